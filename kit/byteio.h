@@ -1,0 +1,92 @@
+#pragma once
+// Little-endian assembly of values, byte by byte, for every binary format of
+// the system. The reader checks each access against the bytes that remain.
+
+#include "kit/error.h"
+#include "kit/real6.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <cstring>
+
+namespace kit {
+
+class ByteReader {
+public:
+    ByteReader(const char* data, qsizetype size, QString what = QString())
+        : m_data(reinterpret_cast<const std::uint8_t*>(data)), m_size(size), m_what(std::move(what)) {}
+    explicit ByteReader(const QByteArray& a, QString what = QString())
+        : ByteReader(a.constData(), a.size(), std::move(what)) {}
+
+    qsizetype pos() const { return m_pos; }
+    qsizetype size() const { return m_size; }
+    qsizetype remaining() const { return m_size - m_pos; }
+    bool atEnd() const { return m_pos >= m_size; }
+    void seek(qsizetype p) { need(p - m_pos, p); m_pos = p; }
+    void skip(qsizetype n) { need(n); m_pos += n; }
+
+    std::uint8_t u8() { need(1); return m_data[m_pos++]; }
+    std::int8_t i8() { return std::int8_t(u8()); }
+    std::uint16_t u16() { need(2); std::uint16_t v = std::uint16_t(m_data[m_pos] | (m_data[m_pos + 1] << 8)); m_pos += 2; return v; }
+    std::int16_t i16() { return std::int16_t(u16()); }
+    std::uint32_t u32()
+    {
+        need(4);
+        std::uint32_t v = std::uint32_t(m_data[m_pos]) | (std::uint32_t(m_data[m_pos + 1]) << 8)
+            | (std::uint32_t(m_data[m_pos + 2]) << 16) | (std::uint32_t(m_data[m_pos + 3]) << 24);
+        m_pos += 4;
+        return v;
+    }
+    std::int32_t i32() { return std::int32_t(u32()); }
+    float f32() { std::uint32_t u = u32(); float f; std::memcpy(&f, &u, 4); return f; }
+    double f64()
+    {
+        std::uint64_t lo = u32();
+        std::uint64_t hi = u32();
+        std::uint64_t u = lo | (hi << 32);
+        double d;
+        std::memcpy(&d, &u, 8);
+        return d;
+    }
+    double real6() { need(6); double v = real6ToDouble(m_data + m_pos); m_pos += 6; return v; }
+    QByteArray bytes(qsizetype n) { need(n); QByteArray a(reinterpret_cast<const char*>(m_data + m_pos), n); m_pos += n; return a; }
+    const std::uint8_t* raw(qsizetype n) { need(n); const std::uint8_t* p = m_data + m_pos; m_pos += n; return p; }
+
+private:
+    void need(qsizetype n, qsizetype target = -1) const
+    {
+        if (n < 0 ? (target < 0) : (n > m_size - m_pos))
+            throw FormatError(m_what, m_pos, QStringLiteral("Unexpected end of data in %1 at byte %2").arg(m_what.isEmpty() ? QStringLiteral("file") : m_what).arg(m_pos));
+    }
+
+    const std::uint8_t* m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    QString m_what;
+};
+
+class ByteWriter {
+public:
+    QByteArray& data() { return m_data; }
+    const QByteArray& data() const { return m_data; }
+    qsizetype size() const { return m_data.size(); }
+
+    void u8(std::uint8_t v) { m_data.append(char(v)); }
+    void i8(std::int8_t v) { u8(std::uint8_t(v)); }
+    void u16(std::uint16_t v) { u8(std::uint8_t(v)); u8(std::uint8_t(v >> 8)); }
+    void i16(std::int16_t v) { u16(std::uint16_t(v)); }
+    void u32(std::uint32_t v) { u16(std::uint16_t(v)); u16(std::uint16_t(v >> 16)); }
+    void i32(std::int32_t v) { u32(std::uint32_t(v)); }
+    void f32(float f) { std::uint32_t u; std::memcpy(&u, &f, 4); u32(u); }
+    void f64(double d) { std::uint64_t u; std::memcpy(&u, &d, 8); u32(std::uint32_t(u)); u32(std::uint32_t(u >> 32)); }
+    void real6(long double v) { auto b = doubleToReal6(v); m_data.append(reinterpret_cast<const char*>(b.data()), 6); }
+    void bytes(const QByteArray& a) { m_data.append(a); }
+    void bytes(const void* p, qsizetype n) { m_data.append(static_cast<const char*>(p), n); }
+    void zeros(qsizetype n) { m_data.append(QByteArray(n, '\0')); }
+
+private:
+    QByteArray m_data;
+};
+
+}  // namespace kit

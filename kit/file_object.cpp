@@ -1,0 +1,224 @@
+#include "kit/file_object.h"
+
+#include "kit/error.h"
+#include "platform/prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+namespace kit {
+
+namespace {
+constexpr qint64 WriteChunk = 1 << 16;
+constexpr qint64 ReadChunk = 1 << 20;
+}  // namespace
+
+file_object::file_object() = default;
+
+file_object::~file_object()
+{
+    try {
+        Close();
+    } catch (...) {
+        // A destructor cannot report; the owner that cares calls Close itself.
+    }
+}
+
+void file_object::fail(int code, const QString& message) const
+{
+    throw IoError(code, FileName, message);
+}
+
+void file_object::OpenWrite()
+{
+    Close();
+    m_file.setFileName(FileName);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const bool dirMissing = !QFileInfo(FileName).absoluteDir().exists();
+        fail(dirMissing ? IoError::PathNotFound : IoError::AccessDenied,
+             QStringLiteral("Cannot create file %1: %2").arg(FileName, m_file.errorString()));
+    }
+    m_open = true;
+    m_writing = true;
+    m_buffer.clear();
+    m_writtenBytes = 0;
+    m_fileSize = 0;
+}
+
+void file_object::OpenRead()
+{
+    Close();
+    m_file.setFileName(FileName);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        const bool exists = QFileInfo::exists(FileName);
+        fail(exists ? IoError::AccessDenied : IoError::FileNotFound,
+             QStringLiteral("Cannot open file %1: %2").arg(FileName, m_file.errorString()));
+    }
+    m_open = true;
+    m_writing = false;
+    m_fileSize = m_file.size();
+    m_readPos = 0;
+    m_buffer.clear();
+    m_bufferStart = 0;
+    ReadCount = 0;
+    ReadIndex = 0;
+}
+
+void file_object::Close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    if (m_writing) {
+        m_writing = false;
+        try {
+            flushWrite();
+        } catch (...) {
+            m_file.close();
+            throw;
+        }
+        if (!m_file.flush()) {
+            m_file.close();
+            platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
+            fail(IoError::WriteFailed, QStringLiteral("Write failed: %1").arg(FileName));
+        }
+    }
+    m_file.close();
+    m_buffer.clear();
+}
+
+void file_object::flushWrite()
+{
+    if (m_buffer.isEmpty())
+        return;
+    const qint64 n = m_file.write(m_buffer);
+    const bool flushed = n == m_buffer.size() && m_file.flush();
+    m_buffer.clear();
+    if (!flushed) {
+        platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
+        fail(IoError::WriteFailed, QStringLiteral("Write failed: %1").arg(FileName));
+    }
+}
+
+void file_object::WriteBytes(const void* data, qint64 n)
+{
+    if (!m_open || !m_writing)
+        fail(IoError::FileNotOpen, QStringLiteral("File not open for writing: %1").arg(FileName));
+    m_buffer.append(static_cast<const char*>(data), n);
+    m_writtenBytes += n;
+    if (m_buffer.size() >= WriteChunk)
+        flushWrite();
+}
+
+void file_object::WriteWord(std::uint16_t value)
+{
+    const char b[2] = {char(value & 0xFF), char(value >> 8)};
+    WriteBytes(b, 2);
+}
+
+void file_object::WriteRecord(std::uint16_t code, const void* body, std::uint16_t length)
+{
+    WriteWord(code);
+    WriteWord(length);
+    if (length)
+        WriteBytes(body, length);
+}
+
+void file_object::WriteRecord(std::uint16_t code, const QByteArray& body)
+{
+    if (body.size() > 0xFFFF)
+        throw FormatError(FileName, m_writtenBytes, QStringLiteral("Record body too long (%1 bytes)").arg(body.size()));
+    WriteRecord(code, body.constData(), std::uint16_t(body.size()));
+}
+
+void file_object::WriteGlobal(const QByteArray& block)
+{
+    WriteBytes(block.constData(), block.size());
+}
+
+void file_object::OverwriteAt(qint64 position, const QByteArray& bytes)
+{
+    if (!m_open || !m_writing)
+        fail(IoError::FileNotOpen, QStringLiteral("File not open for writing: %1").arg(FileName));
+    flushWrite();
+    if (!m_file.seek(position) || m_file.write(bytes) != bytes.size() || !m_file.flush()) {
+        platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
+        fail(IoError::WriteFailed, QStringLiteral("Write failed: %1").arg(FileName));
+    }
+    m_file.seek(m_writtenBytes);
+}
+
+void file_object::fillRead(qint64 n)
+{
+    if (!m_open || m_writing)
+        fail(IoError::FileNotOpen, QStringLiteral("File not open for reading: %1").arg(FileName));
+    if (n > m_fileSize - m_readPos)
+        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+    const qint64 bufEnd = m_bufferStart + m_buffer.size();
+    if (m_readPos >= m_bufferStart && m_readPos + n <= bufEnd)
+        return;
+    // Refill from the current position with at least n bytes.
+    if (!m_file.seek(m_readPos))
+        fail(IoError::ReadPastEnd, QStringLiteral("Seek failed in %1").arg(FileName));
+    const qint64 want = std::min(std::max(n, ReadChunk), m_fileSize - m_readPos);
+    m_buffer = m_file.read(want);
+    m_bufferStart = m_readPos;
+    if (m_buffer.size() < n)
+        fail(IoError::ReadPastEnd, QStringLiteral("Read failed in %1").arg(FileName));
+}
+
+void file_object::ReadBytes(void* buffer, qint64 n)
+{
+    if (n <= 0)
+        return;
+    fillRead(n);
+    std::memcpy(buffer, m_buffer.constData() + (m_readPos - m_bufferStart), size_t(n));
+    m_readPos += n;
+}
+
+QByteArray file_object::ReadBytes(qint64 n)
+{
+    if (n < 0 || n > Remaining())
+        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+    QByteArray a(n, Qt::Uninitialized);
+    ReadBytes(a.data(), n);
+    return a;
+}
+
+void file_object::ReadToGlobal(QByteArray& block, qint64 n)
+{
+    if (n < 0 || n > Remaining())
+        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+    if (block.size() < n)
+        block.resize(n);
+    ReadBytes(block.data(), n);
+}
+
+QByteArray file_object::ReadNewGlobal(qint64 n)
+{
+    return ReadBytes(n);
+}
+
+std::uint16_t file_object::ReadWord()
+{
+    std::uint8_t b[2];
+    ReadBytes(b, 2);
+    return std::uint16_t(b[0] | (b[1] << 8));
+}
+
+std::uint32_t file_object::ReadLongWord()
+{
+    std::uint8_t b[4];
+    ReadBytes(b, 4);
+    return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
+}
+
+void file_object::SkipBytes(qint64 n)
+{
+    if (n <= 0)
+        return;
+    m_readPos = std::min(m_fileSize, m_readPos + n);
+}
+
+}  // namespace kit

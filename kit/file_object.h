@@ -1,0 +1,75 @@
+#pragma once
+// file_object: base of the binary record files (vector graphics files and
+// compiled logs). A file is records back to back: a 16-bit code, a 16-bit
+// body length and the body, little-endian, with no header of its own.
+// Every failure throws kit::IoError; nothing returns a failure code.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+
+namespace kit {
+
+class file_object {
+public:
+    file_object();
+    virtual ~file_object();
+    file_object(const file_object&) = delete;
+    file_object& operator=(const file_object&) = delete;
+
+    QString FileName;
+
+    virtual void OpenWrite();
+    virtual void WriteWord(std::uint16_t value);
+    virtual void ReadToGlobal(QByteArray& block, qint64 n);
+    virtual std::uint16_t ReadWord();
+    virtual std::uint32_t ReadLongWord();
+    virtual void SkipBytes(qint64 n);
+    virtual void OpenRead();
+
+    void WriteRecord(std::uint16_t code, const void* body, std::uint16_t length);
+    void WriteRecord(std::uint16_t code, const QByteArray& body);
+    // Writes the block whole; the bytes travel outside any record length.
+    void WriteGlobal(const QByteArray& block);
+    void WriteBytes(const void* data, qint64 n);
+    void ReadBytes(void* buffer, qint64 n);
+    QByteArray ReadBytes(qint64 n);
+    // Checks n against the bytes that remain before allocating anything.
+    QByteArray ReadNewGlobal(qint64 n);
+    void Close();
+
+    // Rewrites bytes at an earlier position (a header of unchanged length).
+    void OverwriteAt(qint64 position, const QByteArray& bytes);
+
+    bool IsOpen() const { return m_open; }
+    bool AtEnd() const { return m_readPos >= m_fileSize; }
+    qint64 FileSize() const { return m_fileSize; }
+    qint64 Position() const { return m_writing ? m_writtenBytes : m_readPos; }
+    qint64 Remaining() const { return m_fileSize - m_readPos; }
+
+    std::uint16_t WordSize = 2;
+    std::uint16_t RealSize = 6;
+    std::uint16_t IOWordSize = 2;
+
+protected:
+    // Read position counters, reset by OpenRead and kept for subclasses.
+    std::uint32_t ReadCount = 0;
+    std::int16_t ReadIndex = 0;
+
+private:
+    void flushWrite();
+    void fillRead(qint64 n);
+    [[noreturn]] void fail(int code, const QString& message) const;
+
+    QFile m_file;
+    bool m_open = false;
+    bool m_writing = false;
+    qint64 m_fileSize = 0;
+    qint64 m_readPos = 0;
+    qint64 m_writtenBytes = 0;
+    QByteArray m_buffer;  // write buffer, or the whole file when reading
+    qint64 m_bufferStart = 0;
+};
+
+}  // namespace kit

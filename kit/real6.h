@@ -1,0 +1,30 @@
+#pragma once
+// Real6: the 6-byte real in which the system's files store coordinates and
+// sizes. Byte 0 is the exponent biased by 129 (0 = the value 0), bytes 1..5
+// a 39-bit fraction with an implicit leading 1, bit 7 of byte 5 the sign.
+// Arithmetic is always done in double or wider; Real6 is only storage.
+
+#include <array>
+#include <cstdint>
+
+namespace kit {
+
+using Real6Bytes = std::array<std::uint8_t, 6>;
+
+// Exact.
+double real6ToDouble(const std::uint8_t* bytes);
+inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()); }
+
+// Rounds the significand to 39 bits (halves away from zero); magnitudes
+// below 2^-128 become 0; magnitudes that do not fit (and NaN/infinity) throw
+// kit::OverflowError.
+Real6Bytes doubleToReal6(long double value);
+void doubleToReal6(long double value, std::uint8_t* out);
+
+// True when the value can be stored without overflow.
+bool fitsReal6(long double value);
+
+// The largest magnitude a Real6 can hold.
+constexpr double Real6Max = 1.7014118346015974e38;  // (2 - 2^-39) * 2^126
+
+}  // namespace kit

@@ -1,0 +1,70 @@
+#include "platform/scriptedprompter.h"
+
+namespace platform {
+
+namespace {
+Answer strictDefault(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+    case Buttons::RetryCancel: return Answer::Cancel;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    }
+    return Answer::Cancel;
+}
+}  // namespace
+
+Answer ScriptedPrompter::message(MessageKind kind, const QString& title, const QString& text, Buttons buttons)
+{
+    Answer a = Answer::Ok;
+    if (buttons != Buttons::Ok) {
+        if (!m_answers.empty()) {
+            a = m_answers.front();
+            m_answers.pop_front();
+        } else {
+            if (m_strict)
+                m_unexpected << text;
+            a = strictDefault(buttons);
+        }
+    }
+    m_messages.push_back({kind, title, text, buttons, a});
+    return a;
+}
+
+std::optional<QString> ScriptedPrompter::nextFileName(const FileDialogRequest& request)
+{
+    m_fileRequests.push_back(request);
+    if (m_fileNames.empty()) {
+        if (m_strict)
+            m_unexpected << request.title;
+        return std::nullopt;
+    }
+    std::optional<QString> n = std::move(m_fileNames.front());
+    m_fileNames.pop_front();
+    return n;
+}
+
+std::optional<QString> ScriptedPrompter::openFileName(const FileDialogRequest& request)
+{
+    return nextFileName(request);
+}
+
+std::optional<QString> ScriptedPrompter::saveFileName(const FileDialogRequest& request)
+{
+    return nextFileName(request);
+}
+
+void ScriptedPrompter::clear()
+{
+    m_answers.clear();
+    m_fileNames.clear();
+    m_messages.clear();
+    m_fileRequests.clear();
+    m_unexpected.clear();
+    m_beeps = 0;
+}
+
+}  // namespace platform
