@@ -1,0 +1,8 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+namespace gfx {
+// Decodes a format file's JPEG preview; a null image when it cannot be read.
+QImage loadPreviewJpeg(const QString& path);
+}  // namespace gfx
