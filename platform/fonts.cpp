@@ -1,0 +1,93 @@
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPaintDevice>
+#include <QScreen>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+QString substituteFontFamily(const QString& windowsFace)
+{
+    static const QHash<QString, QString> map = {
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("system"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("small fonts"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("times"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("ms serif"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("fixedsys"), QStringLiteral("Liberation Mono")},
+    };
+    const QString key = windowsFace.trimmed().toLower();
+    if (key.isEmpty())
+        return QStringLiteral("Liberation Sans");
+    return map.value(key, windowsFace.trimmed());
+}
+
+int fontHeightForPoints(int points, int dpi)
+{
+    return -int(std::lround(double(points) * dpi / 72.0));
+}
+
+int pointsForFontHeight(int height, int dpi)
+{
+    if (dpi <= 0)
+        return 0;
+    return int(std::lround(std::abs(double(height)) * 72.0 / dpi));
+}
+
+int screenPixelsPerInch()
+{
+    if (qGuiApp) {
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const int dpi = int(std::lround(s->logicalDotsPerInchY()));
+            if (dpi > 0)
+                return dpi;
+        }
+    }
+    return 96;
+}
+
+QFont toQFont(const Font& f, const QPaintDevice* device)
+{
+    QFont q(substituteFontFamily(f.face));
+    q.setStyleStrategy(QFont::PreferOutline);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setWeight(QFont::Weight(f.weight <= 0 ? 400 : std::clamp(f.weight, 1, 1000)));
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setStrikeOut(f.strikeOut);
+    q.setKerning(false);
+
+    const int dpi = device ? device->logicalDpiY() : screenPixelsPerInch();
+    int height = f.height == 0 ? fontHeightForPoints(12, dpi) : f.height;
+    if (height < 0) {
+        q.setPixelSize(std::max(1, -height));
+    } else {
+        // Positive: the cell height. Find the em size whose ascent + descent
+        // is that height, from the font's own proportions.
+        q.setPixelSize(std::max(1, height));
+        const QFontMetricsF m(q);
+        const double cell = m.ascent() + m.descent();
+        if (cell > 0)
+            q.setPixelSize(std::max(1, int(std::lround(height * height / cell))));
+    }
+    if (f.width > 0) {
+        // Average character width asked for: stretch the font to it.
+        const QFontMetricsF m(q);
+        const double natural = m.averageCharWidth();
+        if (natural > 0)
+            q.setStretch(std::clamp(int(std::lround(f.width * 100.0 / natural)), 1, 4000));
+    }
+    return q;
+}
+
+}  // namespace platform

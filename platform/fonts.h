@@ -1,0 +1,33 @@
+#pragma once
+// Fonts: files of the system name Windows fonts; at drawing time those map to
+// the metric-compatible Liberation families so that text keeps its widths.
+// Heights follow GDI's sign convention: a positive height is the cell height
+// (ascent + descent), a negative one the character height (cell height less
+// internal leading, i.e. the em size).
+
+#include "platform/canvas.h"
+
+#include <QFont>
+
+class QPaintDevice;
+
+namespace platform {
+
+// The family to ask the font system for in place of a Windows face name.
+QString substituteFontFamily(const QString& windowsFace);
+
+// A QFont for the logical font on the given device (whose resolution decides
+// nothing here, all sizes are in device pixels, but metrics are taken on it).
+// The default height 0 gives a 12-point font at the device's resolution.
+QFont toQFont(const Font& font, const QPaintDevice* device);
+
+// GDI's height of a font of the given point size: -MulDiv(points, dpi, 72).
+int fontHeightForPoints(int points, int dpi);
+// Point size of a font height (either sign) at dpi, rounded.
+int pointsForFontHeight(int height, int dpi);
+
+// Pixels per inch of the screen: the primary screen's logical resolution,
+// 96 when there is no screen (offscreen platform, no application object).
+int screenPixelsPerInch();
+
+}  // namespace platform
