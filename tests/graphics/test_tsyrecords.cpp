@@ -1,0 +1,72 @@
+#include "graphics/tsycodes.h"
+#include "graphics/tsyrecords.h"
+#include "kit/byteio.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TsyRecords, BodySizesOfEveryWrittenCode)
+{
+    const struct {
+        std::uint16_t code;
+        int size;
+    } cases[] = {
+        {gfx::TsyAxis, 62}, {gfx::TsyArc, 30}, {gfx::TsyFillColor, 4}, {gfx::TsyFillStyle, 1},
+        {gfx::TsyCircle, 18}, {gfx::TsyPolygon, 1}, {gfx::TsyStrikeDip, 30}, {gfx::TsyEndList, 1},
+        {gfx::TsyGrid, 36}, {gfx::TsyHeader, 36}, {gfx::TsyLine3D, 36}, {gfx::TsyPatternRect, 38},
+        {gfx::TsyPenColor, 4}, {gfx::TsyPenStyle, 1}, {gfx::TsyPenWidth, 4}, {gfx::TsyPoint, 12},
+        {gfx::TsyPatternPolygon, 14}, {gfx::TsyPolyline, 6}, {gfx::TsyLine, 24}, {gfx::TsyRectangle, 24},
+        {gfx::TsyFilledRect, 24}, {gfx::TsyFilledRect2, 24}, {gfx::TsyPie, 30}, {gfx::TsyBoxText, 285},
+        {gfx::TsySymbol, 38}, {gfx::TsyLabeledSymbol, 93}, {gfx::TsyText, 73}, {gfx::TsyAngledText, 88},
+        {gfx::TsyFont, 44}, {gfx::TsyLongText, 29}, {gfx::TsyRecord32, 30}, {gfx::TsyBitmap, 32},
+        {gfx::TsyAlignedText, 94}, {gfx::TsyString, -1}, {8, -1}, {34, -1}, {200, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(gfx::tsyBodySize(c.code), c.size);
+    }
+}
+
+TEST(TsyRecords, TextFieldsAreCutPaddedAndBounded)
+{
+    kit::ByteWriter w;
+    gfx::writeTsyText(w, QStringLiteral("abcdef"), 4);
+    EXPECT_EQ(w.data(), QByteArray("\x04" "abcd", 5));
+    kit::ByteWriter w2;
+    gfx::writeTsyText(w2, QStringLiteral("ab"), 4);
+    EXPECT_EQ(w2.data(), QByteArray("\x02" "ab\0\0", 5));
+
+    // A damaged length byte reads no further than the field.
+    const QByteArray damaged("\xFF" "wxyz" "tail", 9);
+    kit::ByteReader r(damaged);
+    EXPECT_EQ(gfx::readTsyText(r, 4), QStringLiteral("wxyz"));
+    EXPECT_EQ(r.pos(), 5);
+}
+
+TEST(TsyRecords, DumpNamesFieldsAndStopsAtDamage)
+{
+    kit::ByteWriter w;
+    w.u16(gfx::TsyPoint);
+    w.u16(12);
+    w.real6(0.1);
+    w.real6(-2.5);
+    w.u16(8);  // unknown code, skipped by its length
+    w.u16(2);
+    w.u16(0);
+    w.u16(gfx::TsyFillStyle);  // body longer than the code's size
+    w.u16(4);
+    w.u32(0x07);
+    w.u16(gfx::TsyLine);  // cut short
+    w.u16(24);
+    w.zeros(3);
+    const QStringList lines = gfx::dumpTsy(w.data());
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("@0 17 TsyPoint len=12 x=0.10000000000002274 y=-2.5"));
+    EXPECT_EQ(lines[1], QStringLiteral("@16 8 undefined len=2"));
+    EXPECT_EQ(lines[2], QStringLiteral("@22 4 TsyFillStyle len=4 style=7"));
+    EXPECT_EQ(lines[3], QStringLiteral("@30 damaged: record 20 of 24 bytes, only 3 left"));
+}
+
+}  // namespace

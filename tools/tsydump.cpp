@@ -1,0 +1,26 @@
+// tsydump FILE: lists the records of a TSY vector graphics file, one line
+// per record with its offset, code, name, length and fields (reals in full).
+
+#include "graphics/tsyrecords.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tsydump FILE\n");
+        return 2;
+    }
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "tsydump: cannot open %s: %s\n", argv[1], qPrintable(file.errorString()));
+        return 1;
+    }
+    QTextStream out(stdout);
+    const QStringList lines = gfx::dumpTsy(file.readAll());
+    for (const QString& line : lines)
+        out << line << '\n';
+    return lines.isEmpty() || !lines.last().contains(QLatin1String(" damaged: ")) ? 0 : 1;
+}
