@@ -1,0 +1,220 @@
+#include "designfile/designentity.h"
+
+#include "kit/error.h"
+#include "kit/real6.h"
+
+#include <cstring>
+
+namespace design {
+
+namespace {
+// Texts in format files are single-byte; conversion happens only here.
+QString fromFileText(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray toFileText(const QString& text)
+{
+    return text.toLatin1();
+}
+}  // namespace
+
+void TDesignEntity::check(int offset, int width) const
+{
+    if (offset < 0 || width < 0 || offset + width > EntityRecordSize)
+        throw kit::FormatError(QString(), offset,
+                               QStringLiteral("Field at byte %1 (%2 bytes) lies outside the entity record").arg(offset).arg(width));
+}
+
+void TDesignEntity::setBox(double x1, double y1, double x2, double y2)
+{
+    setReal6(off::X1, x1);
+    setReal6(off::Y1, y1);
+    setReal6(off::X2, x2);
+    setReal6(off::Y2, y2);
+}
+
+QString TDesignEntity::name() const
+{
+    const EntityKindInfo* info = entityKindInfo(kind());
+    if (!info || info->nameOffset < 0)
+        return QString();
+    return shortString(info->nameOffset, NameCapacity);
+}
+
+void TDesignEntity::setName(const QString& name)
+{
+    const EntityKindInfo* info = entityKindInfo(kind());
+    if (info && info->nameOffset >= 0)
+        setShortString(info->nameOffset, NameCapacity, name);
+}
+
+int TDesignEntity::area() const
+{
+    const EntityKindInfo* info = entityKindInfo(kind());
+    if (!info || info->areaOffset < 0)
+        return daBody;
+    return u8(info->areaOffset);
+}
+
+void TDesignEntity::setArea(int area)
+{
+    const EntityKindInfo* info = entityKindInfo(kind());
+    if (info && info->areaOffset >= 0)
+        setU8(info->areaOffset, std::uint8_t(area));
+}
+
+std::uint8_t TDesignEntity::u8(int offset) const
+{
+    check(offset, 1);
+    return m_bytes[offset];
+}
+
+std::int16_t TDesignEntity::i16(int offset) const
+{
+    check(offset, 2);
+    return std::int16_t(m_bytes[offset] | (m_bytes[offset + 1] << 8));
+}
+
+std::int32_t TDesignEntity::i32(int offset) const
+{
+    check(offset, 4);
+    std::uint32_t v = std::uint32_t(m_bytes[offset]) | (std::uint32_t(m_bytes[offset + 1]) << 8)
+        | (std::uint32_t(m_bytes[offset + 2]) << 16) | (std::uint32_t(m_bytes[offset + 3]) << 24);
+    return std::int32_t(v);
+}
+
+float TDesignEntity::f32(int offset) const
+{
+    std::uint32_t u = std::uint32_t(i32(offset));
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+}
+
+double TDesignEntity::real6(int offset) const
+{
+    check(offset, 6);
+    return kit::real6ToDouble(m_bytes.data() + offset);
+}
+
+QByteArray TDesignEntity::shortStringBytes(int offset, int capacity) const
+{
+    check(offset, capacity + 1);
+    int len = m_bytes[offset];
+    if (len > capacity)
+        len = capacity;
+    return QByteArray(reinterpret_cast<const char*>(m_bytes.data() + offset + 1), len);
+}
+
+QString TDesignEntity::shortString(int offset, int capacity) const
+{
+    return fromFileText(shortStringBytes(offset, capacity));
+}
+
+void TDesignEntity::setU8(int offset, std::uint8_t v)
+{
+    check(offset, 1);
+    m_bytes[offset] = v;
+}
+
+void TDesignEntity::setI16(int offset, std::int16_t v)
+{
+    check(offset, 2);
+    m_bytes[offset] = std::uint8_t(v);
+    m_bytes[offset + 1] = std::uint8_t(std::uint16_t(v) >> 8);
+}
+
+void TDesignEntity::setI32(int offset, std::int32_t v)
+{
+    check(offset, 4);
+    const auto u = std::uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        m_bytes[offset + i] = std::uint8_t(u >> (8 * i));
+}
+
+void TDesignEntity::setF32(int offset, float v)
+{
+    std::uint32_t u;
+    std::memcpy(&u, &v, 4);
+    setI32(offset, std::int32_t(u));
+}
+
+void TDesignEntity::setReal6(int offset, double v)
+{
+    check(offset, 6);
+    std::uint8_t b[6];
+    kit::doubleToReal6(v, b);  // throws before anything changes
+    std::memcpy(m_bytes.data() + offset, b, 6);
+}
+
+void TDesignEntity::setShortStringBytes(int offset, int capacity, const QByteArray& text)
+{
+    check(offset, capacity + 1);
+    const int len = int(std::min<qsizetype>(text.size(), capacity));
+    m_bytes[offset] = std::uint8_t(len);
+    std::memset(m_bytes.data() + offset + 1, 0, capacity);
+    std::memcpy(m_bytes.data() + offset + 1, text.constData(), len);
+}
+
+void TDesignEntity::setShortString(int offset, int capacity, const QString& text)
+{
+    setShortStringBytes(offset, capacity, toFileText(text));
+}
+
+TValueGrid TDesignEntity::valueGrid(int offset) const
+{
+    check(offset, ValueGridSize);
+    TValueGrid g;
+    g.minorDivisions = i16(offset);
+    g.majorDivisions = i16(offset + 2);
+    g.majorColor = i32(offset + 4);
+    g.minorColor = i32(offset + 8);
+    g.majorPenStyle = u8(offset + 12);
+    g.minorPenStyle = u8(offset + 13);
+    g.linear = u8(offset + 14);
+    g.plot = u8(offset + 15);
+    return g;
+}
+
+void TDesignEntity::setValueGrid(int offset, const TValueGrid& g)
+{
+    check(offset, ValueGridSize);
+    setI16(offset, g.minorDivisions);
+    setI16(offset + 2, g.majorDivisions);
+    setI32(offset + 4, g.majorColor);
+    setI32(offset + 8, g.minorColor);
+    setU8(offset + 12, g.majorPenStyle);
+    setU8(offset + 13, g.minorPenStyle);
+    setU8(offset + 14, g.linear);
+    setU8(offset + 15, g.plot);
+}
+
+TDepthGrid TDesignEntity::depthGrid(int offset) const
+{
+    check(offset, DepthGridSize);
+    TDepthGrid g;
+    g.minorInterval = real6(offset);
+    g.majorInterval = real6(offset + 6);
+    g.majorColor = i32(offset + 12);
+    g.minorColor = i32(offset + 16);
+    g.majorPenStyle = u8(offset + 20);
+    g.minorPenStyle = u8(offset + 21);
+    g.plot = u8(offset + 22);
+    return g;
+}
+
+void TDesignEntity::setDepthGrid(int offset, const TDepthGrid& g)
+{
+    check(offset, DepthGridSize);
+    setReal6(offset, g.minorInterval);
+    setReal6(offset + 6, g.majorInterval);
+    setI32(offset + 12, g.majorColor);
+    setI32(offset + 16, g.minorColor);
+    setU8(offset + 20, g.majorPenStyle);
+    setU8(offset + 21, g.minorPenStyle);
+    setU8(offset + 22, g.plot);
+}
+
+}  // namespace design

@@ -1,0 +1,129 @@
+#include "designfile/designformat.h"
+
+#include "kit/byteio.h"
+#include "kit/error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace design {
+
+namespace {
+
+[[noreturn]] void damaged(const QString& fileName, qint64 offset, const QString& what)
+{
+    const QString name = fileName.isEmpty() ? QStringLiteral("format file") : fileName;
+    throw kit::FormatError(fileName, offset, QStringLiteral("The format file %1 is damaged: %2 (byte %3).").arg(name, what).arg(offset));
+}
+
+// Reads into `out` and stops at the first damage, throwing it. `out` keeps
+// everything read before the damage so that the tolerant reader can use it.
+void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out)
+{
+    kit::ByteReader r(data, fileName);
+    if (r.remaining() < DesignHeaderSize)
+        damaged(fileName, 0, QStringLiteral("the header ends early"));
+    out.header.count = r.i16();
+    out.header.header1Height = r.real6();
+    out.header.header2Height = r.real6();
+    if (out.header.count < 0)
+        damaged(fileName, 0, QStringLiteral("the entity count is negative"));
+    out.entities.reserve(std::min<qsizetype>(out.header.count, r.remaining() / EntityRecordSize));
+    for (int i = 0; i < out.header.count; ++i) {
+        const qint64 at = r.pos();
+        if (r.remaining() < EntityRecordSize)
+            damaged(fileName, at, QStringLiteral("entity %1 of %2 ends early").arg(i + 1).arg(out.header.count));
+        TDesignEntity e;
+        std::memcpy(e.bytes().data(), r.raw(EntityRecordSize), EntityRecordSize);
+        if (e.kind() == ekHeaderPicture) {
+            const std::int32_t count = e.i32(off::picture::ByteCount);
+            if (count < 0 || count > r.remaining())
+                damaged(fileName, at + off::picture::ByteCount,
+                        QStringLiteral("the picture of entity %1 claims %2 bytes where %3 remain")
+                            .arg(i + 1).arg(count).arg(r.remaining()));
+            e.picture = r.bytes(count);
+        }
+        out.entities.push_back(std::move(e));
+    }
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
+                           QStringLiteral("Cannot open the format file %1: %2").arg(path, f.errorString()));
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw kit::IoError(kit::IoError::ReadPastEnd, path,
+                           QStringLiteral("Cannot read the format file %1: %2").arg(path, f.errorString()));
+    return data;
+}
+
+}  // namespace
+
+DesignFile decodeDesign(const QByteArray& data, const QString& fileName)
+{
+    DesignFile d;
+    decodeInto(data, fileName, d);
+    return d;
+}
+
+DesignReadResult decodeDesignPartial(const QByteArray& data, const QString& fileName)
+{
+    DesignReadResult result;
+    try {
+        decodeInto(data, fileName, result.design);
+    } catch (const kit::Error& e) {
+        result.complete = false;
+        result.problem = e.message();
+    }
+    return result;
+}
+
+DesignFile readDesignFile(const QString& path)
+{
+    return decodeDesign(readWhole(path), path);
+}
+
+DesignReadResult readDesignFilePartial(const QString& path)
+{
+    return decodeDesignPartial(readWhole(path), path);
+}
+
+QByteArray encodeDesign(const DesignFile& design)
+{
+    if (design.entities.size() > 32767)
+        throw kit::OverflowError(QStringLiteral("A format file holds at most 32767 entities"));
+    kit::ByteWriter w;
+    w.i16(std::int16_t(design.entities.size()));
+    w.real6(design.header.header1Height);
+    w.real6(design.header.header2Height);
+    for (const TDesignEntity& e : design.entities) {
+        if (e.kind() == ekHeaderPicture) {
+            TDesignEntity copy = e;
+            copy.setI32(off::picture::ByteCount, std::int32_t(e.picture.size()));
+            w.bytes(copy.bytes().data(), EntityRecordSize);
+            w.bytes(e.picture);
+        } else {
+            w.bytes(e.bytes().data(), EntityRecordSize);
+        }
+    }
+    return w.data();
+}
+
+void writeDesignFile(const QString& path, const DesignFile& design)
+{
+    const QByteArray data = encodeDesign(design);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, path,
+                           QStringLiteral("Cannot create the format file %1: %2").arg(path, f.errorString()));
+    if (f.write(data) != data.size() || !f.commit())
+        throw kit::IoError(kit::IoError::WriteFailed, path,
+                           QStringLiteral("Cannot write the format file %1: %2").arg(path, f.errorString()));
+}
+
+}  // namespace design

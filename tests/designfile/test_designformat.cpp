@@ -1,0 +1,177 @@
+#include "designfile/designformat.h"
+#include "designfixture.h"
+
+#include "kit/error.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace design;
+using namespace testfix;
+
+namespace {
+
+// One entity of every kind, both picture forms, and noise in bytes that the
+// kinds do not use (those must survive a round trip untouched).
+DesignFile everyKind()
+{
+    DesignFile d;
+    d.header.header1Height = 1.5;
+    d.header.header2Height = 0.75;
+    auto& v = d.entities;
+    v.push_back(staticText(daHeader1, QStringLiteral("Well log"), 1, 0.2));
+    v.push_back(editText(daHeader2, QStringLiteral("Client"), QStringLiteral("default"), 1, 0.5));
+    v.push_back(headerLine(daFooter, 0.5, 0.1, 7.5, 0.1));
+    v.push_back(headerRect(daHeader1, 0.5, 0.1, 7.5, 1.4));
+    v.push_back(headerPicture(daHeader1, 0, fakePicture('B', 70), 5, 0.2, 7, 1.2));
+    v.push_back(named(ekLithology, QStringLiteral("Lithology"), 1, 2));
+    TDesignEntity desc = named(ekDescription, QStringLiteral("Lithology"), 2, 4);
+    desc.setShortString(off::description::FontName, 32, QStringLiteral("Times New Roman"));
+    desc.setI16(off::description::FontSize, 9);
+    desc.setU8(off::description::Offset, 1);
+    v.push_back(desc);
+    v.push_back(scaleBar(false, 0.8, 10, 2));
+    v.push_back(curve(QStringLiteral("Gamma"), 4, 6, 0, 150, true, valueGrid(true, 5, 2), depthGrid(2, 10)));
+    v.push_back(histogram(QStringLiteral("Porosity"), 6, 7, 1, 1000, false, valueGrid(false, 0, 0), depthGrid(0, 10)));
+    TDesignEntity fill = named(ekFillBar, QStringLiteral("Casing"), 7, 7.3);
+    fill.setI32(off::fillbar::Color, 0x123456);
+    fill.setU8(off::fillbar::BrushStyle, 6);
+    v.push_back(fill);
+    TDesignEntity tc = named(ekTextColumn, QStringLiteral("Notes"), 7.3, 8);
+    tc.setU8(off::textcolumn::Frame, 1);
+    v.push_back(tc);
+    v.push_back(named(ekPercent, QStringLiteral("Percent"), 8, 9));
+    v.push_back(named(ekSymbolColumn, QStringLiteral("Fossils"), 9, 9.5));
+    v.push_back(bodyLine(1.0));
+    v.push_back(named(ekBitmapColumn, QStringLiteral("Cores"), 9.5, 10));
+    TDesignEntity well = named(ekWellColumn, QStringLiteral("Well"), 10, 11);
+    well.setF32(off::wellcolumn::MaxDiameter, 12.25f);
+    v.push_back(well);
+    v.push_back(headerSymbol(daHeader1, 42, true, 1, 1, 3, 2));
+    v.push_back(headerPattern(daFooter, 7, false, 1, 0.1, 2, 0.4));
+    v.push_back(headerPicture(daHeader2, 1, fakePicture('M', 33), 5, 0.2, 7, 1.2));
+    // Unused tail bytes of several kinds carry older data.
+    v[5].setU8(160, 0xAB);
+    v[7].setU8(140, 0x5A);
+    v[14].setI32(100, 0x01020304);
+    v[4].setI32(off::picture::Handle, 0x7F7F7F7F);
+    return d;
+}
+
+}  // namespace
+
+TEST(DesignFormat, EveryKindRoundTripsByteForByte)
+{
+    const DesignFile d = everyKind();
+    const QByteArray bytes = encodeDesign(d);
+    EXPECT_EQ(bytes.size(), 14 + 161 * qsizetype(d.entities.size()) + 70 + 33);
+
+    const DesignFile back = decodeDesign(bytes);
+    ASSERT_EQ(back.entities.size(), d.entities.size());
+    EXPECT_EQ(back.header.count, std::int16_t(d.entities.size()));
+    EXPECT_EQ(back.header.header1Height, 1.5);
+    EXPECT_EQ(back.header.header2Height, 0.75);
+    for (size_t i = 0; i < d.entities.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(back.entities[i] == d.entities[i]);
+    }
+    EXPECT_EQ(encodeDesign(back), bytes);
+
+    // Fields land where the format puts them.
+    EXPECT_EQ(back.entities[1].name(), QStringLiteral("Client"));
+    EXPECT_EQ(back.entities[1].area(), int(daHeader2));
+    EXPECT_EQ(back.entities[4].picture, fakePicture('B', 70));
+    EXPECT_EQ(back.entities[19].u8(off::picture::Form), 1);
+    EXPECT_EQ(back.entities[8].valueGrid(off::curve::ValueGrid).majorDivisions, 5);
+    EXPECT_EQ(back.entities[8].depthGrid(off::curve::DepthGrid).majorInterval, 10.0);
+    EXPECT_EQ(back.entities[16].f32(off::wellcolumn::MaxDiameter), 12.25f);
+    EXPECT_EQ(back.entities[17].area(), int(daHeader1));
+    EXPECT_EQ(back.entities[5].u8(160), 0xAB);
+    // The curve name starts at byte 14 + 8 * 161 + 70 (one picture before it) + 85.
+    const qsizetype curveAt = 14 + 8 * 161 + 70;
+    EXPECT_EQ(bytes[curveAt], char(ekCurve));
+    EXPECT_EQ(bytes[curveAt + 85], char(5));
+    EXPECT_EQ(bytes.mid(curveAt + 86, 5), QByteArray("Gamma"));
+}
+
+TEST(DesignFormat, EmptyDesignIsFourteenBytesAndFileWriteReadsBack)
+{
+    DesignFile d;
+    EXPECT_EQ(encodeDesign(d), QByteArray(14, '\0'));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Log1.wdf"));
+    const DesignFile all = everyKind();
+    writeDesignFile(path, all);
+    const DesignFile back = readDesignFile(path);
+    EXPECT_EQ(encodeDesign(back), encodeDesign(all));
+    EXPECT_THROW(readDesignFile(dir.filePath(QStringLiteral("missing.wdf"))), kit::IoError);
+}
+
+TEST(DesignFormat, WriterKeepsPictureCountEqualToItsBytes)
+{
+    DesignFile d;
+    TDesignEntity p = headerPicture(daHeader1, 0, fakePicture('X', 10), 0, 0, 1, 1);
+    p.setI32(off::picture::ByteCount, 9999);  // stale count from an edit
+    d.entities.push_back(p);
+    const QByteArray bytes = encodeDesign(d);
+    EXPECT_EQ(bytes.size(), 14 + 161 + 10);
+    EXPECT_EQ(decodeDesign(bytes).entities[0].i32(off::picture::ByteCount), 10);
+}
+
+TEST(DesignFormat, DamagedFilesFailCleanlyOrReadAsFarAsTheyGo)
+{
+    const QByteArray good = encodeDesign(everyKind());
+    auto withPictureCount = [&](std::int32_t n) {
+        QByteArray b = good;
+        const qsizetype at = 14 + 4 * 161 + off::picture::ByteCount;
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char(std::uint32_t(n) >> (8 * i));
+        return b;
+    };
+    QByteArray negativeCount = good;
+    negativeCount[1] = char(0xFF);
+    struct Case {
+        const char* what;
+        QByteArray data;
+        size_t partialEntities;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), 0},
+        {"header cut", good.left(9), 0},
+        {"record cut", good.left(14 + 2 * 161 + 100), 2},
+        {"picture bytes cut", good.left(14 + 5 * 161 + 20), 4},
+        {"picture count negative", withPictureCount(-1), 4},
+        {"picture count 2 GB", withPictureCount(0x7FFFFFFF), 4},
+        {"picture count past end", withPictureCount(int(good.size())), 4},
+        {"entity count negative", negativeCount, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(decodeDesign(c.data, QStringLiteral("x.wdf")), kit::FormatError);
+        const DesignReadResult r = decodeDesignPartial(c.data, QStringLiteral("x.wdf"));
+        EXPECT_FALSE(r.complete);
+        EXPECT_TRUE(r.problem.contains(QStringLiteral("x.wdf")));
+        EXPECT_EQ(r.design.entities.size(), c.partialEntities);
+    }
+    EXPECT_TRUE(decodeDesignPartial(good).complete);
+}
+
+TEST(DesignFormat, ShortStringsAreCutAndClampedAndOutOfRecordFieldsRefused)
+{
+    TDesignEntity e(ekCurve);
+    e.setName(QStringLiteral("A name that is longer than twenty"));
+    EXPECT_EQ(e.name(), QStringLiteral("A name that is longe"));
+    EXPECT_EQ(e.name().size(), 20);
+    e.setU8(off::curve::Name, 200);  // damaged length byte
+    EXPECT_EQ(e.name().size(), 20);
+    TDesignEntity line(ekBodyLine);
+    line.setName(QStringLiteral("ignored"));
+    EXPECT_EQ(line.name(), QString());
+    EXPECT_EQ(line.area(), int(daBody));
+    EXPECT_THROW(e.i32(158), kit::FormatError);
+    EXPECT_THROW(e.setReal6(off::X1, 1e39), kit::OverflowError);
+    EXPECT_EQ(entityKindInfo(17), nullptr);
+    EXPECT_EQ(entityKindInfo(21), nullptr);
+    EXPECT_STREQ(entityKindInfo(ekWellColumn)->statusText, " Well Construction column");
+}
