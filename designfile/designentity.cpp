@@ -2,23 +2,11 @@
 
 #include "kit/error.h"
 #include "kit/real6.h"
+#include "platform/codepage.h"
 
 #include <cstring>
 
 namespace design {
-
-namespace {
-// Texts in format files are single-byte; conversion happens only here.
-QString fromFileText(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes);
-}
-
-QByteArray toFileText(const QString& text)
-{
-    return text.toLatin1();
-}
-}  // namespace
 
 void TDesignEntity::check(int offset, int width) const
 {
@@ -110,7 +98,7 @@ QByteArray TDesignEntity::shortStringBytes(int offset, int capacity) const
 
 QString TDesignEntity::shortString(int offset, int capacity) const
 {
-    return fromFileText(shortStringBytes(offset, capacity));
+    return platform::fromWindows1252(shortStringBytes(offset, capacity));
 }
 
 void TDesignEntity::setU8(int offset, std::uint8_t v)
@@ -160,7 +148,7 @@ void TDesignEntity::setShortStringBytes(int offset, int capacity, const QByteArr
 
 void TDesignEntity::setShortString(int offset, int capacity, const QString& text)
 {
-    setShortStringBytes(offset, capacity, toFileText(text));
+    setShortStringBytes(offset, capacity, platform::toWindows1252(text));
 }
 
 TValueGrid TDesignEntity::valueGrid(int offset) const
