@@ -1,0 +1,64 @@
+#pragma once
+// TTextScanner: the line and token reader through which the log compiler
+// reads a log data file. It skips comment (":") and blank lines, cuts a line
+// at "{", and takes words, quoted strings and numbers off the line's front.
+//
+// Every number it returns has six-byte-real precision, because the compiled
+// log stores nothing finer.
+
+#include <QByteArray>
+#include <QString>
+
+namespace plot {
+
+class TTextScanner {
+public:
+    static constexpr int MaxLineLength = 255;
+    static constexpr int MaxNameLength = 80;
+
+    // Throws kit::IoError when the file cannot be opened.
+    void Open(const QString& fileName);
+    void ReadLine();
+    QString NextToken();
+    QString NextTokenUpper();
+    // Sets numberValid(); the value is only meaningful when it is true.
+    double NextReal();
+    void Close();
+
+    static QString TrimToString(const QString& text);
+
+    const QString& name() const { return m_name; }
+    // The current line after clean-up, cut at "{", tokens taken off its front.
+    const QString& line() const { return m_line; }
+    // The current line's remaining text together with the part that "{" cut
+    // off: descriptions and texts look for their terminator here, so that a
+    // brace in a description never hides the end mark.
+    QString uncutRest() const { return m_line + m_cutTail; }
+    int lineCount() const { return m_lineCount; }
+    bool isOpen() const { return m_open; }
+    bool atEnd() const { return m_atEnd; }
+    bool numberValid() const { return m_numberValid; }
+
+private:
+    QString m_name;
+    QString m_line;
+    QString m_cutTail;
+    int m_lineCount = 0;
+    bool m_open = false;
+    bool m_atEnd = false;
+    bool m_numberValid = false;
+
+    QByteArray m_data;  // the whole file; lines are taken from m_pos on
+    qsizetype m_pos = 0;
+};
+
+// Converts a number text as the data file reader does: an optional sign,
+// digits, an optional fraction with digits, an optional exponent; a value
+// outside the six-byte real's range is invalid. Returns the value rounded
+// to six-byte-real precision.
+bool parseDataNumber(const QString& text, double& value);
+
+// ASCII upper case, as the data file keywords are compared.
+QString asciiUpper(const QString& text);
+
+}  // namespace plot
