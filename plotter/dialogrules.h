@@ -1,0 +1,50 @@
+#pragma once
+// The checks and conversions of the data editor's dialogs, kept apart from
+// the widgets so that the dialogs only load and read back values and the
+// rules can be tested directly. Each check returns the message to show, or
+// nothing when the values are acceptable.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace plot {
+
+// Scale is stored as depth units per inch; centimetre mode shows and takes
+// it per centimetre. The margin is stored in inches.
+double scaleForDisplay(double storedPerInch, bool inches);
+double scaleFromDisplay(double shown, bool inches);
+double marginForDisplay(double storedInches, bool inches);
+double marginFromDisplay(double shown, bool inches);
+
+enum class OptionsField { Scale, Density, Terminator };
+struct OptionsProblem {
+    OptionsField field;
+    QString message;
+};
+std::optional<OptionsProblem> checkOptions(double scale, double density, const QString& terminator);
+
+// Top and bottom run like elevations: the top is the larger value.
+std::optional<QString> checkDepths(double top, double bottom);
+
+std::optional<QString> checkEntityName(const QString& name);
+
+std::optional<QString> checkFill(double start, double end, double interval);
+
+// Multi-column header editor: rows[i] is editor row i+1. Returns the number
+// of data columns (the last row with text) or the message for a name that
+// is too long, with its 1-based row.
+struct HeaderRowsResult {
+    int columns = 0;
+    int badRow = 0;  // 0 when all names fit
+    QString message;
+};
+HeaderRowsResult checkHeaderRows(const QStringList& rows);
+
+// Long text: more than this many characters (a line break counting as
+// one) is refused; the result is the text with each line break as a blank.
+constexpr int LongTextLimit = 2048;
+std::optional<QString> checkLongText(const QString& text);
+QString joinLongTextLines(const QString& text);
+
+}  // namespace plot
