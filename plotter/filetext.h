@@ -1,0 +1,16 @@
+#pragma once
+// Conversion between the single-byte text of the plotting program's files
+// and QString. Every text in those files is Windows-1252; keeping the
+// conversion behind these two functions leaves one place to change.
+
+#include <QByteArray>
+#include <QString>
+
+namespace plot {
+
+QString fromFileText(const QByteArray& bytes);
+QString fromFileText(const char* data, qsizetype size);
+// Characters that have no single-byte form become '?'.
+QByteArray toFileText(const QString& text);
+
+}  // namespace plot
