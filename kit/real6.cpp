@@ -76,4 +76,11 @@ Real6Bytes doubleToReal6(long double value)
     return b;
 }
 
+double roundToReal6(long double value)
+{
+    std::uint8_t b[6];
+    doubleToReal6(value, b);
+    return real6ToDouble(b);
+}
+
 }  // namespace kit

@@ -21,6 +21,10 @@ inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()
 Real6Bytes doubleToReal6(long double value);
 void doubleToReal6(long double value, std::uint8_t* out);
 
+// The value as a Real6 variable would hold it (what storing and reading
+// back gives); throws kit::OverflowError like doubleToReal6.
+double roundToReal6(long double value);
+
 // True when the value can be stored without overflow.
 bool fitsReal6(long double value);
 

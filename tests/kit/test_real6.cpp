@@ -30,6 +30,26 @@ TEST(Real6, KnownBytesBothWays)
     }
 }
 
+TEST(Real6, PlaceholderExtentsAndRounding)
+{
+    // The placeholders a vector graphics header holds while it is written.
+    const Case cases[] = {
+        {1e27, {0xDA, 0xF4, 0x27, 0x8F, 0xCB, 0x4E}},
+        {-1e27, {0xDA, 0xF4, 0x27, 0x8F, 0xCB, 0xCE}},
+        // 1 + 2^-40 is half way: it rounds away from zero.
+        {1.0 + std::ldexp(1.0, -40), {0x81, 1, 0, 0, 0, 0}},
+        {-(1.0 + std::ldexp(1.0, -40)), {0x81, 1, 0, 0, 0, 0x80}},
+        // Just below 2: the significand carries into the exponent.
+        {2.0 - std::ldexp(1.0, -42), {0x82, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(kit::doubleToReal6(c.value), c.bytes);
+    }
+    EXPECT_EQ(kit::roundToReal6(1e27), kit::real6ToDouble(cases[0].bytes));
+    EXPECT_NE(kit::roundToReal6(1e27), 1e27);
+}
+
 TEST(Real6, ZeroExponentMeansZeroWhateverTheRest)
 {
     kit::Real6Bytes b{0, 0xFF, 0x12, 0x34, 0x56, 0xFF};
