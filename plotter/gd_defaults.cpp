@@ -4,6 +4,9 @@
 
 #include "plotter/gd_object.h"
 
+#include "graphics/patternlib.h"
+#include "graphics/symbollib.h"
+
 #include <QtMath>
 #include <cmath>
 #include <cstdio>
@@ -30,8 +33,8 @@ Pt alongBearing(double x, double y, double distance, double bearingDeg)
 }  // namespace
 
 struct gd_object::Libraries {
-    QString patternPath;
-    QString symbolPath;
+    gfx::TPatternLib patterns;
+    gfx::TSymbolLib symbols;
 };
 
 gd_object::gd_object() = default;
@@ -43,24 +46,49 @@ void gd_object::Create(const QString& patternLibraryPath, const QString& symbolL
     m_strikeDipSize = 0.01;
     m_arcStep = 1.0;
     m_libraries = std::make_unique<Libraries>();
-    m_libraries->patternPath = patternLibraryPath;
-    m_libraries->symbolPath = symbolLibraryPath;
+    // A missing library is reported by the library itself; the object works
+    // on and draws nothing from it.
+    m_libraries->patterns.Open(patternLibraryPath);
+    m_libraries->symbols.Open(symbolLibraryPath);
 }
 
 void gd_object::Destroy()
 {
-    m_libraries.reset();
+    if (m_libraries) {
+        m_libraries->patterns.Close();
+        m_libraries->symbols.Close();
+        m_libraries.reset();
+    }
     Close();
 }
 
-std::optional<std::vector<LibraryStroke>> gd_object::symbolStrokes(int)
+std::optional<std::vector<LibraryStroke>> gd_object::symbolStrokes(int number)
 {
-    return std::nullopt;
+    if (!m_libraries || !m_libraries->symbols.isOpen() || !m_libraries->symbols.Get(number))
+        return std::nullopt;
+    const gfx::TSymbolRec& rec = m_libraries->symbols.rec();
+    std::vector<LibraryStroke> out;
+    out.reserve(size_t(rec.strokeCount()));
+    for (int i = 0; i < rec.strokeCount(); ++i) {
+        const gfx::Stroke& st = rec.strokes[size_t(i)];
+        out.push_back(LibraryStroke{st.x1, st.y1, st.x2, st.y2});
+    }
+    return out;
 }
 
-std::optional<LibraryPattern> gd_object::libraryPattern(int)
+std::optional<LibraryPattern> gd_object::libraryPattern(int number)
 {
-    return std::nullopt;
+    if (!m_libraries || !m_libraries->patterns.isOpen() || !m_libraries->patterns.Get(number))
+        return std::nullopt;
+    const gfx::TPatternRec& rec = m_libraries->patterns.rec();
+    LibraryPattern out;
+    out.cellWidth = rec.cellWidth;
+    out.cellHeight = rec.cellHeight;
+    for (int i = 0; i < rec.strokeCount(); ++i) {
+        const gfx::Stroke& st = rec.strokes[size_t(i)];
+        out.strokes.push_back(LibraryStroke{st.x1, st.y1, st.x2, st.y2});
+    }
+    return out;
 }
 
 void gd_object::DrawBearingLine(double x, double y, double distance, double bearing)
