@@ -94,7 +94,8 @@ void file_object::flushWrite()
         return;
     const qint64 n = m_file.write(m_buffer);
     const bool flushed = n == m_buffer.size() && m_file.flush();
-    m_buffer.clear();
+    // Keep the allocation: a writer fills the buffer again at once.
+    m_buffer.resize(0);
     if (!flushed) {
         platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
         fail(IoError::WriteFailed, QStringLiteral("Write failed: %1").arg(FileName));
