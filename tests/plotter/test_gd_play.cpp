@@ -8,7 +8,10 @@
 #include "platform/scriptedprompter.h"
 
 #include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -398,6 +401,39 @@ TEST_F(GdPlay, AFileCutAnywhereEndsCleanly)
         EXPECT_FALSE(rec.IsOpen());
         EXPECT_LE(rec.calls.size(), full);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Speed of the replay loop on a large log (run with
+// --gtest_also_run_disabled_tests --gtest_filter='*ReplaySpeed*').
+TEST(GdPlayBenchmark, DISABLED_ReplaySpeed)
+{
+    QTemporaryDir dir;
+    plot::gd_object g;
+    g.FileName = dir.filePath(QStringLiteral("big.knv"));
+    g.OpenWrite();
+    constexpr int Lines = 1000000;
+    for (int i = 0; i < Lines; ++i) {
+        g.WriteLine(1, -i * 0.01, 0, 2, -i * 0.01 - 0.5, 0);
+        if (i % 100 == 0)
+            g.WriteTextBlock(0, 1, 0, -i * 0.01, 2, -i * 0.01 - 1, "a line\ranother line\r");
+    }
+    g.Finish();
+    g.Close();
+    struct Counter : plot::gd_object {
+        long lines = 0;
+        void DrawLine(double, double, double, double) override { ++lines; }
+    } counter;
+    counter.FileName = g.FileName;
+    QElapsedTimer t;
+    t.start();
+    counter.Play();
+    const qint64 ms = t.elapsed();
+    std::printf("replayed %d lines (%lld bytes) in %lld ms\n", Lines, (long long)QFileInfo(g.FileName).size(), (long long)ms);
+    EXPECT_EQ(counter.lines, Lines);
 }
 
 }  // namespace
