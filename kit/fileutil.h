@@ -1,0 +1,32 @@
+#pragma once
+// File size, copying files and starting programs.
+
+#include <QString>
+#include <QStringList>
+
+namespace kit {
+
+// The file's size in bytes; -1 when it cannot be opened.
+qint64 FileSizeOf(const QString& fileName);
+
+// Results of CopyFileTo.
+inline constexpr int CopyOk = 0;
+inline constexpr int CopyNoSpace = 1;        // the destination's drive has less free space than the source's size
+inline constexpr int CopySourceMissing = 2;  // the source cannot be opened
+inline constexpr int CopyAccessDenied = 5;   // the destination cannot be created
+inline constexpr int CopySameFile = 6;       // source and destination are one file
+inline constexpr int CopyReadFailed = 100;   // a read of the source failed
+inline constexpr int CopyWriteFailed = 101;  // a write fell short
+
+// Copies source to destination and sets result to one of the codes above.
+// The copy goes to a temporary file that replaces the destination only when
+// every byte arrived, so a failed copy leaves no partial file and an
+// existing destination unchanged.
+void CopyFileTo(const QString& source, const QString& destination, int& result);
+
+// Starts program with its arguments without waiting; when it cannot be
+// started, shows "Unabled to execute <program>.  Error#<code>."
+// Returns whether it started.
+bool RunProgram(const QString& program, const QStringList& arguments);
+
+}  // namespace kit
