@@ -32,6 +32,10 @@ function(log_test_folder folder)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
+  # Tests may read the shipped data files in the program folder.
+  if(TARGET starter_data)
+    add_dependencies(${target} starter_data)
+  endif()
   target_compile_definitions(${target} PRIVATE
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     SHARED_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata"

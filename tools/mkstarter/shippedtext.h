@@ -1,0 +1,45 @@
+#pragma once
+// Text files that ship as they are written (error table, revision notes,
+// sample data): stored with CR LF line ends in Windows-1252, like every
+// text file the programs read.
+
+#include "kit/error.h"
+#include "platform/codepage.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace starter {
+
+inline QByteArray shippedTextBytes(const QByteArray& utf8)
+{
+    QString text = QString::fromUtf8(utf8);
+    text.remove(QLatin1Char('\r'));
+    if (!platform::isWindows1252(text))
+        throw kit::Error(QStringLiteral("the text holds characters that Windows-1252 cannot store"));
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return platform::toWindows1252(text);
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("cannot write %1").arg(path));
+}
+
+inline void writeShippedText(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw kit::IoError(kit::IoError::FileNotFound, source, QStringLiteral("cannot read %1").arg(source));
+    try {
+        writeBytes(target, shippedTextBytes(in.readAll()));
+    } catch (const kit::Error& e) {
+        throw kit::Error(QStringLiteral("%1: %2").arg(source, e.message()));
+    }
+}
+
+}  // namespace starter
