@@ -1,0 +1,69 @@
+#pragma once
+// The log data file (".dat"): the text file that holds one borehole's data,
+// written from and read into a DataDocument. The compiler reads the same
+// files through its own token reader.
+//
+// Layout as written (lines end with CR LF, text is Windows-1252):
+//   ":Last Modified - <short date>"        only when the user saves
+//   ":" + each comment line
+//   ""
+//   "SETUP:" TAB start TAB end TAB easting TAB northing TAB elevation
+//   ""
+//   per edit text: "EDIT-TEXT: " + name, the text, ""
+//   per data page: heading, [quoted column names], rows, "END-DATA:", ""
+//   "END-LOG:"
+// Headings are the page caption ("LITH: Sandstone"); the two multi-column
+// kinds write their keyword alone. Rows are TAB-separated cells, except:
+//   SYMBOL-COLUMN: depth, one blank, symbol, TAB, size;
+//   LITH: top TAB base TAB lithology, then the description on the following
+//     lines, the terminator right after the entry (after the lithology when
+//     the description is empty);
+//   TEXT-COLUMN: depth TAB the text, continued on following lines, the
+//     terminator after the entry.
+// Descriptions and texts are cut into lines of at most 255 characters,
+// terminator included, at blanks; a line of exactly 255 characters that
+// ends without a blank was cut inside a word, and the reader joins the next
+// line to it without a blank. A continuation line never begins with ":".
+//
+// What the reader accepts beyond that: lines holding TABs are split at every
+// TAB and an empty field is an empty cell; lines without TABs are split into
+// tokens at blanks and control characters, a token also ending at "!".
+// Each line of a description or text is trimmed and appended after one
+// blank, so a description read from a file starts with a blank; writing it
+// back and reading it again gives the same cells.
+
+#include <QString>
+
+namespace plot {
+
+class DataDocument;
+
+// The date of the date line: today in the system's short date format.
+QString currentDateText();
+
+// The whole file text, lines ended by CR LF. Throws kit::Error, naming the
+// page and row, for a cell that could not be read back as it is: a line
+// break or "END-DATA:" in any cell, the terminator in a lithology,
+// description or text, a control character in a description or text.
+QString dataFileText(const DataDocument& doc, bool saving, const QString& dateText = currentDateText());
+
+// Writes the file (to a temporary file, then renamed over fileName). Throws
+// as dataFileText, and kit::IoError when the file cannot be written.
+void WriteDataFile(const DataDocument& doc, const QString& fileName, bool saving);
+
+// Replaces the document's pages by the content of text: the setup page
+// becomes active, the modified flag is cleared, and unreadInformation()
+// tells whether lines were dropped. No messages.
+void readDataText(DataDocument& doc, const QString& text);
+
+// Reads the file into the document with the busy cursor shown; afterwards
+// warns "Kernavo was unable to load some of the information from your data
+// file..." when lines were dropped. Throws kit::IoError when the file cannot
+// be opened or read; the document is then left as it was.
+void ReadDataFile(DataDocument& doc, const QString& fileName);
+
+inline const char* const UnreadInformationWarning =
+    "Kernavo was unable to load some of the information from your data file.\r"
+    "If you save your file this information will be lost.";
+
+}  // namespace plot
