@@ -410,6 +410,22 @@ TEST(DataFile, PagesGrowAndKeepTheirIdentifiers)
     EXPECT_EQ(doc.findDataPage(QStringLiteral("curve: gr")), 1);
 }
 
+TEST(DataFile, ShippedSampleReadsWholeAndRoundTrips)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    const QString path = QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "no sample data file in the program folder";
+    DataDocument doc;
+    plot::ReadDataFile(doc, path);
+    EXPECT_TRUE(prompter.messages().empty());
+    EXPECT_GT(doc.pageCount(), 2);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    expectRoundTrip(QString::fromLatin1(file.readAll()));
+}
+
 // Not run by default: reading speed on a large file.
 TEST(DataFile, DISABLED_Read100000CurveRows)
 {
