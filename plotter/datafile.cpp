@@ -228,12 +228,15 @@ private:
             --headingEnd;
         const QStringView heading = line.left(headingEnd);
         int pageIndex = -1;
-        if (kind != PageKind::MultiCurve && kind != PageKind::MultiHistogram) {
-            if (const auto found = m_doc.findDataPage(heading.toString()))
-                pageIndex = *found;
-        }
-        if (pageIndex < 0)
+        if (kind == PageKind::MultiCurve || kind == PageKind::MultiHistogram) {
+            // Always a new page, without a name: the writer writes these
+            // headings as the keyword alone.
+            pageIndex = m_doc.addDataPage(kind, QString());
+        } else if (const auto found = m_doc.findDataPage(heading.toString())) {
+            pageIndex = *found;
+        } else {
             pageIndex = m_doc.addDataPage(kind, trimBlanks(line.mid(info.keyword.size())).toString());
+        }
         DataGrid& grid = m_doc.gridAt(pageIndex);
         int row = grid.lastFilledRow();
         bool needNames = hasNamedColumns(kind);

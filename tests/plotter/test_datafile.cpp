@@ -177,7 +177,7 @@ TEST(DataFile, FilesRoundTripToIdenticalCells)
          "SYMBOL-COLUMN: S\n4 12\t0.5\nEND-DATA:\n"
          "BITMAP: B\n0\t-10\t/data/core photo.bmp\nEND-DATA:\n"
          "WELL-COLUMN: W\n0\t-10\t8\t6\tPVC CASING\nEND-DATA:\n"
-         "MULTICURVE:\n\"G\"\n0\t1\nEND-DATA:\n"
+         "MULTICURVE: Multi-Curve\n\"G\"\n0\t1\nEND-DATA:\n"
          "MULTIHISTOGRAM:\n\"H1\" \"H2\"\n0\t-1\t2\t3\nEND-DATA:\nEND-LOG:\n",
          {"page|5|LITH: L|Top|Base|Lithology|Description ( up to 2000 Characters )", "page|8|CURVE: C|Depth|Value",
           "page|9|HISTOGRAM: H|Top|Base|Value", "page|10|FILLBAR: F|Top|Base", "page|11|TEXT-COLUMN: T|Depth|Text",
