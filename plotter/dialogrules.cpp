@@ -112,3 +112,24 @@ QString joinLongTextLines(const QString& text)
 }
 
 }  // namespace plot
+
+#include "plotter/logedsettings.h"
+
+namespace plot {
+
+QString depthDialogSummary(const TLogEdSettings& s)
+{
+    const QString unit = s.unitsInches ? QStringLiteral("inch") : QStringLiteral("cm");
+    QStringList lines;
+    lines << QStringLiteral("Settings Summary") << QStringLiteral("----------------")
+          << QStringLiteral("  Format         - ") + s.formatFile
+          << QString::asprintf("  Scale          - %0.2f units per %s", scaleForDisplay(s.scale, s.unitsInches),
+                               qPrintable(unit))
+          << QString::asprintf("  Header margin  - %0.2f %s's", marginForDisplay(s.headerMargin, s.unitsInches),
+                               qPrintable(unit))
+          << (s.headerOnEveryPage ? QStringLiteral("  Plot header on every page.")
+                                  : QStringLiteral("  Header on first page only."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace plot

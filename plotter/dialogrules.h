@@ -48,3 +48,9 @@ std::optional<QString> checkLongText(const QString& text);
 QString joinLongTextLines(const QString& text);
 
 }  // namespace plot
+
+namespace plot {
+struct TLogEdSettings;
+// The settings summary the depth dialog shows before a compile.
+QString depthDialogSummary(const TLogEdSettings& settings);
+}  // namespace plot

@@ -1,0 +1,42 @@
+#pragma once
+// TDepthDLG: the top and bottom depth of the next plot, asked before every
+// compile, with a summary of the settings the compile will use.
+
+#include <QDialog>
+#include <functional>
+
+class QPlainTextEdit;
+class TRealEdit;
+
+namespace plot {
+struct TLogEdSettings;
+}
+
+class TDepthDLG : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TDepthDLG(plot::TLogEdSettings& settings, QWidget* parent = nullptr);
+    TRealEdit* TopRE = nullptr;
+    TRealEdit* BottomRE = nullptr;
+    QPlainTextEdit* SummaryMem = nullptr;
+
+    void refreshSummary();
+
+public slots:
+    void OKBtnClick();
+    void SettingsBtnClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    plot::TLogEdSettings& m_settings;
+};
+
+// Called after the options dialog changed the settings from here, so the
+// editor's status bar follows.
+void SetDepthDialogSettingsChanged(std::function<void()> callback);
+
+// True on OK; the program's settings then hold the new top and bottom.
+bool RunDepthDialog(int helpContext);
