@@ -2,6 +2,7 @@
 
 #include "kit/byteio.h"
 #include "kit/error.h"
+#include "platform/codepage.h"
 
 #include <array>
 #include <charconv>
@@ -156,12 +157,12 @@ QString tsyCodeName(std::uint16_t code)
 
 QByteArray toTsyBytes(const QString& text)
 {
-    return text.toLatin1();
+    return platform::toWindows1252(text);
 }
 
 QString fromTsyBytes(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes);
+    return platform::fromWindows1252(bytes);
 }
 
 void writeTsyText(kit::ByteWriter& w, const QString& text, int capacity)

@@ -1,0 +1,1140 @@
+#include "graphics/g_object.h"
+
+#include "graphics/patternlib.h"
+#include "graphics/replayservices.h"
+#include "graphics/symbollib.h"
+#include "graphics/tsyaxis.h"
+#include "graphics/tsycodes.h"
+#include "graphics/tsyrecords.h"
+#include "kit/byteio.h"
+#include "kit/error.h"
+#include "platform/paintercanvas.h"
+
+#include <QImage>
+#include <cmath>
+#include <numbers>
+
+namespace gfx {
+
+namespace {
+
+constexpr double DegToRad = std::numbers::pi / 180.0;
+
+// The point at distance d from (x, y) along a compass bearing.
+void bearingPoint(double x, double y, double bearing, double d, double& px, double& py)
+{
+    px = x + d * std::sin(bearing * DegToRad);
+    py = y + d * std::cos(bearing * DegToRad);
+}
+
+// Pattern fills and grids give up rather than draw beyond this many tiles or
+// lines: a scale or spacing tiny against its area (a damaged file) would
+// otherwise keep the replay busy for hours.
+constexpr double MaxTiles = 4.0e6;
+constexpr double MaxGridLines = 1.0e5;
+constexpr int MaxArcSteps = 100000;
+
+QString codeText(int code)
+{
+    // Record codes are below 65,536: at most one thousands separator.
+    return code >= 1000 ? QStringLiteral("%1,%2").arg(code / 1000).arg(code % 1000, 3, 10, QLatin1Char('0'))
+                        : QString::number(code);
+}
+
+}  // namespace
+
+g_object::g_object()
+{
+    replay::clearCancelRequest();
+    m_symbols = std::make_unique<TSymbolLib>();
+    if (!m_symbols->Open(replay::workFile(QStringLiteral("KELVANE.SYM"))))
+        m_symbols->Close();
+    m_patterns = std::make_unique<TPatternLib>();
+    if (!m_patterns->Open(replay::workFile(QStringLiteral("KELVANE.PAT"))))
+        m_patterns->Close();
+}
+
+g_object::~g_object()
+{
+    if (m_symbols && m_symbols->isOpen())
+        m_symbols->Close();
+    if (m_patterns && m_patterns->isOpen())
+        m_patterns->Close();
+    m_measure.reset();
+    m_measureImage.reset();
+    try {
+        Close();
+    } catch (...) {
+        // A destructor cannot report; writers call Close themselves.
+    }
+}
+
+TSymbolLib* g_object::SymbolLib() const
+{
+    return m_symbols && m_symbols->isOpen() ? m_symbols.get() : nullptr;
+}
+
+TPatternLib* g_object::PatternLib() const
+{
+    return m_patterns && m_patterns->isOpen() ? m_patterns.get() : nullptr;
+}
+
+// --- files -------------------------------------------------------------------
+
+QByteArray g_object::headerBody() const
+{
+    kit::ByteWriter w;
+    for (double v : {Xmin, Xmax, Ymin, Ymax, Zmin, Zmax})
+        w.real6(v);
+    return w.data();
+}
+
+void g_object::OpenWrite()
+{
+    Xmin = Ymin = Zmin = TsyExtentMinPlaceholder;
+    Xmax = Ymax = Zmax = TsyExtentMaxPlaceholder;
+    kit::file_object::OpenWrite();
+    writeBody(TsyHeader, headerBody());
+    WriteFont(QStringLiteral("Arial"), 12, 0);
+}
+
+void g_object::WriteHeader()
+{
+    kit::ByteWriter w;
+    w.u16(TsyHeader);
+    w.u16(36);
+    w.bytes(headerBody());
+    OverwriteAt(0, w.data());
+}
+
+void g_object::OpenRead()
+{
+    kit::file_object::OpenRead();
+    m_hasPending = false;
+    if (KeepExtents)
+        return;
+    if (Remaining() < 2 || ReadWord() != TsyHeader) {
+        Close();
+        replay::numberedError(1033, QString());
+        return;
+    }
+    const std::uint16_t length = ReadWord();
+    kit::ByteReader r(readBody(TsyHeader, length), FileName);
+    Xmin = r.real6();
+    Xmax = r.real6();
+    Ymin = r.real6();
+    Ymax = r.real6();
+    Zmin = r.real6();
+    Zmax = r.real6();
+}
+
+platform::Canvas& g_object::measuringCanvas()
+{
+    if (!m_measure) {
+        m_measureImage = std::make_unique<QImage>(16, 16, QImage::Format_RGB32);
+        m_measure = std::make_unique<platform::PainterCanvas>(m_measureImage.get());
+    }
+    return *m_measure;
+}
+
+void g_object::TextExtent(const QString& text, double size, double& width, double& height)
+{
+    // A font record of height 0 does not occur in files of this system; it
+    // is measured as the default height.
+    const int fontHeight = m_fontHeight != 0 ? std::abs(m_fontHeight) : 12;
+    platform::Font font;
+    font.face = m_fontName;
+    font.height = fontHeight;
+    font.weight = (m_fontStyle & 1) ? 700 : 400;
+    font.italic = (m_fontStyle & 2) != 0;
+    font.underline = (m_fontStyle & 4) != 0;
+    font.strikeOut = (m_fontStyle & 8) != 0;
+    platform::Canvas& c = measuringCanvas();
+    c.setFont(font);
+    const platform::Size s = c.textExtent(text);
+    width = double(s.cx) * size / fontHeight;
+    height = double(s.cy) * size / fontHeight;
+}
+
+// --- writer ----------------------------------------------------------------
+
+void g_object::extendX(double v)
+{
+    if (v < Xmin)
+        Xmin = v;
+    if (v > Xmax)
+        Xmax = v;
+}
+
+void g_object::extendY(double v)
+{
+    if (v < Ymin)
+        Ymin = v;
+    if (v > Ymax)
+        Ymax = v;
+}
+
+void g_object::extendZ(double v)
+{
+    if (v < Zmin)
+        Zmin = v;
+    if (v > Zmax)
+        Zmax = v;
+}
+
+void g_object::writeBody(std::uint16_t code, const QByteArray& body)
+{
+    WriteRecord(code, body);
+}
+
+namespace {
+kit::ByteWriter reals(std::initializer_list<double> values)
+{
+    kit::ByteWriter w;
+    for (double v : values)
+        w.real6(v);
+    return w;
+}
+}  // namespace
+
+void g_object::WriteArc(double x, double y, double radius, double start, double end)
+{
+    writeBody(TsyArc, reals({x, y, radius, start, end}).data());
+    extendX(x);
+    extendY(y);
+    for (double b : {start, end}) {
+        double px, py;
+        bearingPoint(x, y, b, radius, px, py);
+        extendX(px);
+        extendY(py);
+    }
+}
+
+void g_object::WriteFillColor(std::uint32_t color)
+{
+    kit::ByteWriter w;
+    w.u32(color);
+    writeBody(TsyFillColor, w.data());
+}
+
+void g_object::WriteFillStyle(std::uint8_t style)
+{
+    kit::ByteWriter w;
+    w.u8(style);
+    writeBody(TsyFillStyle, w.data());
+}
+
+void g_object::WriteCircle(double x, double y, double radius)
+{
+    writeBody(TsyCircle, reals({x, y, radius}).data());
+    extendX(x - radius);
+    extendX(x + radius);
+    extendY(y - radius);
+    extendY(y + radius);
+}
+
+void g_object::WritePolygon()
+{
+    writeBody(TsyPolygon, QByteArray(1, '\0'));
+}
+
+void g_object::WriteStrikeDip(double x, double y, double strike, double dip, double size)
+{
+    writeBody(TsyStrikeDip, reals({x, y, strike, dip, size}).data());
+    extendX(x - size);
+    extendX(x + size);
+    extendY(y - size);
+    extendY(y + size);
+}
+
+void g_object::WriteEndList()
+{
+    writeBody(TsyEndList, QByteArray(1, '\0'));
+}
+
+void g_object::WriteGrid(double x1, double y1, double x2, double y2, double dx, double dy)
+{
+    writeBody(TsyGrid, reals({x1, y1, x2, y2, dx, dy}).data());
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WriteLine3D(double x1, double y1, double z1, double x2, double y2, double z2)
+{
+    writeBody(TsyLine3D, reals({x1, y1, z1, x2, y2, z2}).data());
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+    extendZ(z1);
+    extendZ(z2);
+}
+
+void g_object::WritePatternRect(int pattern, double x1, double y1, double x2, double y2, double xScale,
+                                double yScale)
+{
+    kit::ByteWriter w = reals({x1, y1, x2, y2});
+    w.i16(std::int16_t(pattern));
+    w.real6(xScale);
+    w.real6(yScale);
+    writeBody(TsyPatternRect, w.data());
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WritePenColor(std::uint32_t color)
+{
+    kit::ByteWriter w;
+    w.u32(color);
+    writeBody(TsyPenColor, w.data());
+    m_penColor = color;
+}
+
+void g_object::WritePenStyle(std::uint8_t style)
+{
+    kit::ByteWriter w;
+    w.u8(style);
+    writeBody(TsyPenStyle, w.data());
+}
+
+void g_object::WritePenWidth(std::int32_t width)
+{
+    kit::ByteWriter w;
+    w.i32(width);
+    writeBody(TsyPenWidth, w.data());
+}
+
+void g_object::WritePoint(double x, double y)
+{
+    writeBody(TsyPoint, reals({x, y}).data());
+    extendX(x);
+    extendY(y);
+}
+
+void g_object::WritePatternPolygon(int pattern, double xScale, double yScale)
+{
+    kit::ByteWriter w;
+    w.i16(std::int16_t(pattern));
+    w.real6(xScale);
+    w.real6(yScale);
+    writeBody(TsyPatternPolygon, w.data());
+}
+
+void g_object::WritePolyline(double attribute)
+{
+    writeBody(TsyPolyline, reals({attribute}).data());
+}
+
+void g_object::WriteLine(double x, double y, double length, double bearing)
+{
+    writeBody(TsyLine, reals({x, y, length, bearing}).data());
+}
+
+void g_object::WriteRectangle(double x1, double y1, double x2, double y2)
+{
+    writeBody(TsyRectangle, reals({x1, y1, x2, y2}).data());
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WriteFilledRect(double x1, double y1, double x2, double y2)
+{
+    writeBody(TsyFilledRect, reals({x1, y1, x2, y2}).data());
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WriteFilledRect2(double x1, double y1, double x2, double y2)
+{
+    writeBody(TsyFilledRect2, reals({x1, y1, x2, y2}).data());
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WritePie(double x, double y, double radius, double start, double end)
+{
+    writeBody(TsyPie, reals({x, y, radius, start, end}).data());
+}
+
+void g_object::WriteBoxText(int hAlign, int vAlign, const QString& text, bool frame, double x, double y, double size)
+{
+    if (text.isEmpty())
+        return;
+    const QString cut = text.left(TsyBoxTextCapacity);
+    double w = 0, h = 0;
+    TextExtent(cut, size, w, h);
+    const double left = x, bottom = y - h, right = x + w, top = y;
+    kit::ByteWriter b = reals({left, bottom, right, top});
+    b.i16(std::int16_t(hAlign));
+    b.i16(std::int16_t(vAlign));
+    b.u8(frame ? 1 : 0);
+    writeTsyText(b, cut, TsyBoxTextCapacity);
+    writeBody(TsyBoxText, b.data());
+    extendX(left);
+    extendX(right);
+    extendY(bottom);
+    extendY(top);
+}
+
+void g_object::WriteSymbol(int symbol, double x, double y, double z, double width, double height, double angle)
+{
+    if (symbol < 0 || symbol > TsyMaxSymbol)
+        return;
+    kit::ByteWriter b = reals({x, y, z});
+    b.u16(std::uint16_t(symbol));
+    b.real6(width);
+    b.real6(height);
+    b.real6(angle);
+    writeBody(TsySymbol, b.data());
+    extendX(x - width / 2);
+    extendX(x + width / 2);
+    extendY(y - height / 2);
+    extendY(y + height / 2);
+    extendZ(z);
+}
+
+void g_object::WriteLabeledSymbol(int angle, const QString& text, double x, double y, double z, double charWidth,
+                                  double charHeight)
+{
+    if (text.isEmpty())
+        return;
+    kit::ByteWriter b = reals({x, y, z, charWidth, charHeight});
+    b.i16(std::int16_t(angle));
+    writeTsyText(b, text, TsyTextCapacity);
+    writeBody(TsyLabeledSymbol, b.data());
+    DrawLabeledSymbol(angle, text.left(TsyTextCapacity), false, x, y, z, charWidth, charHeight);
+    // A text of blanks, or one drawn without a symbol library, covers
+    // nothing; its placeholder box must not become the graphic's extents.
+    if (!m_labelBox.isEmpty()) {
+        extendX(m_labelBox.xmin);
+        extendX(m_labelBox.xmax);
+        extendY(m_labelBox.ymin);
+        extendY(m_labelBox.ymax);
+    }
+    extendZ(z);
+}
+
+void g_object::WriteText(const QString& text, double x, double y)
+{
+    if (text.isEmpty())
+        return;
+    kit::ByteWriter b = reals({x, y});
+    writeTsyText(b, text, TsyTextCapacity);
+    writeBody(TsyText, b.data());
+}
+
+void g_object::WriteAngledText(int angle, std::uint8_t anchor, double x, double y, double z, double size,
+                               const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString cut = text.left(TsyTextCapacity);
+    kit::ByteWriter b = reals({x, y, z, size});
+    b.i16(std::int16_t(angle));
+    b.u8(anchor);
+    writeTsyText(b, cut, TsyTextCapacity);
+    writeBody(TsyAngledText, b.data());
+    double w = 0, h = 0;
+    TextExtent(cut, size, w, h);
+    double dx = w * std::sin(angle * DegToRad);
+    double dy = w * std::cos(angle * DegToRad);
+    if (angle == 90)
+        dy = h;
+    extendX(x);
+    extendY(y);
+    extendZ(z);
+    extendX(x + dx);
+    extendY(y + dy);
+}
+
+void g_object::WriteFont(const QString& name, int height, std::uint8_t style)
+{
+    kit::ByteWriter b;
+    writeTsyText(b, name, TsyFontNameCapacity);
+    b.i16(std::int16_t(height));
+    b.u8(style);
+    writeBody(TsyFont, b.data());
+    m_fontName = name.left(TsyFontNameCapacity);
+    m_fontHeight = height;
+    m_fontStyle = style;
+}
+
+void g_object::WriteLongText(std::uint8_t flag, const QString& text, double x1, double y1, double x2, double y2)
+{
+    kit::ByteWriter b = reals({x1, y1, x2, y2});
+    b.zeros(4);
+    b.u8(flag);
+    writeBody(TsyLongText, b.data());
+    // The text record carries the characters and a terminating zero within
+    // one 16-bit length.
+    QByteArray chars = toTsyBytes(text).left(0xFFFE);
+    chars.append('\0');
+    writeBody(TsyString, chars);
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WriteRecord32(std::uint8_t b1, std::uint32_t value, std::uint8_t b2, double x1, double y1, double x2,
+                             double y2)
+{
+    kit::ByteWriter b = reals({x1, y1, x2, y2});
+    b.u8(b1);
+    b.u32(value);
+    b.u8(b2);
+    writeBody(TsyRecord32, b.data());
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WriteBitmap(const QByteArray& image, double x1, double y1, double x2, double y2)
+{
+    kit::ByteWriter b = reals({x1, y1, x2, y2});
+    b.u32(std::uint32_t(image.size()));
+    b.zeros(4);
+    writeBody(TsyBitmap, b.data());
+    WriteGlobal(image);
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
+void g_object::WriteAlignedText(int angle, std::uint8_t alignment, double x, double y, double z, double height,
+                                double widthFactor, bool box, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString cut = text.left(TsyTextCapacity);
+    double w = 0, h = 0;
+    TextExtent(cut, height, w, h);
+    if (widthFactor != 0.0)
+        w *= widthFactor;
+    const double s = std::sin(angle * DegToRad);
+    const double c = std::cos(angle * DegToRad);
+    double o1x, o1y, o2x, o2y;
+    if (s >= 0 && c >= 0) {
+        o1x = 0;
+        o1y = -h * s;
+        o2x = w * s + h * c;
+        o2y = w * c;
+    } else {
+        o1x = h * c;
+        o1y = w * c - h * s;
+        o2x = w * s;
+        o2y = 0;
+    }
+    const int code = alignment % 100;
+    const int hAlign = code % 10;
+    const int vAlign = code / 10;
+    double ax = x, ay = y;
+    if (hAlign == 2) {
+        ax -= s * w / 2;
+        ay -= c * w / 2;
+    } else if (hAlign == 3) {
+        ax -= s * w;
+        ay -= c * w;
+    }
+    if (vAlign != 1) {
+        ax -= c * h;
+        ay += s * h;
+    }
+    double c1x = ax + o1x, c1y = ay + o1y, c2x = ax + o2x, c2y = ay + o2y;
+    if (hAlign == 1 || hAlign == 3) {
+        c1x -= 0.1 * height;
+        c2x += 0.1 * height;
+    }
+    if (box) {
+        const std::uint32_t previousPen = m_penColor;
+        WriteFillColor(0xFFFFFF);
+        WritePenColor(0xFFFFFF);
+        WriteFilledRect(c1x, c1y, c2x, c2y);
+        WriteFillColor(0x80000001);
+        WritePenColor(previousPen);
+    }
+    kit::ByteWriter b = reals({x, y, z, height, widthFactor});
+    b.i16(std::int16_t(angle));
+    b.u8(alignment);
+    writeTsyText(b, cut, TsyTextCapacity);
+    writeBody(TsyAlignedText, b.data());
+    if (box)
+        WriteRectangle(c1x, c1y, c2x, c2y);
+    extendX(x);
+    extendY(y);
+    extendX(c1x);
+    extendY(c1y);
+    extendX(c2x);
+    extendY(c2y);
+    extendZ(z);
+}
+
+// --- replay ------------------------------------------------------------------
+
+QByteArray g_object::readBody(std::uint16_t code, std::uint16_t length)
+{
+    const int size = std::max(0, tsyBodySize(code));
+    QByteArray body(size, '\0');
+    const int n = std::min<int>(length, size);
+    ReadBytes(body.data(), n);
+    SkipBytes(length - n);
+    return body;
+}
+
+bool g_object::nextRecordHeader(std::uint16_t& code, std::uint16_t& length)
+{
+    if (m_hasPending) {
+        m_hasPending = false;
+        code = m_pendingCode;
+        length = m_pendingLength;
+        return true;
+    }
+    if (AtEnd())
+        return false;
+    code = ReadWord();
+    length = ReadWord();
+    return true;
+}
+
+g_object::ListRecord g_object::ReadListRecord(double& x, double& y)
+{
+    std::uint16_t code = 0, length = 0;
+    if (!nextRecordHeader(code, length))
+        return ListRecord::End;
+    if (code == TsyEndList) {
+        readBody(code, length);
+        return ListRecord::End;
+    }
+    if (code == TsyPoint) {
+        kit::ByteReader r(readBody(code, length), FileName);
+        x = r.real6();
+        y = r.real6();
+        return ListRecord::Point;
+    }
+    m_hasPending = true;
+    m_pendingCode = code;
+    m_pendingLength = length;
+    return ListRecord::Other;
+}
+
+PlayResult g_object::Play()
+{
+    replay::statusLine(QStringLiteral("Scaling Graphic ..."));
+    replay::statusLine(QStringLiteral("File = ") + FileName);
+    double lastProgress = 0.0;
+    replay::progress(0.0);
+
+    // Whatever ends the replay, the file is closed and the status window hidden.
+    struct Finish {
+        g_object* self;
+        ~Finish()
+        {
+            try {
+                self->Close();
+            } catch (...) {
+            }
+            replay::hideStatus();
+        }
+    } finish{this};
+
+    m_hasPending = false;
+    OpenRead();
+    if (!IsOpen())
+        return PlayResult::NotGraphicsFile;
+
+    std::uint16_t code = 0, length = 0;
+    while (nextRecordHeader(code, length)) {
+        dispatch(code, length);
+        const double fraction = FileSize() > 0 ? double(Position()) / double(FileSize()) : 1.0;
+        if (fraction > lastProgress + 0.1) {
+            replay::progress(fraction);
+            lastProgress = fraction;
+        }
+        if (replay::cancelConfirmed()) {
+            replay::clearCancelRequest();
+            return PlayResult::Cancelled;
+        }
+    }
+    return PlayResult::Completed;
+}
+
+void g_object::dispatch(std::uint16_t code, std::uint16_t length)
+{
+    switch (code) {
+    case TsyHeader:
+        readBody(code, length);
+        return;
+    case TsyEndList:
+        readBody(code, length);
+        replay::statusLine(QStringLiteral("Warning: Unassociated end flag."));
+        return;
+    case TsyPoint:
+        readBody(code, length);
+        replay::statusLine(QStringLiteral("Warning: Unassociated point record."));
+        return;
+    default:
+        break;
+    }
+    if (tsyBodySize(code) < 0) {
+        replay::statusLine(QStringLiteral("Undefined record = ") + codeText(code));
+        SkipBytes(length);
+        return;
+    }
+    m_body = readBody(code, length);
+    kit::ByteReader r(m_body, FileName);
+    auto R = [&r] { return r.real6(); };
+    switch (code) {
+    case TsyAxis: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        const double xmin = R(), ymin = R(), xmax = R(), ymax = R();
+        const bool vertical = r.u8() != 0;
+        const bool automatic = r.u8() != 0;
+        const double xMajor = R(), yMajor = R();
+        DrawAxis(vertical, automatic, x1, y1, x2, y2, xmin, ymin, xmax, ymax, xMajor, yMajor);
+        break;
+    }
+    case TsyArc: {
+        const double x = R(), y = R(), rad = R(), a1 = R(), a2 = R();
+        DrawArc(x, y, rad, a1, a2);
+        break;
+    }
+    case TsyFillColor: SetFillColor(r.u32()); break;
+    case TsyFillStyle: SetFillStyle(r.u8()); break;
+    case TsyCircle: {
+        const double x = R(), y = R(), rad = R();
+        DrawCircle(x, y, rad);
+        break;
+    }
+    case TsyPolygon: BeginPolygon(); break;
+    case TsyStrikeDip: {
+        const double x = R(), y = R(), strike = R(), dip = R(), size = R();
+        DrawStrikeDip(x, y, strike, dip, size);
+        break;
+    }
+    case TsyGrid: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R(), dx = R(), dy = R();
+        DrawGrid(x1, y1, x2, y2, dx, dy);
+        break;
+    }
+    case TsyLine3D: {
+        const double x1 = R(), y1 = R();
+        R();
+        const double x2 = R(), y2 = R();
+        DrawLine(x1, y1, x2, y2);
+        break;
+    }
+    case TsyPatternRect: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        const int pattern = r.i16();
+        const double sx = R(), sy = R();
+        DrawPatternRect(pattern, x1, y1, x2, y2, sx, sy);
+        break;
+    }
+    case TsyPenColor: SetPenColor(r.u32()); break;
+    case TsyPenStyle: SetPenStyle(r.u8()); break;
+    case TsyPenWidth: SetPenWidth(r.i32()); break;
+    case TsyPatternPolygon: {
+        const int pattern = r.i16();
+        const double sx = R(), sy = R();
+        BeginPatternPolygon(pattern, sx, sy);
+        break;
+    }
+    case TsyPolyline:
+        m_polylineAttribute = R();
+        BeginPolyline();
+        break;
+    case TsyLine: {
+        const double x = R(), y = R(), len = R(), b = R();
+        double ex, ey;
+        bearingPoint(x, y, b, len, ex, ey);
+        DrawLine(x, y, ex, ey);
+        break;
+    }
+    case TsyRectangle: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        DrawRectangle(x1, y1, x2, y2);
+        break;
+    }
+    case TsyFilledRect: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        DrawFilledRect(x1, y1, x2, y2);
+        break;
+    }
+    case TsyFilledRect2: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        DrawFilledRect2(x1, y1, x2, y2);
+        break;
+    }
+    case TsyPie: {
+        const double x = R(), y = R(), rad = R(), a1 = R(), a2 = R();
+        DrawPie(x, y, rad, a1, a2);
+        break;
+    }
+    case TsyBoxText: {
+        const double left = R(), bottom = R(), right = R(), top = R();
+        const int h = r.i16(), v = r.i16();
+        const std::uint8_t frame = r.u8();
+        const QString text = readTsyText(r, TsyBoxTextCapacity);
+        DrawBoxText(h, v, text, frame, left, bottom, right, top);
+        break;
+    }
+    case TsySymbol: {
+        const double x = R(), y = R(), z = R();
+        const int n = r.u16();
+        const double w = R(), h = R(), a = R();
+        DrawSymbol(n, x, y, z, w, h, a);
+        break;
+    }
+    case TsyLabeledSymbol: {
+        const double x = R(), y = R(), z = R(), cw = R(), ch = R();
+        const int angle = r.i16();
+        const QString text = readTsyText(r, TsyTextCapacity);
+        DrawLabeledSymbol(angle, text, true, x, y, z, cw, ch);
+        break;
+    }
+    case TsyText: {
+        const double x = R(), y = R();
+        DrawText(readTsyText(r, TsyTextCapacity), x, y);
+        break;
+    }
+    case TsyAngledText: {
+        const double x = R(), y = R(), z = R(), size = R();
+        const int angle = r.i16();
+        const std::uint8_t anchor = r.u8();
+        DrawAngledText(angle, anchor, readTsyText(r, TsyTextCapacity), x, y, z, size);
+        break;
+    }
+    case TsyFont: {
+        const QString name = readTsyText(r, TsyFontNameCapacity);
+        const int height = r.i16();
+        SetFont(name, height, r.u8());
+        break;
+    }
+    case TsyLongText: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        r.skip(4);
+        const std::uint8_t flag = r.u8();
+        ReadWord();  // the text record's code is not checked
+        const std::uint16_t n = ReadWord();
+        const QByteArray bytes = ReadBytes(n);
+        const qsizetype zero = bytes.indexOf('\0');
+        DrawLongText(flag, fromTsyBytes(zero < 0 ? bytes : bytes.left(zero)), x1, y1, x2, y2);
+        break;
+    }
+    case TsyRecord32: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        const std::uint8_t b1 = r.u8();
+        const std::uint32_t value = r.u32();
+        DrawRecord32(b1, value, r.u8(), x1, y1, x2, y2);
+        break;
+    }
+    case TsyBitmap: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        const std::uint32_t n = r.u32();
+        // ReadNewGlobal refuses a count beyond the end of the file before
+        // allocating anything.
+        DrawBitmap(ReadNewGlobal(qint64(n)), x1, y1, x2, y2);
+        break;
+    }
+    case TsyExt101: {
+        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
+        DrawExt101(x1, y1, x2, y2);
+        break;
+    }
+    case TsyExt102: {
+        const double r1 = R(), r2 = R();
+        const int i1 = r.i16(), i2 = r.i16();
+        DrawExt102(i1, i2, readTsyText(r, TsyExt102TextCapacity), r1, r2);
+        break;
+    }
+    case TsyExt103: {
+        const double r1 = R(), r2 = R(), r3 = R(), r4 = R();
+        ReadWord();
+        const std::uint16_t n = ReadWord();
+        DrawExt103(ReadBytes(n), r1, r2, r3, r4);
+        break;
+    }
+    case TsyAlignedText: {
+        const double x = R(), y = R(), z = R(), height = R(), wf = R();
+        const int angle = r.i16();
+        const std::uint8_t align = r.u8();
+        DrawAlignedText(angle, align, readTsyText(r, TsyTextCapacity), x, y, z, height, wf);
+        break;
+    }
+    default:
+        // Every code with a body size is handled above.
+        break;
+    }
+}
+
+// --- default handlers ------------------------------------------------------------
+
+void g_object::DrawArc(double x, double y, double radius, double start, double end)
+{
+    // A step of zero would never reach the end bearing.
+    const double step = ArcStep > 0.0 ? ArcStep : 1.0;
+    double px, py, qx, qy;
+    bearingPoint(x, y, start, radius, px, py);
+    double a = start + step;
+    int steps = 0;
+    do {
+        bearingPoint(x, y, a, radius, qx, qy);
+        DrawLine(px, py, qx, qy);
+        px = qx;
+        py = qy;
+        a += step;
+    } while (a <= end && ++steps < MaxArcSteps);
+    bearingPoint(x, y, end, radius, qx, qy);
+    DrawLine(px, py, qx, qy);
+}
+
+void g_object::SetFillColor(std::uint32_t) {}
+void g_object::SetFillStyle(std::uint8_t) {}
+
+void g_object::DrawCircle(double x, double y, double radius)
+{
+    DrawArc(x, y, radius, 0.0, 360.0);
+}
+
+void g_object::BeginPolygon() {}
+void g_object::DrawLongText(std::uint8_t, const QString&, double, double, double, double) {}
+
+void g_object::DrawStrikeDip(double x, double y, double strike, double dip, double size)
+{
+    if (dip < 0.1) {
+        const double h = size * 0.5;
+        DrawLine(x - h, y, x + h, y);
+        DrawLine(x, y - h, x, y + h);
+        DrawCircle(x, y, h);
+        return;
+    }
+    double p1x, p1y, p2x, p2y, tx, ty;
+    bearingPoint(x, y, strike, size, p1x, p1y);
+    bearingPoint(x, y, strike > 180 ? strike - 180 : strike + 180, size, p2x, p2y);
+    DrawLine(p1x, p1y, p2x, p2y);
+    double tick = strike + 90;
+    if (tick > 360)
+        tick -= 360;
+    bearingPoint(x, y, tick, size, tx, ty);
+    DrawLine(x, y, tx, ty);
+    const QString label = dip < 1.0 ? QString::number(dip, 'f', 1) : QString::number(std::nearbyint(dip), 'f', 0);
+    const double cx = (x + p1x + tx) / 3.0;
+    const double cy = (y + p1y + ty) / 3.0;
+    const double s = size / 3.0;
+    DrawLabeledSymbol(90, label, true, cx - 0.5 * 1.2 * s, cy - 0.5 * 0.9 * s, 0.0, s, s);
+}
+
+void g_object::DrawAngledText(int, std::uint8_t, const QString&, double, double, double, double) {}
+void g_object::DrawAlignedText(int, std::uint8_t, const QString&, double, double, double, double, double) {}
+void g_object::SetFont(const QString&, int, std::uint8_t) {}
+
+void g_object::DrawGrid(double x1, double y1, double x2, double y2, double dx, double dy)
+{
+    if (!(dx > 0.0) || !(dy > 0.0))
+        return;
+    if (std::abs(x2 - x1) / dx > MaxGridLines || std::abs(y2 - y1) / dy > MaxGridLines)
+        return;
+    // The counters end the loops where a spacing is too small to move a
+    // large coordinate any further.
+    const int maxLines = int(MaxGridLines) + 2;
+    double xe = x1;
+    for (int i = 0; xe + dx <= x2 && i < maxLines; ++i)
+        xe += dx;
+    double ye = y1;
+    for (int i = 0; ye + dy <= y2 && i < maxLines; ++i)
+        ye += dy;
+    double x = x1;
+    int n = 0;
+    do {
+        DrawLine(x, y1, x, ye);
+        x += dx;
+    } while (x <= xe && ++n < maxLines);
+    double y = y1;
+    n = 0;
+    do {
+        DrawLine(x1, y, xe, y);
+        y += dy;
+    } while (y <= ye && ++n < maxLines);
+}
+
+void g_object::DrawExt101(double, double, double, double) {}
+void g_object::DrawExt102(int, int, const QString&, double, double) {}
+void g_object::DrawExt103(const QByteArray&, double, double, double, double) {}
+void g_object::DrawLine(double, double, double, double) {}
+void g_object::DrawBitmap(const QByteArray&, double, double, double, double) {}
+
+void g_object::DrawPatternRect(int pattern, double x1, double y1, double x2, double y2, double xScale,
+                               double yScale)
+{
+    if (pattern < 0 || pattern > TsyMaxPattern)
+        return;
+    TPatternLib* lib = PatternLib();
+    if (!lib || !lib->Get(pattern))
+        return;
+    const TPatternRec rec = lib->rec();
+    if (rec.strokeCount() == 0)
+        return;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const double cw = xScale * rec.cellWidth;
+    const double ch = yScale * rec.cellHeight;
+    // Empty cells or non-positive scales would never leave the first tile;
+    // a tile grid far beyond any drawing is skipped.
+    if (!(cw > 0.0) || !(ch > 0.0))
+        return;
+    if (((x2 - x1) / cw + 1.0) * ((y2 - y1) / ch + 1.0) > MaxTiles)
+        return;
+
+    auto inside = [&](double x, double y) { return x1 <= x && x <= x2 && y1 <= y && y <= y2; };
+    // Moves the outside end b of a stroke from the inside end a to the edge.
+    auto toEdge = [&](double ax, double ay, double& bx, double& by) {
+        double mx = (ax + bx) / 2, my = (ay + by) / 2;
+        for (int i = 0; i < 101 && std::hypot(bx - ax, by - ay) >= 1e-6; ++i) {
+            mx = (ax + bx) / 2;
+            my = (ay + by) / 2;
+            if (inside(mx, my)) {
+                ax = mx;
+                ay = my;
+            } else {
+                bx = mx;
+                by = my;
+            }
+        }
+        bx = mx;
+        by = my;
+    };
+
+    // The counters end the loops where a step is too small to move a large
+    // coordinate any further.
+    const double tilesAcross = (x2 - x1) / cw + 2.0;
+    const double tilesDown = (y2 - y1) / ch + 2.0;
+    int row = 0;
+    for (double cy = y1; cy <= y2 && row < tilesDown; cy += ch, ++row) {
+        int column = 0;
+        for (double cx = x1; cx <= x2 && column < tilesAcross; cx += cw, ++column) {
+            for (int i = 0; i < rec.strokeCount(); ++i) {
+                const Stroke& s = rec.strokes[size_t(i)];
+                double px = cx + xScale * s.x1, py = cy + yScale * s.y1;
+                double qx = cx + xScale * s.x2, qy = cy + yScale * s.y2;
+                const bool pIn = inside(px, py), qIn = inside(qx, qy);
+                if (pIn && qIn) {
+                    DrawLine(px, py, qx, qy);
+                } else if (pIn) {
+                    toEdge(px, py, qx, qy);
+                    DrawLine(px, py, qx, qy);
+                } else if (qIn) {
+                    toEdge(qx, qy, px, py);
+                    DrawLine(px, py, qx, qy);
+                }
+            }
+        }
+    }
+}
+
+void g_object::SetPenColor(std::uint32_t) {}
+void g_object::SetPenStyle(std::uint8_t) {}
+void g_object::SetPenWidth(std::int32_t) {}
+void g_object::BeginPatternPolygon(int, double, double) {}
+
+void g_object::BeginPolyline()
+{
+    double cx = 0, cy = 0, x = 0, y = 0;
+    bool first = true;
+    while (ReadListRecord(x, y) == ListRecord::Point) {
+        if (!first)
+            DrawLine(cx, cy, x, y);
+        cx = x;
+        cy = y;
+        first = false;
+    }
+}
+
+void g_object::DrawRectangle(double x1, double y1, double x2, double y2)
+{
+    DrawLine(x1, y1, x1, y2);
+    DrawLine(x1, y2, x2, y2);
+    DrawLine(x2, y2, x2, y1);
+    DrawLine(x2, y1, x1, y1);
+}
+
+void g_object::DrawFilledRect(double, double, double, double) {}
+void g_object::DrawFilledRect2(double, double, double, double) {}
+
+void g_object::DrawPie(double x, double y, double radius, double start, double end)
+{
+    double ex, ey;
+    bearingPoint(x, y, start, radius, ex, ey);
+    DrawLine(x, y, ex, ey);
+    DrawArc(x, y, radius, start, end);
+    bearingPoint(x, y, end, radius, ex, ey);
+    DrawLine(x, y, ex, ey);
+}
+
+void g_object::DrawBoxText(int, int, const QString&, std::uint8_t, double, double, double, double) {}
+
+void g_object::DrawSymbol(int symbol, double x, double y, double, double width, double height, double)
+{
+    TSymbolLib* lib = SymbolLib();
+    if (!lib || symbol < 0 || symbol > TsyMaxSymbol || !lib->Get(symbol))
+        return;
+    const TSymbolRec rec = lib->rec();
+    for (int i = 0; i < rec.strokeCount(); ++i) {
+        const Stroke& s = rec.strokes[size_t(i)];
+        DrawLine(x + width * 0.1 * s.x1, y + height * 0.1 * s.y1, x + width * 0.1 * s.x2, y + height * 0.1 * s.y2);
+    }
+}
+
+void g_object::DrawRecord32(std::uint8_t, std::uint32_t, std::uint8_t, double, double, double, double) {}
+
+void g_object::DrawLabeledSymbol(int angle, const QString& text, bool draw, double x, double y, double,
+                                 double charWidth, double charHeight)
+{
+    LineFn line;
+    if (draw)
+        line = [this](double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); };
+    m_labelBox = drawStrokeText(SymbolLib(), angle, text, x, y, charWidth, charHeight, line);
+}
+
+void g_object::DrawText(const QString&, double, double) {}
+
+void g_object::DrawAxis(bool verticalLabels, bool automatic, double x1, double y1, double x2, double y2,
+                        double xmin, double ymin, double xmax, double ymax, double xMajor, double yMajor)
+{
+    AxisFrame frame;
+    frame.x1 = x1;
+    frame.y1 = y1;
+    frame.x2 = x2;
+    frame.y2 = y2;
+    frame.xmin = xmin;
+    frame.ymin = ymin;
+    frame.xmax = xmax;
+    frame.ymax = ymax;
+    frame.verticalLabels = verticalLabels;
+    frame.automatic = automatic;
+    frame.xMajor = xMajor;
+    frame.yMajor = yMajor;
+    AxisPainter painter;
+    painter.line = [this](double a, double b, double c, double d) { DrawLine(a, b, c, d); };
+    painter.label = [this](double bearing, const QString& text, bool draw, double x, double y, double cw,
+                           double ch) {
+        DrawLabeledSymbol(int(bearing), text, draw, x, y, 0.0, cw, ch);
+        return m_labelBox;
+    };
+    drawAxisFrame(frame, painter);
+}
+
+}  // namespace gfx
