@@ -1,0 +1,75 @@
+#include "graphics/tsyimage.h"
+
+#include "graphics/tsy2can_object.h"
+#include "kit/error.h"
+#include "platform/paintercanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+
+namespace {
+constexpr int Margin = 10;
+constexpr int MaxHeight = 20000;
+constexpr int Dpi = 96;
+}  // namespace
+
+TsyImage renderTsyImage(const QString& path, int width)
+{
+    if (width < 2 * Margin + 1 || width > 20000)
+        throw kit::Error(QStringLiteral("Image width %1 is outside 21 to 20000 pixels.").arg(width));
+    TsyImage out;
+    out.unitsPerInch = Dpi;
+    out.offsetInches = double(Margin) / Dpi;
+
+    tsy2can_object r;
+    r.FileName = path;
+    // The extents come from the header; a graphic without extents (nothing
+    // drawn) is shown as a unit square.
+    r.OpenRead();
+    if (!r.IsOpen()) {
+        out.result = PlayResult::NotGraphicsFile;
+        return out;
+    }
+    r.Close();
+    double w = r.Xmax - r.Xmin;
+    double h = r.Ymax - r.Ymin;
+    if (!(w > 0) || w > 1e26) {
+        r.Xmin = 0;
+        w = 1;
+    }
+    if (!(h > 0) || h > 1e26) {
+        r.Ymin = 0;
+        h = 1;
+    }
+    double scale = w / (double(width - 2 * Margin) / Dpi);
+    int height = int(std::ceil(h / scale * Dpi)) + 2 * Margin;
+    if (height > MaxHeight) {
+        scale = h / (double(MaxHeight - 2 * Margin) / Dpi);
+        height = MaxHeight;
+    }
+    out.scale = scale;
+    out.xmin = r.Xmin;
+    out.ymin = r.Ymin;
+
+    out.image = QImage(width, std::max(height, 2 * Margin + 1), QImage::Format_RGB32);
+    out.image.fill(Qt::white);
+    platform::PainterCanvas canvas(&out.image);
+    canvas.setResolution(Dpi, Dpi);
+    canvas.setBkMode(platform::BkMode::Transparent);
+    canvas.setPen(platform::Pen{platform::PenStyle::Solid, 1, 0});
+
+    r.KeepExtents = true;  // keep the (possibly substituted) origin
+    r.XScale = scale;
+    r.YScale = scale;
+    r.XUnitsPerInch = Dpi;
+    r.YUnitsPerInch = Dpi;
+    r.XOffset = out.offsetInches;
+    r.YOffset = out.offsetInches;
+    r.Canvas = &canvas;
+    out.result = r.Render();
+    return out;
+}
+
+}  // namespace gfx

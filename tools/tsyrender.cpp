@@ -1,0 +1,46 @@
+// tsyrender IN.tsy OUT.png [WIDTH]: draws a TSY vector graphics file into a
+// PNG image WIDTH pixels wide (800 unless given), the graphic fitted with a
+// small margin. The symbol and pattern libraries are taken from the program
+// folder. Messages that the replay would show are printed instead.
+
+#include "graphics/tsyimage.h"
+#include "kit/error.h"
+#include "platform/scriptedprompter.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: tsyrender IN.tsy OUT.png [WIDTH]\n");
+        return 2;
+    }
+    bool ok = true;
+    const int width = argc == 4 ? QString::fromLocal8Bit(argv[3]).toInt(&ok) : 800;
+    if (!ok) {
+        std::fprintf(stderr, "tsyrender: WIDTH must be a whole number\n");
+        return 2;
+    }
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    int rc = 0;
+    try {
+        const gfx::TsyImage out = gfx::renderTsyImage(QString::fromLocal8Bit(argv[1]), width);
+        if (out.result == gfx::PlayResult::NotGraphicsFile) {
+            rc = 1;
+        } else if (!out.image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+            std::fprintf(stderr, "tsyrender: cannot write %s\n", argv[2]);
+            rc = 1;
+        }
+    } catch (const kit::Error& e) {
+        std::fprintf(stderr, "tsyrender: %s\n", qPrintable(e.message()));
+        rc = 1;
+    }
+    for (const platform::RecordedMessage& m : prompter.messages())
+        std::fprintf(stderr, "tsyrender: %s\n", qPrintable(m.text));
+    return rc;
+}
