@@ -8,6 +8,7 @@
 #include "graphics/tsyrecords.h"
 #include "kit/byteio.h"
 #include "kit/error.h"
+#include "kit/numbertext.h"
 #include "platform/paintercanvas.h"
 
 #include <QImage>
@@ -34,12 +35,6 @@ constexpr double MaxTiles = 4.0e6;
 constexpr double MaxGridLines = 1.0e5;
 constexpr int MaxArcSteps = 100000;
 
-QString codeText(int code)
-{
-    // Record codes are below 65,536: at most one thousands separator.
-    return code >= 1000 ? QStringLiteral("%1,%2").arg(code / 1000).arg(code % 1000, 3, 10, QLatin1Char('0'))
-                        : QString::number(code);
-}
 
 }  // namespace
 
@@ -688,7 +683,7 @@ void g_object::dispatch(std::uint16_t code, std::uint16_t length)
         break;
     }
     if (tsyBodySize(code) < 0) {
-        replay::statusLine(QStringLiteral("Undefined record = ") + codeText(code));
+        replay::statusLine(QStringLiteral("Undefined record = ") + kit::IntToStrSep(code));
         SkipBytes(length);
         return;
     }

@@ -1,7 +1,7 @@
 #include "graphics/tsyaxis.h"
 
-#include "graphics/axisranges.h"
 #include "kit/numbertext.h"
+#include "kit/ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,18 +24,19 @@ Scale makeScale(double vmin, double vmax, double start, double extent, bool auto
 {
     Scale s;
     if (automatic) {
-        chooseTickIntervals(20, vmin, vmax, s.minor, s.major);
+        if (!kit::ChooseTickIntervals(20, vmin, vmax, s.minor, s.major))
+            s.minor = s.major = 0;  // no ticks for a range that has none
     } else {
         s.major = major;
         s.minor = major / 10.0;
     }
     s.lo = vmin;
     s.hi = vmax;
-    if (s.major > 0 && roundRangeOut(s.lo, s.hi, s.major)) {
+    if (s.major > 0 && kit::RoundRangeOut(s.lo, s.hi, s.major)) {
         s.lo -= s.major;
         s.hi += s.major;
     }
-    s.decimals = decimalsForRange(s.hi, s.lo);
+    s.decimals = kit::DecimalsForRange(s.hi, s.lo);
     s.origin = start;
     s.from = vmin;
     const double span = std::abs(vmax - vmin);

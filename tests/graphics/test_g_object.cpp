@@ -469,6 +469,30 @@ TEST_F(TsyFiles, AxisFrameDrawsSidesTicksAndLabels)
     EXPECT_TRUE(calls.contains(QStringLiteral("DrawLine 2.00 0.00 2.00 0.10")));
     // Minor ticks of the left side (every 1 value = 0.1) point right, 0.005 x 10 long.
     EXPECT_TRUE(calls.contains(QStringLiteral("DrawLine 0.00 0.10 0.05 0.10")));
+
+    // Automatic intervals for 0..100 in 20 parts: minor 5, major 20; with
+    // the vertical flag the side labels read upwards (bearing 0).
+    kit::ByteWriter a;
+    a.bytes(headerAndFont({0, 10, 0, 10, 0, 0}));
+    a.u16(gfx::TsyAxis);
+    a.u16(62);
+    for (double v : {0.0, 0.0, 10.0, 10.0, 0.0, 0.0, 100.0, 100.0})
+        a.real6(v);
+    a.u8(1);
+    a.u8(1);
+    a.real6(0);
+    a.real6(0);
+    tsytest::writeBytes(path(), a.data());
+    RecordingReplay automatic;
+    replay(automatic);
+    int upward = 0, across = 0;
+    for (const QString& c : automatic.callsOf(QStringLiteral("DrawLabeledSymbol")))
+        if (c.contains(QLatin1String(" true ")))
+            (c.startsWith(QLatin1String("DrawLabeledSymbol 0 ")) ? upward : across) += 1;
+    EXPECT_EQ(upward, 2 * 6);
+    EXPECT_EQ(across, 2 * 6);
+    // Minor ticks every 5 values (0.5 drawing units) on the bottom.
+    EXPECT_TRUE(automatic.calls.contains(QStringLiteral("DrawLine 0.50 0.00 0.50 0.05")));
 }
 
 TEST_F(TsyFiles, PlayReportsStrayAndUnknownRecords)
