@@ -34,7 +34,9 @@ LabelBox drawStrokeText(TSymbolLib* lib, double bearing, const QString& text, do
             continue;
         }
         const int number = int(static_cast<unsigned char>(c));
-        if (usable && lib->Get(number)) {
+        if (usable && !lib->Get(number))
+            break;  // the library has reported it; once is enough
+        if (usable) {
             const TSymbolRec& rec = lib->rec();
             const double shift = previous == '`' ? ch * 0.5 : previous == '|' ? -ch * 0.5 : 0.0;
             for (int i = 0; i < rec.strokeCount(); ++i) {

@@ -32,8 +32,8 @@ constexpr int StrokeTextMaxChars = 60;
 // 1.2 cw; a grave accent raises and a vertical bar lowers the character that
 // follows by ch / 2, and neither is drawn nor advances. Blanks widen nothing.
 // line may be empty (measuring only). Returns the box the strokes cover.
-// A library that is missing, closed or lacks a character draws nothing for
-// that character.
+// A missing or closed library draws nothing; a library that lacks a
+// character (it reports that) ends the text there.
 LabelBox drawStrokeText(TSymbolLib* lib, double bearing, const QString& text, double x, double y, double cw,
                         double ch, const LineFn& line);
 

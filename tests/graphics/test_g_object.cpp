@@ -1,4 +1,5 @@
 #include "graphics/g_object.h"
+#include "graphics/symbollib.h"
 #include "graphics/replayservices.h"
 #include "graphics/tsycodes.h"
 #include "graphics/tsyrecords.h"
@@ -639,6 +640,40 @@ TEST_F(TsyFiles, CancelIsReportedToTheCaller)
     EXPECT_EQ(r.Play(), gfx::PlayResult::Cancelled);
     EXPECT_EQ(r.callsOf(QStringLiteral("SetPenWidth")).size(), 2);
     EXPECT_FALSE(r.IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StrokeText, ShortLibraryReportsOnceAndStops)
+{
+    QTemporaryDir dir;
+    QByteArray symbols;
+    for (int n = 0; n < 70; ++n) {
+        gfx::TSymbolRec rec;
+        rec.addStroke({0, 0, 0, 13});
+        symbols.append(rec.toBytes());
+    }
+    const QString file = dir.filePath(QStringLiteral("short.sym"));
+    tsytest::writeBytes(file, symbols);
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    gfx::TSymbolLib lib;
+    ASSERT_TRUE(lib.Open(file));
+    int lines = 0;
+    const gfx::LabelBox box = gfx::drawStrokeText(&lib, 90, QStringLiteral("ABzzz"), 0, 0, 1, 1,
+                                                  [&](double, double, double, double) { ++lines; });
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NEAR(box.xmax, 1.2, 1e-9);
+    // Measuring draws nothing and gives the box's size.
+    double w = 0, h = 0;
+    gfx::measureStrokeText(&lib, 90, QStringLiteral("AB"), 1, 2, w, h);
+    EXPECT_NEAR(w, 1.2, 1e-9);
+    EXPECT_NEAR(h, 2, 1e-9);
+    // Without a library nothing is drawn and the box stays empty.
+    EXPECT_TRUE(gfx::drawStrokeText(nullptr, 90, QStringLiteral("AB"), 0, 0, 1, 1, {}).isEmpty());
 }
 
 }  // namespace
