@@ -33,6 +33,15 @@ int roundHalfEven(double v)
     return roundClamped(v);
 }
 
+// Font heights are kept within what a device font can be: a damaged size
+// would otherwise ask the font system for a glyph a million pixels tall.
+constexpr int MaxFontHeight = 32767;
+
+int boundedHeight(int h)
+{
+    return std::clamp(h, -MaxFontHeight, MaxFontHeight);
+}
+
 // Tiles beyond this count are not drawn: a pattern whose steps are tiny
 // against the part of the area that is visible.
 constexpr double MaxDeviceTiles = 4.0e6;
@@ -257,7 +266,7 @@ void tsy2can_object::DrawAngledText(int angle, std::uint8_t anchor, const QStrin
     int rx = MapX(x), ry = MapY(y);
     platform::Font font = c.font();
     auto setHeight = [&](int h) {
-        font.height = h;
+        font.height = boundedHeight(h);
         c.setFont(font);
     };
     auto setPoints = [&](double points) { setHeight(platform::fontHeightForPoints(roundHalfEven(points), c.dpiY())); };
@@ -341,8 +350,8 @@ void tsy2can_object::DrawAlignedText(int angle, std::uint8_t alignment, const QS
     platform::Font font = saved;
     font.escapement = roundHalfEven((90.0 - angle) * 10.0);
     font.orientation = 0;
-    font.height = std::max(1, roundHalfEven(height * YUnitsPerInch / f));
-    font.width = roundHalfEven(widthFactor * font.height);
+    font.height = boundedHeight(std::max(1, roundHalfEven(height * YUnitsPerInch / f)));
+    font.width = boundedHeight(roundHalfEven(widthFactor * font.height));
     c.setFont(font);
 
     unsigned flags = 0;
@@ -374,7 +383,7 @@ void tsy2can_object::DrawBoxText(int hAlign, int vAlign, const QString& text, st
     if (w <= 0 || h <= 0)
         return;
     platform::Font font = c.font();
-    font.height = h;
+    font.height = boundedHeight(h);
     c.setFont(font);
     platform::Size ext = c.textExtent(text);
     while (ext.cx > w) {

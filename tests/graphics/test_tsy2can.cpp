@@ -2,6 +2,7 @@
 #include "graphics/tsy2can_object.h"
 #include "graphics/tsyimage.h"
 #include "kit/error.h"
+#include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
 #include "qtprinters.h"
@@ -444,6 +445,72 @@ TEST_F(CanvasRender, RenderToolReportsDamageAndWritesImages)
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_FALSE(p.readAllStandardError().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Random damage to a file of every record kind: each replay onto a real
+// image either finishes or ends with kit::Error, and never hangs.
+TEST_F(CanvasRender, MutatedFilesNeverCrash)
+{
+    write([](gfx::g_object& g) {
+        g.WriteRectangle(0, 0, 10, 10);
+        g.WritePenColor(0xFF);
+        g.WriteFillStyle(5);
+        g.WriteFilledRect(1, 1, 3, 3);
+        g.WritePolygon();
+        g.WritePoint(1, 1);
+        g.WritePoint(4, 1);
+        g.WritePoint(2, 4);
+        g.WriteEndList();
+        g.WritePatternRect(1, 5, 5, 9, 9, 0.2, 0.2);
+        g.WritePatternPolygon(1, 0.2, 0.2);
+        for (auto [x, y] : {std::pair{5.0, 1.0}, {9.0, 1.0}, {9.0, 4.0}, {5.0, 4.0}})
+            g.WritePoint(x, y);
+        g.WriteEndList();
+        g.WriteArc(5, 5, 2, 10, 200);
+        g.WriteStrikeDip(7, 7, 30, 20, 1);
+        g.WriteGrid(0, 0, 10, 10, 2, 2);
+        g.WriteSymbol(200, 3, 7, 0, 1, 1, 0);
+        g.WriteLabeledSymbol(30, QStringLiteral("abc"), 1, 8, 0, 0.3, 0.5);
+        g.WriteAngledText(45, 0, 2, 2, 0, 1, QStringLiteral("angled"));
+        g.WriteAlignedText(90, 121, 2, 6, 0, 0.5, 0.75, true, QStringLiteral("aligned"));
+        g.WriteBoxText(2, 3, QStringLiteral("box"), true, 6, 3, 1);
+        g.WriteLongText(1, QStringLiteral("long"), 0, 0, 1, 1);
+        g.WriteBitmap(QByteArray("BM\x10\x00", 4), 0, 0, 1, 1);
+        g.WriteText(QStringLiteral("text"), 1, 1);
+    });
+    const QByteArray good = tsytest::readBytes(path());
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFF;
+    };
+    int errors = 0;
+    for (int round = 0; round < 150; ++round) {
+        QByteArray bytes = good;
+        const int changes = 1 + int(next() % 4);
+        for (int i = 0; i < changes; ++i)
+            bytes[40 + int(next() % (bytes.size() - 40))] = char(next() & 0xFF);
+        tsytest::writeBytes(path(), bytes);
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        platform::PainterCanvas canvas(&image);
+        gfx::tsy2can_object r;
+        r.FileName = path();
+        r.XUnitsPerInch = r.YUnitsPerInch = 96;
+        r.XScale = r.YScale = 4;
+        r.Canvas = &canvas;
+        try {
+            r.Render();
+        } catch (const kit::Error&) {
+            ++errors;
+        }
+    }
+    // Most damage is harmless to the framing, some cuts records short.
+    EXPECT_LT(errors, 150);
 }
 
 }  // namespace
