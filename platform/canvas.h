@@ -135,6 +135,13 @@ public:
     virtual Point currentPosition() const = 0;
     virtual void polyline(std::span<const Point> points) = 0;
     virtual void polygon(std::span<const Point> points) = 0;
+    // Several polygons filled as one shape (holes follow the fill mode).
+    // Back ends without a native form draw each polygon on its own.
+    virtual void polyPolygon(std::span<const std::vector<Point>> polygons)
+    {
+        for (const auto& p : polygons)
+            polygon(p);
+    }
     virtual void rectangle(int left, int top, int right, int bottom) = 0;
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
     // Counter-clockwise from the ray to (x1,y1) to the ray to (x2,y2); equal
@@ -161,6 +168,9 @@ public:
     virtual void intersectClipRect(const Rect& r) = 0;
     virtual void setClipPolygon(std::span<const Point> points, PolyFillMode mode) = 0;
     virtual void removeClip() = 0;
+    // Takes the rectangle out of the clip (a canvas without any clip starts
+    // from its whole surface). Back ends that cannot do this ignore it.
+    virtual void excludeClipRect(const Rect& r) {}
     virtual Rect clipBox() const = 0;  // the drawable area when no clip is set
 };
 

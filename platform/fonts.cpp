@@ -58,6 +58,11 @@ int screenPixelsPerInch()
 
 QFont toQFont(const Font& f, const QPaintDevice* device)
 {
+    return toQFont(f, device ? device->logicalDpiY() : screenPixelsPerInch());
+}
+
+QFont toQFont(const Font& f, int dpi)
+{
     QFont q(substituteFontFamily(f.face));
     q.setStyleStrategy(QFont::PreferOutline);
     q.setHintingPreference(QFont::PreferNoHinting);
@@ -67,7 +72,6 @@ QFont toQFont(const Font& f, const QPaintDevice* device)
     q.setStrikeOut(f.strikeOut);
     q.setKerning(false);
 
-    const int dpi = device ? device->logicalDpiY() : screenPixelsPerInch();
     int height = f.height == 0 ? fontHeightForPoints(12, dpi) : f.height;
     if (height < 0) {
         q.setPixelSize(std::max(1, -height));

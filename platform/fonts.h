@@ -20,6 +20,8 @@ QString substituteFontFamily(const QString& windowsFace);
 // nothing here, all sizes are in device pixels, but metrics are taken on it).
 // The default height 0 gives a 12-point font at the device's resolution.
 QFont toQFont(const Font& font, const QPaintDevice* device);
+// The same for a surface of the given resolution (metafile units per inch).
+QFont toQFont(const Font& font, int dpi);
 
 // GDI's height of a font of the given point size: -MulDiv(points, dpi, 72).
 int fontHeightForPoints(int points, int dpi);

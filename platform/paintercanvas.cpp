@@ -141,6 +141,12 @@ void PainterCanvas::setClipPolygon(std::span<const Point> points, PolyFillMode m
     applyClip();
 }
 
+void PainterCanvas::excludeClipRect(const Rect& r)
+{
+    StatefulCanvas::excludeClipRect(r);
+    applyClip();
+}
+
 void PainterCanvas::removeClip()
 {
     StatefulCanvas::removeClip();
@@ -246,15 +252,30 @@ void PainterCanvas::polygon(std::span<const Point> points)
                            polyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
+void PainterCanvas::polyPolygon(std::span<const std::vector<Point>> polygons)
+{
+    QPainterPath path;
+    path.setFillRule(polyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const auto& p : polygons)
+        if (p.size() >= 2) {
+            path.addPolygon(QPolygonF(toPolygon(p)));
+            path.closeSubpath();
+        }
+    prepare(true);
+    m_painter->drawPath(path);
+}
+
 void PainterCanvas::rectangle(int left, int top, int right, int bottom)
 {
     if (left == right || top == bottom)
         return;
     prepare(true);
     if (pen().style == PenStyle::Null) {
-        // Without an outline the fill covers the whole box, right and bottom
-        // edges excluded.
-        m_painter->fillRect(normalized(Rect{left, top, right, bottom}), m_painter->brush());
+        // Without an outline GDI fills one pixel less to the right and below.
+        QRect box = normalized(Rect{left, top, right, bottom});
+        box.setSize(box.size() - QSize(1, 1));
+        if (!box.isEmpty())
+            m_painter->fillRect(box, m_painter->brush());
         return;
     }
     m_painter->drawRect(shapeRect(left, top, right, bottom));

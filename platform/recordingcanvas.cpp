@@ -137,6 +137,14 @@ void RecordingCanvas::polygon(std::span<const Point> points)
     log(QStringLiteral("polygon ") + pointsText(points));
 }
 
+void RecordingCanvas::polyPolygon(std::span<const std::vector<Point>> polygons)
+{
+    QString s = QStringLiteral("polyPolygon ") + num(int(polygons.size()));
+    for (const auto& p : polygons)
+        s += QLatin1Char(' ') + pointsText(p);
+    log(s);
+}
+
 void RecordingCanvas::rectangle(int left, int top, int right, int bottom)
 {
     log(QStringLiteral("rectangle ") + ints({left, top, right, bottom}));
@@ -232,6 +240,12 @@ void RecordingCanvas::setClipPolygon(std::span<const Point> points, PolyFillMode
 {
     StatefulCanvas::setClipPolygon(points, mode);
     log(QStringLiteral("setClipPolygon ") + num(int(mode)) + QLatin1Char(' ') + pointsText(points));
+}
+
+void RecordingCanvas::excludeClipRect(const Rect& r)
+{
+    StatefulCanvas::excludeClipRect(r);
+    log(QStringLiteral("excludeClipRect ") + ints({r.left, r.top, r.right, r.bottom}));
 }
 
 void RecordingCanvas::removeClip()

@@ -41,6 +41,7 @@ public:
     void lineTo(int x, int y) override;
     void polyline(std::span<const Point> points) override;
     void polygon(std::span<const Point> points) override;
+    void polyPolygon(std::span<const std::vector<Point>> polygons) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) override;
@@ -59,6 +60,7 @@ public:
     void setClipRect(const Rect& r) override;
     void intersectClipRect(const Rect& r) override;
     void setClipPolygon(std::span<const Point> points, PolyFillMode mode) override;
+    void excludeClipRect(const Rect& r) override;
     void removeClip() override;
 
     static QString colorText(ColorRef c);

@@ -23,6 +23,13 @@ void StatefulCanvas::setClipPolygon(std::span<const Point> points, PolyFillMode 
     m_state.clip = QRegion(poly, mode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
+void StatefulCanvas::excludeClipRect(const Rect& r)
+{
+    const QRegion base = m_state.clipped ? m_state.clip : QRegion(normalized(m_surface));
+    m_state.clip = base.subtracted(QRegion(normalized(r)));
+    m_state.clipped = true;
+}
+
 Rect StatefulCanvas::clipBox() const
 {
     if (!m_state.clipped)

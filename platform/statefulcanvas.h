@@ -75,6 +75,7 @@ public:
         m_state.clipped = true;
     }
     void setClipPolygon(std::span<const Point> points, PolyFillMode mode) override;
+    void excludeClipRect(const Rect& r) override;
     void removeClip() override
     {
         m_state.clipped = false;

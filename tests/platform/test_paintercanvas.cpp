@@ -55,7 +55,7 @@ TEST(PainterCanvas, RectangleAndEllipseExcludeRightAndBottomEdges)
         c.setBrush(Brush{BrushStyle::Solid, rgb(255, 0, 0), {}, {}});
         c.rectangle(10, 10, 20, 20);  // outline on 10..19, red inside
         c.setPen(Pen{PenStyle::Null, 0, 0});
-        c.rectangle(30, 10, 40, 20);  // no outline: red fill 30..39
+        c.rectangle(30, 10, 41, 21);  // no outline: red fill 30..39, one less than the box
         c.setPen(Pen{});
         c.ellipse(10, 30, 31, 51);
     }
