@@ -1,0 +1,37 @@
+#pragma once
+// Picture helpers: measuring a bitmap file, drawing a bitmap stretched into a
+// rectangle, putting a placeable header in front of a metafile, and drawing a
+// metafile file into a rectangle by way of a bitmap.
+
+#include "platform/canvas.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+namespace gfx {
+
+// Loads the Windows bitmap file and sets width and height to its size in
+// pixels; returns the file's size in bytes. Throws kit::IoError when the
+// file cannot be read and kit::FormatError when it is no bitmap.
+qint64 GetBitmapFileInfo(const QString& path, int& width, int& height);
+
+// Draws the whole bitmap stretched into (x, y, width, height); a negative
+// width or height mirrors it.
+void StretchDrawBitmap(platform::Canvas& canvas, const QImage& bitmap, int x, int y, int width, int height);
+
+// stream holds a Windows metafile: its size field (offset 6 of the metafile
+// header) becomes sizeInWords, and the 22-byte placeable header with the
+// bounding box rect and the screen's pixels per inch is put in front.
+// Throws kit::FormatError when the stream is too short to be a metafile.
+void AddPlaceableHeader(QByteArray& stream, std::uint32_t sizeInWords, const platform::Rect& rect);
+
+// Draws the metafile file into rect: first into a white bitmap of the
+// metafile's own size in screen pixels, which is then stretched into rect.
+// A metafile without positive width and height shows the warning
+// "Unable to convert this Window's metafile (wmf)." and draws nothing.
+// Throws kit::IoError or kit::FormatError for a missing or unreadable file.
+void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, const QString& path);
+
+}  // namespace gfx

@@ -1,0 +1,313 @@
+#include "platform/wmfplayer.h"
+
+#include "kit/error.h"
+#include "platform/paintercanvas.h"
+#include "platform/recordingcanvas.h"
+#include "platform/wmfrecords.h"
+#include "platform/wmfwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+void drawSampleScene(Canvas& c);  // in test_wmfwriter.cpp
+
+namespace {
+
+QByteArray sampleMetafile(bool placeable)
+{
+    MetafileCanvas c(Size{2000, 1400}, 960);
+    drawSampleScene(c);
+    return c.metafile(placeable);
+}
+
+// The shared sample files; SHARED_TESTDATA_DIR in the environment points
+// elsewhere when the source tree is not beside them.
+QByteArray readFixture(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SHARED_TESTDATA_DIR", QStringLiteral(SHARED_TESTDATA_DIR));
+    QFile f(dir + QStringLiteral("/wmf/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int inkPixels(const QImage& img, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += img.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+// Appends one record (size in words, function, parameters) to a metafile body.
+void addRecord(QByteArray& body, std::uint16_t function, std::initializer_list<int> words, const QByteArray& extra = {})
+{
+    QByteArray params;
+    for (int w : words) {
+        params.append(char(w & 0xFF));
+        params.append(char((w >> 8) & 0xFF));
+    }
+    params.append(extra);
+    if (params.size() % 2)
+        params.append('\0');
+    const std::uint32_t size = std::uint32_t(3 + params.size() / 2);
+    for (int i = 0; i < 4; ++i)
+        body.append(char(size >> (8 * i)));
+    body.append(char(function & 0xFF));
+    body.append(char(function >> 8));
+    body.append(params);
+}
+
+// A metafile header (objects as given) in front of the records.
+QByteArray withHeader(const QByteArray& body, int objects)
+{
+    QByteArray h;
+    auto u16 = [&](int v) { h.append(char(v & 0xFF)); h.append(char((v >> 8) & 0xFF)); };
+    u16(1);
+    u16(9);
+    u16(0x300);
+    const std::uint32_t words = std::uint32_t(9 + body.size() / 2);
+    u16(int(words & 0xFFFF));
+    u16(int(words >> 16));
+    u16(objects);
+    u16(100);
+    u16(0);
+    u16(0);
+    return h + body;
+}
+
+}  // namespace
+
+TEST(WmfPlayer, ReplaysTheWriterRecordsScaledIntoTheDestination)
+{
+    const QByteArray mf = sampleMetafile(true);
+    RecordingCanvas same(Rect{0, 0, 2000, 1400});
+    const PlayResult r = playMetafile(mf, same, Rect{0, 0, 2000, 1400});
+    EXPECT_TRUE(r.complete);
+    const QStringList expected = {
+        "lineTo 900 50",
+        "polyline 3 50 100 300 200 500 100",
+        "rectangle 50 250 400 500",
+        "ellipse 450 250 800 500",
+        "polygon 3 900 250 1200 500 900 500",
+        "arc 50 550 350 850 350 700 200 550",
+        "setPixel 1500 100 0xff0000",
+        "textOut 100 1100 \"Depth\"",
+        "stretchDraw 1200 550 1600 850 4 3",
+    };
+    for (const QString& line : expected)
+        EXPECT_TRUE(same.lines().contains(line)) << line.toStdString() << "\n" << same.text().toStdString();
+    // The rotated font, bold Times, keeps its escapement.
+    EXPECT_TRUE(same.lines().contains("setFont \"Times New Roman\" -120 0 900 0 700 0 0 0 0 0"));
+    EXPECT_EQ(same.saveDepth(), 0);
+
+    // Half size at an offset: coordinates, pen widths and font heights scale.
+    RecordingCanvas half;
+    playMetafile(mf, half, Rect{100, 10, 1100, 710});
+    EXPECT_TRUE(half.lines().contains("lineTo 550 35"));
+    EXPECT_TRUE(half.lines().contains("setPen 0 5 0x0000c8"));
+    EXPECT_TRUE(half.lines().contains("setFont \"Times New Roman\" -60 0 900 0 700 0 0 0 0 0"));
+    EXPECT_TRUE(half.lines().contains("rectangle 125 135 300 260"));
+}
+
+TEST(WmfPlayer, FrameOfFilesWithoutPlaceableHeader)
+{
+    // The window extent sets the frame; a negative extent turns y upwards.
+    QByteArray body;
+    addRecord(body, wmf::SetWindowOrg, {0, 0});
+    addRecord(body, wmf::SetWindowExt, {-100, 200});  // height -100, width 200
+    addRecord(body, wmf::MoveTo, {0, 0});
+    addRecord(body, wmf::LineTo, {-100, 200});
+    addRecord(body, wmf::Eof, {});
+    const QByteArray mf = withHeader(body, 0);
+    const MetafileInfo info = readMetafileInfo(mf);
+    EXPECT_FALSE(info.placeable);
+    EXPECT_EQ(info.bounds, (Rect{0, 0, 200, -100}));
+    RecordingCanvas c;
+    playMetafile(mf, c, Rect{0, 0, 400, 200});
+    EXPECT_EQ(c.linesOf("moveTo"), QStringList{"moveTo 0 0"});
+    EXPECT_EQ(c.linesOf("lineTo"), QStringList{"lineTo 400 200"});
+
+    // No window at all: the bounds of the drawing.
+    QByteArray bare;
+    addRecord(bare, wmf::Rectangle, {80, 60, 20, 10});
+    addRecord(bare, wmf::Eof, {});
+    EXPECT_EQ(readMetafileInfo(withHeader(bare, 0)).bounds, (Rect{10, 20, 60, 80}));
+}
+
+TEST(WmfPlayer, ObjectTableAndSaveLevels)
+{
+    QByteArray body;
+    addRecord(body, wmf::CreatePenIndirect, {0, 3, 0}, QByteArray("\x00\x00\xff\x00", 4));  // slot 0, blue
+    addRecord(body, wmf::CreateBrushIndirect, {2}, QByteArray("\x00\xff\x00\x00\x03\x00", 6));  // slot 1
+    addRecord(body, wmf::SelectObject, {0});
+    addRecord(body, wmf::SelectObject, {1});
+    addRecord(body, wmf::DeleteObject, {0});
+    addRecord(body, wmf::CreatePenIndirect, {2, 1, 0}, QByteArray("\xff\x00\x00\x00", 4));  // reuses slot 0
+    addRecord(body, wmf::SelectObject, {0});
+    addRecord(body, wmf::SelectObject, {7});  // outside the table: ignored
+    addRecord(body, wmf::SaveDc, {});
+    addRecord(body, wmf::SaveDc, {});
+    addRecord(body, wmf::RestoreDc, {-5});  // more than were saved
+    addRecord(body, wmf::RestoreDc, {-1});  // nothing left to restore
+    addRecord(body, wmf::Rectangle, {10, 10, 0, 0});
+    addRecord(body, wmf::Eof, {});
+    RecordingCanvas c;
+    const PlayResult r = playMetafile(withHeader(body, 2), c, Rect{0, 0, 10, 10});
+    EXPECT_TRUE(r.complete);
+    const QStringList pens = c.linesOf("setPen");
+    ASSERT_GE(pens.size(), 3);
+    EXPECT_EQ(pens[pens.size() - 2], "setPen 0 3 0xff0000");
+    EXPECT_EQ(pens.last(), "setPen 2 1 0x0000ff");
+    EXPECT_TRUE(c.lines().contains("setBrush 2 0x00ff00 3"));
+    EXPECT_EQ(c.saveDepth(), 0);
+}
+
+TEST(WmfPlayer, HostileFilesDrawWhatTheyCanAndStop)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+    };
+    std::vector<Case> cases;
+    {
+        QByteArray b;
+        addRecord(b, wmf::LineTo, {5, 5});
+        b += QByteArray("\xff\xff\xff\x7f\x13\x02", 6);  // size far past the end
+        cases.push_back({"record past the end", b});
+    }
+    {
+        QByteArray b;
+        addRecord(b, wmf::Polygon, {32767, 1, 1});  // count far beyond the record
+        addRecord(b, wmf::PolyPolygon, {2, 30000, 30000});
+        addRecord(b, wmf::LineTo, {5, 5});
+        cases.push_back({"huge counts", b});
+    }
+    {
+        QByteArray b;
+        addRecord(b, wmf::SelectObject, {65535});
+        addRecord(b, wmf::DeleteObject, {40000});
+        addRecord(b, wmf::SelectPalette, {9});
+        addRecord(b, wmf::SelectClipRegion, {3});
+        addRecord(b, wmf::LineTo, {5, 5});
+        cases.push_back({"object indexes out of range", b});
+    }
+    {
+        // A DIB that claims 60000 x 60000 pixels in a few bytes.
+        QByteArray dib;
+        auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) dib.append(char(v >> (8 * i))); };
+        u32(40); u32(60000); u32(60000); u32(0x00180001); u32(0); u32(0); u32(0); u32(0); u32(0); u32(0);
+        QByteArray b;
+        addRecord(b, wmf::StretchDib, {0x20, 0xCC, 0, 10, 10, 0, 0, 10, 10, 0, 0}, dib);
+        addRecord(b, wmf::DibCreatePatternBrush, {5, 0}, dib);
+        addRecord(b, wmf::LineTo, {5, 5});
+        cases.push_back({"huge bitmap", b});
+    }
+    {
+        QByteArray b;
+        addRecord(b, wmf::TextOut, {30000}, QByteArray("abc"));
+        addRecord(b, wmf::ExtTextOut, {0, 0, 500, 6, 1, 2, 3, 4});
+        addRecord(b, wmf::CreateFontIndirect, {-12});
+        addRecord(b, wmf::CreatePalette, {0x300, 65535});
+        addRecord(b, wmf::LineTo, {5, 5});
+        cases.push_back({"short texts and objects", b});
+    }
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RecordingCanvas c;
+        const PlayResult r = playMetafile(withHeader(k.body, 4), c, Rect{0, 0, 100, 100});
+        EXPECT_EQ(c.linesOf("lineTo").size(), 1);  // what came before or after the damage
+        EXPECT_EQ(c.saveDepth(), 0);
+        (void)r;
+    }
+    EXPECT_THROW(readMetafileInfo(QByteArray("not a metafile at all")), kit::FormatError);
+    EXPECT_THROW(readMetafileInfo(QByteArray()), kit::FormatError);
+}
+
+TEST(WmfPlayer, FuzzedAndTruncatedMetafilesNeverCrash)
+{
+    std::vector<QByteArray> inputs = {sampleMetafile(true), sampleMetafile(false)};
+    for (const char* name : {"fulltest.wmf", "ant.wmf", "p0000001.wmf"}) {
+        const QByteArray f = readFixture(QString::fromLatin1(name));
+        if (!f.isEmpty())
+            inputs.push_back(f);
+    }
+    QRandomGenerator rng(20261214);
+    QImage img(120, 90, QImage::Format_RGB32);
+    int played = 0;
+    for (const QByteArray& base : inputs) {
+        // Truncated at many lengths.
+        for (qsizetype len = 0; len < base.size(); len += std::max<qsizetype>(1, base.size() / 97)) {
+            RecordingCanvas c;
+            try {
+                playMetafile(base.left(len), c, Rect{0, 0, 120, 90});
+                ++played;
+            } catch (const kit::FormatError&) {
+            }
+            EXPECT_EQ(c.saveDepth(), 0);
+        }
+        // Random bytes changed, some in the headers, most anywhere.
+        for (int round = 0; round < 150; ++round) {
+            QByteArray data = base;
+            const int flips = 1 + int(rng.bounded(12));
+            for (int i = 0; i < flips; ++i) {
+                const qsizetype at = (i == 0 && round % 3 == 0) ? qsizetype(rng.bounded(std::min<qsizetype>(48, data.size())))
+                                                               : qsizetype(rng.bounded(int(data.size())));
+                data[at] = char(rng.bounded(256));
+            }
+            img.fill(Qt::white);
+            try {
+                PainterCanvas c(&img);
+                playMetafile(data, c, Rect{0, 0, 120, 90});
+                EXPECT_EQ(c.saveDepth(), 0);
+                ++played;
+            } catch (const kit::FormatError&) {
+            }
+        }
+    }
+    EXPECT_GT(played, 250);
+}
+
+TEST(WmfPlayer, DrawsTheSharedSampleFiles)
+{
+    struct Case {
+        const char* file;
+        int minInk;  // non-white pixels at 400 pixels wide
+    };
+    const Case cases[] = {
+        {"ant.wmf", 2000}, {"arrow01.wmf", 2000}, {"cell.wmf", 500},   {"formula1.wmf", 300},
+        {"fulltest.wmf", 5000}, {"p0000001.wmf", 2000}, {"sample2.wmf", 2000}, {"text.wmf", 500},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        const QByteArray data = readFixture(QString::fromLatin1(k.file));
+        if (data.isEmpty())
+            GTEST_SKIP() << "shared sample files not found";
+        const MetafileInfo info = readMetafileInfo(data);
+        const int w = 400;
+        const int h = std::max(1, int(std::lround(400.0 * std::abs(info.bounds.height()) / std::max(1, std::abs(info.bounds.width())))));
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        PlayResult r;
+        {
+            PainterCanvas c(&img);
+            r = playMetafile(data, c, Rect{0, 0, w, h});
+        }
+        EXPECT_TRUE(r.complete);
+        EXPECT_GT(r.records, 3);
+        EXPECT_GE(inkPixels(img, img.rect()), k.minInk);
+        if (QByteArray(k.file) == "fulltest.wmf") {
+            // The colour swatches of the test chart, checked once against
+            // libwmf's wmf2gd drawing of the same file.
+            EXPECT_EQ(img.pixel(228, 97), qRgb(0, 0, 0));
+            EXPECT_EQ(img.pixel(293, 97), qRgb(255, 0, 0));
+            EXPECT_EQ(img.pixel(318, 97), qRgb(0, 128, 0));
+            EXPECT_EQ(img.pixel(340, 97), qRgb(0, 0, 255));
+            EXPECT_EQ(img.pixel(362, 97), qRgb(255, 255, 0));
+        }
+    }
+}

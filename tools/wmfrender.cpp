@@ -1,0 +1,83 @@
+// wmfrender IN.wmf OUT.png [WIDTH]: draws a Windows metafile into an image
+// on a white ground. WIDTH in pixels (default: the picture's own size at 96
+// pixels per inch, or its frame in units when it has no placeable header);
+// the height keeps the picture's proportions. OUT may end in .png, .bmp or
+// .jpg.
+
+#include "kit/error.h"
+#include "platform/bmpio.h"
+#include "platform/jpegio.h"
+#include "platform/paintercanvas.h"
+#include "platform/wmfplayer.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cmath>
+
+using namespace platform;
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() < 3 || args.size() > 4) {
+        err << "usage: wmfrender IN.wmf OUT.png [WIDTH]\n";
+        return 2;
+    }
+    QFile f(args[1]);
+    if (!f.open(QIODevice::ReadOnly)) {
+        err << "wmfrender: cannot open " << args[1] << "\n";
+        return 1;
+    }
+    const QByteArray data = f.readAll();
+    try {
+        const MetafileInfo info = readMetafileInfo(data);
+        double w = std::abs(info.bounds.width()), h = std::abs(info.bounds.height());
+        if (info.placeable && info.unitsPerInch > 0) {
+            w = w * 96.0 / info.unitsPerInch;
+            h = h * 96.0 / info.unitsPerInch;
+        }
+        if (w < 1 || h < 1) {
+            err << "wmfrender: the picture has no size\n";
+            return 1;
+        }
+        int width = int(std::lround(w));
+        if (args.size() == 4) {
+            bool ok = false;
+            width = args[3].toInt(&ok);
+            if (!ok || width < 1 || width > 20000) {
+                err << "wmfrender: WIDTH must be 1 to 20000\n";
+                return 2;
+            }
+        }
+        width = std::clamp(width, 1, 20000);
+        const int height = std::clamp(int(std::lround(h * width / w)), 1, 20000);
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        PlayResult result;
+        {
+            PainterCanvas canvas(&img);
+            result = playMetafile(data, canvas, Rect{0, 0, width, height});
+        }
+        const QString out = args[2];
+        if (out.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+            writeBmp(out, img, 24);
+        else if (out.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) || out.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive))
+            writeJpeg(out, img, 90);
+        else if (!img.save(out, "PNG")) {
+            err << "wmfrender: cannot write " << out << "\n";
+            return 1;
+        }
+        if (!result.complete) {
+            err << "wmfrender: the metafile is damaged; drew " << result.records << " records\n";
+            return 1;
+        }
+    } catch (const kit::Error& e) {
+        err << "wmfrender: " << e.message() << "\n";
+        return 1;
+    }
+    return 0;
+}
