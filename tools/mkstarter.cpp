@@ -1,6 +1,9 @@
 // mkstarter: makes the data files that ship beside the programs from the
 // readable sources in data/. The build runs it once per output file:
 //
+//   mkstarter patterns <table> <target>                  (Kelvane.Pat)
+//   mkstarter symbols <table> <hershey folder> <target>  (Kelvane.Sym)
+//   mkstarter keywords <table> <target>                  (Kernavo.Key)
 //   mkstarter text <source> <target>          (CR LF lines, Windows-1252)
 //   mkstarter format <description> <target>   (a format file, .wdf)
 //
@@ -8,6 +11,8 @@
 // source stops the build with the file, the line and what is wrong.
 
 #include "tools/mkstarter/formatwriter.h"
+#include "tools/mkstarter/keywords.h"
+#include "tools/mkstarter/librarywriter.h"
 #include "tools/mkstarter/shippedtext.h"
 
 #include <QCoreApplication>
@@ -20,7 +25,10 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: mkstarter text <source> <output>\n"
+                 "usage: mkstarter patterns <table> <output>\n"
+                 "       mkstarter symbols <table> <hershey font folder> <output>\n"
+                 "       mkstarter keywords <table> <output>\n"
+                 "       mkstarter text <source> <output>\n"
                  "       mkstarter format <description> <output>\n");
     return 2;
 }
@@ -35,7 +43,14 @@ int main(int argc, char** argv)
         return usage();
     const QString& what = args[0];
     try {
-        if (what == "text" && args.size() == 3)
+        using starter::TableKind;
+        if (what == "patterns" && args.size() == 3)
+            starter::writePatternLibrary(starter::StrokeTableReader(TableKind::Patterns, args[1], {}).read(), args[2]);
+        else if (what == "symbols" && args.size() == 4)
+            starter::writeSymbolLibrary(starter::StrokeTableReader(TableKind::Symbols, args[1], args[2]).read(), args[3]);
+        else if (what == "keywords" && args.size() == 3)
+            starter::writeKeywordFile(starter::readKeywordTable(args[1]), args[2]);
+        else if (what == "text" && args.size() == 3)
             starter::writeShippedText(args[1], args[2]);
         else if (what == "format" && args.size() == 3)
             starter::writeFormatFile(starter::readFormatDescription(args[1]), args[2]);

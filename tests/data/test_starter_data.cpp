@@ -2,6 +2,7 @@
 // table, the revision notes, and the sample format with its sample log.
 
 #include "designfile/designformat.h"
+#include "plotter/keyfile.h"
 #include "plotter/ttextscanner.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,9 @@ TEST(StarterData, RevisionNotesShipForBothPrograms)
 }
 
 // Walks the sample log the way the compiler's data pass does and checks each
-// block against the sample format: every block must feed an entity of its
-// kind, or the first start would plot an empty log.
+// block against the sample format and each lithology against the keyword
+// file: every block must feed an entity of its kind and every lithology must
+// have a pattern, or the first start would plot an empty log.
 TEST(StarterData, SampleLogFeedsTheSampleFormat)
 {
     const design::DesignFile format = design::readDesignFile(programFile("LogFiles/Log1.wdf"));
@@ -77,6 +79,10 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
         names[e.kind()].insert(e.name().toUpper());
     EXPECT_GT(format.header.header1Height, 1.0);
     EXPECT_GT(format.header.header2Height, 0.3);
+
+    std::set<QString> keywords;
+    for (const plot::TKeyRec& k : plot::readKeyFile(programFile("Kernavo.Key")))
+        keywords.insert(k.keyword.trimmed().toUpper());
 
     const QString dataPath = programFile("LogFiles/Sample1.dat");
     expectCrLfLines(readAll(dataPath), "Sample1.dat");
@@ -125,6 +131,8 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
                 EXPECT_GT(t, b);
                 lastBase = b;
                 ++intervals;
+                const QString keyword = s.uncutRest().section('^', 0, 0).trimmed().toUpper();
+                EXPECT_TRUE(keywords.count(keyword)) << "no pattern for " << qPrintable(keyword);
                 int continuation = 0;
                 while (!s.uncutRest().contains('^')) {
                     s.ReadLine();
