@@ -2,6 +2,9 @@
 // table, the revision notes, and the sample format with its sample log.
 
 #include "designfile/designformat.h"
+#include "platform/codepage.h"
+#include "plotter/datadocument.h"
+#include "plotter/datafile.h"
 #include "plotter/keyfile.h"
 #include "plotter/ttextscanner.h"
 
@@ -174,4 +177,34 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
     // At the default 50 depth units per inch the log runs well past one
     // 11-inch page.
     EXPECT_GT((top - bottom) / 50.0, 11.0 - format.header.header1Height);
+}
+
+// The data editor opens the sample without dropping anything.
+TEST(StarterData, DataEditorReadsTheSampleLog)
+{
+    QFile file(programFile("LogFiles/Sample1.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    plot::DataDocument doc;
+    plot::readDataText(doc, platform::fromWindows1252(file.readAll()));
+    EXPECT_FALSE(doc.unreadInformation());
+    EXPECT_EQ(doc.setupValue(0), "0");
+    EXPECT_EQ(doc.setupValue(1), "-500");
+    EXPECT_EQ(doc.editTextCount(), 6);
+    int lith = -1, curves = -1;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (doc.page(i).kind() == plot::PageKind::Lith)
+            lith = i;
+        if (doc.page(i).kind() == plot::PageKind::MultiCurve)
+            curves = i;
+    }
+    ASSERT_GE(lith, 0);
+    ASSERT_GE(curves, 0);
+    EXPECT_EQ(doc.page(lith).name(), "Lithology");
+    EXPECT_EQ(doc.page(lith).grid().lastFilledRow(), 23);
+    EXPECT_EQ(doc.page(lith).grid().cell(10, 2), "SANDSTONE");
+    EXPECT_TRUE(doc.page(lith).grid().cell(10, 3).contains("oil staining"));
+    const plot::DataGrid& g = doc.page(curves).grid();
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(g.lastFilledRow(), 1001);
+    EXPECT_EQ(g.cell(1001, 0), "-500");
 }
