@@ -3,6 +3,7 @@
 // box drawing, both onto an image canvas.
 
 #include "graphics/patternlib.h"
+#include "graphics/stroketext.h"
 #include "graphics/symbollib.h"
 #include "platform/paintercanvas.h"
 #include "plotter/gd_object.h"
@@ -77,12 +78,24 @@ TEST(StarterLibraries, HoldEveryNumberTheSystemUses)
 // baseline, capitals 10 high): where each letter has ink and where it has
 // none. The probes sit well clear of the strokes' neighbours, so that the
 // test reads the shapes and not their exact rounding.
-TEST(StarterLibraries, StrokeTextDrawsRecognisableLetters)
+// Both stroke-text drawings, that of the vector graphics files and that of
+// the compiled logs, read the same library.
+class StrokeText : public testing::TestWithParam<bool> {};
+
+TEST_P(StrokeText, DrawsRecognisableLetters)
 {
+    const bool compiledLog = GetParam();
     QImage image = whiteImage(400, 120);
     InkLog log(image);
     const double x0 = 0.2, baseline = 0.4, cw = 0.5, ch = 0.65;
-    log.DrawStrokeText(90, "AaZz09", x0, baseline, 0, cw, ch, true);
+    if (compiledLog) {
+        log.DrawStrokeText(90, "AaZz09", x0, baseline, 0, cw, ch, true);
+    } else {
+        gfx::TSymbolLib lib;
+        ASSERT_TRUE(lib.Open(programFile("Kelvane.Sym")));
+        gfx::drawStrokeText(&lib, 90, QStringLiteral("AaZz09"), x0, baseline, cw, ch,
+                            [&](double x1, double y1, double x2, double y2) { log.DrawLine(x1, y1, x2, y2); });
+    }
 
     struct Probe {
         double x, y;
@@ -112,6 +125,11 @@ TEST(StarterLibraries, StrokeTextDrawsRecognisableLetters)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StarterLibraries, StrokeText, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "CompiledLog" : "VectorGraphics";
+                         });
 
 // Every pattern that has strokes fills a box with ink, and the first 40 of
 // them all look different, so that a log's lithologies can be told apart.
