@@ -1,5 +1,7 @@
 #include "kit/textsplit.h"
 
+#include "platform/codepage.h"
+
 namespace kit {
 
 namespace {
@@ -33,6 +35,11 @@ void SplitText255(const QString& text, QStringList& lines)
         }
     }
     lines.append(rest);
+}
+
+QByteArray ShortToPChar(const QString& text)
+{
+    return platform::toWindows1252(text);
 }
 
 QString KeepIdentChars(const QString& text)

@@ -2,6 +2,7 @@
 // Small text jobs: splitting long texts into lines that fit the 255-character
 // strings of the system's files, identifiers, and quick comparisons.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,10 @@ namespace kit {
 // dropped) and after the 255th character where there is none. The list
 // always receives at least one line (possibly empty).
 void SplitText255(const QString& text, QStringList& lines);
+
+// The text as the zero-terminated single-byte string that file and system
+// calls take (Windows-1252; QByteArray keeps the terminating zero).
+QByteArray ShortToPChar(const QString& text);
 
 // Only the letters A-Z and a-z, the digits and "_" of text.
 QString KeepIdentChars(const QString& text);

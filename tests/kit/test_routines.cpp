@@ -48,6 +48,9 @@ TEST(TextSplit, LinesOfAtMost255)
 
 TEST(TextSplit, IdentifiersAndPrefixes)
 {
+    const QByteArray c = kit::ShortToPChar(QStringLiteral("Café"));
+    EXPECT_EQ(c, QByteArray("Caf\xE9"));
+    EXPECT_EQ(c.constData()[4], '\0');
     EXPECT_EQ(kit::KeepIdentChars(QStringLiteral("Sand-stone 2_b!é")), QStringLiteral("Sandstone2_b"));
     EXPECT_TRUE(kit::SameFirst3(QStringLiteral("LIMestone"), QStringLiteral("lime")));
     EXPECT_FALSE(kit::SameFirst3(QStringLiteral("Li"), QStringLiteral("Lim")));
