@@ -114,7 +114,8 @@ void g_object::OpenRead()
         return;
     }
     const std::uint16_t length = ReadWord();
-    kit::ByteReader r(readBody(TsyHeader, length), FileName);
+    const QByteArray body = readBody(TsyHeader, length);
+    kit::ByteReader r(body, FileName);
     Xmin = r.real6();
     Xmax = r.real6();
     Ymin = r.real6();
@@ -613,7 +614,8 @@ g_object::ListRecord g_object::ReadListRecord(double& x, double& y)
         return ListRecord::End;
     }
     if (code == TsyPoint) {
-        kit::ByteReader r(readBody(code, length), FileName);
+        const QByteArray body = readBody(code, length);
+        kit::ByteReader r(body, FileName);
         x = r.real6();
         y = r.real6();
         return ListRecord::Point;

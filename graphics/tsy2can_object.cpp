@@ -4,6 +4,7 @@
 #include "graphics/replayservices.h"
 #include "graphics/tsycodes.h"
 #include "kit/error.h"
+#include "platform/bmpio.h"
 #include "platform/fonts.h"
 
 #include <QImage>
@@ -556,10 +557,9 @@ void tsy2can_object::BeginPatternPolygon(int pattern, double xScale, double ySca
 
 void tsy2can_object::DrawBitmap(const QByteArray& image, double x1, double y1, double x2, double y2)
 {
-    // The image is read from memory; nothing needs a temporary file.
-    const QImage picture = QImage::fromData(image, "BMP");
-    if (picture.isNull())
-        return;
+    // The image is decoded from memory; nothing needs a temporary file. A
+    // damaged image ends the replay with its error, as any damaged record.
+    const QImage picture = platform::decodeBmp(image, FileName);
     const int left = MapX(x1), top = MapY(y1), right = MapX(x2), bottom = MapY(y2);
     canvas().stretchDraw(platform::Rect{left, top, right, bottom}, picture);
 }

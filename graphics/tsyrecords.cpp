@@ -262,7 +262,8 @@ QStringList dumpTsy(const QByteArray& file)
         else if (code == TsyExt103)
             afterExt103 = true;
         else if (code == TsyBitmap) {
-            kit::ByteReader b(paddedBody(body, tsyBodySize(TsyBitmap)));
+            const QByteArray fields = paddedBody(body, tsyBodySize(TsyBitmap));
+            kit::ByteReader b(fields);
             b.skip(24);
             const std::uint32_t n = b.u32();
             if (n > std::uint64_t(r.remaining())) {

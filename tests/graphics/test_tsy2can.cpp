@@ -2,6 +2,7 @@
 #include "graphics/tsy2can_object.h"
 #include "graphics/tsyimage.h"
 #include "kit/error.h"
+#include "platform/bmpio.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
@@ -332,6 +333,14 @@ TEST_F(CanvasRender, BitmapIsStretchedIntoItsRectangle)
     ASSERT_TRUE(picture.save(&buffer, "BMP"));
     write([&](gfx::g_object& g) { g.WriteBitmap(bmp, 1, 2, 3, 1); });
     EXPECT_EQ(render(), QStringList{QStringLiteral("stretchDraw 101 799 301 899 4 2")});
+    // A damaged image ends the replay with an error.
+    write([&](gfx::g_object& g) { g.WriteBitmap(QByteArray("BM\x10\x00", 4), 1, 2, 3, 1); });
+    platform::RecordingCanvas canvas;
+    gfx::tsy2can_object r;
+    r.FileName = path();
+    r.Canvas = &canvas;
+    EXPECT_THROW(r.Render(), kit::Error);
+    EXPECT_FALSE(r.IsOpen());
 }
 
 TEST_F(CanvasRender, ZeroScaleAndMissingCanvasAreErrors)
@@ -479,7 +488,9 @@ TEST_F(CanvasRender, MutatedFilesNeverCrash)
         g.WriteAlignedText(90, 121, 2, 6, 0, 0.5, 0.75, true, QStringLiteral("aligned"));
         g.WriteBoxText(2, 3, QStringLiteral("box"), true, 6, 3, 1);
         g.WriteLongText(1, QStringLiteral("long"), 0, 0, 1, 1);
-        g.WriteBitmap(QByteArray("BM\x10\x00", 4), 0, 0, 1, 1);
+        QImage dot(2, 2, QImage::Format_RGB32);
+        dot.fill(Qt::blue);
+        g.WriteBitmap(platform::encodeBmp(dot, 24), 0, 0, 1, 1);
         g.WriteText(QStringLiteral("text"), 1, 1);
     });
     const QByteArray good = tsytest::readBytes(path());
