@@ -85,16 +85,32 @@ public:
             dot({s.x1, s.y1});
             return;
         }
-        const Stroke reversed{s.x2, s.y2, s.x1, s.y1};
+        // A stroke lying on top of a longer one adds nothing; shorter ones
+        // that the new stroke covers go.
         for (const Stroke& t : m_strokes)
-            if (t == s || t == reversed)
+            if (covers(t, s))
                 return;
+        std::erase_if(m_strokes, [&](const Stroke& t) { return !(t.x1 == t.x2 && t.y1 == t.y2) && covers(s, t); });
         // A dot lying on the new stroke's end is now redundant.
         std::erase_if(m_strokes, [&](const Stroke& t) {
             return t.x1 == t.x2 && t.y1 == t.y2
                 && ((t.x1 == s.x1 && t.y1 == s.y1) || (t.x1 == s.x2 && t.y1 == s.y2));
         });
         m_strokes.push_back(s);
+    }
+
+    // True when segment b lies wholly on segment a (a of non-zero length).
+    static bool covers(const Stroke& a, const Stroke& b)
+    {
+        const long dx = a.x2 - a.x1, dy = a.y2 - a.y1;
+        if (dx == 0 && dy == 0)
+            return false;
+        auto onLine = [&](int x, int y) { return dx * (y - a.y1) - dy * (x - a.x1) == 0; };
+        auto within = [&](int x, int y) {
+            const long t = dx * (x - a.x1) + dy * (y - a.y1);
+            return t >= 0 && t <= dx * dx + dy * dy;
+        };
+        return onLine(b.x1, b.y1) && onLine(b.x2, b.y2) && within(b.x1, b.y1) && within(b.x2, b.y2);
     }
 
     void circle(double cx, double cy, double r, int sides)
