@@ -1,11 +1,16 @@
-#include <QApplication>
+#include "platform/ui/eventguard.h"
+#include "platform/ui/qtprompter.h"
+
 #include <QLabel>
 #include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kernavo98"));
+    platform::QtPrompter prompter;
+    platform::ScopedPrompter usePrompter(prompter);
+
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Kernavo98"));
     auto* label = new QLabel(QStringLiteral("Kernavo98: the data editor is being built."), &w);
