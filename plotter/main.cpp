@@ -1,3 +1,6 @@
+#include "kit/programdirs.h"
+#include "kit/ui/tricksui.h"
+#include "platform/exceptionreport.h"
 #include "platform/ui/eventguard.h"
 #include "platform/ui/qtprompter.h"
 
@@ -10,6 +13,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kernavo98"));
     platform::QtPrompter prompter;
     platform::ScopedPrompter usePrompter(prompter);
+
+    kit::InstallTricksUi();
+    try {
+        kit::InitTricks();
+    } catch (...) {
+        // A settings file that cannot be written: said once, then the
+        // program runs on the defaults it holds in memory.
+        platform::reportCurrentException();
+    }
 
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Kernavo98"));
