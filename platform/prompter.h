@@ -25,6 +25,8 @@ struct FileDialogRequest {
     QString filter;
     int filterIndex = 1;  // 1-based, as the class library counts
     QString defaultExtension;  // without the dot; appended when the user gives none
+    bool mustExist = true;         // open: only an existing file can be chosen
+    bool overwritePrompt = false;  // save: ask before an existing file is chosen
 };
 
 class Prompter {

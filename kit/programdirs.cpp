@@ -1,0 +1,124 @@
+#include "kit/programdirs.h"
+
+#include "kit/appsettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kit {
+
+namespace {
+
+struct Folders {
+    QString programDir;
+    QString workDir;
+    QString exeBaseName;
+};
+
+Folders& folders()
+{
+    static Folders f;
+    return f;
+}
+
+std::function<void()>& uiStart()
+{
+    static std::function<void()> start;
+    return start;
+}
+
+int g_initCount = 0;
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+}  // namespace
+
+const QString& ProgramDir()
+{
+    return folders().programDir;
+}
+
+const QString& WorkDir()
+{
+    return folders().workDir;
+}
+
+const QString& ExeBaseName()
+{
+    return folders().exeBaseName;
+}
+
+QString BaseNameOf(const QString& fileName)
+{
+    // Only a real extension goes: the old code cut four characters blindly,
+    // which turned "Kernav98" into "Kern".
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? fileName.left(dot) : fileName;
+}
+
+void SetProgramDirsFrom(const QString& exePath)
+{
+    const qsizetype slash = exePath.lastIndexOf(QLatin1Char('/'));
+    folders().programDir = exePath.left(slash + 1);
+    folders().exeBaseName = BaseNameOf(exePath.mid(slash + 1));
+}
+
+void SetProgramDirs()
+{
+    QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    if (path.isEmpty())
+        path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    SetProgramDirsFrom(path);
+}
+
+void SetProgramFolder(const QString& folder, const QString& exeBaseName)
+{
+    folders().programDir = withSlash(folder);
+    folders().workDir = folders().programDir;
+    folders().exeBaseName = exeBaseName;
+}
+
+void SetTricksUiStart(std::function<void()> start)
+{
+    uiStart() = std::move(start);
+}
+
+void InitTricks()
+{
+    if (g_initCount++ > 0)
+        return;
+    SetProgramDirs();
+    folders().workDir = folders().programDir;
+    LoadAppSettings();
+    if (uiStart())
+        uiStart()();
+}
+
+bool FileCanOpen(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly);
+}
+
+QString MakeTempFileName(const QString& prefix)
+{
+    // A name counts as taken when anything of that name is there, even a
+    // file we may not read: the caller would fail to create it.
+    const QString stem = WorkDir() + prefix.left(4);
+    for (qint64 n = 1;; ++n) {
+        const QString name = stem + QString::number(n) + QStringLiteral(".tmp");
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink())
+            return name;
+    }
+}
+
+}  // namespace kit

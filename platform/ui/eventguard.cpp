@@ -1,0 +1,14 @@
+#include "platform/ui/eventguard.h"
+
+#include "platform/exceptionreport.h"
+
+namespace platform {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    return runGuarded([&] { return QApplication::notify(receiver, event); });
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// The Prompter that the programs install: Qt message boxes and file
+// dialogs standing in for the Windows ones.
+
+#include "platform/prompter.h"
+
+namespace platform {
+
+class QtPrompter : public Prompter {
+public:
+    Answer message(MessageKind kind, const QString& title, const QString& text, Buttons buttons) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    void beep() override;
+    // Busy shows the hourglass over every window; not busy returns to the
+    // arrow whatever was set before, as the old screen cursor did.
+    void setBusy(bool busy) override;
+};
+
+}  // namespace platform
