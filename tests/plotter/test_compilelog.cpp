@@ -75,11 +75,15 @@ TEST(CompileLog, TerminatorQuestionsReadAsTheUserSeesThem)
     const CompileRun run =
         fx.compile(kSetup + "EDIT-TEXT: Client\r\nLITH: L\r\n0 -1 SHALE^\r\nCURVE: G\r\nEND-DATA:\r\nEND-LOG:\r\n");
     ASSERT_EQ(run.result.errorCode, 0);
-    ASSERT_EQ(prompter.messages().size(), 2u);
-    EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("The EDIT-TEXT: block has no text.\rAbort or Ignore?"));
-    EXPECT_EQ(prompter.messages()[1].text,
+    std::vector<platform::RecordedMessage> questions;
+    for (const auto& m : prompter.messages())
+        if (m.buttons != platform::Buttons::Ok)  // not the missing-library notes
+            questions.push_back(m);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].text, QStringLiteral("The EDIT-TEXT: block has no text.\rAbort or Ignore?"));
+    EXPECT_EQ(questions[1].text,
               QStringLiteral("The data block [LITH:] is missing its END-DATA: terminator.\rAbort or Ignore?"));
-    for (const auto& m : prompter.messages()) {
+    for (const auto& m : questions) {
         EXPECT_EQ(m.kind, platform::MessageKind::Warning);
         EXPECT_EQ(m.buttons, platform::Buttons::AbortIgnore);
     }
