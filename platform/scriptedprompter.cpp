@@ -11,7 +11,9 @@ Answer strictDefault(Buttons b)
     case Buttons::YesNoCancel:
     case Buttons::RetryCancel: return Answer::Cancel;
     case Buttons::YesNo: return Answer::No;
-    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::AbortRetryIgnore:
+    case Buttons::AbortIgnore: return Answer::Abort;
+    case Buttons::CancelIgnore: return Answer::Cancel;
     }
     return Answer::Cancel;
 }

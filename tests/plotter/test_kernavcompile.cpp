@@ -1,0 +1,56 @@
+#include "compilefixture.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace testfix;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"), args);
+    ToolRun r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.exitCode = p.exitCode();
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+}  // namespace
+
+TEST(KernavCompileTool, CompilesOrReportsTheErrorWithItsPlace)
+{
+    CompileFixture fx;
+    DesignFile d;
+    d.entities.push_back(bodyLine(1.5));
+    fx.writeFormat(d);
+    const QString out = fx.dir.filePath(QStringLiteral("tool.knv"));
+    const QStringList common = {QStringLiteral("--format"), fx.settings.formatFile, QStringLiteral("--keys"),
+                                fx.settings.keywordFile, QStringLiteral("--top"), QStringLiteral("20"),
+                                QStringLiteral("--bottom"), QStringLiteral("-80"), QStringLiteral("--out"), out};
+
+    const QString good = fx.writeData("SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n");
+    ToolRun r = runTool(QStringList{QStringLiteral("--data"), good} + common);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList records = listKnv(f.readAll());
+    EXPECT_TRUE(records.contains(QStringLiteral("Line 1.5 20 1.5 -80")));
+
+    const QString bad = fx.writeData("SETUP: 0 -100 0 0 0\r\nCURVE: G\r\n1 2\r\nEND-DATA:\r\nLTIH: x\r\n");
+    r = runTool(QStringList{QStringLiteral("--data"), bad} + common);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("error 16: Bad command block type name."))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("line 5, section \"LTIH: x\", row 0, column -1"))) << r.err.toStdString();
+
+    r = runTool({QStringLiteral("--data"), good, QStringLiteral("--bogus"), QStringLiteral("1")});
+    EXPECT_EQ(r.exitCode, 2);
+}

@@ -1,0 +1,139 @@
+// kernav-compile: compiles a log data file with a format file into a
+// compiled log, without a window.
+//
+//   kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P]
+//                  [--symbols S] [--scale N] [--top T] [--bottom B] --out O.knv
+//
+// Whatever is not given comes from the plotting settings' defaults (files in
+// the program folder, scale 50, top 0, bottom -100). Questions the compile
+// asks are answered Abort/Cancel; messages go to standard error. On failure
+// it prints the error code, its text, the line, section, row and column and
+// exits with status 1; bad arguments exit with status 2.
+
+#include "plotter/gd_object.h"
+#include "plotter/logedsettings.h"
+#include "plotter/makeplot.h"
+
+#include "kit/error.h"
+#include "platform/scriptedprompter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P] [--symbols S]\n"
+                 "                      [--scale N] [--top T] [--bottom B] --out O.knv\n");
+}
+
+bool number(const QString& text, float& out)
+{
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text, &ok);
+    if (ok)
+        out = float(v);
+    return ok;
+}
+
+void printMessages(const platform::ScriptedPrompter& p)
+{
+    for (const auto& m : p.messages()) {
+        QString text = m.text;
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QString programDir = QCoreApplication::applicationDirPath();
+    plot::TLogEdSettings settings = plot::DefaultLogEdSettings(programDir);
+    QString dataFile, outFile;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "kernav-compile: %s needs a value\n", qPrintable(a));
+            usage();
+            return 2;
+        }
+        const QString v = args[++i];
+        bool ok = true;
+        if (a == QLatin1String("--data"))
+            dataFile = v;
+        else if (a == QLatin1String("--format"))
+            settings.formatFile = v;
+        else if (a == QLatin1String("--keys"))
+            settings.keywordFile = v;
+        else if (a == QLatin1String("--patterns"))
+            settings.patternLibrary = v;
+        else if (a == QLatin1String("--symbols"))
+            settings.symbolLibrary = v;
+        else if (a == QLatin1String("--scale"))
+            ok = number(v, settings.scale) && settings.scale > 0;
+        else if (a == QLatin1String("--top"))
+            ok = number(v, settings.topDepth);
+        else if (a == QLatin1String("--bottom"))
+            ok = number(v, settings.bottomDepth);
+        else if (a == QLatin1String("--out"))
+            outFile = v;
+        else {
+            std::fprintf(stderr, "kernav-compile: unknown option %s\n", qPrintable(a));
+            usage();
+            return 2;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "kernav-compile: bad value for %s: %s\n", qPrintable(a), qPrintable(v));
+            return 2;
+        }
+    }
+    if (dataFile.isEmpty() || outFile.isEmpty()) {
+        usage();
+        return 2;
+    }
+    if (!QFileInfo::exists(settings.formatFile)) {
+        std::fprintf(stderr, "error 12: %s\n", qPrintable(plot::compileErrorText(plot::ceFormatFileMissing)));
+        return 1;
+    }
+
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    try {
+        std::unique_ptr<plot::gd_object> log;
+        plot::NewPlotObject(log, {}, outFile, true, settings);
+        plot::CompileResult result;
+        plot::CompileLog(*log, settings, dataFile, nullptr, false, result);
+        printMessages(prompter);
+        if (!result.ok()) {
+            log.reset();
+            QString text = result.text();
+            text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            std::fprintf(stderr, "error %d: %s\nline %d, section \"%s\", row %d, column %d\n", result.errorCode,
+                         qPrintable(text.simplified()), result.lineNumber, qPrintable(result.section),
+                         result.errorRow, result.errorColumn);
+            return 1;
+        }
+        log->Finish();
+        log->Close();
+    } catch (const kit::Error& e) {
+        printMessages(prompter);
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
