@@ -57,7 +57,7 @@ TsyImage renderTsyImage(const QString& path, int width)
     out.image.fill(Qt::white);
     platform::PainterCanvas canvas(&out.image);
     canvas.setResolution(Dpi, Dpi);
-    canvas.setBkMode(platform::BkMode::Transparent);
+    // The background mode stays the device context's default (opaque).
     canvas.setPen(platform::Pen{platform::PenStyle::Solid, 1, 0});
 
     r.KeepExtents = true;  // keep the (possibly substituted) origin

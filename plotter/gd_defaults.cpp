@@ -5,7 +5,10 @@
 #include "plotter/gd_object.h"
 
 #include "graphics/patternlib.h"
+#include "graphics/stroketext.h"
 #include "graphics/symbollib.h"
+#include "graphics/tsyaxis.h"
+#include "platform/codepage.h"
 
 #include <QtMath>
 #include <cmath>
@@ -207,44 +210,27 @@ void gd_object::DrawStrikeDip(double x, double y, double strike, double dip)
 void gd_object::DrawStrokeText(std::int32_t bearing, const QByteArray& text, double x, double y, double,
                                double charWidth, double charHeight, bool draw)
 {
-    const QByteArray t = text.left(60);
     m_measured = MeasuredBox{};
-    const long double turn = qDegreesToRadians(static_cast<long double>(90 - bearing));
-    const long double c = std::cos(turn), s = std::sin(turn);
-    auto place = [&](double lx, double ly) {
-        return Pt{double(x + lx * c - ly * s), double(y + lx * s + ly * c)};
-    };
-    auto widen = [this](const Pt& p) {
-        m_measured.xmin = std::min(m_measured.xmin, p.x);
-        m_measured.xmax = std::max(m_measured.xmax, p.x);
-        m_measured.ymin = std::min(m_measured.ymin, p.y);
-        m_measured.ymax = std::max(m_measured.ymax, p.y);
-    };
-    double cursor = 0;
-    char previous = '+';
-    for (const char ch : t) {
-        if (ch == '`' || ch == '|') {
-            previous = ch;
-            continue;
+    gfx::TSymbolLib* symbols = m_libraries && m_libraries->symbols.isOpen() ? &m_libraries->symbols : nullptr;
+    if (!symbols)
+        return;
+    // The text ends before the first character without a symbol: the
+    // library reports that one once, instead of once for every character.
+    QByteArray drawable = text.left(gfx::StrokeTextMaxChars);
+    for (qsizetype i = 0; i < drawable.size(); ++i) {
+        const char ch = drawable[i];
+        if (ch != '`' && ch != '|' && !symbols->Get(static_cast<unsigned char>(ch))) {
+            drawable.truncate(i);
+            break;
         }
-        // A character without a symbol ends the text; the library has said so once.
-        const auto strokes = symbolStrokes(static_cast<unsigned char>(ch));
-        if (!strokes)
-            return;
-        const double shift = previous == '`' ? charHeight / 2 : previous == '|' ? -charHeight / 2 : 0.0;
-        if (ch != ' ') {
-            for (const LibraryStroke& st : *strokes) {
-                const Pt a = place(cursor + 0.2 * charWidth * st.x1, charHeight * st.y1 / 13 + shift);
-                const Pt b = place(cursor + 0.2 * charWidth * st.x2, charHeight * st.y2 / 13 + shift);
-                if (draw)
-                    DrawLine(a.x, a.y, b.x, b.y);
-                widen(a);
-                widen(b);
-            }
-        }
-        cursor += 1.2 * charWidth;
-        previous = ch;
     }
+    gfx::LineFn line;
+    if (draw)
+        line = [this](double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); };
+    const gfx::LabelBox box = gfx::drawStrokeText(symbols, bearing, platform::fromWindows1252(drawable), x, y,
+                                                  charWidth, charHeight, line);
+    if (!box.isEmpty())
+        m_measured = MeasuredBox{box.xmin, box.xmax, box.ymin, box.ymax};
 }
 
 gd_object::TextSize gd_object::MeasureStrokeText(std::int32_t bearing, const QByteArray& text, double charWidth,
@@ -388,9 +374,33 @@ void gd_object::DrawPolygon(std::int32_t pattern, double xDensity, double yDensi
     }
 }
 
-void gd_object::DrawAxis(const knv::Axis&)
+void gd_object::DrawAxis(const knv::Axis& axis)
 {
-    // Drawn by the shared axis routine of the vector graphics writer.
+    gfx::AxisFrame frame;
+    frame.x1 = axis.x1;
+    frame.y1 = axis.y1;
+    frame.x2 = axis.x2;
+    frame.y2 = axis.y2;
+    frame.xmin = axis.xMin;
+    frame.ymin = axis.yMin;
+    frame.xmax = axis.xMax;
+    frame.ymax = axis.yMax;
+    frame.automatic = axis.automatic != 0;
+    frame.verticalLabels = false;  // the record's second flag is not used
+    frame.xMajor = axis.xInterval;
+    frame.yMajor = axis.yInterval;
+    gfx::AxisPainter painter;
+    painter.line = [this](double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); };
+    painter.label = [this](double bearing, const QString& text, bool draw, double x, double y, double cw, double ch) {
+        DrawStrokeText(std::int32_t(std::lround(bearing)), platform::toWindows1252(text), x, y, 0, cw, ch, draw);
+        gfx::LabelBox box;
+        if (m_measured.isValid()) {
+            box.widen(m_measured.xmin, m_measured.ymin);
+            box.widen(m_measured.xmax, m_measured.ymax);
+        }
+        return box;
+    };
+    gfx::drawAxisFrame(frame, painter);
 }
 
 }  // namespace plot

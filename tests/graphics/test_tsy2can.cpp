@@ -382,6 +382,10 @@ TEST_F(CanvasRender, ImageShowsEachItemWhereItBelongs)
         g.WriteArc(50, 50, 10, 0, 90);  // north-east quarter only
         g.WriteFont(QStringLiteral("Arial"), 20, 1);
         g.WriteAngledText(0, 3, 45, 20, 0, 16, QStringLiteral("UP"));  // reads upwards
+        g.WritePatternPolygon(1, 0.5, 0.5);  // a hatched diamond
+        for (auto [x, y] : {std::pair{20.0, 18.0}, {32.0, 30.0}, {20.0, 42.0}, {8.0, 30.0}})
+            g.WritePoint(x, y);
+        g.WriteEndList();
     });
     const gfx::TsyImage out = gfx::renderTsyImage(path(), 420);
     ASSERT_EQ(out.result, gfx::PlayResult::Completed);
@@ -416,6 +420,13 @@ TEST_F(CanvasRender, ImageShowsEachItemWhereItBelongs)
     EXPECT_TRUE(inkNear(50 + 7.07, 50 + 7.07));
     EXPECT_FALSE(inkNear(50 - 7.07, 50 - 7.07));
     EXPECT_FALSE(inkNear(50 - 7.07, 50 + 7.07));
+    // The diamond's pattern stays inside its four triangles.
+    int inside = 0;
+    for (int y = py(40); y <= py(20); ++y)
+        inside += (img.pixel(px(20), y) & 0xFFFFFF) == 0;
+    EXPECT_GT(inside, 3);
+    for (auto [x, y] : {std::pair{10.0, 20.0}, {30.0, 20.0}, {10.0, 40.0}, {30.0, 40.0}})
+        EXPECT_FALSE(inkNear(x, y)) << x << " " << y;
     // The upward text is taller than wide, left of and above its anchor.
     int minX = img.width(), maxX = -1, minY = img.height(), maxY = -1;
     for (int y = py(60); y < py(18); ++y)

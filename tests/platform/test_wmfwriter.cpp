@@ -198,6 +198,8 @@ TEST(WmfWriter, Wmf2svgReadsEveryRecord)
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
     if (tool.isEmpty())
         GTEST_SKIP() << "wmf2svg not installed";
+    if (!QFile::exists(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf")))
+        GTEST_SKIP() << "Liberation fonts for libwmf not installed";
     QTemporaryDir dir;
     const QString fonts = makeLibwmfFontDir(dir);
     MetafileCanvas c(Size{2000, 1400}, 960);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -128,9 +129,14 @@ TEST_F(GdPlay, EveryRecordCodeCallsItsDrawing)
         "DrawHeaderPattern 300 1 0 0 1 1 1 1 1",
         "DrawRectangle 1 2 3 4",
         "DrawPlainText 1 2 [plain]",
+        // The axis of an empty frame is its four borders, all at the origin.
+        "DrawLine 0 0 0 0",
+        "DrawLine 0 0 0 0",
+        "DrawLine 0 0 0 0",
+        "DrawLine 0 0 0 0",
         "SetPenWidth 1",
     };
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(calls.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(rec.strikeDipSize(), 0.5);
     EXPECT_FALSE(rec.IsOpen());
 }
@@ -287,6 +293,21 @@ TEST_F(GdPlay, StrikeDipMarksScaleWithTheLogWidth)
         raw(g, plot::knv::StrikeDip{10, 20, 0, 0});
     });
     EXPECT_EQ(calls[1], QStringLiteral("DrawLine 9 20 11 20"));
+}
+
+TEST_F(GdPlay, AxisDrawsItsFrameTicksAndLabels)
+{
+    play([](plot::gd_object& g) { raw(g, plot::knv::Axis{0, 0, 4, 2, 0, 0, 100, 50, 0, 1, 50, 25}); });
+    const QStringList calls = rec.topLevel();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.first(), QStringLiteral("DrawLine 0 0 0 2"));  // the left side first
+    for (const char* label : {"[0]", "[50]", "[100]", "[25]"}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const QString& c) {
+            // Without a symbol library the labels are only measured.
+            return c.startsWith(QStringLiteral("DrawStrokeText")) && c.contains(QLatin1String(label));
+        }));
+    }
 }
 
 TEST_F(GdPlay, WriteRotatedTextCountsTheMeasuredBox)
