@@ -1,12 +1,12 @@
 #include "graphics/libraryerror.h"
 
-#include "platform/prompter.h"
+#include "kit/numberederror.h"
 
 namespace gfx {
 
 void reportLibraryError(int number, const QString& detail)
 {
-    platform::prompter().error(QStringLiteral("Error # %1.  %2").arg(number).arg(detail), QStringLiteral("Error"));
+    kit::ShowNumberedError(number, detail);
 }
 
 }  // namespace gfx

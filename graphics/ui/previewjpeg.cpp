@@ -1,9 +1,14 @@
 #include "graphics/ui/previewjpeg.h"
 
+#include "platform/jpegio.h"
+
 namespace gfx {
 QImage loadPreviewJpeg(const QString& path)
 {
-    // Until the libjpeg reader lands, Qt's own decoder stands in.
-    return QImage(path, "JPG");
+    try {
+        return platform::readJpeg(path);
+    } catch (const std::exception&) {
+        return QImage();  // shown as a missing preview
+    }
 }
 }  // namespace gfx

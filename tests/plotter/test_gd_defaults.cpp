@@ -99,7 +99,7 @@ TEST_F(GdDefaults, StrokeTextStopsAtAMissingSymbolWithOneMessage)
 {
     EXPECT_EQ(strokeText(90, "!AAA1", 1, 13), QStringList{"DrawLine 10 20 10.2 20"});
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_TRUE(prompter.messages()[0].text.contains(QStringLiteral("1037")));
+    EXPECT_TRUE(prompter.messages()[0].text.contains(QStringLiteral("Symbol = ")));
 }
 
 TEST_F(GdDefaults, MeasuringDrawsNothing)
@@ -180,8 +180,8 @@ TEST(GdLibraries, MissingLibrariesAreReportedOnceAndDrawNothing)
     GdRecorder rec;
     rec.Create(dir.filePath(QStringLiteral("none.pat")), dir.filePath(QStringLiteral("none.sym")));
     ASSERT_EQ(prompter.messages().size(), 2u);
-    EXPECT_TRUE(prompter.messages()[0].text.contains(QStringLiteral("1034")));
-    EXPECT_TRUE(prompter.messages()[1].text.contains(QStringLiteral("1035")));
+    EXPECT_TRUE(prompter.messages()[0].text.contains(QStringLiteral("none.pat")));
+    EXPECT_TRUE(prompter.messages()[1].text.contains(QStringLiteral("none.sym")));
     rec.DrawStrokeText(90, "abc", 0, 0, 0, 1, 1, true);
     rec.DrawSymbol(5, 0, 0, 0, 1, 1, 0);
     rec.DrawPatternBox(3, 0, 0, 0, 1, 1, 1, 1);
