@@ -1,23 +1,32 @@
 #include "plotter/gd_services.h"
 
-#include "platform/prompter.h"
+#include "kit/numberederror.h"
+#include "kit/status.h"
 
 namespace plot::services {
 
-void writeStatusLine(const QString&) {}
+void writeStatusLine(const QString& text)
+{
+    kit::WriteStatusLine(text);
+}
 
-void showProgress(double) {}
+void showProgress(double fraction)
+{
+    kit::ShowProgress(fraction);
+}
 
 bool checkCancel()
 {
-    return false;
+    if (!kit::CheckCancel())
+        return false;
+    // A confirmed cancel leaves no request behind for the next operation.
+    kit::SetCancelRequested(false);
+    return true;
 }
 
 void showNumberedError(int number, const QString& detail)
 {
-    if (number <= 0)
-        return;
-    platform::prompter().error(QStringLiteral("Error # %1  %2").arg(number).arg(detail), QStringLiteral("Error"));
+    kit::ShowNumberedError(number, detail);
 }
 
 }  // namespace plot::services

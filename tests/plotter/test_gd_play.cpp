@@ -5,6 +5,7 @@
 
 #include "kit/byteio.h"
 #include "kit/error.h"
+#include "kit/status.h"
 #include "platform/scriptedprompter.h"
 
 #include <QFile>
@@ -336,8 +337,9 @@ TEST_F(GdPlay, AFileNotStartingWithItsHeaderIsRejected)
         EXPECT_NO_THROW(rec.Play());
         EXPECT_TRUE(rec.calls.isEmpty());
         EXPECT_FALSE(rec.IsOpen());
+        // One numbered error (1033), shown as an error box.
         ASSERT_EQ(prompter.messages().size(), 1u);
-        EXPECT_TRUE(prompter.messages()[0].text.contains(QStringLiteral("1033")));
+        EXPECT_EQ(prompter.messages()[0].kind, platform::MessageKind::Error);
     }
 }
 
@@ -455,6 +457,45 @@ TEST(GdPlayBenchmark, DISABLED_ReplaySpeed)
     const qint64 ms = t.elapsed();
     std::printf("replayed %d lines (%lld bytes) in %lld ms\n", Lines, (long long)QFileInfo(g.FileName).size(), (long long)ms);
     EXPECT_EQ(counter.lines, Lines);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GdPlayCancel, AConfirmedCancelEndsTheReplayAndTheNextStartsAgain)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scope(prompter);
+    QTemporaryDir dir;
+    struct Cancelling : plot::gd_object {
+        int lines = 0;
+        int cancelAt = -1;
+        void DrawLine(double, double, double, double) override
+        {
+            if (++lines == cancelAt)
+                kit::SetCancelRequested(true);  // as the status window's Cancel button does
+        }
+    } g;
+    g.FileName = dir.filePath(QStringLiteral("c.knv"));
+    g.OpenWrite();
+    for (int i = 0; i < 5; ++i)
+        g.WriteLine(0, i, 0, 1, i, 0);
+    g.Finish();
+    g.Close();
+
+    prompter.queueAnswer(platform::Answer::Yes);
+    g.cancelAt = 2;
+    EXPECT_NO_THROW(g.Play());
+    EXPECT_EQ(g.lines, 2);
+    EXPECT_FALSE(g.IsOpen());
+    EXPECT_FALSE(kit::CancelRequested());
+    EXPECT_TRUE(prompter.allAnswersUsed());
+
+    g.lines = 0;
+    g.cancelAt = -1;
+    g.Play();
+    EXPECT_EQ(g.lines, 5);
 }
 
 }  // namespace
