@@ -1,55 +1,50 @@
 #include "graphics/replayservices.h"
 
+#include "kit/numberederror.h"
+#include "kit/programdirs.h"
+#include "kit/status.h"
 #include "platform/filelookup.h"
-#include "platform/prompter.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace gfx::replay {
-
-namespace {
-bool g_cancelRequested = false;
-}
 
 void statusLine(const QString& text)
 {
     recordedLines().append(text);
     if (recordedLines().size() > 200)
         recordedLines().removeFirst();
+    kit::WriteStatusLine(text);
 }
 
-void progress(double)
+void progress(double fraction)
 {
+    kit::ShowProgress(fraction);
 }
 
 bool cancelConfirmed()
 {
-    if (!g_cancelRequested)
-        return false;
-    g_cancelRequested = false;
-    return true;
+    return kit::CheckCancel();
 }
 
 void requestCancel()
 {
-    g_cancelRequested = true;
+    kit::SetCancelRequested(true);
 }
 
 void clearCancelRequest()
 {
-    g_cancelRequested = false;
+    kit::SetCancelRequested(false);
 }
 
 void hideStatus()
 {
+    kit::HideStatus();
 }
 
 void numberedError(int number, const QString& detail)
 {
-    if (number <= 0)
-        return;
-    platform::prompter().error(QStringLiteral("Error # %1.  %2").arg(number).arg(detail), QStringLiteral("Error"));
+    kit::ShowNumberedError(number, detail);
 }
 
 namespace {
@@ -67,7 +62,7 @@ void setWorkFolder(const QString& folder)
 
 QString workFile(const QString& name)
 {
-    const QString folder = workFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : workFolderOverride();
+    const QString folder = workFolderOverride().isEmpty() ? kit::WorkDir() : workFolderOverride();
     return platform::resolveFileCase(QDir(folder).filePath(name));
 }
 

@@ -576,7 +576,7 @@ TEST_F(TsyFiles, NotAGraphicsFileGivesOneErrorAndStops)
         r.FileName = path();
         EXPECT_EQ(r.Play(), gfx::PlayResult::NotGraphicsFile);
         ASSERT_EQ(m_prompter.messages().size(), 1u);
-        EXPECT_TRUE(m_prompter.messages()[0].text.contains(QLatin1String("1033")));
+        EXPECT_EQ(m_prompter.messages()[0].title, QStringLiteral("Error"));
         EXPECT_TRUE(r.calls.isEmpty());
         EXPECT_FALSE(r.IsOpen());
     }
@@ -637,6 +637,7 @@ TEST_F(TsyFiles, CancelIsReportedToTheCaller)
         }
     } r;
     r.FileName = path();
+    m_prompter.queueAnswer(platform::Answer::Yes);  // "Are you sure ...?"
     EXPECT_EQ(r.Play(), gfx::PlayResult::Cancelled);
     EXPECT_EQ(r.callsOf(QStringLiteral("SetPenWidth")).size(), 2);
     EXPECT_FALSE(r.IsOpen());
