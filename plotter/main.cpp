@@ -4,8 +4,10 @@
 #include "platform/ui/eventguard.h"
 #include "platform/ui/qtprompter.h"
 
-#include <QLabel>
-#include <QMainWindow>
+#include "plotter/logedsettings.h"
+#include "plotter/ui/tlogeditorfrm.h"
+
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
@@ -23,12 +25,16 @@ int main(int argc, char** argv)
         platform::reportCurrentException();
     }
 
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Kernavo98"));
-    auto* label = new QLabel(QStringLiteral("Kernavo98: the data editor is being built."), &w);
-    label->setAlignment(Qt::AlignCenter);
-    w.setCentralWidget(label);
-    w.resize(640, 480);
-    w.show();
+    // Number texts are read and written with "." whatever the user's locale.
+    QLocale::setDefault(QLocale::c());
+    try {
+        plot::LogEdSettings = plot::LoadLogEdSettings(kit::ProgramDir());
+    } catch (...) {
+        platform::reportCurrentException();
+    }
+
+    TLogEditorFrm editor;
+    editor.openCommandLine(QApplication::arguments().mid(1));
+    editor.show();
     return app.exec();
 }

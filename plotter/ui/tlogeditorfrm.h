@@ -1,0 +1,120 @@
+#pragma once
+// TLogEditorFrm: the plotting program's main window, the editor of one log
+// data file shown as spreadsheet pages. The pages are thin views over a
+// plot::DataDocument; every rule about pages and cells lives there.
+
+#include "plotter/datadocument.h"
+
+#include <QAbstractTableModel>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTableView;
+class QTabWidget;
+
+namespace plot {
+
+// Shows one page's grid: data rows of the model are rows 1.. of the grid.
+class DataGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    DataGridModel(DataDocument& doc, int pageIndex, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void cellEdited();
+
+private:
+    DataDocument& m_doc;
+    int m_page;
+};
+
+// What the editor hands a compiled log to. The plot window implements it;
+// without one the compile road reports errors and stops after a success.
+class PlotWindowLink {
+public:
+    virtual ~PlotWindowLink() = default;
+    // Checks printer and page size; false ends the compile.
+    virtual bool checkPrinterAndPage() = 0;
+    // Asks whether to save the plot shown; false (Cancel) ends the compile.
+    virtual bool askSavePlot() = 0;
+    // Takes the finished compiled log in outputFile, draws page 1 and shows it.
+    virtual void showCompiledLog(const QString& outputFile) = 0;
+};
+
+}  // namespace plot
+
+class TLogEditorFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TLogEditorFrm(QWidget* parent = nullptr);
+    ~TLogEditorFrm() override;
+
+    // The command line's first argument: a data file to open, or "BATCH="
+    // with a batch command file.
+    void openCommandLine(const QStringList& arguments);
+
+    plot::DataDocument& document() { return m_doc; }
+    const QString& fileName() const { return m_fileName; }
+    bool batchPending() const { return m_batchPending; }
+    void setPlotWindowLink(plot::PlotWindowLink* link) { m_plotLink = link; }
+
+    // File commands.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void HistMnuClick(int entry);
+    void Exit1Click();
+    // True when the caller may go on (saved, or the user said No).
+    bool askSaveModifications();
+
+    // Reads fileName into a fresh document and shows it; the old pages
+    // and file name stay when it cannot be read. False on failure (reported).
+    bool loadFile(const QString& fileName);
+    static void addRecentFile(const QString& fileName);
+
+    // Widgets, named as the tests and the status bar need them.
+    QTabWidget* TabPC = nullptr;
+    QPlainTextEdit* CommentsMem = nullptr;
+    QTableView* gridView(int pageIndex) const;
+    QLabel* statusPanel(int i) const { return m_panels.at(size_t(i)); }
+    QMenu* FileMenu = nullptr;
+    std::vector<QAction*> HistoryItems;
+
+    void UpdateCaptionAndStatus();
+    void UpdateHistoryMenu();
+    // Rebuilds every tab from the document, activating its active page.
+    void RebuildPages();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool saveTo(const QString& fileName);
+    void markModified();
+    void onTabChanged(int index);
+
+    plot::DataDocument m_doc;
+    QString m_fileName;
+    bool m_closing = false;
+    bool m_batchPending = false;
+    QString m_batchFile;
+    QString m_templateFormatFile;
+    std::vector<QTableView*> m_views;
+    std::vector<QLabel*> m_panels;
+    QAction* m_historySeparator = nullptr;
+    plot::PlotWindowLink* m_plotLink = nullptr;
+    bool m_rebuilding = false;
+};
