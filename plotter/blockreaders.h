@@ -3,9 +3,8 @@
 // data pass calls the reader of a block with its heading read (see
 // compilestate.h for what a reader finds there and the helpers it uses).
 //
-// Readers that are not written yet pass over their block's rows in
-// blockreaders_pending.cpp; a real reader goes into a file of its own and
-// its pending definition is deleted.
+// blocks_text.cpp: lithology, text column, edit text; blocks_curve.cpp:
+// curves and histograms; blocks_columns.cpp: the rest.
 
 namespace plot {
 

@@ -1,0 +1,86 @@
+#pragma once
+// WrapDrawText: breaks a text into the lines that fit a width, the way the
+// Windows text-drawing call does when asked only to calculate its rectangle.
+// The compiler fixes the line breaks of descriptions and text columns with
+// it, so the compiled log holds the final lines.
+//
+// Text is measured through TextMeasurer: CanvasMeasurer measures with real
+// fonts on a canvas (the plot window's paint box), FixedMeasurer gives every
+// character the same width so that compiled logs are the same on every
+// machine (tests, tools without a screen).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+class Canvas;
+}
+
+namespace plot {
+
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // The log's font: face name, point size, style bits (1 bold, 2 italic,
+    // 4 underline, 8 strike-out).
+    virtual void setFont(const QString& face, int points, int style) = 0;
+    virtual int textWidth(const QString& text) = 0;  // pixels
+    virtual int maxCharWidth() = 0;
+    virtual int lineHeight() = 0;  // the font's height, no external leading
+};
+
+class CanvasMeasurer : public TextMeasurer {
+public:
+    explicit CanvasMeasurer(platform::Canvas& canvas) : m_canvas(canvas) {}
+    void setFont(const QString& face, int points, int style) override;
+    int textWidth(const QString& text) override;
+    int maxCharWidth() override;
+    int lineHeight() override;
+
+private:
+    platform::Canvas& m_canvas;
+};
+
+class FixedMeasurer : public TextMeasurer {
+public:
+    // Fixed metrics; setFont changes them to half the em as the width and
+    // the em as the height, the em being the point size at pixelsPerInch.
+    FixedMeasurer(int charWidth, int lineHeight, int pixelsPerInch = 96)
+        : m_charWidth(charWidth), m_lineHeight(lineHeight), m_ppi(pixelsPerInch) {}
+    void setFont(const QString& face, int points, int style) override;
+    int textWidth(const QString& text) override { return int(text.size()) * m_charWidth; }
+    int maxCharWidth() override { return m_charWidth; }
+    int lineHeight() override { return m_lineHeight; }
+
+private:
+    int m_charWidth;
+    int m_lineHeight;
+    int m_ppi;
+};
+
+struct WrapRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+enum WrapFlags : int {
+    wfWordBreak = 0x10,
+    wfSingleLine = 0x20,
+    wfNoClip = 0x100,
+    wfCalcRect = 0x400,
+    wfEditControl = 0x2000,
+};
+
+// The lines of text (length characters, -1 for all) that fit rect's width;
+// rect.bottom becomes top + (lines + 1) x line height. Nothing (and rect
+// untouched) for a text that is empty once trailing tabs, line feeds and
+// carriage returns are dropped, or a width below the widest character.
+std::optional<QStringList> WrapDrawText(TextMeasurer& measurer, const QString& text, int length, int flags,
+                                        WrapRect& rect);
+
+// The lines joined, each followed by a carriage return (the last one too).
+QString JoinLines(const QStringList& lines);
+
+}  // namespace plot
