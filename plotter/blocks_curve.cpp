@@ -359,19 +359,24 @@ void DrawHistogram(CompileState& s, const BlockBuffer& b, std::size_t i)
     }
 }
 
-// The name line of a multi-column block: false when it holds no double quote.
-bool readNames(CompileState& s, BlockBuffer& b)
+enum class Names { Read, Empty, Missing };
+
+// The name line of a multi-column block: Missing when it holds no double
+// quote; Empty when the block ends right after its heading.
+Names readNames(CompileState& s, BlockBuffer& b)
 {
     s.scanner.ReadLine();
+    if (asciiUpper(s.scanner.line()).contains(QLatin1String("END-DATA:")))
+        return Names::Empty;
     if (!s.scanner.line().contains(QLatin1Char('"')))
-        return false;
+        return Names::Missing;
     for (int n = 0; n < 40; ++n) {
         const QString t = s.scanner.NextToken().left(80);
         if (t.isEmpty())
             break;
         b.columns.push_back(Column{t, {}});
     }
-    return true;
+    return Names::Read;
 }
 
 double valueOrMissing(CompileState& s)
@@ -424,7 +429,10 @@ void ReadCurveBlock(CompileState& s)
 void ReadMultiCurveBlock(CompileState& s)
 {
     BlockBuffer b;
-    if (!readNames(s, b)) {
+    const Names names = readNames(s, b);
+    if (names == Names::Empty)
+        return;
+    if (names == Names::Missing) {
         // The block's first row is still read before the compile stops.
         s.nextRow();
         return s.fail(ceCurveNames);
@@ -454,7 +462,10 @@ void ReadHistogramBlock(CompileState& s)
 void ReadMultiHistogramBlock(CompileState& s)
 {
     BlockBuffer b;
-    if (!readNames(s, b))
+    const Names names = readNames(s, b);
+    if (names == Names::Empty)
+        return;
+    if (names == Names::Missing)
         return s.fail(ceHistogramName);
     readHistogramRows(s, b);
     if (s.failed())
