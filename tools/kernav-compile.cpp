@@ -3,6 +3,11 @@
 //
 //   kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P]
 //                  [--symbols S] [--scale N] [--top T] [--bottom B] --out O.knv
+//                  [--page N --png OUT.png] [--all-pages PREFIX]
+//
+// --png draws page N (from 1) and --all-pages draws every page as
+// PREFIX1.png, PREFIX2.png ... at 96 pixels per inch, as the plot window
+// shows them.
 //
 // Whatever is not given comes from the plotting settings' defaults (files in
 // the program folder, scale 50, top 0, bottom -100). Questions the compile
@@ -12,6 +17,11 @@
 
 #include "plotter/gd_object.h"
 #include "plotter/logedsettings.h"
+#include "plotter/kerno_object.h"
+#include "plotter/pagegeometry.h"
+#include "platform/paintercanvas.h"
+
+#include <QImage>
 #include "plotter/makeplot.h"
 
 #include "kit/error.h"
@@ -32,7 +42,8 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P] [--symbols S]\n"
-                 "                      [--scale N] [--top T] [--bottom B] --out O.knv\n");
+                 "                      [--scale N] [--top T] [--bottom B] --out O.knv\n"
+                 "                      [--page N --png OUT.png] [--all-pages PREFIX]\n");
 }
 
 bool number(const QString& text, float& out)
@@ -55,6 +66,71 @@ void printMessages(const platform::ScriptedPrompter& p)
 
 }  // namespace
 
+// Draws pages of the compiled log onto page images at the screen's 96 pixels
+// per inch, as the plot window shows them, on a Letter page less its printer
+// margins (8 x 10.5 inches).
+int renderPages(const plot::TLogEdSettings& settings, const QString& knv, const QString& png, int page,
+                const QString& prefix)
+{
+    constexpr double PageW = 8.0, PageH = 10.5;
+    constexpr int Ppi = 96;
+    plot::kerno_object r;
+    r.Create(settings.patternLibrary, settings.symbolLibrary);
+    r.FileName = knv;
+    r.OpenRead();
+    r.Close();
+    plot::PageCountInput in;
+    in.lowY = r.extents().Ymin;
+    in.highY = r.extents().Ymax;
+    in.verticalScale = settings.scale / Ppi;
+    in.pageWidthInches = PageW;
+    in.pageHeightInches = PageH;
+    in.headerMargin = settings.headerMargin;
+    in.headerOnEveryPage = settings.headerOnEveryPage;
+    in.header1Inches = std::max(0.0, r.extents().Zmin);
+    in.header2Inches = std::max(0.0, r.extents().Zmax);
+    const plot::PageCount count = plot::countPages(in);
+    if (!count.ok) {
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(count.error));
+        return 1;
+    }
+    const QSize size = plot::pageBitmapSize(PageW, PageH, Ppi);
+    auto drawPage = [&](int index, const QString& file) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        platform::PainterCanvas canvas(&img);
+        r.Canvas = &canvas;
+        r.PixelsPerInch = Ppi;
+        r.ScreenPixelsPerInch = Ppi;
+        r.XUnitsPerInch = 1.0;
+        r.YUnitsPerInch = settings.scale;
+        r.UpdateScales();
+        r.PageWidth = size.width();
+        r.PageHeight = size.height();
+        r.PageIndex = index;
+        r.LastPageIndex = count.lastPage;
+        r.HeaderMode = plot::headerModeForPage(index, settings.headerOnEveryPage);
+        r.Play();
+        r.Canvas = nullptr;
+        return img.save(file, "PNG");
+    };
+    if (!png.isEmpty()) {
+        if (page - 1 > count.lastPage) {
+            std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, count.lastPage + 1);
+            return 1;
+        }
+        if (!drawPage(page - 1, png))
+            return 1;
+    }
+    if (!prefix.isEmpty()) {
+        for (int i = 0; i <= count.lastPage; ++i)
+            if (!drawPage(i, prefix + QString::number(i + 1) + QStringLiteral(".png")))
+                return 1;
+    }
+    std::printf("%d pages\n", count.lastPage + 1);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -63,7 +139,8 @@ int main(int argc, char** argv)
 
     const QString programDir = QCoreApplication::applicationDirPath();
     plot::TLogEdSettings settings = plot::DefaultLogEdSettings(programDir);
-    QString dataFile, outFile;
+    QString dataFile, outFile, pngFile, pagesPrefix;
+    int pageNumber = 1;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -92,6 +169,12 @@ int main(int argc, char** argv)
             ok = number(v, settings.bottomDepth);
         else if (a == QLatin1String("--out"))
             outFile = v;
+        else if (a == QLatin1String("--png"))
+            pngFile = v;
+        else if (a == QLatin1String("--all-pages"))
+            pagesPrefix = v;
+        else if (a == QLatin1String("--page"))
+            ok = (pageNumber = v.toInt(&ok)) >= 1 && ok;
         else {
             std::fprintf(stderr, "kernav-compile: unknown option %s\n", qPrintable(a));
             usage();
@@ -130,6 +213,9 @@ int main(int argc, char** argv)
         }
         log->Finish();
         log->Close();
+        log.reset();
+        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty())
+            return renderPages(settings, outFile, pngFile, pageNumber, pagesPrefix);
     } catch (const kit::Error& e) {
         printMessages(prompter);
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));

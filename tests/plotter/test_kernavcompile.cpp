@@ -1,6 +1,8 @@
 #include "compilefixture.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace testfix;
@@ -53,4 +55,28 @@ TEST(KernavCompileTool, CompilesOrReportsTheErrorWithItsPlace)
 
     r = runTool({QStringLiteral("--data"), good, QStringLiteral("--bogus"), QStringLiteral("1")});
     EXPECT_EQ(r.exitCode, 2);
+}
+
+TEST(KernavCompileTool, RendersTheSampleLogAsPageImages)
+{
+    QTemporaryDir dir;
+    const QString bin = QStringLiteral(PROGRAM_DIR);
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    const ToolRun r = runTool({QStringLiteral("--data"), bin + QStringLiteral("/LogFiles/Sample1.dat"),
+                               QStringLiteral("--format"), bin + QStringLiteral("/LogFiles/Log1.wdf"),
+                               QStringLiteral("--top"), QStringLiteral("0"), QStringLiteral("--bottom"),
+                               QStringLiteral("-500"), QStringLiteral("--out"), dir.filePath(QStringLiteral("s.knv")),
+                               QStringLiteral("--all-pages"), prefix});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // 500 depth units at 50 per inch do not fit one page.
+    const QImage first(prefix + QStringLiteral("1.png"));
+    const QImage second(prefix + QStringLiteral("2.png"));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(first.size(), QSize(768, 1008));
+    int ink = 0;
+    for (int y = 0; y < first.height(); y += 4)
+        for (int x = 0; x < first.width(); x += 4)
+            ink += first.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(ink, 1000);  // header, columns, patterns and curves drawn
 }
