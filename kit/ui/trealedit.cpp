@@ -125,7 +125,7 @@ QSize TRealEdit::minimumSizeHint() const
 {
     QSize s = QLineEdit::minimumSizeHint();
     const int fh = fontMetrics().height();
-    const int sysFh = QApplication::fontMetrics().height();
+    const int sysFh = QFontMetrics(QApplication::font()).height();
     const int minH = 4 * 1 + fh + std::min(fh, sysFh) / 4 + 2;
     s.setHeight(std::max(s.height(), minH));
     return s;
