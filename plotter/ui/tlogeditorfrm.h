@@ -4,6 +4,7 @@
 // plot::DataDocument; every rule about pages and cells lives there.
 
 #include "plotter/datadocument.h"
+#include "plotter/plotwindowlink.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
@@ -38,19 +39,6 @@ signals:
 private:
     DataDocument& m_doc;
     int m_page;
-};
-
-// What the editor hands a compiled log to. The plot window implements it;
-// without one the compile road reports errors and stops after a success.
-class PlotWindowLink {
-public:
-    virtual ~PlotWindowLink() = default;
-    // Checks printer and page size; false ends the compile.
-    virtual bool checkPrinterAndPage() = 0;
-    // Asks whether to save the plot shown; false (Cancel) ends the compile.
-    virtual bool askSavePlot() = 0;
-    // Takes the finished compiled log in outputFile, draws page 1 and shows it.
-    virtual void showCompiledLog(const QString& outputFile) = 0;
 };
 
 }  // namespace plot
