@@ -17,6 +17,9 @@ public:
     virtual bool askSavePlot() = 0;
     // Takes the finished compiled log in outputFile, draws page 1 and shows it.
     virtual void showCompiledLog(const QString& outputFile) = 0;
+    // The compile failed: the plot window disables what needs a compiled log
+    // until a compile or an open succeeds.
+    virtual void compileFailed() {}
 };
 
 }  // namespace plot
