@@ -1,10 +1,12 @@
 #include "platform/fonts.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPaintDevice>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -92,6 +94,19 @@ QFont toQFont(const Font& f, int dpi)
             q.setStretch(std::clamp(int(std::lround(f.width * 100.0 / natural)), 1, 4000));
     }
     return q;
+}
+
+FontMetrics canvasFontMetrics(const QFont& f, const QFontMetrics& fm)
+{
+    FontMetrics m;
+    m.ascent = fm.ascent();
+    m.descent = fm.descent();
+    m.height = m.ascent + m.descent;
+    m.internalLeading = std::max(0, m.height - f.pixelSize());
+    m.externalLeading = std::max(0, fm.leading());
+    m.aveCharWidth = fm.averageCharWidth();
+    m.maxCharWidth = fm.maxWidth();
+    return m;
 }
 
 }  // namespace platform

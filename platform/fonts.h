@@ -9,6 +9,7 @@
 
 #include <QFont>
 
+class QFontMetrics;
 class QPaintDevice;
 
 namespace platform {
@@ -22,6 +23,10 @@ QString substituteFontFamily(const QString& windowsFace);
 QFont toQFont(const Font& font, const QPaintDevice* device);
 // The same for a surface of the given resolution (metafile units per inch).
 QFont toQFont(const Font& font, int dpi);
+
+// The canvas's metrics of font f as measured by fm (GDI's fields: internal
+// leading is the cell height less the em size).
+FontMetrics canvasFontMetrics(const QFont& f, const QFontMetrics& fm);
 
 // GDI's height of a font of the given point size: -MulDiv(points, dpi, 72).
 int fontHeightForPoints(int points, int dpi);

@@ -424,15 +424,7 @@ FontMetrics PainterCanvas::fontMetrics()
 {
     const QFont& f = qfont();
     const QFontMetrics fm(f, m_painter->device());
-    FontMetrics m;
-    m.ascent = fm.ascent();
-    m.descent = fm.descent();
-    m.height = m.ascent + m.descent;
-    m.internalLeading = std::max(0, m.height - f.pixelSize());
-    m.externalLeading = std::max(0, fm.leading());
-    m.aveCharWidth = fm.averageCharWidth();
-    m.maxCharWidth = fm.maxWidth();
-    return m;
+    return canvasFontMetrics(f, fm);
 }
 
 }  // namespace platform

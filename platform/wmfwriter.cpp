@@ -533,15 +533,7 @@ FontMetrics MetafileCanvas::fontMetrics()
 {
     const QFont f = toQFont(font(), m_unitsPerInch);
     const QFontMetrics fm(f);
-    FontMetrics m;
-    m.ascent = fm.ascent();
-    m.descent = fm.descent();
-    m.height = m.ascent + m.descent;
-    m.internalLeading = std::max(0, m.height - f.pixelSize());
-    m.externalLeading = std::max(0, fm.leading());
-    m.aveCharWidth = fm.averageCharWidth();
-    m.maxCharWidth = fm.maxWidth();
-    return m;
+    return canvasFontMetrics(f, fm);
 }
 
 }  // namespace platform
