@@ -36,6 +36,25 @@ constexpr int MaxFontHeight = 32767;
 // must not stall the page.
 constexpr double MaxTiles = 4.0e6;
 
+// The record's brush style byte: 0 solid, 1 clear, 2..7 the hatches
+// horizontal, vertical, forward diagonal, backward diagonal, cross and
+// diagonal cross. A byte outside these fills solid.
+void setFillStyle(platform::Brush& b, std::uint8_t style)
+{
+    using platform::BrushStyle;
+    using platform::HatchStyle;
+    static constexpr HatchStyle hatches[] = {HatchStyle::Horizontal, HatchStyle::Vertical, HatchStyle::FDiagonal,
+                                             HatchStyle::BDiagonal,  HatchStyle::Cross,    HatchStyle::DiagCross};
+    if (style == 1) {
+        b.style = BrushStyle::Null;
+    } else if (style >= 2 && style <= 7) {
+        b.style = BrushStyle::Hatched;
+        b.hatch = hatches[style - 2];
+    } else {
+        b.style = BrushStyle::Solid;
+    }
+}
+
 QString text1252(const QByteArray& bytes)
 {
     return platform::fromWindows1252(bytes);
@@ -361,7 +380,7 @@ void kerno_object::DrawFilledRect(std::uint8_t brushStyle, std::uint32_t color, 
     c.setBrush(brush);
     c.setPen(pen);
     c.rectangle(l, t, r, b);
-    brush.style = brushStyle <= 3 ? platform::BrushStyle(brushStyle) : platform::BrushStyle::Solid;
+    setFillStyle(brush, brushStyle);
     brush.color = color;
     if (frame)
         pen.color = 0;
@@ -515,6 +534,12 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
             w = 1.25 * size * s.size();
             h = 1.25 * size;
         } else {
+            // Log units divided by the pixels per inch once more: the box of
+            // a point-sized text stays close to its anchor. The compiled
+            // log's extents, and with them the page count and the body's
+            // place on the page, have always been taken with this box; a
+            // scale-bar label centred on the top tick would otherwise lift
+            // the log's top by the label's length.
             const platform::Size ext = c.textExtent(s);
             w = ext.cx * XScale / PixelsPerInch;
             h = ext.cy * YScale / PixelsPerInch;

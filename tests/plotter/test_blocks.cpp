@@ -6,7 +6,10 @@
 #include "plotter/knvdump.h"
 #include "plotter/wrapdrawtext.h"
 
+#include "platform/bmpio.h"
 #include "platform/scriptedprompter.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -182,4 +185,186 @@ TEST(DataBlocks, CurveLineWrapsAcrossTheEdge)
     ASSERT_EQ(lines.size(), 4) << qPrintable(joined(lines));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("x2=3 y2=-10"))) << qPrintable(lines[0]);
     EXPECT_TRUE(lines[2].contains(QStringLiteral("x2=2 y2=-30"))) << qPrintable(lines[2]);
+}
+
+namespace {
+
+// The number after "name=" in a knvdump line.
+double field(const QString& line, const char* name)
+{
+    const QString key = QLatin1String(name) + QLatin1Char('=');
+    const qsizetype at = line.indexOf(QLatin1Char(' ') + key);
+    if (at < 0)
+        return std::nan("");
+    return line.mid(at + 1 + key.size()).section(QLatin1Char(' '), 0, 0).toDouble();
+}
+
+std::vector<TKeyRec> patternKeys(std::initializer_list<const char*> words)
+{
+    std::vector<TKeyRec> keys;
+    int n = 0;
+    for (const char* w : words) {
+        TKeyRec k;
+        k.keyword = QString::fromLatin1(w);
+        k.pattern = std::int16_t(10 + n);
+        k.color = std::uint32_t(0x10 * ++n);
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST(DataBlocks, PercentPartsShareTheColumnLeftToRight)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    struct Case {
+        const char* row;
+        std::vector<std::pair<double, double>> parts;  // left, right
+        std::vector<int> patterns;
+    } cases[] = {
+        {"0 -10 60 40 0 0", {{1, 2.2}, {2.2, 3}}, {10, 11}},
+        {"0 -10 50 0.4 0 0", {{1, 2}}, {10}},
+        {"0 -10 0 0.5 25 0", {{1, 1.5}}, {12}},
+        // Unmatched DOLOMITE takes the first keyword's record.
+        {"0 -10 30 30 30 10", {{1, 1.6}, {1.6, 2.2}, {2.2, 2.8}, {2.8, 3}}, {10, 11, 12, 10}},
+        {"-200 -300 not read", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CompileFixture fx;
+        writeKeyFile(fx.settings.keywordFile, patternKeys({"SANDSTONE", "SHALE", "LIMESTONE"}));
+        const QStringList boxes =
+            compileBlocks(fx, {named(ekPercent, QStringLiteral("Mix"), 1, 3)},
+                          "PERCENT: Mix\r\n\"SANDSTONE\" \"shale\" \"LIMESTONE\" \"DOLOMITE\"\r\n" + QByteArray(c.row) +
+                              "\r\nEND-DATA:\r\n")
+                .filter(QStringLiteral("KnvPatternBox"));
+        ASSERT_EQ(boxes.size(), qsizetype(c.parts.size())) << qPrintable(joined(boxes));
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            EXPECT_NEAR(field(boxes[i], "x1"), c.parts[i].first, 1e-9) << qPrintable(boxes[i]);
+            EXPECT_NEAR(field(boxes[i], "x2"), c.parts[i].second, 1e-9) << qPrintable(boxes[i]);
+            EXPECT_EQ(field(boxes[i], "pattern"), c.patterns[i]) << qPrintable(boxes[i]);
+            EXPECT_EQ(field(boxes[i], "frame"), 0);
+        }
+    }
+    // With no keywords at all an unmatched part draws nothing and takes no room.
+    CompileFixture fx;
+    writeKeyFile(fx.settings.keywordFile, {});
+    EXPECT_TRUE(compileBlocks(fx, {named(ekPercent, QStringLiteral("Mix"), 1, 3)},
+                              "PERCENT: Mix\r\n\"SAND\"\r\n0 -10 100\r\nEND-DATA:\r\n")
+                    .filter(QStringLiteral("KnvPatternBox"))
+                    .isEmpty());
+}
+
+TEST(DataBlocks, SymbolNumbersRoundAndStayInTheLibrary)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    const QStringList symbols =
+        compileBlocks(fx, {named(ekSymbolColumn, QStringLiteral("F"), 2, 3)},
+                      "SYMBOL-COLUMN: F\r\n-10 3.6 0.2\r\n-20 0 0.1\r\n-500 7 0.1\r\n-30 325 0.3\r\nEND-DATA:\r\n")
+            .filter(QStringLiteral("KnvSymbol"));
+    ASSERT_EQ(symbols.size(), 3) << qPrintable(joined(symbols));
+    EXPECT_EQ(field(symbols[0], "symbol"), 4);
+    EXPECT_EQ(field(symbols[0], "x"), 2.5);
+    EXPECT_EQ(field(symbols[0], "y"), -10);
+    EXPECT_NEAR(field(symbols[0], "xsize"), 0.2, 1e-9);
+    EXPECT_EQ(field(symbols[2], "symbol"), 325);
+    // A number outside 0..325 stops the compile with the block's error.
+    for (const char* bad : {"326", "-1", "1e9"}) {
+        CompileFixture f2;
+        compileBlocks(f2, {named(ekSymbolColumn, QStringLiteral("F"), 2, 3)},
+                      "SYMBOL-COLUMN: F\r\n-10 " + QByteArray(bad) + " 0.2\r\nEND-DATA:\r\n", ceSymbolData);
+    }
+}
+
+TEST(DataBlocks, BitmapRowsNeedAnExistingBmpFile)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString upper = fx.dir.filePath(QStringLiteral("CORE.BMP"));
+    const QString png = fx.dir.filePath(QStringLiteral("core.png"));
+    platform::writeBmp(upper, img, 24);
+    img.save(png, "PNG");
+    TDesignEntity e = named(ekBitmapColumn, QStringLiteral("Core"), 2, 3);
+    e.setU8(off::bitmapcolumn::Border, 1);
+    const QByteArray data = "BITMAP: Core\r\n-10 -20 \"" + upper.toLocal8Bit() + "\"\r\n-20 -30 \"" + png.toLocal8Bit() +
+                            "\"\r\n-30 -40 \"" + fx.dir.filePath(QStringLiteral("gone.bmp")).toLocal8Bit() +
+                            "\"\r\n-40 -50\r\n-90 -200 \"" + upper.toLocal8Bit() + "\"\r\nEND-DATA:\r\n";
+    const QStringList boxes = compileBlocks(fx, {e}, data).filter(QStringLiteral("KnvBitmapBox"));
+    ASSERT_EQ(boxes.size(), 2) << qPrintable(joined(boxes));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("x1=2 y1=-10 x2=3 y2=-20"))) << qPrintable(boxes[0]);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("frame=1 stretch=0"))) << qPrintable(boxes[0]);
+    EXPECT_TRUE(boxes[1].contains(QStringLiteral("y1=-90 x2=3 y2=-100"))) << qPrintable(boxes[1]);  // clipped
+    QStringList warnings;
+    for (const auto& m : prompter.messages())
+        if (m.text.contains(QStringLiteral(" : ")))
+            warnings << m.text;
+    ASSERT_EQ(warnings.size(), 3) << qPrintable(warnings.join(QLatin1Char('\n')));
+    EXPECT_TRUE(warnings[0].endsWith(QStringLiteral("core.png] is not a bitmap file."))) << qPrintable(warnings[0]);
+    EXPECT_TRUE(warnings[1].endsWith(QStringLiteral("gone.bmp] could not be found."))) << qPrintable(warnings[1]);
+    EXPECT_EQ(warnings[2], QStringLiteral("-40.000000 -50.000000 : Missing BMP file name."));
+}
+
+TEST(DataBlocks, HistogramBarsClampAndGrowFromTheirEdge)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    struct Case {
+        double minimum, maximum;
+        const char* value;
+        double x1, x2;  // the bar; none when x1 > x2
+    } cases[] = {
+        {0, 100, "50", 1, 2},   {0, 100, "150", 1, 3}, {0, 100, "-5", 1, 1},
+        {100, 0, "25", 2.5, 3}, {1, 100, "10", 1, 2},  {5, 5, "5", 1, 0},
+        {0, 100, "x", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        SCOPED_TRACE(c.maximum);
+        CompileFixture fx;
+        const bool linear = c.minimum != 1;
+        const QStringList bars =
+            compileBlocks(fx, {histogram(QStringLiteral("P"), 1, 3, c.minimum, c.maximum, linear,
+                                         valueGrid(linear, 0, 0, false), depthGrid(0, 0, false))},
+                          "HISTOGRAM: P\r\n10 -20 " + QByteArray(c.value) + "\r\nEND-DATA:\r\n")
+                .filter(QStringLiteral("KnvFilledRect"));
+        if (c.x1 > c.x2) {
+            EXPECT_TRUE(bars.isEmpty()) << qPrintable(joined(bars));
+            continue;
+        }
+        ASSERT_EQ(bars.size(), 1);
+        EXPECT_NEAR(field(bars[0], "x1"), c.x1, 1e-6) << qPrintable(bars[0]);
+        EXPECT_NEAR(field(bars[0], "x2"), c.x2, 1e-6) << qPrintable(bars[0]);
+        EXPECT_EQ(field(bars[0], "y1"), -20);
+        EXPECT_EQ(field(bars[0], "y2"), 0);  // clipped to the top of the plot
+        EXPECT_EQ(field(bars[0], "brush"), 4);
+        EXPECT_EQ(field(bars[0], "frame"), 1);
+    }
+}
+
+TEST(DataBlocks, MultiHistogramColumnsStayWithTheirIntervals)
+{
+    platform::ScriptedPrompter prompter;
+    prompter.queueAnswer(platform::Answer::Ignore);
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    auto h = [](const char* name, double x1) {
+        return histogram(QString::fromLatin1(name), x1, x1 + 1, 0, 10, true, valueGrid(true, 0, 0, false),
+                         depthGrid(0, 0, false));
+    };
+    const QStringList bars = compileBlocks(fx, {h("A", 1), h("B", 3)},
+                                           "MULTIHISTOGRAM:\r\n\"A\" \"Nobody\" \"B\"\r\n0 -10 5 1 10\r\n"
+                                           "-30 -20 2 1 x\r\nEND-DATA:\r\n")
+                                 .filter(QStringLiteral("KnvFilledRect"));
+    ASSERT_EQ(bars.size(), 3) << qPrintable(joined(bars));
+    EXPECT_TRUE(bars[0].startsWith(QStringLiteral("KnvFilledRect x1=1 y1=-10 x2=1.5 y2=0"))) << qPrintable(bars[0]);
+    // The inverted interval is stored swapped for every column.
+    EXPECT_TRUE(bars[1].startsWith(QStringLiteral("KnvFilledRect x1=1 y1=-30 x2=1.2"))) << qPrintable(bars[1]);
+    EXPECT_TRUE(bars[2].startsWith(QStringLiteral("KnvFilledRect x1=3 y1=-10 x2=4 y2=0"))) << qPrintable(bars[2]);
 }
