@@ -52,9 +52,9 @@ public:
     // The page set-up of Play without drawing (extents as loaded).
     void SetUpPage();
 
-    // Device mapping.
-    int MapX(double x) const;
-    int MapY(double y) const;
+    // Device mapping; the metafile renderer maps the body its own way.
+    virtual int MapX(double x) const;
+    virtual int MapY(double y) const;
     int MapHeaderY(double y) const;
 
     // Header text with the first "#p" and the first "#t" replaced, cut to 60.
@@ -91,17 +91,21 @@ public:
     void SetPenWidth(std::int32_t width) override;
     void Play() override;
 
-private:
+protected:
     platform::Canvas& canvas() const;
+    // Clip regions selected before body and header drawings; a renderer
+    // that clips by itself selects none.
+    virtual void selectBody() const;
+    virtual void selectPage() const;
+    void drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize);
+    platform::Font rotatedFont(std::int32_t angle) const;
+
+private:
     platform::Rect bodyRegion() const { return {0, m_clipTop, PageWidth, PageHeight}; }
     platform::Rect pageRegion() const { return {0, 0, PageWidth, PageHeight}; }
-    void selectBody() const;
-    void selectPage() const;
     // Tiles of the pattern over the device box, inside its clip rectangle.
     void fillTiles(std::int32_t pattern, int left, int top, int right, int bottom, double xDensity,
                    double yDensity);
-    void drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize);
-    platform::Font rotatedFont(std::int32_t angle) const;
 
     std::int32_t m_clipTop = 0;
     std::int32_t m_bodyOffset = 0;
