@@ -4,10 +4,12 @@
 //   kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P]
 //                  [--symbols S] [--scale N] [--top T] [--bottom B] --out O.knv
 //                  [--page N --png OUT.png] [--all-pages PREFIX]
+//                  [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader [--page N]]
 //
 // --png draws page N (from 1) and --all-pages draws every page as
 // PREFIX1.png, PREFIX2.png ... at 96 pixels per inch, as the plot window
-// shows them.
+// shows them. --wmf exports page N (page modes) or the whole log (log
+// modes) as a metafile, as the plot window's metafile export does.
 //
 // Whatever is not given comes from the plotting settings' defaults (files in
 // the program folder, scale 50, top 0, bottom -100). Questions the compile
@@ -18,6 +20,7 @@
 #include "plotter/gd_object.h"
 #include "plotter/logedsettings.h"
 #include "plotter/kerno_object.h"
+#include "plotter/logmf_object.h"
 #include "plotter/pagegeometry.h"
 #include "platform/paintercanvas.h"
 
@@ -43,7 +46,8 @@ void usage()
     std::fprintf(stderr,
                  "usage: kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P] [--symbols S]\n"
                  "                      [--scale N] [--top T] [--bottom B] --out O.knv\n"
-                 "                      [--page N --png OUT.png] [--all-pages PREFIX]\n");
+                 "                      [--page N --png OUT.png] [--all-pages PREFIX]\n"
+                 "                      [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader]\n");
 }
 
 bool number(const QString& text, float& out)
@@ -131,6 +135,68 @@ int renderPages(const plot::TLogEdSettings& settings, const QString& knv, const 
     return 0;
 }
 
+// Exports page N (from 1) or the whole log as a metafile through the plot
+// window's export, on the same 8 x 10.5 inch page at 96 pixels per inch.
+int exportMetafile(const plot::TLogEdSettings& settings, const QString& knv, const QString& wmf,
+                   plot::MetafileExportMode mode, int page)
+{
+    constexpr double PageW = 8.0, PageH = 10.5;
+    constexpr int Ppi = 96;
+    plot::gd_object log;
+    log.FileName = knv;
+    log.OpenRead();
+    if (!log.IsOpen())
+        return 1;
+    log.Close();
+    plot::PageCountInput in;
+    in.lowY = log.extents().Ymin;
+    in.highY = log.extents().Ymax;
+    in.verticalScale = settings.scale / Ppi;
+    in.pageWidthInches = PageW;
+    in.pageHeightInches = PageH;
+    in.headerMargin = settings.headerMargin;
+    in.headerOnEveryPage = settings.headerOnEveryPage;
+    in.header1Inches = std::max(0.0, log.extents().Zmin);
+    in.header2Inches = std::max(0.0, log.extents().Zmax);
+    const plot::PageCount count = plot::countPages(in);
+    if (!count.ok) {
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(count.error));
+        return 1;
+    }
+    if (page - 1 > count.lastPage) {
+        std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, count.lastPage + 1);
+        return 1;
+    }
+    plot::MetafileExportRequest request;
+    request.sourceFile = knv;
+    request.targetFile = wmf;
+    request.mode = mode;
+    request.page = page - 1;
+    request.lastPageIndex = count.lastPage;
+    request.pageWidthInches = PageW;
+    request.pageHeightInches = PageH;
+    request.screenPpi = Ppi;
+    plot::ExportLogMetafile(request, settings);
+    if (!QFileInfo::exists(wmf))
+        return 1;
+    std::printf("%d pages\n", count.lastPage + 1);
+    return 0;
+}
+
+bool metafileMode(const QString& text, plot::MetafileExportMode& mode)
+{
+    using M = plot::MetafileExportMode;
+    static const std::pair<const char*, M> names[] = {
+        {"page", M::PageWithHeader}, {"page-noheader", M::PageWithoutHeader},
+        {"log", M::LogWithFirstHeader}, {"log-noheader", M::LogWithoutHeaders}};
+    for (const auto& [name, m] : names)
+        if (text == QLatin1String(name)) {
+            mode = m;
+            return true;
+        }
+    return false;
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -139,7 +205,8 @@ int main(int argc, char** argv)
 
     const QString programDir = QCoreApplication::applicationDirPath();
     plot::TLogEdSettings settings = plot::DefaultLogEdSettings(programDir);
-    QString dataFile, outFile, pngFile, pagesPrefix;
+    QString dataFile, outFile, pngFile, pagesPrefix, wmfFile;
+    plot::MetafileExportMode wmfMode = plot::MetafileExportMode::PageWithHeader;
     int pageNumber = 1;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -173,6 +240,10 @@ int main(int argc, char** argv)
             pngFile = v;
         else if (a == QLatin1String("--all-pages"))
             pagesPrefix = v;
+        else if (a == QLatin1String("--wmf"))
+            wmfFile = v;
+        else if (a == QLatin1String("--wmf-mode"))
+            ok = metafileMode(v, wmfMode);
         else if (a == QLatin1String("--page"))
             ok = (pageNumber = v.toInt(&ok)) >= 1 && ok;
         else {
@@ -214,8 +285,17 @@ int main(int argc, char** argv)
         log->Finish();
         log->Close();
         log.reset();
-        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty())
-            return renderPages(settings, outFile, pngFile, pageNumber, pagesPrefix);
+        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty()) {
+            const int rc = renderPages(settings, outFile, pngFile, pageNumber, pagesPrefix);
+            if (rc != 0 || wmfFile.isEmpty())
+                return rc;
+        }
+        if (!wmfFile.isEmpty()) {
+            prompter.clear();
+            const int rc = exportMetafile(settings, outFile, wmfFile, wmfMode, pageNumber);
+            printMessages(prompter);
+            return rc;
+        }
     } catch (const kit::Error& e) {
         printMessages(prompter);
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
