@@ -5,11 +5,18 @@
 //                  [--symbols S] [--scale N] [--top T] [--bottom B] --out O.knv
 //                  [--page N --png OUT.png] [--all-pages PREFIX]
 //                  [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader [--page N]]
+//                  [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]]
+//                  [--pdf OUT.pdf]
 //
 // --png draws page N (from 1) and --all-pages draws every page as
 // PREFIX1.png, PREFIX2.png ... at 96 pixels per inch, as the plot window
 // shows them. --wmf exports page N (page modes) or the whole log (log
 // modes) as a metafile, as the plot window's metafile export does.
+//
+// --bmp and --jpeg export page N (from 1) as the plot window's bitmap and
+// JPEG exports do (bits 1, 4, 8, 16, 24 or 32, 4 unless given; quality 1 to
+// 100, 80 unless given; --gray for one component); --pdf prints every page
+// as the plot window prints where there is no printer.
 //
 // Whatever is not given comes from the plotting settings' defaults (files in
 // the program folder, scale 50, top 0, bottom -100). Questions the compile
@@ -22,6 +29,7 @@
 #include "plotter/kerno_object.h"
 #include "plotter/logmf_object.h"
 #include "plotter/pagegeometry.h"
+#include "plotter/plotview.h"
 #include "platform/paintercanvas.h"
 
 #include <QImage>
@@ -47,7 +55,9 @@ void usage()
                  "usage: kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P] [--symbols S]\n"
                  "                      [--scale N] [--top T] [--bottom B] --out O.knv\n"
                  "                      [--page N --png OUT.png] [--all-pages PREFIX]\n"
-                 "                      [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader]\n");
+                 "                      [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader]\n"
+                 "                      [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]]\n"
+                 "                      [--pdf OUT.pdf]\n");
 }
 
 bool number(const QString& text, float& out)
@@ -197,6 +207,44 @@ bool metafileMode(const QString& text, plot::MetafileExportMode& mode)
     return false;
 }
 
+// The page exports and the print to PDF, through the plot window's own code.
+struct PageExports {
+    QString bmp;
+    int bits = 4;
+    QString jpeg;
+    int quality = 80;
+    bool gray = false;
+    QString pdf;
+    bool any() const { return !bmp.isEmpty() || !jpeg.isEmpty() || !pdf.isEmpty(); }
+};
+
+int exportPages(const plot::TLogEdSettings& settings, const QString& knv, int page, const PageExports& x)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    plot::PlotView view(settings, 96);
+    if (view.checkPageSetup(plot::defaultPrinterPage()) != plot::PageSetupResult::Ready || !view.openLog(knv)) {
+        printMessages(prompter);
+        std::fprintf(stderr, "kernav-compile: cannot show %s\n", qPrintable(knv));
+        return 1;
+    }
+    if ((!x.bmp.isEmpty() || !x.jpeg.isEmpty()) && page - 1 > view.lastPage()) {
+        std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, view.lastPage() + 1);
+        return 1;
+    }
+    if (page - 1 != view.currentPage() && (!x.bmp.isEmpty() || !x.jpeg.isEmpty()))
+        view.goToPage(page - 1);
+    if (!x.bmp.isEmpty())
+        view.exportBitmap(x.bmp, x.bits);
+    if (!x.jpeg.isEmpty())
+        view.exportJpeg(x.jpeg, x.quality, x.gray);
+    if (!x.pdf.isEmpty())
+        view.printToPdf(x.pdf, 0, view.lastPage(), 1);
+    printMessages(prompter);
+    std::printf("%d pages\n", view.lastPage() + 1);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -208,9 +256,14 @@ int main(int argc, char** argv)
     QString dataFile, outFile, pngFile, pagesPrefix, wmfFile;
     plot::MetafileExportMode wmfMode = plot::MetafileExportMode::PageWithHeader;
     int pageNumber = 1;
+    PageExports exports;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a == QLatin1String("--gray")) {
+            exports.gray = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             std::fprintf(stderr, "kernav-compile: %s needs a value\n", qPrintable(a));
             usage();
@@ -244,6 +297,16 @@ int main(int argc, char** argv)
             wmfFile = v;
         else if (a == QLatin1String("--wmf-mode"))
             ok = metafileMode(v, wmfMode);
+        else if (a == QLatin1String("--bmp"))
+            exports.bmp = v;
+        else if (a == QLatin1String("--bits"))
+            ok = QList<int>{1, 4, 8, 16, 24, 32}.contains(exports.bits = v.toInt(&ok)) && ok;
+        else if (a == QLatin1String("--jpeg"))
+            exports.jpeg = v;
+        else if (a == QLatin1String("--quality"))
+            ok = (exports.quality = v.toInt(&ok)) >= 1 && exports.quality <= 100 && ok;
+        else if (a == QLatin1String("--pdf"))
+            exports.pdf = v;
         else if (a == QLatin1String("--page"))
             ok = (pageNumber = v.toInt(&ok)) >= 1 && ok;
         else {
@@ -287,15 +350,18 @@ int main(int argc, char** argv)
         log.reset();
         if (!pngFile.isEmpty() || !pagesPrefix.isEmpty()) {
             const int rc = renderPages(settings, outFile, pngFile, pageNumber, pagesPrefix);
-            if (rc != 0 || wmfFile.isEmpty())
+            if (rc != 0 || (wmfFile.isEmpty() && !exports.any()))
                 return rc;
         }
         if (!wmfFile.isEmpty()) {
             prompter.clear();
             const int rc = exportMetafile(settings, outFile, wmfFile, wmfMode, pageNumber);
             printMessages(prompter);
-            return rc;
+            if (rc != 0 || !exports.any())
+                return rc;
         }
+        if (exports.any())
+            return exportPages(settings, outFile, pageNumber, exports);
     } catch (const kit::Error& e) {
         printMessages(prompter);
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
