@@ -2,6 +2,7 @@
 
 #include "plotter/kerno_object.h"
 #include "plotter/logedsettings.h"
+#include "plotter/logmf_object.h"
 #include "plotter/ui/dialogparts.h"
 #include "plotter/ui/tbmpoptionfrm.h"
 #include "plotter/ui/tgotodlg.h"
@@ -15,10 +16,6 @@
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
 
-#if __has_include("plotter/logmf_object.h")
-#include "plotter/logmf_object.h"
-#define KERNAV_HAS_METAFILE_EXPORT 1
-#endif
 
 #include <QAction>
 #include <QClipboard>
@@ -517,7 +514,6 @@ void TKernavoFrm::WMF1Click()
         return;
     const QString target = withExtension(*chosen, QStringLiteral("wmf"));
     guarded([&] {
-#ifdef KERNAV_HAS_METAFILE_EXPORT
         plot::MetafileExportRequest request;
         request.sourceFile = m_view.outputFile();
         request.targetFile = target;
@@ -529,10 +525,6 @@ void TKernavoFrm::WMF1Click()
         request.screenPpi = m_view.screenPpi();
         request.measureCanvas = m_measureCanvas.get();
         plot::ExportLogMetafile(request, plot::LogEdSettings);
-#else
-        Q_UNUSED(target);
-        platform::prompter().error(QStringLiteral("Metafile export is not available in this build."));
-#endif
     });
     kit::HideStatus();
 }

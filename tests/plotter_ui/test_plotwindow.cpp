@@ -359,6 +359,31 @@ TEST_F(PlotWindowTest, ExportsThePageAsBitmapAndJpeg)
     EXPECT_EQ(ui.messages().size(), 1u);
 }
 
+TEST_F(PlotWindowTest, ExportsThePageOrTheLogAsAMetafile)
+{
+    openSample();
+    w->PageDownBTNClick();
+    w->chooseMetafileMode = [] { return std::optional<int>(); };
+    w->WMF1Click();
+    EXPECT_EQ(ui.fileRequests().size(), 1u);  // cancelled before the file dialog
+
+    for (int mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(plot::MetafileChoices[mode]);
+        w->chooseMetafileMode = [mode] { return std::optional<int>(mode); };
+        const QString name = tmp.filePath(QStringLiteral("export%1").arg(mode));
+        ui.queueFileName(name);
+        w->WMF1Click();
+        EXPECT_EQ(ui.fileRequests().back().title, QStringLiteral("Save Compiled Log As Metfile"));
+        EXPECT_EQ(ui.fileRequests().back().filter, QStringLiteral("Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*"));
+        QFile f(name + QStringLiteral(".wmf"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("d7cdc69a")));  // placeable header
+        EXPECT_GT(bytes.size(), 2000);
+    }
+    EXPECT_TRUE(ui.messages().empty());
+}
+
 TEST_F(PlotWindowTest, OptionDialogsShowTheirFigures)
 {
     openSample();
