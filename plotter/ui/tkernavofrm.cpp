@@ -204,6 +204,11 @@ bool TKernavoFrm::hasPrinter() const
     return printerAvailable && printerAvailable();
 }
 
+platform::Canvas* TKernavoFrm::measureCanvas() const
+{
+    return m_measureCanvas.get();
+}
+
 QPrinter& TKernavoFrm::printer()
 {
     if (!m_printer)

@@ -23,6 +23,7 @@ class QPrinter;
 class QScrollArea;
 
 namespace platform {
+class Canvas;
 class PainterCanvas;
 }
 
@@ -75,6 +76,8 @@ public:
     bool plotSaved() const { return m_plotSaved; }
     void setPlotSaved(bool saved) { m_plotSaved = saved; }
     bool hasPrinter() const;
+    // The hidden paint box: the editor's compile measures and wraps texts on it.
+    platform::Canvas* measureCanvas() const;
 
     // Choosers for the modal dialogs; the defaults run the dialogs.
     struct PrintChoice {
