@@ -19,6 +19,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -313,6 +317,41 @@ TEST_F(PlotWindowTest, PrintsToAPdfFileWithoutAPrinter)
     ui.queueFileName(std::nullopt);
     w->Print1Click();
     EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(PlotWindowTest, PrintsThePagesAndCopiesChosenInThePrintDialog)
+{
+    // A printer that writes PDF, so the test never reaches a real one.
+    w->printerAvailable = [] { return true; };
+    openSample();
+    const QString pdf = tmp.filePath(QStringLiteral("printer.pdf"));
+    int offeredLast = -1, offeredCopies = -1;
+    w->choosePrint = [&](QPrinter& p, int lastPage, int copies) -> std::optional<TKernavoFrm::PrintChoice> {
+        offeredLast = lastPage;
+        offeredCopies = copies;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return TKernavoFrm::PrintChoice{1, 1, 2};
+    };
+    w->Print1Click();
+    EXPECT_EQ(offeredLast, 1);
+    EXPECT_EQ(offeredCopies, 1);
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    // Page 2, twice.
+    EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+
+    // Cancelled in the dialog: nothing printed.
+    QFile::remove(pdf);
+    w->choosePrint = [](QPrinter&, int, int) -> std::optional<TKernavoFrm::PrintChoice> { return std::nullopt; };
+    w->Print1Click();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PlotWindowTest, ExportsThePageAsBitmapAndJpeg)
