@@ -2,6 +2,7 @@
 
 #include "kit/byteio.h"
 #include "platform/wmfrecords.h"
+#include "libwmffonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,27 +172,7 @@ TEST(WmfWriter, StateIsWrittenOnlyWhenItChanges)
     EXPECT_EQ(deletes, 0);
 }
 
-// libwmf looks for the URW base fonts by file name; a folder of links with
-// those names to the Liberation fonts lets it measure text.
-QString makeLibwmfFontDir(const QTemporaryDir& dir)
-{
-    const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
-    const char* const map[][2] = {
-        {"NimbusRoman-Regular", "LiberationSerif-Regular"}, {"NimbusRoman-Italic", "LiberationSerif-Italic"},
-        {"NimbusRoman-Bold", "LiberationSerif-Bold"}, {"NimbusRoman-BoldItalic", "LiberationSerif-BoldItalic"},
-        {"NimbusSans-Regular", "LiberationSans-Regular"}, {"NimbusSans-Italic", "LiberationSans-Italic"},
-        {"NimbusSans-Bold", "LiberationSans-Bold"}, {"NimbusSans-BoldItalic", "LiberationSans-BoldItalic"},
-        {"NimbusMonoPS-Regular", "LiberationMono-Regular"}, {"NimbusMonoPS-Italic", "LiberationMono-Italic"},
-        {"NimbusMonoPS-Bold", "LiberationMono-Bold"}, {"NimbusMonoPS-BoldItalic", "LiberationMono-BoldItalic"},
-        {"StandardSymbolsPS", "LiberationSans-Regular"},
-    };
-    const QString fonts = dir.filePath(QStringLiteral("fonts"));
-    QDir().mkpath(fonts);
-    for (const auto& m : map)
-        QFile::link(liberation + QLatin1String(m[1]) + QStringLiteral(".ttf"),
-                    fonts + QLatin1Char('/') + QLatin1String(m[0]) + QStringLiteral(".t1"));
-    return fonts;
-}
+using testfix::makeLibwmfFontDir;
 
 TEST(WmfWriter, Wmf2svgReadsEveryRecord)
 {

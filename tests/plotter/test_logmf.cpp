@@ -1,0 +1,624 @@
+// Metafile export of compiled logs: page set-up per export choice, the
+// renderer's own clipping, the two-pass page with the following-page
+// header, text sizes against the screen, and the exports of the sample log
+// as an outside reader sees them.
+
+#include "../platform/libwmffonts.h"
+#include "biglog.h"
+#include "compilefixture.h"
+
+#include "kit/error.h"
+#include "kit/programdirs.h"
+#include "platform/bmpio.h"
+#include "platform/codepage.h"
+#include "platform/recordingcanvas.h"
+#include "platform/scriptedprompter.h"
+#include "platform/wmfplayer.h"
+#include "platform/wmfrecords.h"
+#include "platform/wmfwriter.h"
+#include "plotter/kerno_object.h"
+#include "plotter/logmf_object.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace plot;
+
+namespace {
+
+// Points the kit's work folder (temporary files) at a folder of the test
+// and back afterwards.
+struct WorkFolder {
+    QTemporaryDir dir;
+    QString oldFolder = kit::WorkDir();
+    QString oldName = kit::ExeBaseName();
+    WorkFolder() { kit::SetProgramFolder(dir.path() + QLatin1Char('/'), QStringLiteral("Kernav98")); }
+    ~WorkFolder() { kit::SetProgramFolder(oldFolder, oldName); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Files left in the work folder whose names start with prefix.
+    QStringList leftovers(const QString& prefix) const
+    {
+        return QDir(dir.path()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    }
+};
+
+// Writes a compiled log through the writer; Zmin and Zmax are the header heights.
+void writeKnv(const QString& path, double zmin, double zmax, const std::function<void(gd_object&)>& body)
+{
+    gd_object log;
+    log.FileName = path;
+    log.OpenWrite();
+    body(log);
+    log.extents().Zmin = zmin;
+    log.extents().Zmax = zmax;
+    log.Finish();
+    log.Close();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<platform::MetafileRecord> recordsOf(const QByteArray& wmf)
+{
+    std::vector<platform::MetafileRecord> out;
+    const platform::MetafileInfo info = platform::readMetafileInfo(wmf);
+    platform::forEachMetafileRecord(wmf, info, [&](const platform::MetafileRecord& r) { out.push_back(r); });
+    return out;
+}
+
+int word(const platform::MetafileRecord& r, int i)
+{
+    return int(std::int16_t(std::uint8_t(r.params[2 * i]) | (std::uint8_t(r.params[2 * i + 1]) << 8)));
+}
+
+QString textOf(const platform::MetafileRecord& r)
+{
+    const int n = std::clamp(word(r, 0), 0, int(r.params.size()) - 2);
+    return platform::fromWindows1252(r.params.mid(2, n));
+}
+
+// TEXTOUT: its top-left corner (the text is drawn top-aligned).
+platform::Point textPoint(const platform::MetafileRecord& r)
+{
+    const int n = word(r, 0);
+    const int at = 1 + (n + 1) / 2;
+    return {word(r, at + 1), word(r, at)};
+}
+
+// A renderer set up as the export sets it, on a 96 per inch screen at scale 50.
+void setUp(logmf_object& mf, const QString& knv, int pageIndex, int headerMode, double pageWidthInches = 8.0,
+           double pageHeightInches = 10.5)
+{
+    mf.FileName = knv;
+    mf.XUnitsPerInch = 1.0;
+    mf.YUnitsPerInch = 50.0;
+    mf.UpdateMetafileScales();
+    mf.ScreenPixelsPerInch = 96;
+    mf.PageWidth = int(std::lround(pageWidthInches * 96));
+    mf.PageHeight = int(std::lround(pageHeightInches * 960));
+    mf.PageIndex = pageIndex;
+    mf.LastPageIndex = 2;
+    mf.HeaderMode = std::uint8_t(headerMode);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ set-up
+
+TEST(LogMetafile, ExportChoicesGiveHeightPageAndHeaderMode)
+{
+    Extents e;
+    e.Xmin = 0.5;
+    e.Xmax = 8;
+    e.Ymin = -500;
+    e.Ymax = 0;
+    e.Zmin = 1.5;
+    e.Zmax = 0.75;
+    struct Case {
+        MetafileExportMode mode;
+        int page;
+        int height, pageIndex, headerMode;
+    } cases[] = {
+        // 10 inch of body at 50 units per inch = 9600 units.
+        {MetafileExportMode::PageWithHeader, 0, 10080, 0, 1},
+        {MetafileExportMode::PageWithHeader, 2, 10080, 2, 2},
+        {MetafileExportMode::PageWithoutHeader, 2, 10080, 2, 4},
+        {MetafileExportMode::LogWithFirstHeader, 2, 1440 + 9600, 0, 1},
+        {MetafileExportMode::LogWithoutHeaders, 2, 9600, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        MetafileExportRequest rq;
+        rq.mode = c.mode;
+        rq.page = c.page;
+        const MetafilePageSetup s = metafilePageSetup(rq, e, 50.0);
+        EXPECT_EQ(s.width, 768);
+        EXPECT_EQ(s.height, c.height);
+        EXPECT_EQ(s.pageIndex, c.pageIndex);
+        EXPECT_EQ(s.headerMode, c.headerMode);
+    }
+}
+
+TEST(LogMetafile, PlaySetsUpThePageByHeaderMode)
+{
+    WorkFolder work;
+    // Body 0..-100 at 50 per inch: 2 inches = 1920 units.
+    struct Case {
+        double zmin, zmax;
+        int mode, page;
+        int clipTop, headerPart, modeAfter;
+    } cases[] = {
+        {1.5, 0.75, 0, 1, 0, 0, 0},
+        // The whole log with a first header of 1.5 inch: body 1.5 x 960 + 0.05 x 960 below the top.
+        {1.5, 0.75, 1, 0, 0, 1440, 1},
+        {1.5, 0.75, 2, 2, 720, 2 * 720 + 1440, 2},
+        // No following-page header: every page carries the first one.
+        {1.5, 0.0, 2, 2, 1440, 3 * 1440, 1},
+        {1.5, 0.75, 4, 2, 0, 2 * 720 + 1440, 0},
+        {1.5, 0.0, 4, 2, 0, 3 * 1440, 0},
+    };
+    const QString knv = work.path(QStringLiteral("setup.knv"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zmax " << c.zmax);
+        writeKnv(knv, c.zmin, c.zmax, [](gd_object& g) { g.WriteLine(0.5, 0, 0, 1.5, -100, 0); });
+        logmf_object mf;
+        setUp(mf, knv, c.page, c.mode);
+        mf.Play();
+        const int topMargin = 25;  // 10.5 x 960 x 0.0025, rounded
+        EXPECT_EQ(mf.TopMargin(), topMargin);
+        EXPECT_EQ(mf.MetafileClipTop(), c.clipTop);
+        EXPECT_EQ(mf.MetafileBodyOffset(), c.headerPart + 1920 + 48);
+        EXPECT_EQ(mf.HeaderMode, c.modeAfter);
+        EXPECT_EQ(mf.MapX(0.5), 0);  // the log's leftmost x is the metafile's left edge
+        if (c.page == 0) {
+            EXPECT_EQ(mf.MapY(0), c.headerPart + 48 + topMargin);
+        }
+        EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
+    }
+}
+
+// ------------------------------------------------------------------ clipping
+
+TEST(LogMetafile, PatternStrokeIsCutAtTheBoxWithinOneUnit)
+{
+    const platform::Rect box{100, 200, 400, 600};
+    struct Case {
+        platform::Point in, out;
+        double ex, ey;  // where the stroke crosses the edge
+    } cases[] = {
+        {{300, 400}, {500, 400}, 400, 400},      // right edge
+        {{150, 250}, {50, 250}, 100, 250},       // left edge
+        {{200, 300}, {200, 100}, 200, 200},      // top edge
+        {{120, 580}, {180, 640}, 140, 600},      // bottom edge, slanted
+        {{390, 590}, {1390, 1590}, 400, 600},    // through the corner
+        {{399, 201}, {30000, -29000}, 399.03, 200},  // long and flat
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.out.x << "," << c.out.y);
+        const platform::Point p = logmf_object::cutAtBox(c.in, c.out, box);
+        EXPECT_GE(p.x, box.left);
+        EXPECT_LE(p.x, box.right);
+        EXPECT_GE(p.y, box.top);
+        EXPECT_LE(p.y, box.bottom);
+        EXPECT_LE(std::hypot(p.x - c.ex, p.y - c.ey), 1.5);
+    }
+}
+
+TEST(LogMetafile, PatternBoxStaysInsideItsBoxWithoutClipRegions)
+{
+    WorkFolder work;
+    const TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    const QString knv = work.path(QStringLiteral("pattern.knv"));
+    writeKnv(knv, 0, 0, [](gd_object& g) {
+        g.WritePatternBox(0.5, 0, 1.5, -30, 1, 1.0, 1.0, 0);
+        g.WritePatternBox(2.0, -10, 3.1, -35, 2, 0.7, 1.3, 1);
+    });
+    logmf_object mf;
+    mf.Create(settings.patternLibrary, settings.symbolLibrary);
+    setUp(mf, knv, 0, 0);
+    mf.Play();
+    const platform::Rect boxes[] = {{mf.MapX(0.5), mf.MapY(0), mf.MapX(1.5), mf.MapY(-30)},
+                                    {mf.MapX(2.0), mf.MapY(-10), mf.MapX(3.1), mf.MapY(-35)}};
+    int points = 0, clips = 0, touchingEdge = 0;
+    for (const auto& r : recordsOf(mf.Metafile()->metafile(false))) {
+        if (r.function == platform::wmf::IntersectClipRect || r.function == platform::wmf::ExcludeClipRect)
+            ++clips;
+        if (r.function != platform::wmf::MoveTo && r.function != platform::wmf::LineTo && r.function != platform::wmf::SetPixel)
+            continue;
+        // MOVETO/LINETO: y, x; SETPIXEL: y, x after the colour.
+        const int at = r.function == platform::wmf::SetPixel ? 2 : 0;
+        const platform::Point p{word(r, at + 1), word(r, at)};
+        ++points;
+        bool inside = false;
+        for (const platform::Rect& b : boxes) {
+            if (p.x >= b.left && p.x <= b.right && p.y >= b.top && p.y <= b.bottom) {
+                inside = true;
+                if (p.x == b.left || p.x == b.right || p.y == b.top || p.y == b.bottom)
+                    ++touchingEdge;
+            }
+        }
+        EXPECT_TRUE(inside) << p.x << "," << p.y;
+    }
+    EXPECT_GT(points, 50);
+    EXPECT_GT(touchingEdge, 4);  // strokes cut at the edges, and the second box's frame
+    EXPECT_EQ(clips, 1);         // the page's own clip rectangle only
+}
+
+// ------------------------------------------------------------------ texts
+
+TEST(LogMetafile, TextsComeOutAtTheScreenSize)
+{
+    WorkFolder work;
+    const QString knv = work.path(QStringLiteral("texts.knv"));
+    writeKnv(knv, 0, 0, [](gd_object& g) {
+        g.WriteFont("Arial", 10, 0);
+        g.WriteLine(0.5, 0, 0, 4, -100, 0);
+        g.WriteRotatedText(12, 0, 1.0, -10, 0, 5, "pointsFlat");
+        g.WriteRotatedText(12, 90, 1.0, -20, 0, 5, "pointsTurned");
+        g.WriteRotatedText(3, 0, 1.0, -30, 0, 0, "depthFlat");
+        g.WriteRotatedText(3, 90, 1.0, -40, 0, 0, "depthTurned");
+        g.WriteFont("Arial", 14, 1);
+        g.WriteTextBlock(0, 1, 2.0, -50, 3.5, -70, "block\r");
+    });
+    // On the screen.
+    struct Drawn {
+        QString text;
+        int height;
+    };
+    struct ScreenCanvas : platform::RecordingCanvas {
+        std::vector<Drawn> drawn;
+        void textOut(int x, int y, const QString& text) override
+        {
+            drawn.push_back({text, font().height});
+            RecordingCanvas::textOut(x, y, text);
+        }
+    } screen;
+    kerno_object k;
+    k.FileName = knv;
+    k.Canvas = &screen;
+    k.PixelsPerInch = 96;
+    k.XUnitsPerInch = 1.0;
+    k.YUnitsPerInch = 50.0;
+    k.UpdateScales();
+    k.PageWidth = 768;
+    k.PageHeight = 1008;
+    k.HeaderMode = 0;
+    k.Play();
+
+    logmf_object mf;
+    setUp(mf, knv, 0, 0);
+    mf.Play();
+    std::vector<Drawn> metafile;
+    int lastFontHeight = 0;
+    for (const auto& r : recordsOf(mf.Metafile()->metafile(false))) {
+        if (r.function == platform::wmf::CreateFontIndirect)
+            lastFontHeight = word(r, 0);
+        else if (r.function == platform::wmf::TextOut)
+            metafile.push_back({textOf(r), lastFontHeight});
+    }
+    ASSERT_EQ(screen.drawn.size(), 5u);
+    ASSERT_EQ(metafile.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(screen.drawn[i].text.toStdString());
+        EXPECT_EQ(metafile[i].text, screen.drawn[i].text);
+        // Ten metafile units to a screen pixel, less the screen's rounding.
+        EXPECT_NEAR(metafile[i].height, 10 * screen.drawn[i].height, 10);
+    }
+}
+
+TEST(LogMetafile, TextBlockIsWrappedAgainAndStopsAtItsBottom)
+{
+    WorkFolder work;
+    const QString knv = work.path(QStringLiteral("block.knv"));
+    const QByteArray words = "Grey fine grained sandstone with thin laminae of shale and shell fragments throughout";
+    struct Case {
+        std::uint8_t layout, frame;
+        double bottom;  // depth units; the box is 1.2 inch wide
+        int minLines, maxLines;
+    } cases[] = {
+        {0, 1, -80, 5, 12},  // room for every line
+        {0, 0, -12, 1, 1},   // room for one line only
+        {1, 0, -80, 5, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << int(c.frame) << " bottom " << c.bottom);
+        writeKnv(knv, 0, 0, [&](gd_object& g) {
+            g.WriteFont("Arial", 10, 0);
+            g.WriteLine(0.5, 0, 0, 4, -100, 0);
+            g.WriteTextBlock(c.layout, c.frame, 1.0, 0, 2.2, c.bottom, words + "\r");
+        });
+        logmf_object mf;
+        setUp(mf, knv, 0, 0);
+        mf.Play();
+        platform::MetafileCanvas& canvas = *mf.Metafile();
+        const int inset = c.layout ? 0 : 48;
+        const int left = mf.MapX(1.0) + inset, right = mf.MapX(2.2) - inset;
+        const int bottom = mf.MapY(c.bottom);
+        const int lineHeight = canvas.textExtent(QStringLiteral("W")).cy;
+        QStringList lines;
+        for (const auto& r : recordsOf(canvas.metafile(false))) {
+            if (r.function != platform::wmf::TextOut)
+                continue;
+            const QString line = textOf(r);
+            lines << line;
+            const platform::Point p = textPoint(r);
+            EXPECT_EQ(p.x, left);
+            EXPECT_LE(p.y + lineHeight, bottom) << line.toStdString();
+            EXPECT_LE(canvas.textExtent(line.trimmed()).cx, right - left) << line.toStdString();
+        }
+        EXPECT_GE(lines.size(), c.minLines);
+        EXPECT_LE(lines.size(), c.maxLines);
+        const QString joined = lines.join(QLatin1Char(' ')).simplified();
+        EXPECT_TRUE(QString::fromLatin1(words).startsWith(joined)) << joined.toStdString();
+        if (c.maxLines >= 5)
+            EXPECT_EQ(joined, QString::fromLatin1(words));
+    }
+}
+
+// ------------------------------------------------------------------ two passes
+
+namespace {
+
+// A small log whose page 2 carries the following-page header: a page of
+// 2 x 2 inch, a body line that reaches into the header band, header lines,
+// a header text with page fields and a header picture of both bands.
+void writeTwoPassLog(const QString& path)
+{
+    QImage img(4, 2, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QByteArray bmp = platform::encodeBmp(img, 24);
+    writeKnv(path, 0.5, 0.25, [&](gd_object& g) {
+        g.WritePenColor(0x000000);
+        g.WritePenWidth(1);
+        g.WriteHeaderLine(1, 0.5, 0.1, 2.0, 0.1);
+        g.WritePenColor(0x0000FF);
+        g.WritePenWidth(2);
+        g.WriteHeaderLine(2, 0.5, 0.2, 2.0, 0.2);
+        g.WriteFont("Arial", 10, 1);
+        g.WriteHeaderText(10, 0, 0.6, 0.05, "Page #p of #t, #p", 2);
+        g.WritePicture(bmp, 1.5, 0.02, 1.9, 0.2, 1, 2);
+        g.WriteHeaderText(10, 0, 0.6, 0.05, "First page", 1);
+        g.WritePenColor(0x000000);
+        g.WritePenWidth(1);
+        g.WriteLine(0.5, 0, 0, 0.5, -200, 0);
+        g.WriteLine(1.0, -60, 0, 2.0, -80, 0);
+    });
+}
+
+}  // namespace
+
+TEST(LogMetafile, TwoPassPageDrawsBodyWhiteBandAndHeaderAgain)
+{
+    const QString tool = QStringLiteral(PROGRAM_DIR "/wmfdump");
+    if (!QFile::exists(tool))
+        GTEST_SKIP() << "wmfdump not built";
+    WorkFolder work;
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    settings.scale = 50;
+    const QString knv = work.path(QStringLiteral("twopass.knv"));
+    writeTwoPassLog(knv);
+    MetafileExportRequest rq;
+    rq.sourceFile = knv;
+    rq.targetFile = work.path(QStringLiteral("twopass.wmf"));
+    rq.mode = MetafileExportMode::PageWithHeader;
+    rq.page = 1;
+    rq.lastPageIndex = 2;
+    rq.pageWidthInches = 2;
+    rq.pageHeightInches = 2;
+    ExportLogMetafile(rq, settings);
+    EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
+    EXPECT_TRUE(work.leftovers(QStringLiteral("~bmp")).isEmpty());
+    EXPECT_TRUE(prompter.messages().empty());
+
+    QProcess p;
+    p.start(tool, {rq.targetFile});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray out = p.readAllStandardOutput();
+    const QString golden = QStringLiteral(TEST_SOURCE_DIR "/golden/logmf_twopass.txt");
+    if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
+        QFile g(golden);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(out);
+    }
+    EXPECT_EQ(QString::fromUtf8(out).toStdString(), QString::fromUtf8(readAll(golden)).toStdString());
+}
+
+TEST(LogMetafile, ScratchLogIsGoneWhenTheReplayFails)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    const QString knv = work.path(QStringLiteral("cut.knv"));
+    writeTwoPassLog(knv);
+    // Cut the file inside its last record.
+    QByteArray bytes = readAll(knv);
+    bytes.chop(10);
+    {
+        QFile f(knv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    MetafileExportRequest rq;
+    rq.sourceFile = knv;
+    rq.targetFile = work.path(QStringLiteral("cut.wmf"));
+    {
+        QFile old(rq.targetFile);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older export");
+    }
+    rq.page = 1;
+    rq.lastPageIndex = 2;
+    rq.pageWidthInches = 2;
+    rq.pageHeightInches = 2;
+    EXPECT_THROW(ExportLogMetafile(rq, settings), kit::Error);
+    EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
+    EXPECT_FALSE(QFile::exists(rq.targetFile));
+}
+
+// ------------------------------------------------------------------ sample log
+
+namespace {
+
+// The longest run of <line> elements that join end to start and are neither
+// horizontal nor vertical: a curve drawn segment by segment.
+int longestSlantedChain(const QByteArray& svg)
+{
+    static const QRegularExpression re(
+        QStringLiteral("<line x1=\"([-0-9.]+)\" y1=\"([-0-9.]+)\" x2=\"([-0-9.]+)\" y2=\"([-0-9.]+)\""));
+    int best = 0, run = 0;
+    double lastX = 0, lastY = 0;
+    for (auto it = re.globalMatch(QString::fromUtf8(svg)); it.hasNext();) {
+        const auto m = it.next();
+        const double x1 = m.captured(1).toDouble(), y1 = m.captured(2).toDouble();
+        const double x2 = m.captured(3).toDouble(), y2 = m.captured(4).toDouble();
+        const bool slanted = std::fabs(x1 - x2) > 1e-6 && std::fabs(y1 - y2) > 1e-6;
+        const bool joined = run > 0 && std::fabs(x1 - lastX) < 1e-3 && std::fabs(y1 - lastY) < 1e-3;
+        run = slanted ? (joined ? run + 1 : 1) : 0;
+        best = std::max(best, run);
+        lastX = x2;
+        lastY = y2;
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST(LogMetafile, EveryExportOfTheSampleLogReadsInWmf2svg)
+{
+    const QString wmf2svg = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+    if (wmf2svg.isEmpty())
+        GTEST_SKIP() << "wmf2svg not installed";
+    if (!QFile::exists(testfix::liberationSansPath()))
+        GTEST_SKIP() << "Liberation fonts for libwmf not installed";
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    settings.topDepth = 0;
+    settings.bottomDepth = -500;
+    const QString knv = work.path(QStringLiteral("sample.knv"));
+    {
+        std::unique_ptr<gd_object> log;
+        NewPlotObject(log, {}, knv, true, settings);
+        CompileResult result;
+        CompileLog(*log, settings, QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), nullptr, false, result);
+        ASSERT_TRUE(result.ok()) << result.text().toStdString();
+        log->Finish();
+        log->Close();
+    }
+    const QString fonts = testfix::makeLibwmfFontDir(work.dir);
+    struct Case {
+        const char* name;
+        MetafileExportMode mode;
+        int page;
+        QStringList present, absent;
+    } cases[] = {
+        {"page2", MetafileExportMode::PageWithHeader, 1, {"Lithology", "Resistivity (ohm-m)", "Quarry Ridge No. 1"},
+         {"BOREHOLE LOG"}},
+        {"page1", MetafileExportMode::PageWithHeader, 0, {"BOREHOLE LOG", "Location:", "Gamma Ray (API)"}, {}},
+        {"page2-noheader", MetafileExportMode::PageWithoutHeader, 1, {}, {"BOREHOLE LOG", "Lithology"}},
+        {"log", MetafileExportMode::LogWithFirstHeader, 1, {"BOREHOLE LOG", "Lithology", "Gamma Ray (API)"}, {}},
+        {"log-noheader", MetafileExportMode::LogWithoutHeaders, 1, {}, {"BOREHOLE LOG", "Lithology"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MetafileExportRequest rq;
+        rq.sourceFile = knv;
+        rq.targetFile = work.path(QLatin1String(c.name) + QStringLiteral(".wmf"));
+        rq.mode = c.mode;
+        rq.page = c.page;
+        rq.lastPageIndex = 1;
+        ExportLogMetafile(rq, settings);
+        const QString svgPath = work.path(QLatin1String(c.name) + QStringLiteral(".svg"));
+        QProcess p;
+        p.start(wmf2svg, {QStringLiteral("--wmf-fontdir=") + fonts, QStringLiteral("-o"), svgPath, rq.targetFile});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        EXPECT_TRUE(err.trimmed().isEmpty()) << err.toStdString();
+        const QByteArray svg = readAll(svgPath);
+        for (const QString& t : c.present)
+            EXPECT_TRUE(svg.contains(">" + t.toUtf8() + "<")) << t.toStdString();
+        for (const QString& t : c.absent)
+            EXPECT_FALSE(svg.contains(">" + t.toUtf8() + "<")) << t.toStdString();
+        EXPECT_GE(longestSlantedChain(svg), 20);
+    }
+    EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
+    EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST(LogMetafile, CompileToolExportsEachChoice)
+{
+    const QString tool = QStringLiteral(PROGRAM_DIR "/kernav-compile");
+    if (!QFile::exists(tool))
+        GTEST_SKIP() << "kernav-compile not built";
+    QTemporaryDir dir;
+    const QString bin = QStringLiteral(PROGRAM_DIR);
+    const QStringList common = {QStringLiteral("--data"), bin + QStringLiteral("/LogFiles/Sample1.dat"),
+                                QStringLiteral("--top"), QStringLiteral("0"), QStringLiteral("--bottom"),
+                                QStringLiteral("-500"), QStringLiteral("--out"), dir.filePath(QStringLiteral("s.knv"))};
+    struct Case {
+        const char* mode;
+        const char* page;
+        int exitCode;
+    } cases[] = {{"page", "2", 0}, {"page-noheader", "1", 0}, {"log", "1", 0}, {"log-noheader", "1", 0},
+                 {"page", "3", 1}, {"pages", "1", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.page);
+        const QString wmf = dir.filePath(QLatin1String(c.mode) + QLatin1String(c.page) + QStringLiteral(".wmf"));
+        QProcess p;
+        p.start(tool, common + QStringList{QStringLiteral("--wmf"), wmf, QStringLiteral("--wmf-mode"),
+                                           QLatin1String(c.mode), QStringLiteral("--page"), QLatin1String(c.page)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.exitCode) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QFile::exists(wmf), c.exitCode == 0);
+        if (c.exitCode == 0)
+            EXPECT_EQ(platform::readMetafileInfo(readAll(wmf)).unitsPerInch, 960);
+    }
+}
+
+// ------------------------------------------------------------------ speed
+
+// Run with --gtest_also_run_disabled_tests --gtest_filter='LogMetafile.DISABLED_*'.
+TEST(LogMetafile, DISABLED_WholeBigLogExportSpeed)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    testfix::CompileFixture fx;
+    fx.writeFormat(testfix::bigLogFormat());
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = float(testfix::BigLogBottom);
+    const testfix::CompileRun run = fx.compile(testfix::bigLogData());
+    ASSERT_EQ(run.result.errorCode, 0) << run.result.text().toStdString();
+    MetafileExportRequest rq;
+    rq.sourceFile = fx.dir.filePath(QStringLiteral("log.knv"));
+    rq.targetFile = work.path(QStringLiteral("big.wmf"));
+    rq.mode = MetafileExportMode::LogWithFirstHeader;
+    qint64 best = -1;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ExportLogMetafile(rq, fx.settings);
+        const qint64 ms = t.elapsed();
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    std::printf("exported the whole log of %d curve samples (%lld bytes of metafile) in %lld ms (best of 3)\n",
+                2 * testfix::BigLogRows, (long long)QFileInfo(rq.targetFile).size(), (long long)best);
+    EXPECT_LT(best, 2000);
+}
