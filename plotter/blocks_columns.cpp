@@ -73,6 +73,7 @@ void ReadPercentBlock(CompileState& s)
     s.scanner.ReadLine();
     if (!s.scanner.line().contains(QLatin1Char('"')))
         return s.fail(cePercentKeywords);
+    ++s.blockStartLine;  // the keyword line heads the grid; rows count after it
     // An unmatched keyword takes the first record; with no records at all
     // its part takes no room and draws nothing.
     std::vector<std::optional<TKeyRec>> columns;

@@ -370,6 +370,9 @@ Names readNames(CompileState& s, BlockBuffer& b)
         return Names::Empty;
     if (!s.scanner.line().contains(QLatin1Char('"')))
         return Names::Missing;
+    // The name line is the grid's header, not a row: rows of errors count
+    // from the first line of values.
+    ++s.blockStartLine;
     for (int n = 0; n < 40; ++n) {
         const QString t = s.scanner.NextToken().left(80);
         if (t.isEmpty())

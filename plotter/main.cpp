@@ -1,10 +1,14 @@
 #include "kit/programdirs.h"
 #include "kit/ui/tricksui.h"
 #include "platform/exceptionreport.h"
+#include "platform/singleinstance.h"
 #include "platform/ui/eventguard.h"
 #include "platform/ui/qtprompter.h"
+#include "platform/ui/windowactivation.h"
 
 #include "plotter/logedsettings.h"
+#include "plotter/ui/kernavstart.h"
+#include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include <QLocale>
@@ -27,14 +31,28 @@ int main(int argc, char** argv)
 
     // Number texts are read and written with "." whatever the user's locale.
     QLocale::setDefault(QLocale::c());
+
+    platform::SingleInstance instance(QStringLiteral("TLogEditorFrm"));
+    if (!plot::SettleInstance(instance))
+        return 0;
+
     try {
         plot::LogEdSettings = plot::LoadLogEdSettings(kit::ProgramDir());
     } catch (...) {
         platform::reportCurrentException();
     }
 
+    // The windows that live for the whole run.
     TLogEditorFrm editor;
+    TEntNameFrm entityName(&editor);
+    SetEntNameFrm(&entityName);
+    platform::raiseOnActivation(instance, &editor);
+
     editor.openCommandLine(QApplication::arguments().mid(1));
+    if (plot::LogEdSettings.showTutorial)
+        editor.Tutorial1Click();
     editor.show();
-    return app.exec();
+    const int rc = app.exec();
+    SetEntNameFrm(nullptr);
+    return rc;
 }

@@ -5,7 +5,12 @@
 #include "platform/exceptionreport.h"
 #include "platform/prompter.h"
 #include "plotter/datafile.h"
+#include "plotter/interactivefiles.h"
 #include "plotter/logedsettings.h"
+#include "graphics/ui/tlogformatopendlg.h"
+#include "plotter/ui/tdepthdlg.h"
+#include "plotter/ui/tentnamefrm.h"
+#include "plotter/ui/toptionsfrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,19 +107,14 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     else
         resize(800, 600);
 
-    FileMenu = menuBar()->addMenu(tr("&File"));
-    connect(FileMenu->addAction(tr("&New")), &QAction::triggered, this, [this] { New1Click(); });
-    connect(FileMenu->addAction(tr("&Open")), &QAction::triggered, this, [this] { Open1Click(); });
-    connect(FileMenu->addAction(tr("&Save")), &QAction::triggered, this, [this] { Save1Click(); });
-    connect(FileMenu->addAction(tr("Save &As")), &QAction::triggered, this, [this] { SaveAs1Click(); });
-    m_historySeparator = FileMenu->addSeparator();
-    for (int i = 0; i < HistoryCount; ++i) {
-        QAction* a = FileMenu->addAction(QString());
-        connect(a, &QAction::triggered, this, [this, i] { HistMnuClick(i); });
-        HistoryItems.push_back(a);
-    }
-    FileMenu->addSeparator();
-    connect(FileMenu->addAction(tr("E&xit")), &QAction::triggered, this, [this] { Exit1Click(); });
+    m_dialogs.depth = [](int helpContext) { return RunDepthDialog(helpContext); };
+    m_dialogs.options = [](int page) { return RunOptionsDialog(page); };
+    m_dialogs.entityName = [](QString& name, const QString& caption) { return AskEntityName(name, caption); };
+    m_dialogs.formatFile = [](QString& fileName, int helpContext) {
+        return OpenFormatFileDialog(fileName, helpContext, plot::LogEdSettings.formatFile);
+    };
+    buildMenus();
+    buildToolBar();
 
     TabPC = new QTabWidget(this);
     TabPC->setObjectName(QStringLiteral("TabPC"));
@@ -130,6 +130,10 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
         m_panels.push_back(label);
     }
     m_panels[3]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMODIFIEDM")));
+    // A double click on the status bar opens the options.
+    statusBar()->installEventFilter(this);
+    for (QLabel* label : m_panels)
+        label->installEventFilter(this);
 
     m_doc.setTerminator(plot::LogEdSettings.terminator);
     RebuildPages();
@@ -412,7 +416,7 @@ void TLogEditorFrm::closeEvent(QCloseEvent* event)
         return;
     }
     const QString dir = kit::ProgramDir();
-    QFile::remove(QDir(dir).filePath(QStringLiteral("~Kernav.lp$")));
+    QFile::remove(plot::InteractiveOutputFile());
     const QRect g = geometry();
     plot::LogEdSettings.editorRect = plot::LogEdRect{g.top(), g.left(), g.width(), g.height()};
     try {

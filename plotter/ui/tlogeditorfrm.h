@@ -3,11 +3,13 @@
 // data file shown as spreadsheet pages. The pages are thin views over a
 // plot::DataDocument; every rule about pages and cells lives there.
 
+#include "plotter/compileerrors.h"
 #include "plotter/datadocument.h"
 #include "plotter/plotwindowlink.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -43,6 +45,19 @@ private:
 
 }  // namespace plot
 
+// The modal dialogs the editor's commands open. The editor starts with the
+// program's own; tests replace them with scripted answers.
+struct EditorDialogs {
+    // The depth dialog: true on OK (the settings then hold top and bottom).
+    std::function<bool(int helpContext)> depth;
+    // The options dialog opened on page 0, 1 or 2: true on OK.
+    std::function<bool(int page)> options;
+    // The entity name dialog: true on OK with name changed.
+    std::function<bool(QString& name, const QString& caption)> entityName;
+    // The format-file open dialog: true on OK with fileName set.
+    std::function<bool(QString& fileName, int helpContext)> formatFile;
+};
+
 class TLogEditorFrm : public QMainWindow {
     Q_OBJECT
 public:
@@ -57,6 +72,13 @@ public:
     const QString& fileName() const { return m_fileName; }
     bool batchPending() const { return m_batchPending; }
     void setPlotWindowLink(plot::PlotWindowLink* link) { m_plotLink = link; }
+    // The plot window itself, placed beside the editor and brought up after
+    // a compile and by the switch button.
+    void setPlotWindow(QWidget* window) { m_plotWindow = window; }
+    EditorDialogs& dialogs() { return m_dialogs; }
+    // Runs what the command line asked for once the window is up (the
+    // batch command file).
+    void runPendingBatch();
 
     // File commands.
     void New1Click();
@@ -67,6 +89,20 @@ public:
     void Exit1Click();
     // True when the caller may go on (saved, or the user said No).
     bool askSaveModifications();
+
+    // Data commands.
+    void InsertANewpage(plot::PageKind kind);
+    void AddanEditText1Click();
+    void EditEntityNameClick();
+    void DeleteCurrPage();
+    void SelectFormat1Click();
+    // Log, view, options and help commands.
+    void Compile1Click();
+    void ViewtheCurrentFormat1Click();
+    void OptionsClick(int page);
+    void ScrollingTabs1Click();
+    void Tutorial1Click();
+    void SwitchBtnClick();
 
     // Reads fileName into a fresh document and shows it; the old pages
     // and file name stay when it cannot be read. False on failure (reported).
@@ -79,6 +115,10 @@ public:
     QTableView* gridView(int pageIndex) const;
     QLabel* statusPanel(int i) const { return m_panels.at(size_t(i)); }
     QMenu* FileMenu = nullptr;
+    QMenu* DataMenu = nullptr;
+    QAction* EditEntityNameItem = nullptr;
+    QAction* DeletePageItem = nullptr;
+    QAction* ScrollingTabsItem = nullptr;
     std::vector<QAction*> HistoryItems;
 
     void UpdateCaptionAndStatus();
@@ -88,11 +128,20 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenus();
+    void buildToolBar();
     bool saveTo(const QString& fileName);
     void markModified();
     void onTabChanged(int index);
+    void updateDataMenu();
+    void activatePage(int index);
+    // Activates and selects the place a failed compile names.
+    void showCompileError(const plot::CompileResult& result);
+    void placePlotWindow();
 
     plot::DataDocument m_doc;
     QString m_fileName;
@@ -104,5 +153,7 @@ private:
     std::vector<QLabel*> m_panels;
     QAction* m_historySeparator = nullptr;
     plot::PlotWindowLink* m_plotLink = nullptr;
+    QPointer<QWidget> m_plotWindow;
+    EditorDialogs m_dialogs;
     bool m_rebuilding = false;
 };

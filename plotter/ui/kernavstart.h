@@ -1,0 +1,20 @@
+#pragma once
+// The plotting program's start, apart from the windows: whether this start
+// becomes the program or hands over to a running one.
+
+namespace platform {
+class SingleInstance;
+}
+
+namespace plot {
+
+// When another instance runs, asks whether to switch to it. Any answer but
+// No asks the running instance to come forward and returns false: this
+// start ends without a window. No returns true and makes this process use
+// temporary file names of its own. Without another instance, this one
+// starts listening for later starts and true is returned.
+bool SettleInstance(platform::SingleInstance& instance);
+
+inline const char* const AlreadyRunningQuestion = "Kernavo98 is already running.\rSwitch to running program?";
+
+}  // namespace plot

@@ -1,0 +1,480 @@
+// The data editor's compile road, page commands, template builder, designer
+// start and the single-instance rule of the program's start.
+
+#include "../designfile/designfixture.h"
+
+#include "kit/byteio.h"
+#include "kit/programdirs.h"
+#include "platform/scriptedprompter.h"
+#include "platform/singleinstance.h"
+#include "plotter/compileerrors.h"
+#include "plotter/datafile.h"
+#include "plotter/interactivefiles.h"
+#include "plotter/keyfile.h"
+#include "plotter/knvcodes.h"
+#include "plotter/logedsettings.h"
+#include "plotter/ui/kernavstart.h"
+#include "plotter/ui/tlogeditorfrm.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SamplePath = QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat");
+
+// Stands in for the plot window: records what the compile asked of it.
+struct FakePlotWindow : plot::PlotWindowLink {
+    bool pageOk = true;
+    bool saveOk = true;
+    QStringList calls;
+    bool dataFileAtCheck = false;
+    QByteArray shown;
+
+    bool checkPrinterAndPage() override
+    {
+        calls << "check";
+        dataFileAtCheck = QFile::exists(plot::InteractiveDataFile());
+        return pageOk;
+    }
+    bool askSavePlot() override
+    {
+        calls << "ask";
+        return saveOk;
+    }
+    void showCompiledLog(const QString& outputFile) override
+    {
+        calls << "show";
+        EXPECT_EQ(outputFile, plot::InteractiveOutputFile());
+        QFile f(outputFile);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        shown = f.readAll();
+    }
+    void compileFailed() override { calls << "failed"; }
+};
+
+QStringList tabCaptions(const TLogEditorFrm& w)
+{
+    QStringList out;
+    for (int i = 0; i < w.TabPC->count(); ++i)
+        out << w.TabPC->tabText(i);
+    return out;
+}
+
+// Each test runs in a program folder of its own (the compile's temporary
+// files and the settings land there) with the shipped keyword file and
+// libraries, and every dialog answered by the test.
+class EditorRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        kit::SetProgramFolder(m_dir.path(), QStringLiteral("Kernav98"));
+        plot::LogEdSettings = plot::DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+        plot::LogEdSettings.showTutorial = false;
+    }
+    void TearDown() override
+    {
+        plot::LogEdSettings = m_savedSettings;
+        kit::SetProgramFolder(m_savedDir, m_savedBase);
+        plot::UseInstanceTag(QString());
+    }
+
+    // An editor on fileName whose depth dialog says OK and counts its calls.
+    std::unique_ptr<TLogEditorFrm> editor(const QString& fileName = QString())
+    {
+        auto w = std::make_unique<TLogEditorFrm>();
+        w->setPlotWindowLink(&plotWindow);
+        w->dialogs().depth = [this](int helpContext) {
+            depthHelp << helpContext;
+            return true;
+        };
+        w->dialogs().options = [this](int page) {
+            optionPages << page;
+            return false;
+        };
+        if (!fileName.isEmpty())
+            w->openCommandLine({fileName});
+        return w;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& text)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        return path;
+    }
+
+    QString writeFormat(const QString& name, const std::vector<design::TDesignEntity>& entities)
+    {
+        design::DesignFile d;
+        d.entities = entities;
+        const QString path = m_dir.filePath(name);
+        design::writeDesignFile(path, d);
+        return path;
+    }
+
+    plot::TLogEdSettings m_savedSettings = plot::LogEdSettings;
+    QString m_savedDir = kit::ProgramDir();
+    QString m_savedBase = kit::ExeBaseName();
+    QTemporaryDir m_dir;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope{ui};
+    FakePlotWindow plotWindow;
+    QList<int> depthHelp;
+    QList<int> optionPages;
+};
+
+TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
+{
+    auto w = editor(SamplePath);
+    ASSERT_EQ(w->document().setupValue(1), "-500");
+    plot::LogEdSettings.topDepth = 99;  // the setup page's depths win
+    w->Compile1Click();
+    EXPECT_EQ(depthHelp, QList<int>{250});
+    EXPECT_EQ(plot::LogEdSettings.topDepth, 0.0f);
+    EXPECT_EQ(plot::LogEdSettings.bottomDepth, -500.0f);
+    EXPECT_EQ(plotWindow.calls, (QStringList{"check", "ask", "show"}));
+    EXPECT_TRUE(plotWindow.dataFileAtCheck);
+    EXPECT_FALSE(QFile::exists(plot::InteractiveDataFile()));
+    for (const auto& m : ui.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+
+    // A finished log: its header carries the extents of the whole body.
+    kit::ByteReader r(plotWindow.shown);
+    ASSERT_GT(r.remaining(), 4 + plot::knv::Header::size);
+    ASSERT_EQ(r.u16(), plot::KnvHeader);
+    r.u16();
+    const plot::knv::Header h = plot::knv::Header::read(r);
+    EXPECT_DOUBLE_EQ(h.Ymax, 0.0);
+    EXPECT_DOUBLE_EQ(h.Ymin, -500.0);
+    EXPECT_GT(r.remaining(), 10000);
+    // The compile did not change the pages.
+    EXPECT_FALSE(w->document().modified());
+}
+
+TEST_F(EditorRoad, TemporaryDataFileGoesOnEveryPath)
+{
+    struct Case {
+        const char* what;
+        bool pageOk, saveOk, badValue;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"page set-up fails", false, true, false, {"check"}},
+        {"save question cancelled", true, false, false, {"check", "ask"}},
+        {"compile error", true, true, true, {"check", "ask", "failed"}},
+        {"success", true, true, false, {"check", "ask", "show"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plotWindow = FakePlotWindow{};
+        plotWindow.pageOk = c.pageOk;
+        plotWindow.saveOk = c.saveOk;
+        ui.clear();
+        auto w = editor(SamplePath);
+        if (c.badValue) {
+            const int lith = *w->document().findDataPage("LITH: Lithology");
+            w->document().setCell(lith, 1, 0, "deep");
+        }
+        w->Compile1Click();
+        EXPECT_EQ(plotWindow.calls, c.calls);
+        EXPECT_TRUE(plotWindow.dataFileAtCheck);
+        EXPECT_FALSE(QFile::exists(plot::InteractiveDataFile()));
+        EXPECT_EQ(ui.messages().size(), c.badValue ? 1u : 0u);
+        EXPECT_FALSE(ui.busy());
+    }
+}
+
+TEST_F(EditorRoad, CompileErrorShowsTheFailingPageAndRow)
+{
+    using namespace testfix;
+    plot::LogEdSettings.formatFile =
+        writeFormat("gamma.wdf", {curve("Gamma", 1, 3, 0, 100, true, valueGrid(true, 0, 0, false), depthGrid(0, 0, false)),
+                                  editText(1, "Client", "", 1, 1)});
+    const QByteArray setup = "SETUP:\t0\t-100\t0\t0\t0\r\n\r\n";
+    struct Case {
+        const char* what;
+        QByteArray data;
+        QString page;
+        int code;
+        int row;  // selected row of the page's grid (1 = first data row)
+        std::vector<platform::Answer> answers;
+        std::function<void(TLogEditorFrm&)> edit;  // changes made in the editor before the compile
+    };
+    const Case cases[] = {
+        {"bad depth in a curve block", setup + "CURVE: Gamma\r\n0\t10\r\n-10\t20\r\nabc\t30\r\n-30\t5\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n",
+         "CURVE: Gamma", plot::ceDepthColumn, 3, {}},
+        {"an edit text without text", setup + "EDIT-TEXT: Other\r\nx\r\n\r\nEDIT-TEXT: Client\r\n\r\n\r\nEND-LOG:\r\n",
+         "EDIT-TEXT:", plot::ceEditTextNoData, 2, {platform::Answer::Abort}},
+        // A multi-curve page made here carries a name its block heading does not.
+        {"bad depth in a new multi-curve page", setup + "END-LOG:\r\n", "MULTICURVE: Multi-Curve", plot::ceDepthColumn, 2, {},
+         [](TLogEditorFrm& w) {
+             w.InsertANewpage(plot::PageKind::MultiCurve);
+             w.document().setColumnHeaders(1, {"Depth", "Gamma"});
+             w.document().setCell(1, 1, 0, "0");
+             w.document().setCell(1, 1, 1, "5");
+             w.document().setCell(1, 2, 0, "deep");
+             w.document().setCell(1, 2, 1, "6");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        plotWindow = FakePlotWindow{};
+        for (platform::Answer a : c.answers)
+            ui.queueAnswer(a);
+        auto w = editor(writeFile("bad.dat", c.data));
+        if (c.edit)
+            c.edit(*w);
+        w->Compile1Click();
+        // The compiler's own question (if any), then the error.
+        ASSERT_EQ(ui.messages().size(), c.answers.size() + 1);
+        EXPECT_EQ(ui.messages().back().kind, platform::MessageKind::Error);
+        EXPECT_EQ(ui.messages().back().text, plot::compileErrorText(c.code));
+        EXPECT_EQ(ui.beeps(), 1);
+        EXPECT_EQ(plotWindow.calls.last(), "failed");
+        EXPECT_EQ(w->TabPC->tabText(w->TabPC->currentIndex()), c.page);
+        QTableView* v = w->gridView(w->TabPC->currentIndex());
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->currentIndex().row(), c.row - 1);
+        EXPECT_TRUE(v->selectionModel()->isSelected(v->currentIndex()));
+        EXPECT_EQ(w->statusPanel(0)->text(), QStringLiteral("Row = %1").arg(c.row));
+        EXPECT_FALSE(QFile::exists(plot::InteractiveDataFile()));
+    }
+}
+
+TEST_F(EditorRoad, MissingFormatFileAsksForOptions)
+{
+    plot::LogEdSettings.formatFile = m_dir.filePath("gone.wdf");
+    auto w = editor(SamplePath);
+    // Cancel in the options dialog ends the command before anything is written.
+    w->Compile1Click();
+    EXPECT_EQ(optionPages, QList<int>{0});
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, plot::compileErrorText(plot::ceFormatFileMissing));
+    EXPECT_TRUE(plotWindow.calls.isEmpty());
+
+    // OK after choosing a format file goes on with the compile.
+    ui.clear();
+    w->dialogs().options = [](int) {
+        plot::LogEdSettings.formatFile = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
+        return true;
+    };
+    w->Compile1Click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(plotWindow.calls, (QStringList{"check", "ask", "show"}));
+    EXPECT_EQ(w->statusPanel(4)->text(), plot::LogEdSettings.formatFile);
+}
+
+TEST_F(EditorRoad, NonNumericEndingDepthCompilesToZero)
+{
+    auto w = editor(SamplePath);
+    w->document().setCell(0, 1, 1, "bottom");
+    plotWindow.pageOk = false;  // stop after the depths were taken
+    w->Compile1Click();
+    EXPECT_EQ(plot::LogEdSettings.topDepth, 0.0f);
+    EXPECT_EQ(plot::LogEdSettings.bottomDepth, 0.0f);
+}
+
+TEST_F(EditorRoad, NewRenameAndDeletePages)
+{
+    auto w = editor();
+    QStringList names{"Gamma", "gamma", "Sonic"};
+    QStringList captions;
+    w->dialogs().entityName = [&](QString& name, const QString& caption) {
+        captions << caption + "=" + name;
+        if (names.isEmpty())
+            return false;
+        name = names.takeFirst();
+        return true;
+    };
+    w->InsertANewpage(plot::PageKind::Curve);
+    EXPECT_TRUE(w->document().modified());
+    EXPECT_EQ(w->statusPanel(3)->text(), "MODIFIED");
+    // The same name in other letters: the existing page comes forward.
+    w->InsertANewpage(plot::PageKind::Curve);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(ui.messages()[0].text, "A data entity already named [CURVE: gamma] already exists.");
+    w->InsertANewpage(plot::PageKind::MultiCurve);  // no name asked
+    w->InsertANewpage(plot::PageKind::FillBar);
+    EXPECT_EQ(captions, (QStringList{"New Curve Name=Curve", "New Curve Name=Curve", "New Fill Bar Name=Fill Bar"}));
+    EXPECT_EQ(tabCaptions(*w), (QStringList{"&SETUP:", "CURVE: Gamma", "MULTICURVE: Multi-Curve", "FILLBAR: Sonic"}));
+    EXPECT_EQ(w->TabPC->currentIndex(), 3);
+
+    // Rename: the part after the colon.
+    w->TabPC->setCurrentIndex(1);
+    names = {"  Neutron "};
+    w->EditEntityNameClick();
+    EXPECT_EQ(captions.last(), "Edit the Entity Name=Gamma");
+    EXPECT_EQ(w->TabPC->tabText(1), "CURVE: Neutron");
+    EXPECT_EQ(w->document().page(1).caption(), "CURVE: Neutron");
+
+    // Edit texts gather on one page.
+    names = {"Client", "Driller"};
+    w->AddanEditText1Click();
+    w->AddanEditText1Click();
+    EXPECT_EQ(w->TabPC->tabText(1), "EDIT-TEXT:");
+    EXPECT_EQ(w->document().editTextCount(), 2);
+
+    // Delete asks; No keeps the page, Yes removes it and shows the one before.
+    w->TabPC->setCurrentIndex(2);
+    const QString question = "Do you really want to delete the [CURVE: Neutron] spreadsheet and data? ";
+    ui.queueAnswer(platform::Answer::No);
+    w->DeleteCurrPage();
+    EXPECT_EQ(w->TabPC->count(), 5);
+    ui.queueAnswer(platform::Answer::Yes);
+    w->DeleteCurrPage();
+    EXPECT_EQ(ui.messages().back().text, question);
+    EXPECT_EQ(tabCaptions(*w), (QStringList{"&SETUP:", "EDIT-TEXT:", "MULTICURVE: Multi-Curve", "FILLBAR: Sonic"}));
+    EXPECT_EQ(w->TabPC->currentIndex(), 1);
+    // The setup page cannot be deleted.
+    w->TabPC->setCurrentIndex(0);
+    w->DeleteCurrPage();
+    EXPECT_EQ(w->TabPC->count(), 4);
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_TRUE(ui.unexpected().isEmpty());
+}
+
+TEST_F(EditorRoad, TemplateFromFormatFile)
+{
+    using namespace testfix;
+    const QString format = writeFormat(
+        "tmpl.wdf", {named(ekFillBar, "Porosity", 1, 2), curve("Gamma", 1, 3, 0, 100, true, valueGrid(true, 0, 0, false), depthGrid(0, 0, false)),
+                     editText(1, "Client", "Acme Drilling", 1, 1), named(ekLithology, "Rock", 3, 4),
+                     curve("GAMMA", 4, 5, 0, 100, true, valueGrid(true, 0, 0, false), depthGrid(0, 0, false)),
+                     named(ekDescription, "rock", 5, 6), headerPicture(1, 1, fakePicture('B', 40), 0, 0, 1, 1),
+                     named(ekSymbolColumn, "Fossils", 6, 7)});
+    const QString damaged = writeFile("cut.wdf", [&] {
+        QFile f(format);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().left(14 + 161 * 2 + 20);
+    }());
+    const QString before = plot::LogEdSettings.formatFile;
+
+    auto w = editor(SamplePath);
+    QList<int> helpContexts;
+    QStringList picks{damaged, format};
+    w->dialogs().formatFile = [&](QString& fileName, int helpContext) {
+        helpContexts << helpContext;
+        EXPECT_EQ(fileName, before);  // the dialog starts at the current format
+        fileName = picks.takeFirst();
+        return true;
+    };
+    plot::LogEdSettings.topDepth = 10;
+    plot::LogEdSettings.bottomDepth = -250;
+
+    // A damaged file is refused before it becomes the current format.
+    w->SelectFormat1Click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "\"" + damaged + "\" is not a valid Kernavo format file.");
+    EXPECT_EQ(plot::LogEdSettings.formatFile, before);
+    EXPECT_EQ(w->TabPC->count(), 4);
+    EXPECT_EQ(w->fileName(), SamplePath);
+
+    w->SelectFormat1Click();
+    EXPECT_EQ(helpContexts, (QList<int>{222, 222}));
+    EXPECT_EQ(depthHelp, QList<int>{54});
+    EXPECT_EQ(plot::LogEdSettings.formatFile, format);
+    EXPECT_EQ(tabCaptions(*w), (QStringList{"&SETUP:", "EDIT-TEXT:", "FILLBAR: Porosity", "SYMBOL-COLUMN: Fossils",
+                                            "CURVE: Gamma", "LITH: Rock"}));
+    EXPECT_EQ(w->document().editTextText(1), "Acme Drilling");
+    EXPECT_EQ(w->fileName(), "untitled");
+    EXPECT_TRUE(w->document().modified());
+    EXPECT_EQ(w->TabPC->currentIndex(), 0);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(w->document().setupValue(c), (QStringList{"10", "-250", "0", "0", "0"}[c]));
+    EXPECT_EQ(w->gridView(0)->currentIndex().column(), 2);
+    EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+TEST_F(EditorRoad, DesignerGetsTheFormatFileAsOneArgument)
+{
+    plot::LogEdSettings.formatFile = m_dir.filePath("my \"odd\" format; rm -rf x.wdf");
+    auto w = editor();
+    // No designer in the program folder: said plainly.
+    w->ViewtheCurrentFormat1Click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Was unable to start Wyvane. Error 2");
+
+    const QString record = m_dir.filePath("args.txt");
+    const QString designer = writeFile(
+        "Wyvn98", QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"%1.part\" && mv \"%1.part\" \"%1\"\n")
+                      .arg(record)
+                      .toUtf8());
+    QFile::setPermissions(designer, QFile::permissions(designer) | QFileDevice::ExeOwner);
+    w->ViewtheCurrentFormat1Click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    QDeadlineTimer deadline(5000);
+    while (!QFile::exists(record) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), "1\n" + plot::LogEdSettings.formatFile + "\n");
+}
+
+TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
+{
+    auto w = editor(SamplePath);
+    w->Compile1Click();
+    ASSERT_TRUE(QFile::exists(plot::InteractiveOutputFile()));
+    w->document().setCell(0, 1, 0, "3");
+    ui.clear();
+    ui.queueAnswer(platform::Answer::Cancel);
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Save modifications to [" + SamplePath + "]?");
+    EXPECT_TRUE(QFile::exists(plot::InteractiveOutputFile()));
+    ui.queueAnswer(platform::Answer::No);
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(QFile::exists(plot::InteractiveOutputFile()));
+    EXPECT_TRUE(QFile::exists(plot::logEdSettingsPath(kit::ProgramDir())));
+}
+
+TEST_F(EditorRoad, SecondStartSwitchesOrRunsBeside)
+{
+    const QString cls = QStringLiteral("TTestEditor") + QUuid::createUuid().toString(QUuid::Id128);
+    platform::SingleInstance first(cls);
+    // The first start listens and keeps the shared names.
+    ASSERT_TRUE(plot::SettleInstance(first));
+    EXPECT_TRUE(first.isListening());
+    EXPECT_TRUE(ui.messages().empty());
+    const QString shared = plot::InteractiveDataFile();
+    EXPECT_TRUE(shared.endsWith("/~Kernav.da$"));
+    int requests = 0;
+    QObject::connect(&first, &platform::SingleInstance::activationRequested, [&] { ++requests; });
+
+    // Yes: the running program comes forward and this start ends.
+    platform::SingleInstance second(cls);
+    ui.queueAnswer(platform::Answer::Yes);
+    EXPECT_FALSE(plot::SettleInstance(second));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, plot::AlreadyRunningQuestion);
+    QDeadlineTimer deadline(3000);
+    while (requests == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(requests, 1);
+
+    // No: a second instance with temporary names of its own.
+    platform::SingleInstance third(cls);
+    ui.queueAnswer(platform::Answer::No);
+    EXPECT_TRUE(plot::SettleInstance(third));
+    EXPECT_NE(plot::InteractiveDataFile(), shared);
+    EXPECT_NE(plot::InteractiveOutputFile(), plot::InteractiveDataFile());
+    EXPECT_TRUE(plot::InteractiveDataFile().startsWith(kit::ProgramDir()));
+}
+
+}  // namespace
