@@ -9,6 +9,7 @@
 #include "plotter/logedsettings.h"
 #include "plotter/ui/kernavstart.h"
 #include "plotter/ui/tentnamefrm.h"
+#include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include <QLocale>
@@ -46,6 +47,12 @@ int main(int argc, char** argv)
     TLogEditorFrm editor;
     TEntNameFrm entityName(&editor);
     SetEntNameFrm(&entityName);
+    TKernavoFrm plotWindow;
+    // The editor is the main window: the program ends when it closes.
+    plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
+    plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
+    editor.setPlotWindowLink(&plotWindow);
+    editor.setPlotWindow(&plotWindow, [&plotWindow](const QRect& g) { plotWindow.placeBelowEditor(g); });
     platform::raiseOnActivation(instance, &editor);
 
     editor.openCommandLine(QApplication::arguments().mid(1));

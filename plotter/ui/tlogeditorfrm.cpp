@@ -415,6 +415,13 @@ void TLogEditorFrm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The plot window ends with the program; its question about an unsaved
+    // plot can still stop the closing.
+    if (m_plotWindow && m_plotWindow->isVisible() && !m_plotWindow->close()) {
+        m_closing = false;
+        event->ignore();
+        return;
+    }
     const QString dir = kit::ProgramDir();
     QFile::remove(plot::InteractiveOutputFile());
     const QRect g = geometry();

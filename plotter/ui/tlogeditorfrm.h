@@ -72,9 +72,13 @@ public:
     const QString& fileName() const { return m_fileName; }
     bool batchPending() const { return m_batchPending; }
     void setPlotWindowLink(plot::PlotWindowLink* link) { m_plotLink = link; }
-    // The plot window itself, placed beside the editor and brought up after
-    // a compile and by the switch button.
-    void setPlotWindow(QWidget* window) { m_plotWindow = window; }
+    // The plot window itself, brought up after a compile and by the switch
+    // button; place puts a hidden one beside the editor's rectangle.
+    void setPlotWindow(QWidget* window, std::function<void(const QRect& editor)> place)
+    {
+        m_plotWindow = window;
+        m_placePlotWindow = std::move(place);
+    }
     EditorDialogs& dialogs() { return m_dialogs; }
     // Runs what the command line asked for once the window is up (the
     // batch command file).
@@ -154,6 +158,7 @@ private:
     QAction* m_historySeparator = nullptr;
     plot::PlotWindowLink* m_plotLink = nullptr;
     QPointer<QWidget> m_plotWindow;
+    std::function<void(const QRect&)> m_placePlotWindow;
     EditorDialogs m_dialogs;
     bool m_rebuilding = false;
 };

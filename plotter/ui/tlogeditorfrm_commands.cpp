@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -506,17 +505,8 @@ void TLogEditorFrm::showCompileError(const plot::CompileResult& result)
 
 void TLogEditorFrm::placePlotWindow()
 {
-    if (!m_plotWindow || m_plotWindow->isMaximized())
-        return;
-    const QRect editor = frameGeometry();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int left = editor.left() + 25;
-    const int top = editor.top() + 25;
-    const int width = std::max(100, std::min(editor.width(), avail.right() + 1 - left));
-    const int height = std::max(100, std::min(editor.height(), avail.bottom() + 1 - top));
-    m_plotWindow->move(left, top);
-    m_plotWindow->resize(width, height);
+    if (m_plotWindow && m_placePlotWindow)
+        m_placePlotWindow(geometry());
 }
 
 void TLogEditorFrm::SwitchBtnClick()

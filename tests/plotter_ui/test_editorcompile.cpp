@@ -13,7 +13,9 @@
 #include "plotter/keyfile.h"
 #include "plotter/knvcodes.h"
 #include "plotter/logedsettings.h"
+#include "plotter/pagegeometry.h"
 #include "plotter/ui/kernavstart.h"
+#include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -163,6 +167,58 @@ TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
     EXPECT_GT(r.remaining(), 10000);
     // The compile did not change the pages.
     EXPECT_FALSE(w->document().modified());
+}
+
+// The whole road in real windows: the sample data file in the editor, a
+// compile with the shipped format, page 1 drawn in the plot window.
+TEST_F(EditorRoad, SamplePageOneAppearsInThePlotWindow)
+{
+    TKernavoFrm plot(nullptr, false);
+    plot.printerAvailable = [] { return false; };  // a Letter page at screen resolution
+    auto w = editor(SamplePath);
+    w->setPlotWindowLink(&plot);
+    w->setPlotWindow(&plot, [&plot](const QRect& g) { plot.placeBelowEditor(g); });
+    w->show();
+    EXPECT_EQ(tabCaptions(*w), (QStringList{"&SETUP:", "EDIT-TEXT:", "LITH: Lithology", "MULTICURVE:"}));
+    EXPECT_FALSE(plot.isVisible());
+
+    w->Compile1Click();
+    for (const auto& m : ui.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+    ASSERT_TRUE(plot.isVisible());
+    EXPECT_EQ(plot.windowTitle(), "Kernavo98 - UNTITLED");
+    EXPECT_EQ(plot.geometry().topLeft(), w->geometry().topLeft() + QPoint(25, 25));
+    EXPECT_EQ(plot.view().currentPage(), 0);
+    EXPECT_EQ(plot.view().lastPage(), 1);  // 500 depth units at 50 per inch: two pages
+    EXPECT_EQ(plot.PagePNL->text(), plot::pagePanelText(0, 1));
+    EXPECT_FALSE(plot.plotSaved());
+
+    const QImage page = plot.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const int ppi = plot.view().screenPpi();
+    ASSERT_EQ(page.size(), QSize(8 * ppi, qRound(10.5 * ppi)));
+    // Drawing in the header band (the top inch) and all down the body.
+    auto inkIn = [&](int top, int bottom) {
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkIn(0, ppi), ppi);
+    for (int band = 2; band < 10; ++band)
+        EXPECT_GT(inkIn(band * ppi, (band + 1) * ppi), ppi / 2) << "inch " << band;
+    const int all = inkIn(0, page.height());
+    EXPECT_LT(all, page.width() * page.height() / 2) << "the page is mostly ink";
+
+    // The next compile asks the plot window's save question; Cancel keeps
+    // the log shown and leaves no temporary data file behind.
+    ui.queueAnswer(platform::Answer::Cancel);
+    w->Compile1Click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(plot.view().hasLog());
+    EXPECT_FALSE(QFile::exists(plot::InteractiveDataFile()));
+    EXPECT_TRUE(ui.allAnswersUsed());
+    plot.setPlotSaved(true);
 }
 
 TEST_F(EditorRoad, TemporaryDataFileGoesOnEveryPath)
