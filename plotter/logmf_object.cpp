@@ -129,6 +129,7 @@ void logmf_object::setUpPage()
     const Extents& e = extents();
     m_topMargin = rnd(PageHeight * 0.0025);
     m_clipTop = 0;
+    m_blankBand = 0;
     int headerPart = 0;
     // The header part without a following-page header: every page carries
     // the first-page header.
@@ -148,8 +149,11 @@ void logmf_object::setUpPage()
             HeaderMode = 1;
         break;
     case 4:
-        // The body sits where it would below the header; no header item is drawn.
+        // The body sits where it would below the header; no header item is
+        // drawn, and the band the header would take stays empty rather than
+        // showing the end of the previous page again.
         headerPart = laterPageHeader();
+        m_blankBand = hasFollowing ? rnd(e.Zmax * UnitsPerInch) : rnd(e.Zmin * UnitsPerInch);
         HeaderMode = 0;
         break;
     default:
@@ -195,6 +199,8 @@ void logmf_object::Play()
         gd_object::Play();
         if (clipped)
             c.removeClip();
+        if (m_blankBand > 0)
+            paintWhiteBand(width, m_blankBand);
         if (twoPass) {
             // The header items go over whatever of the body reached into the
             // header band.
@@ -203,13 +209,7 @@ void logmf_object::Play()
             scratch->log.Finish();
             scratch->log.Close();
             scratch.reset();
-            c.setPen(platform::Pen{platform::PenStyle::Solid, 0, 0xFFFFFF});
-            platform::Brush white;
-            white.style = platform::BrushStyle::Solid;
-            white.color = 0xFFFFFF;
-            c.setBrush(white);
-            if (m_clipTop > 0)
-                c.rectangle(0, 0, width, m_clipTop);
+            paintWhiteBand(width, m_clipTop);
             m_secondPass = true;
             FileName = scratchFile.path;
             gd_object::Play();
@@ -222,6 +222,19 @@ void logmf_object::Play()
     }
     m_secondPass = false;
     FileName = source;
+}
+
+void logmf_object::paintWhiteBand(int width, int height)
+{
+    if (height <= 0)
+        return;
+    platform::Canvas& c = canvas();
+    c.setPen(platform::Pen{platform::PenStyle::Solid, 0, 0xFFFFFF});
+    platform::Brush white;
+    white.style = platform::BrushStyle::Solid;
+    white.color = 0xFFFFFF;
+    c.setBrush(white);
+    c.rectangle(0, 0, width, height);
 }
 
 // ------------------------------------------------------------------ state

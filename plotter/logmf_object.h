@@ -116,6 +116,8 @@ protected:
 private:
     struct Scratch;
     void setUpPage();
+    // Covers the top of the page, whatever the body drew there.
+    void paintWhiteBand(int width, int height);
     bool deferring() const { return m_scratch != nullptr; }
 
     std::unique_ptr<platform::MetafileCanvas> m_metafile;
@@ -123,6 +125,8 @@ private:
     std::int32_t m_topMargin = 0;
     std::int32_t m_clipTop = 0;
     std::int32_t m_bodyOffset = 0;
+    // Header mode 4: the height of the header the page would carry.
+    std::int32_t m_blankBand = 0;
     bool m_secondPass = false;
     // The font record in force, for the deferred header texts.
     QByteArray m_fontName = "Arial";

@@ -11,6 +11,7 @@
 #include "kit/programdirs.h"
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
+#include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
 #include "platform/wmfplayer.h"
@@ -437,6 +438,37 @@ TEST(LogMetafile, TwoPassPageDrawsBodyWhiteBandAndHeaderAgain)
     EXPECT_EQ(QString::fromUtf8(out).toStdString(), QString::fromUtf8(readAll(golden)).toStdString());
 }
 
+TEST(LogMetafile, PageWithoutHeaderKeepsTheHeaderBandEmpty)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    const QString knv = work.path(QStringLiteral("noheader.knv"));
+    writeTwoPassLog(knv);
+    logmf_object mf;
+    // Page 2 of 2 x 2 inch: the slanted body line runs from 5 to 389 units
+    // down, through the 240 units of the following-page header.
+    setUp(mf, knv, 1, 4, 2.0, 2.0);
+    mf.Play();
+    EXPECT_EQ(mf.HeaderMode, 0);
+    QImage img(192, 202, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        platform::PainterCanvas canvas(&img);
+        platform::playMetafile(mf.Metafile()->metafile(true), canvas, {0, 0, 192, 202});
+    }
+    auto darkInRows = [&](int from, int to) {
+        int n = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_EQ(darkInRows(0, 24), 0);
+    EXPECT_GT(darkInRows(25, 39), 5);
+    EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
+}
+
 TEST(LogMetafile, ScratchLogIsGoneWhenTheReplayFails)
 {
     WorkFolder work;
@@ -468,6 +500,26 @@ TEST(LogMetafile, ScratchLogIsGoneWhenTheReplayFails)
     EXPECT_THROW(ExportLogMetafile(rq, settings), kit::Error);
     EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
     EXPECT_FALSE(QFile::exists(rq.targetFile));
+}
+
+TEST(LogMetafile, ForeignFileIsReportedOnceAndNothingIsWritten)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    const TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    MetafileExportRequest rq;
+    rq.sourceFile = work.path(QStringLiteral("foreign.knv"));
+    rq.targetFile = work.path(QStringLiteral("foreign.wmf"));
+    {
+        QFile f(rq.sourceFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x0a\x00\x24\x00", 4) + QByteArray(36, '\0'));
+    }
+    EXPECT_NO_THROW(ExportLogMetafile(rq, settings));
+    EXPECT_FALSE(QFile::exists(rq.targetFile));
+    // The reader's numbered error, and no second message on top of it.
+    EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
 // ------------------------------------------------------------------ sample log
