@@ -56,9 +56,13 @@ int main(int argc, char** argv)
     platform::raiseOnActivation(instance, &editor);
 
     editor.openCommandLine(QApplication::arguments().mid(1));
-    if (plot::LogEdSettings.showTutorial)
+    // The screenshot aid runs unattended: nothing may wait for a click.
+    const QString shots = qEnvironmentVariable("KERNAV98_SCREENSHOTS");
+    if (plot::LogEdSettings.showTutorial && shots.isEmpty())
         editor.Tutorial1Click();
     editor.show();
+    if (!shots.isEmpty())
+        plot::ScheduleScreenshots(editor, plotWindow, shots);
     const int rc = app.exec();
     SetEntNameFrm(nullptr);
     return rc;

@@ -4,7 +4,15 @@
 #include "platform/singleinstance.h"
 #include "plotter/interactivefiles.h"
 
+#include "plotter/ui/tlogeditorfrm.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
 
 namespace plot {
 
@@ -24,6 +32,27 @@ bool SettleInstance(platform::SingleInstance& instance)
     // compile files must not overwrite or delete the first one's.
     UseInstanceTag(QString::number(QCoreApplication::applicationPid()));
     return true;
+}
+
+}  // namespace plot
+
+namespace plot {
+
+void ScheduleScreenshots(TLogEditorFrm& editor, QWidget& plotWindow, const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    editor.dialogs().depth = [](int) { return true; };
+    QTimer::singleShot(1500, &editor, [&editor, &plotWindow, dir] {
+        editor.grab().save(dir.filePath(QStringLiteral("editor.png")));
+        editor.Compile1Click();
+        QTimer::singleShot(1500, &editor, [&plotWindow, dir] {
+            plotWindow.grab().save(dir.filePath(QStringLiteral("plotwindow.png")));
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                screen->grabWindow(0).save(dir.filePath(QStringLiteral("desktop.png")));
+            QCoreApplication::exit(0);
+        });
+    });
 }
 
 }  // namespace plot

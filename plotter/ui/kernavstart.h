@@ -18,3 +18,17 @@ bool SettleInstance(platform::SingleInstance& instance);
 inline const char* const AlreadyRunningQuestion = "Kernavo98 is already running.\rSwitch to running program?";
 
 }  // namespace plot
+
+class QWidget;
+class QString;
+class TLogEditorFrm;
+
+namespace plot {
+
+// A developer's aid for looking at the program without a person at the
+// keyboard: once the editor is up, saves "editor.png", compiles the pages
+// shown (the depth dialog taken as confirmed), saves "plotwindow.png" and
+// "desktop.png" in folder and ends the program.
+void ScheduleScreenshots(TLogEditorFrm& editor, QWidget& plotWindow, const QString& folder);
+
+}  // namespace plot

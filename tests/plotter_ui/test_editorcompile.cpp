@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QImage>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTableView>
@@ -272,9 +274,9 @@ TEST_F(EditorRoad, CompileErrorShowsTheFailingPageAndRow)
     };
     const Case cases[] = {
         {"bad depth in a curve block", setup + "CURVE: Gamma\r\n0\t10\r\n-10\t20\r\nabc\t30\r\n-30\t5\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n",
-         "CURVE: Gamma", plot::ceDepthColumn, 3, {}},
+         "CURVE: Gamma", plot::ceDepthColumn, 3, {}, {}},
         {"an edit text without text", setup + "EDIT-TEXT: Other\r\nx\r\n\r\nEDIT-TEXT: Client\r\n\r\n\r\nEND-LOG:\r\n",
-         "EDIT-TEXT:", plot::ceEditTextNoData, 2, {platform::Answer::Abort}},
+         "EDIT-TEXT:", plot::ceEditTextNoData, 2, {platform::Answer::Abort}, {}},
         // A multi-curve page made here carries a name its block heading does not.
         {"bad depth in a new multi-curve page", setup + "END-LOG:\r\n", "MULTICURVE: Multi-Curve", plot::ceDepthColumn, 2, {},
          [](TLogEditorFrm& w) {
@@ -370,6 +372,18 @@ TEST_F(EditorRoad, NewRenameAndDeletePages)
     EXPECT_EQ(captions, (QStringList{"New Curve Name=Curve", "New Curve Name=Curve", "New Fill Bar Name=Fill Bar"}));
     EXPECT_EQ(tabCaptions(*w), (QStringList{"&SETUP:", "CURVE: Gamma", "MULTICURVE: Multi-Curve", "FILLBAR: Sonic"}));
     EXPECT_EQ(w->TabPC->currentIndex(), 3);
+
+    // Rename and delete are offered where they apply.
+    struct MenuCase {
+        int page;
+        bool rename, remove;
+    };
+    for (const MenuCase& m : {MenuCase{0, false, false}, MenuCase{1, true, true}, MenuCase{2, false, true}}) {
+        w->TabPC->setCurrentIndex(m.page);
+        emit w->DataMenu->aboutToShow();
+        EXPECT_EQ(w->EditEntityNameItem->isEnabled(), m.rename) << m.page;
+        EXPECT_EQ(w->DeletePageItem->isEnabled(), m.remove) << m.page;
+    }
 
     // Rename: the part after the colon.
     w->TabPC->setCurrentIndex(1);
@@ -480,6 +494,18 @@ TEST_F(EditorRoad, DesignerGetsTheFormatFileAsOneArgument)
     QFile f(record);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), "1\n" + plot::LogEdSettings.formatFile + "\n");
+}
+
+TEST_F(EditorRoad, TutorialNeedsItsPlayerAndItsFile)
+{
+    auto w = editor();
+    w->Tutorial1Click();
+    writeFile("demo.exe", "");  // found in any letter case
+    w->Tutorial1Click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].text, "Tutorial file missing [Demo.exe].");
+    EXPECT_EQ(ui.messages()[1].text, "Tutorial file missing [Kernav98.dbd].");
+    EXPECT_EQ(ui.messages()[1].kind, platform::MessageKind::Error);
 }
 
 TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
