@@ -3,6 +3,8 @@
 
 #include "samplelog.h"
 
+#include "graphics/qtprinters.h"
+
 #include "kit/byteio.h"
 #include "kit/real6.h"
 #include "kit/status.h"
@@ -262,6 +264,40 @@ TEST_F(PlotViewTest, CancelWhilePrintingStopsAfterConfirmation)
     EXPECT_EQ(view->printToPdf(pdf, 0, 1, 1), plot::PrintResult::Printed);
     if (pages >= 0)
         EXPECT_EQ(pdfPages(pdf), 2);
+}
+
+// Collects the status window's lines.
+class StatusLines : public kit::StatusSink {
+public:
+    StatusLines() { kit::SetStatusSink(this); }
+    ~StatusLines() override { kit::SetStatusSink(nullptr); }
+    bool isLarge() const override { return false; }
+    void showWindow() override {}
+    void hideWindow() override {}
+    void clearLines() override {}
+    // The renderer's own progress lines are not the view's.
+    void appendLine(const QString& text) override
+    {
+        if (!text.startsWith(QLatin1String("Processing")))
+            lines << text;
+    }
+    void setCaption(const QString&) override {}
+    void setGauge(int) override {}
+    void processEvents() override {}
+    QStringList lines;
+};
+
+TEST_F(PlotViewTest, StatusLinesNameThePageCountAndEachPrintedPage)
+{
+    StatusLines status;
+    auto view = openView();
+    EXPECT_EQ(status.lines.mid(0, 4),
+              (QStringList{"Calculating the number of pages...", "Total pages = 2", "Plotting page ...",
+                           "Done plotting page."}));
+    status.lines.clear();
+    view->printToPdf(out.filePath(QStringLiteral("status.pdf")), 0, 1, 2);
+    EXPECT_EQ(status.lines, (QStringList{"Printing page 1. Copy #1", "Printing page 2. Copy #1",
+                                         "Printing page 1. Copy #2", "Printing page 2. Copy #2"}));
 }
 
 TEST_F(PlotViewTest, BitmapExportsKeepTheirDepthAndThePage)
