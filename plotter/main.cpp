@@ -11,6 +11,7 @@
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/toptionsfrm.h"
 
 #include <QLocale>
 
@@ -52,6 +53,10 @@ int main(int argc, char** argv)
     plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
     plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
     editor.setPlotWindowLink(&plotWindow);
+    // The printer set-up of the editor's menu and of the options dialog is
+    // the plot window's: it remakes the page image for the new printer.
+    editor.dialogs().printSetup = [&plotWindow] { plotWindow.PrintSetup1Click(); };
+    SetPrinterSetupHandler([&plotWindow] { plotWindow.PrintSetup1Click(); });
     editor.setPlotWindow(&plotWindow, [&plotWindow](const QRect& g) { plotWindow.placeBelowEditor(g); });
     platform::raiseOnActivation(instance, &editor);
 
@@ -65,5 +70,6 @@ int main(int argc, char** argv)
         plot::ScheduleScreenshots(editor, plotWindow, shots);
     const int rc = app.exec();
     SetEntNameFrm(nullptr);
+    SetPrinterSetupHandler({});
     return rc;
 }

@@ -56,6 +56,9 @@ struct EditorDialogs {
     std::function<bool(QString& name, const QString& caption)> entityName;
     // The format-file open dialog: true on OK with fileName set.
     std::function<bool(QString& fileName, int helpContext)> formatFile;
+    // The printer set-up, which the plot window owns (it makes the page
+    // image for the printer); nothing happens while none is installed.
+    std::function<void()> printSetup;
 };
 
 class TLogEditorFrm : public QMainWindow {
@@ -106,6 +109,7 @@ public:
     void OptionsClick(int page);
     void ScrollingTabs1Click();
     void Tutorial1Click();
+    void PrintSetup1Click();
     void SwitchBtnClick();
 
     // Reads fileName into a fresh document and shows it; the old pages

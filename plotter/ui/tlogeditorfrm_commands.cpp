@@ -113,7 +113,7 @@ void TLogEditorFrm::buildMenus()
     addCommand(FileMenu, tr("Save &As"), this, [this] { SaveAs1Click(); });
     FileMenu->addSeparator();
     addUnavailable(FileMenu, tr("&Wizard..."));
-    addUnavailable(FileMenu, tr("P&rint Setup..."));
+    addCommand(FileMenu, tr("P&rint Setup..."), this, [this] { PrintSetup1Click(); });
     addUnavailable(FileMenu, tr("Printer &Font"));
     addUnavailable(FileMenu, tr("&Print"));
     m_historySeparator = FileMenu->addSeparator();
@@ -541,6 +541,12 @@ void TLogEditorFrm::OptionsClick(int page)
         m_doc.setTerminator(plot::LogEdSettings.terminator);
         UpdateCaptionAndStatus();
     }
+}
+
+void TLogEditorFrm::PrintSetup1Click()
+{
+    if (m_dialogs.printSetup)
+        m_dialogs.printSetup();
 }
 
 void TLogEditorFrm::ScrollingTabs1Click()

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTableView>
@@ -335,6 +336,25 @@ TEST_F(EditorRoad, MissingFormatFileAsksForOptions)
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(plotWindow.calls, (QStringList{"check", "ask", "show"}));
     EXPECT_EQ(w->statusPanel(4)->text(), plot::LogEdSettings.formatFile);
+}
+
+TEST_F(EditorRoad, StatusBarDoubleClickOpensTheOptions)
+{
+    auto w = editor();
+    w->dialogs().options = [this](int page) {
+        optionPages << page;
+        plot::LogEdSettings.headerOnEveryPage = true;
+        plot::LogEdSettings.scale = 100;
+        return true;
+    };
+    QLabel* scale = w->statusPanel(1);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), scale->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(scale, &click);
+    EXPECT_EQ(optionPages, QList<int>{0});
+    // OK brings the status bar up to date.
+    EXPECT_EQ(scale->text(), "100.00 per in. ");
+    EXPECT_EQ(w->statusPanel(2)->text(), "MULTI");
 }
 
 TEST_F(EditorRoad, NonNumericEndingDepthCompilesToZero)

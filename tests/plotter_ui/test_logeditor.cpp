@@ -60,6 +60,13 @@ TEST(LogEditor, CommandLineNamesMissingFileOrBatch)
     b.openCommandLine({"batch=run.txt"});
     EXPECT_TRUE(b.batchPending());
     EXPECT_EQ(ui.messages().size(), 1u);
+    // Once the window is up the user learns that the batch file was not run.
+    b.runPendingBatch();
+    EXPECT_FALSE(b.batchPending());
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_TRUE(ui.messages()[1].text.contains("[run.txt] was not run.")) << qPrintable(ui.messages()[1].text);
+    b.runPendingBatch();
+    EXPECT_EQ(ui.messages().size(), 2u);
 }
 
 void expectSameCells(const plot::DataDocument& a, const plot::DataDocument& b)
