@@ -110,6 +110,9 @@ public:
     void ScrollingTabs1Click();
     void Tutorial1Click();
     void PrintSetup1Click();
+    // Help on the active page (no help files are installed).
+    void HelpTBtnClick();
+    int activeHelpContext() const;
     void SwitchBtnClick();
 
     // Reads fileName into a fresh document and shows it; the old pages

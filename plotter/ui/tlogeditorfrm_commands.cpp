@@ -20,6 +20,7 @@
 #include "plotter/interactivefiles.h"
 #include "plotter/logedsettings.h"
 #include "plotter/makeplot.h"
+#include "plotter/ui/dialogparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,8 +175,8 @@ void TLogEditorFrm::buildMenus()
     ScrollingTabsItem->setChecked(plot::LogEdSettings.scrollingTabs);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    addUnavailable(help, tr("&Contents..."));
-    addUnavailable(help, tr("&Index...."));
+    addCommand(help, tr("&Contents..."), this, [this] { HelpTBtnClick(); });
+    addCommand(help, tr("&Index...."), this, [this] { HelpTBtnClick(); });
     addCommand(help, tr("&Tutorial..."), this, [this] { Tutorial1Click(); });
     addUnavailable(help, tr("&About Kernavo 98..."));
 }
@@ -217,7 +218,7 @@ void TLogEditorFrm::buildToolBar()
     button("KeywordBtn", QStyle::SP_FileDialogContentsView, tr("Keywords"), "View and edit the lithology key words.", {});
     button("SwitchBtn", QStyle::SP_ArrowRight, tr("Plot"), "Change to the plot window.", [this] { SwitchBtnClick(); });
     bar->addSeparator();
-    button("HelpTBtn", QStyle::SP_DialogHelpButton, tr("Help"), "Help table of contents.", {});
+    button("HelpTBtn", QStyle::SP_DialogHelpButton, tr("Help"), "Help table of contents.", [this] { HelpTBtnClick(); });
     button("ExitBtn", QStyle::SP_DialogCloseButton, tr("Exit"), "Close Kernavo.", [this] { Exit1Click(); });
 }
 
@@ -555,6 +556,19 @@ void TLogEditorFrm::ScrollingTabs1Click()
     settings.scrollingTabs = !settings.scrollingTabs;
     ScrollingTabsItem->setChecked(settings.scrollingTabs);
     TabPC->setUsesScrollButtons(settings.scrollingTabs);
+}
+
+int TLogEditorFrm::activeHelpContext() const
+{
+    const int index = TabPC->currentIndex();
+    if (index <= 0 || index >= m_doc.pageCount())
+        return 63;  // the setup page
+    return plot::pageKindInfo(m_doc.page(index).kind()).helpContext;
+}
+
+void TLogEditorFrm::HelpTBtnClick()
+{
+    plot::showHelpContext(activeHelpContext());
 }
 
 void TLogEditorFrm::Tutorial1Click()

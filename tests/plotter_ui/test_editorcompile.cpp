@@ -528,6 +528,19 @@ TEST_F(EditorRoad, TutorialNeedsItsPlayerAndItsFile)
     EXPECT_EQ(ui.messages()[1].kind, platform::MessageKind::Error);
 }
 
+TEST_F(EditorRoad, HelpFollowsTheActivePage)
+{
+    auto w = editor(SamplePath);
+    const QList<int> expected{63, 66, 69, 70};  // setup, edit texts, lithology, multi-curve
+    for (int page = 0; page < w->TabPC->count(); ++page) {
+        w->TabPC->setCurrentIndex(page);
+        EXPECT_EQ(w->activeHelpContext(), expected.value(page)) << page;
+    }
+    w->HelpTBtnClick();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.contains("70")) << qPrintable(ui.messages()[0].text);
+}
+
 TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
 {
     auto w = editor(SamplePath);
