@@ -125,8 +125,13 @@ void PainterCanvas::applyClip()
 
 void PainterCanvas::setClipRect(const Rect& r)
 {
+    // Renderers select their region before every item; the painter's clip
+    // is set again only when the rectangle changes.
+    const bool same = state().clipped && state().clip.rectCount() == 1 &&
+                      state().clip.boundingRect() == normalized(r) && m_painter->hasClipping();
     StatefulCanvas::setClipRect(r);
-    applyClip();
+    if (!same)
+        applyClip();
 }
 
 void PainterCanvas::intersectClipRect(const Rect& r)
@@ -225,11 +230,27 @@ QRectF PainterCanvas::shapeRect(int left, int top, int right, int bottom) const
 
 // --- primitives -------------------------------------------------------------------
 
+// True when a line from a to b cannot touch the clip region: it would paint
+// nothing, and a long replay draws many such lines off the page.
+bool PainterCanvas::missesClip(Point a, Point b) const
+{
+    if (!state().clipped)
+        return false;
+    const QRect box = state().clip.boundingRect();
+    if (box.isEmpty())
+        return true;
+    const int reach = std::max(pen().width, 1) + 1;  // a wide pen's half width and cap, with room
+    return std::max(a.x, b.x) + reach < box.left() || std::min(a.x, b.x) - reach > box.right() ||
+           std::max(a.y, b.y) + reach < box.top() || std::min(a.y, b.y) - reach > box.bottom();
+}
+
 void PainterCanvas::lineTo(int x, int y)
 {
     const Point from = currentPosition();
     StatefulCanvas::lineTo(x, y);
     if (from.x == x && from.y == y)
+        return;
+    if (missesClip(from, Point{x, y}))
         return;
     prepare(false);
     m_painter->drawLine(from.x, from.y, x, y);

@@ -65,6 +65,7 @@ private:
     QPen qpen() const;
     QBrush qbrush(const Brush& b) const;
     void prepare(bool fill);  // pen, brush and background into the painter
+    bool missesClip(Point a, Point b) const;
     QRectF shapeRect(int left, int top, int right, int bottom) const;
     void drawArcShape(ArcKind kind, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     const QFont& qfont();
