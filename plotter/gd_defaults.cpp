@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 
 namespace plot {
 
@@ -38,6 +39,10 @@ Pt alongBearing(double x, double y, double distance, double bearingDeg)
 struct gd_object::Libraries {
     gfx::TPatternLib patterns;
     gfx::TSymbolLib symbols;
+    // Patterns read during the current replay: a log fills thousands of
+    // boxes with a handful of patterns. Numbers that fail are not kept, so
+    // each failure is still reported where it happens.
+    std::unordered_map<int, LibraryPattern> patternCache;
 };
 
 gd_object::gd_object() = default;
@@ -81,7 +86,11 @@ std::optional<std::vector<LibraryStroke>> gd_object::symbolStrokes(int number)
 
 std::optional<LibraryPattern> gd_object::libraryPattern(int number)
 {
-    if (!m_libraries || !m_libraries->patterns.isOpen() || !m_libraries->patterns.Get(number))
+    if (!m_libraries || !m_libraries->patterns.isOpen())
+        return std::nullopt;
+    if (const auto it = m_libraries->patternCache.find(number); it != m_libraries->patternCache.end())
+        return it->second;
+    if (!m_libraries->patterns.Get(number))
         return std::nullopt;
     const gfx::TPatternRec& rec = m_libraries->patterns.rec();
     LibraryPattern out;
@@ -91,7 +100,14 @@ std::optional<LibraryPattern> gd_object::libraryPattern(int number)
         const gfx::Stroke& st = rec.strokes[size_t(i)];
         out.strokes.push_back(LibraryStroke{st.x1, st.y1, st.x2, st.y2});
     }
+    m_libraries->patternCache.emplace(number, out);
     return out;
+}
+
+void gd_object::forgetLibraryRecords()
+{
+    if (m_libraries)
+        m_libraries->patternCache.clear();
 }
 
 void gd_object::DrawBearingLine(double x, double y, double distance, double bearing)

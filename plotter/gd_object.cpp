@@ -340,6 +340,8 @@ void gd_object::Play()
     services::writeStatusLine(QStringLiteral("Processing graphic commands within ") + FileName + QStringLiteral(" ..."));
     services::showProgress(0);
     double lastShown = 0;
+    // A library file may have been edited since the last page.
+    forgetLibraryRecords();
     OpenRead();
     if (!IsOpen())
         return;

@@ -178,6 +178,8 @@ public:
     // or does not hold the number (the library has then reported it).
     std::optional<std::vector<LibraryStroke>> symbolStrokes(int number);
     std::optional<LibraryPattern> libraryPattern(int number);
+    // Drops the library records kept since the replay began.
+    void forgetLibraryRecords();
 
 protected:
     // Reads the next point of the list after a KnvPolygon or KnvPolyline.

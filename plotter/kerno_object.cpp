@@ -463,8 +463,19 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
         int startHeight = font.height;
         if (startHeight == 0)
             startHeight = c.fontMetrics().height;
+        // A block whose lines all start below the page or whose clip misses
+        // the page shows nothing; only the font its last line leaves matters.
+        const bool unseen = area.top >= PageHeight || right <= 0 || left >= PageWidth;
+        int last = n - 1;
+        if (unseen) {
+            for (int i = 0, current = area.top; i < n; ++i, current += lineHeight)
+                if (current > area.bottom) {
+                    last = i;
+                    break;
+                }
+        }
         int current = area.top;
-        for (int i = 0; i < n; ++i) {
+        for (int i = unseen ? last : 0; i < n; ++i) {
             QString line = parts[i];
             line.remove(QLatin1Char('\n'));
             font.height = startHeight;
@@ -474,6 +485,8 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
                 font.height -= sign;
                 c.setFont(font);
             }
+            if (unseen)
+                break;
             c.textOut(area.left, current, line);
             const int drawnTop = current;
             current += lineHeight;
