@@ -368,3 +368,24 @@ TEST(DataBlocks, MultiHistogramColumnsStayWithTheirIntervals)
     EXPECT_TRUE(bars[1].startsWith(QStringLiteral("KnvFilledRect x1=1 y1=-30 x2=1.2"))) << qPrintable(bars[1]);
     EXPECT_TRUE(bars[2].startsWith(QStringLiteral("KnvFilledRect x1=3 y1=-10 x2=4 y2=0"))) << qPrintable(bars[2]);
 }
+
+TEST(DataBlocks, LongestDescriptionIsKeptWhole)
+{
+    // A keyword and twenty continuation lines of 250 characters: far more
+    // than the 2048 characters an old fixed buffer held.
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    QByteArray rows = "LITH: L1\r\n0 -100 SHALE\r\n";
+    for (int i = 0; i < 20; ++i)
+        rows += QByteArray(249, char('a' + i)) + (i == 19 ? "^" : "") + "\r\n";
+    rows += "END-DATA:\r\nCURVE: GR\r\n-50 10\r\nEND-DATA:\r\n";
+    TDesignEntity desc = named(ekDescription, QStringLiteral("L1"), 1, 8);
+    desc.setShortString(off::description::FontName, 32, QStringLiteral("Arial"));
+    desc.setI16(off::description::FontSize, 8);
+    const QStringList out = compileBlocks(fx, {desc}, rows);
+    const QStringList strings = out.filter(QStringLiteral("KnvString"));
+    ASSERT_EQ(strings.size(), 1) << qPrintable(joined(out).left(2000));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(strings[0].contains(QString(20, QChar('a' + i)))) << i;
+}

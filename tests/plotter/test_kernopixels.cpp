@@ -3,6 +3,7 @@
 // labels), and the recorded calls of pattern dots, arcs and header pictures.
 
 #include "compilefixture.h"
+#include "everyblock.h"
 #include "pageimage.h"
 
 #include "plotter/kerno_object.h"
@@ -257,6 +258,55 @@ TEST(KernoPixelsCompiled, ScaleBarLabelsStandUpright)
     }
 }
 
+TEST(KernoPixelsCompiled, EveryBlockLogOnTwoPages)
+{
+    // Set KERNAV_TEST_PAGES_DIR to keep the two page images for a look.
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    useEveryBlockFormat(fx);
+    ASSERT_EQ(fx.compile(everyBlockData(fx.dir.path())).result.errorCode, 0);
+    PageImages pages(fx.dir.filePath(QStringLiteral("log.knv")), fx.settings.scale);
+    ASSERT_EQ(pages.pageCount(), 2);
+    const QImage first = pages.page(0);
+    const int firstTop = pages.log().MapY(0);
+    const QImage second = pages.page(1);
+    const int clipTop = pages.log().ClipTop();
+    const QString keep = qEnvironmentVariable("KERNAV_TEST_PAGES_DIR");
+    if (!keep.isEmpty()) {
+        first.save(keep + QStringLiteral("/every_block1.png"));
+        second.save(keep + QStringLiteral("/every_block2.png"));
+    }
+    // The body starts 0.05 in below the first-page header (1.4 in + 0.25 in).
+    EXPECT_EQ(firstTop, 158 + 5);
+    EXPECT_EQ(clipTop, 72);
+    // Every column has ink on page 1 inside its own edges, and those with
+    // items below -460 on page 2 below its header band.
+    struct Column {
+        double x1, x2;
+        bool onSecondPage;
+    } columns[] = {{0.7, 1.2, true},   {1.2, 2.4, true},   {2.4, 3.4, false}, {3.4, 4.1, false},
+                   {4.1, 4.7, true},   {4.7, 5.3, true},   {5.3, 5.8, true},  {5.8, 6.3, true},
+                   {6.3, 6.6, true},   {6.6, 6.9, false},  {6.9, 7.2, true},  {7.2, 7.3, true},
+                   {7.3, 7.55, true},  {7.55, 7.7, false}, {7.7, 7.85, false}, {7.85, 8.0, true}};
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.x1);
+        const int left = int(std::lround(c.x1 * 96)) + 2, right = int(std::lround(c.x2 * 96)) - 2;
+        EXPECT_GT(inkCount(first, QRect(QPoint(left, firstTop + 2), QPoint(right, 1005))), 0);
+        if (c.onSecondPage)
+            EXPECT_GT(inkCount(second, QRect(QPoint(left, clipTop + 2), QPoint(right, clipTop + 100))), 0);
+    }
+    // Nothing of the body above the log's top on page 1 (symbols and the
+    // label at depth 0 reach 3 pixels above it), and only the
+    // following-page header's texts in the band of page 2 (left of 6 in and
+    // below 0.15 in: "Test Ridge No. 2" at 1 in and the page numbers at 6 in).
+    EXPECT_EQ(inkCount(first, QRect(QPoint(0, 140), QPoint(767, firstTop - 6))), 0);
+    EXPECT_EQ(inkCount(second, QRect(QPoint(0, 0), QPoint(767, 13))), 0);
+    EXPECT_GT(inkCount(second, QRect(QPoint(96, 14), QPoint(300, 40))), 0);
+    EXPECT_GT(inkCount(second, QRect(QPoint(576, 14), QPoint(767, 40))), 0);
+    EXPECT_EQ(inkCount(second, QRect(QPoint(320, 0), QPoint(560, clipTop - 1))), 0);
+}
+
 // ------------------------------------------------------------ recorded calls
 
 class KernoCalls : public ::testing::Test {
@@ -387,6 +437,34 @@ TEST_F(KernoCalls, HeaderPicturesOfBothKindsInTheirBand)
     const QStringList later = play(96, 1, 2).filter(QStringLiteral("stretchDraw"));
     ASSERT_EQ(later.size(), 1);
     EXPECT_TRUE(later[0].startsWith(QStringLiteral("stretchDraw 384 10 576 29 "))) << later[0].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+class KernoDamaged : public KernoCalls {};
+
+TEST_F(KernoDamaged, OddDensitiesAndSymbolNumbersDrawNothingOrLittle)
+{
+    struct Case {
+        double density;
+        int most;  // strokes drawn at most
+    } cases[] = {{0, 0}, {-3, 0}, {1e-12, 96 * 96 * 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.density);
+        writeLog([&] { k.WritePatternBox(1, 99, 2, 100, 7, c.density, c.density, 0); });
+        const QStringList calls = play(96, 0, 1);
+        EXPECT_LE(calls.filter(QStringLiteral("lineTo")).size() - 1, c.most);  // less the log's own line
+    }
+    // Symbols beyond the library: nothing, and the page goes on.
+    writeLog([&] {
+        k.WriteSymbol(0.5, 50, 0, 326, 0.2, 0.2, 0);
+        k.WriteSymbol(0.5, 50, 0, 65535, 0.2, 0.2, 0);
+        k.WriteLine(0, 50, 0, 1, 50, 0);
+    });
+    const QStringList calls = play(96, 0, 1);
+    EXPECT_EQ(calls.filter(QStringLiteral("lineTo")).size(), 2);
 }
 
 }  // namespace
