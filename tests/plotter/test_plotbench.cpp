@@ -5,6 +5,7 @@
 #include "compilefixture.h"
 #include "pageimage.h"
 
+#include "platform/paintercanvas.h"
 #include "platform/scriptedprompter.h"
 
 #include <QElapsedTimer>
@@ -36,14 +37,32 @@ TEST(PlotBenchmark, DISABLED_CompileBigLog)
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     CompileFixture fx;
-    qint64 best = 0;
-    for (int i = 0; i < 3; ++i) {
-        qint64 ms = 0;
-        compileBigLog(fx, &ms);
-        best = i == 0 ? ms : std::min(best, ms);
-    }
+    qint64 listed = 0;
+    compileBigLog(fx, &listed);  // checks the result once
+    const QString data = fx.writeData(bigLogData());
+    auto best = [&](platform::Canvas* measure) {
+        qint64 fastest = -1;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            std::unique_ptr<plot::gd_object> log;
+            plot::NewPlotObject(log, {}, fx.dir.filePath(QStringLiteral("timed.knv")), true, fx.settings);
+            plot::CompileResult result;
+            plot::CompileLog(*log, fx.settings, data, measure, false, result);
+            EXPECT_TRUE(result.ok()) << result.text().toStdString();
+            log->Finish();
+            log->Close();
+            const qint64 ms = t.elapsed();
+            fastest = fastest < 0 ? ms : std::min(fastest, ms);
+        }
+        return (long long)fastest;
+    };
     std::printf("compiled %d curve samples and %d lithology intervals in %lld ms (best of 3)\n", 2 * BigLogRows,
-                BigLogIntervals, (long long)best);
+                BigLogIntervals, best(nullptr));
+    // As the plot window compiles: descriptions measured in real fonts.
+    QImage paintBox(16, 16, QImage::Format_RGB32);
+    platform::PainterCanvas canvas(&paintBox);
+    std::printf("the same, measuring descriptions in real fonts: %lld ms (best of 3)\n", best(&canvas));
 }
 
 TEST(PlotBenchmark, DISABLED_RenderOnePage)
