@@ -468,3 +468,32 @@ TEST_F(KernoDamaged, OddDensitiesAndSymbolNumbersDrawNothingOrLittle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KernoCalls, RotatedTextsWidenTheExtentsByTheirMeasuredBox)
+{
+    // Point-sized texts (modes 3 to 5) measure in pixels divided by the
+    // pixels per inch twice, so a scale-bar label hardly moves the extents;
+    // modes 0 to 2 measure 1.25 x size per character in log units.
+    platform::RecordingCanvas canvas(platform::Rect{0, 0, 816, 1056}, 96);
+    k.Canvas = &canvas;
+    k.PixelsPerInch = 96;
+    k.XUnitsPerInch = 1.0;
+    k.YUnitsPerInch = 100.0;
+    k.UpdateScales();
+    k.OpenWrite();
+    k.WriteLine(0, 0, 0, 1, 100, 0);
+    k.WriteRotatedText(8, 90, 0.2, 100, 0, 5, "-500");
+    EXPECT_GT(k.extents().Ymax, 100.0);
+    EXPECT_LT(k.extents().Ymax, 100.01);
+    EXPECT_GE(k.extents().Xmin, 0.0);
+    k.WriteRotatedText(2, 0, 0.5, 50, 0, 0, "ab");
+    EXPECT_DOUBLE_EQ(k.extents().Xmax, 0.5 + 1.25 * 2 * 2);
+    k.WriteRotatedText(4, 0, 0.5, -10, 0, 1, "x");
+    EXPECT_DOUBLE_EQ(k.extents().Ymin, -10 - 1.25 * 4);
+    k.Close();
+    k.Canvas = nullptr;
+}
+
+}  // namespace
