@@ -507,6 +507,19 @@ platform::Font kerno_object::rotatedFont(std::int32_t angle) const
     return f;
 }
 
+void kerno_object::textOutTurned(int px, int py, std::int32_t angle, const QString& s)
+{
+    platform::Canvas& c = canvas();
+    if (angle == 0) {
+        c.textOut(px, py, s);
+        return;
+    }
+    const platform::Font saved = c.font();
+    c.setFont(rotatedFont(angle));
+    c.textOut(px, py, s);
+    c.setFont(saved);
+}
+
 void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double x, double y, double, double size,
                                    const QByteArray& text, bool draw)
 {
@@ -571,14 +584,7 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
         return;
     }
     selectBody();
-    if (angle == 0) {
-        c.textOut(px, py, s);
-    } else {
-        const platform::Font saved = c.font();
-        c.setFont(rotatedFont(angle));
-        c.textOut(px, py, s);
-        c.setFont(saved);
-    }
+    textOutTurned(px, py, angle, s);
 }
 
 // ------------------------------------------------------------------ header
@@ -610,17 +616,9 @@ void kerno_object::DrawHeaderText(std::int32_t, std::int32_t angle, double x, do
 {
     if (band != HeaderMode)
         return;
-    platform::Canvas& c = canvas();
     selectPage();
     const QString s = text1252(ExpandPageFields(text, PageIndex + 1, LastPageIndex + 1));
-    if (angle == 0) {
-        c.textOut(MapX(x), MapHeaderY(y), s);
-    } else {
-        const platform::Font saved = c.font();
-        c.setFont(rotatedFont(angle));
-        c.textOut(MapX(x), MapHeaderY(y), s);
-        c.setFont(saved);
-    }
+    textOutTurned(MapX(x), MapHeaderY(y), angle, s);
 }
 
 void kerno_object::DrawPicture(const QByteArray& block, double x1, double y1, double x2, double y2,

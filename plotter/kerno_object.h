@@ -99,6 +99,9 @@ protected:
     virtual void selectPage() const;
     void drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize);
     platform::Font rotatedFont(std::int32_t angle) const;
+    // Writes the text at the device point, turned by angle tenths of a
+    // degree; the canvas keeps its own font afterwards.
+    void textOutTurned(int px, int py, std::int32_t angle, const QString& s);
 
 private:
     platform::Rect bodyRegion() const { return {0, m_clipTop, PageWidth, PageHeight}; }

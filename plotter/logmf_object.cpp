@@ -409,15 +409,7 @@ void logmf_object::DrawHeaderText(std::int32_t size, std::int32_t angle, double 
         s.WriteHeaderText(size, angle, x, y, shown, band);
         return;
     }
-    const QString s = platform::fromWindows1252(shown);
-    if (angle == 0) {
-        c.textOut(MapX(x), MapHeaderY(y), s);
-    } else {
-        const platform::Font saved = c.font();
-        c.setFont(rotatedFont(angle));
-        c.textOut(MapX(x), MapHeaderY(y), s);
-        c.setFont(saved);
-    }
+    textOutTurned(MapX(x), MapHeaderY(y), angle, platform::fromWindows1252(shown));
 }
 
 void logmf_object::DrawPicture(const QByteArray& block, double x1, double y1, double x2, double y2,
