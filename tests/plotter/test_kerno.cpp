@@ -1,6 +1,8 @@
 // Drawing compiled logs on a canvas: page geometry, header bands, page
 // fields, polygon chunks, shrink-to-fit text and missing bitmaps.
 
+#include "kernopage.h"
+
 #include "plotter/kerno_object.h"
 
 #include "platform/recordingcanvas.h"
@@ -23,14 +25,9 @@ protected:
     {
         k.FileName = dir.filePath(QStringLiteral("log.knv"));
         k.Canvas = &canvas;
-        k.PixelsPerInch = 96;
         k.ScreenPixelsPerInch = 96;
-        k.XUnitsPerInch = 1.0;
-        k.YUnitsPerInch = 100.0;
-        k.UpdateScales();
-        k.PageWidth = 816;
-        k.PageHeight = 1056;
         k.HeaderMargin = 0.25;
+        testfix::setPage(k, 96, 816, 1056);
     }
 
     // Writes a log from depth 0 to 100 with the given header heights; more
@@ -38,13 +35,7 @@ protected:
     template <class F>
     void writeLog(double zmin, double zmax, F more)
     {
-        k.OpenWrite();
-        k.WriteLine(0, 0, 0, 1, 100, 0);
-        more();
-        k.extents().Zmin = zmin;
-        k.extents().Zmax = zmax;
-        k.Finish();
-        k.Close();
+        testfix::writeLineLog(k, 1, 100, zmin, zmax, more);
     }
     void writeLog(double zmin, double zmax)
     {

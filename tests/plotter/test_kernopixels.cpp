@@ -4,6 +4,7 @@
 
 #include "compilefixture.h"
 #include "everyblock.h"
+#include "kernopage.h"
 #include "pageimage.h"
 
 #include "plotter/kerno_object.h"
@@ -62,26 +63,15 @@ protected:
     {
         k.Create(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat"), QStringLiteral(PROGRAM_DIR "/Kelvane.Sym"));
         k.FileName = dir.filePath(QStringLiteral("log.knv"));
-        k.PixelsPerInch = 96;
         k.ScreenPixelsPerInch = 96;
-        k.XUnitsPerInch = 1.0;
-        k.YUnitsPerInch = 100.0;
-        k.UpdateScales();
-        k.PageWidth = 816;
-        k.PageHeight = 1056;
         k.HeaderMargin = 0.25;
+        setPage(k, 96, 816, 1056);
     }
 
     template <class F>
     void writeLog(F more, double depth = 1000)
     {
-        k.OpenWrite();
-        k.WriteLine(0, 0, 0, 0, depth, 0);
-        more();
-        k.extents().Zmin = 1.0;
-        k.extents().Zmax = 0.5;
-        k.Finish();
-        k.Close();
+        writeLineLog(k, 0, depth, 1.0, 0.5, more);
     }
 
     QImage page(int index, int mode)
@@ -324,25 +314,14 @@ protected:
     template <class F>
     void writeLog(F more)
     {
-        k.OpenWrite();
-        k.WriteLine(0, 0, 0, 1, 100, 0);
-        more();
-        k.extents().Zmin = 1.0;
-        k.extents().Zmax = 0.5;
-        k.Finish();
-        k.Close();
+        writeLineLog(k, 1, 100, 1.0, 0.5, more);
     }
     QStringList play(int ppi, int page, int mode)
     {
         platform::RecordingCanvas canvas(platform::Rect{0, 0, 8 * ppi, 11 * ppi}, ppi);
         k.Canvas = &canvas;
-        k.PixelsPerInch = ppi;
         k.ScreenPixelsPerInch = 96;
-        k.XUnitsPerInch = 1.0;
-        k.YUnitsPerInch = 100.0;
-        k.UpdateScales();
-        k.PageWidth = 8 * ppi;
-        k.PageHeight = 11 * ppi;
+        setPage(k, ppi, 8 * ppi, 11 * ppi);
         k.PageIndex = page;
         k.LastPageIndex = 1;
         k.HeaderMode = std::uint8_t(mode);
@@ -388,12 +367,7 @@ TEST_F(KernoCalls, ArcRunsClockwiseFromStartToEndBearing)
     writeLog([] {});
     platform::RecordingCanvas canvas(platform::Rect{0, 0, 816, 1056}, 96);
     k.Canvas = &canvas;
-    k.PixelsPerInch = 96;
-    k.XUnitsPerInch = 1.0;
-    k.YUnitsPerInch = 100.0;
-    k.UpdateScales();
-    k.PageWidth = 816;
-    k.PageHeight = 1056;
+    setPage(k, 96, 816, 1056);
     k.HeaderMode = 1;
     k.OpenRead();
     k.Close();
@@ -478,10 +452,7 @@ TEST_F(KernoCalls, RotatedTextsWidenTheExtentsByTheirMeasuredBox)
     // modes 0 to 2 measure 1.25 x size per character in log units.
     platform::RecordingCanvas canvas(platform::Rect{0, 0, 816, 1056}, 96);
     k.Canvas = &canvas;
-    k.PixelsPerInch = 96;
-    k.XUnitsPerInch = 1.0;
-    k.YUnitsPerInch = 100.0;
-    k.UpdateScales();
+    setPage(k, 96, 816, 1056);
     k.OpenWrite();
     k.WriteLine(0, 0, 0, 1, 100, 0);
     k.WriteRotatedText(8, 90, 0.2, 100, 0, 5, "-500");

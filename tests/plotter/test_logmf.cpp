@@ -6,6 +6,7 @@
 #include "../platform/libwmffonts.h"
 #include "biglog.h"
 #include "compilefixture.h"
+#include "kernopage.h"
 
 #include "kit/error.h"
 #include "kit/programdirs.h"
@@ -288,12 +289,7 @@ TEST(LogMetafile, TextsComeOutAtTheScreenSize)
     kerno_object k;
     k.FileName = knv;
     k.Canvas = &screen;
-    k.PixelsPerInch = 96;
-    k.XUnitsPerInch = 1.0;
-    k.YUnitsPerInch = 50.0;
-    k.UpdateScales();
-    k.PageWidth = 768;
-    k.PageHeight = 1008;
+    testfix::setPage(k, 96, 768, 1008, 50.0);
     k.HeaderMode = 0;
     k.Play();
 
