@@ -2,6 +2,7 @@
 // Set UPDATE_GOLDEN=1 to rewrite the golden file, then review the diff.
 
 #include "everyblock.h"
+#include "goldenlisting.h"
 
 #include "plotter/knvdump.h"
 
@@ -36,17 +37,5 @@ TEST(CompileGolden, OneBlockOfEveryKind)
     QString listing = plot::dumpKnv(knv.readAll()).join(QLatin1Char('\n')) + QLatin1Char('\n');
     listing.replace(fx.dir.path(), QStringLiteral("@DIR@"));
 
-    const QString path = QStringLiteral(TEST_SOURCE_DIR "/golden/compile_every_block.txt");
-    if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(listing.toUtf8());
-        return;
-    }
-    QFile golden(path);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "missing " << path.toStdString() << " (run with UPDATE_GOLDEN=1)";
-    const QStringList want = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
-    const QStringList got = listing.split(QLatin1Char('\n'));
-    for (int i = 0; i < std::max(want.size(), got.size()); ++i)
-        ASSERT_EQ(got.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;
+    testfix::compareWithGoldenFile(QStringLiteral("compile_every_block.txt"), listing);
 }
