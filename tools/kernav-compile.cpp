@@ -26,11 +26,9 @@
 
 #include "plotter/gd_object.h"
 #include "plotter/logedsettings.h"
-#include "plotter/kerno_object.h"
 #include "plotter/logmf_object.h"
 #include "plotter/pagegeometry.h"
 #include "plotter/plotview.h"
-#include "platform/paintercanvas.h"
 
 #include <QImage>
 #include "plotter/makeplot.h"
@@ -80,68 +78,46 @@ void printMessages(const platform::ScriptedPrompter& p)
 
 }  // namespace
 
-// Draws pages of the compiled log onto page images at the screen's 96 pixels
-// per inch, as the plot window shows them, on a Letter page less its printer
-// margins (8 x 10.5 inches).
+// Opens the compiled log in a view on the default page (Letter less its
+// printer margins, 8 x 10.5 inches) at the screen's 96 pixels per inch, as
+// the plot window shows it.
+bool openView(plot::PlotView& view, const platform::ScriptedPrompter& prompter, const QString& knv)
+{
+    if (view.checkPageSetup(plot::defaultPrinterPage()) == plot::PageSetupResult::Ready && view.openLog(knv))
+        return true;
+    printMessages(prompter);
+    std::fprintf(stderr, "kernav-compile: cannot show %s\n", qPrintable(knv));
+    return false;
+}
+
+// Draws pages of the compiled log as the plot window shows them.
 int renderPages(const plot::TLogEdSettings& settings, const QString& knv, const QString& png, int page,
                 const QString& prefix)
 {
-    constexpr double PageW = 8.0, PageH = 10.5;
-    constexpr int Ppi = 96;
-    plot::kerno_object r;
-    r.Create(settings.patternLibrary, settings.symbolLibrary);
-    r.FileName = knv;
-    r.OpenRead();
-    r.Close();
-    plot::PageCountInput in;
-    in.lowY = r.extents().Ymin;
-    in.highY = r.extents().Ymax;
-    in.verticalScale = settings.scale / Ppi;
-    in.pageWidthInches = PageW;
-    in.pageHeightInches = PageH;
-    in.headerMargin = settings.headerMargin;
-    in.headerOnEveryPage = settings.headerOnEveryPage;
-    in.header1Inches = std::max(0.0, r.extents().Zmin);
-    in.header2Inches = std::max(0.0, r.extents().Zmax);
-    const plot::PageCount count = plot::countPages(in);
-    if (!count.ok) {
-        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(count.error));
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    plot::PlotView view(settings, 96);
+    if (!openView(view, prompter, knv))
         return 1;
-    }
-    const QSize size = plot::pageBitmapSize(PageW, PageH, Ppi);
     auto drawPage = [&](int index, const QString& file) {
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        platform::PainterCanvas canvas(&img);
-        r.Canvas = &canvas;
-        r.PixelsPerInch = Ppi;
-        r.ScreenPixelsPerInch = Ppi;
-        r.XUnitsPerInch = 1.0;
-        r.YUnitsPerInch = settings.scale;
-        r.UpdateScales();
-        r.PageWidth = size.width();
-        r.PageHeight = size.height();
-        r.PageIndex = index;
-        r.LastPageIndex = count.lastPage;
-        r.HeaderMode = plot::headerModeForPage(index, settings.headerOnEveryPage);
-        r.Play();
-        r.Canvas = nullptr;
-        return img.save(file, "PNG");
+        view.goToPage(index);
+        return view.pageImage().save(file, "PNG");
     };
     if (!png.isEmpty()) {
-        if (page - 1 > count.lastPage) {
-            std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, count.lastPage + 1);
+        if (page - 1 > view.lastPage()) {
+            std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, view.lastPage() + 1);
             return 1;
         }
         if (!drawPage(page - 1, png))
             return 1;
     }
     if (!prefix.isEmpty()) {
-        for (int i = 0; i <= count.lastPage; ++i)
+        for (int i = 0; i <= view.lastPage(); ++i)
             if (!drawPage(i, prefix + QString::number(i + 1) + QStringLiteral(".png")))
                 return 1;
     }
-    std::printf("%d pages\n", count.lastPage + 1);
+    printMessages(prompter);
+    std::printf("%d pages\n", view.lastPage() + 1);
     return 0;
 }
 
@@ -223,11 +199,8 @@ int exportPages(const plot::TLogEdSettings& settings, const QString& knv, int pa
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     plot::PlotView view(settings, 96);
-    if (view.checkPageSetup(plot::defaultPrinterPage()) != plot::PageSetupResult::Ready || !view.openLog(knv)) {
-        printMessages(prompter);
-        std::fprintf(stderr, "kernav-compile: cannot show %s\n", qPrintable(knv));
+    if (!openView(view, prompter, knv))
         return 1;
-    }
     if ((!x.bmp.isEmpty() || !x.jpeg.isEmpty()) && page - 1 > view.lastPage()) {
         std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, view.lastPage() + 1);
         return 1;
