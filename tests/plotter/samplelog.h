@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace testfix {
@@ -38,6 +39,20 @@ struct SampleLog {
         log->Close();
         ok = true;
     }
+};
+
+// Tests sharing one sample log, compiled once for their suite.
+class SampleLogSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_log = new SampleLog; }
+    static void TearDownTestSuite()
+    {
+        delete s_log;
+        s_log = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_log->ok) << "the sample log did not compile"; }
+
+    static inline SampleLog* s_log = nullptr;
 };
 
 // Counts pixels that are not white, every step-th pixel in both directions.

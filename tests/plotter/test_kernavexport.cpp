@@ -1,13 +1,13 @@
 // kernav-compile's page exports and its print to PDF: the same code the
 // plot window runs, driven from the command line.
 
+#include "outsidetool.h"
+
 #include "kit/byteio.h"
 #include "platform/jpegio.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,13 +61,9 @@ TEST(KernavCompileExports, WritesBitmapJpegAndPdfOfTheSample)
     EXPECT_EQ(page2.format(), QImage::Format_Grayscale8);
     EXPECT_EQ(page2.size(), QSize(768, 1008));
 
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdfinfo.isEmpty())
+    if (!testfix::haveTool(QStringLiteral("pdfinfo")))
         GTEST_SKIP() << "pdfinfo is not installed";
-    QProcess info;
-    info.start(pdfinfo, {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+    EXPECT_EQ(testfix::pdfPages(pdf), 2);
 }
 
 TEST(KernavCompileExports, RejectsBadExportValues)

@@ -1,6 +1,7 @@
 // The plot window's work without widgets: page set-up, opening compiled
 // logs, paging, printing to PDF and the page exports, on the sample log.
 
+#include "outsidetool.h"
 #include "samplelog.h"
 
 #include "graphics/qtprinters.h"
@@ -14,55 +15,22 @@
 #include "plotter/plotview.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
 
 using testfix::inkCount;
+using testfix::pdfPages;
+using testfix::runTool;
+using testfix::ToolOutput;
 
-struct ToolOutput {
-    bool ran = false;
-    QByteArray out;
-};
-
-ToolOutput runTool(const QString& tool, const QStringList& args)
-{
-    ToolOutput r;
-    const QString path = QStandardPaths::findExecutable(tool);
-    if (path.isEmpty())
-        return r;
-    QProcess p;
-    p.start(path, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return r;
-    r.ran = true;
-    r.out = p.readAllStandardOutput();
-    return r;
-}
-
-int pdfPages(const QString& pdf)
-{
-    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {pdf});
-    for (const QByteArray& line : info.out.split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-class PlotViewTest : public ::testing::Test {
+class PlotViewTest : public testfix::SampleLogSuite {
 protected:
-    static void SetUpTestSuite() { s_log = new testfix::SampleLog; }
-    static void TearDownTestSuite()
-    {
-        delete s_log;
-        s_log = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(s_log->ok) << "the sample log did not compile";
+        SampleLogSuite::SetUp();
+        if (HasFatalFailure())
+            return;
         settings = s_log->settings;
     }
 
@@ -75,14 +43,11 @@ protected:
         return view;
     }
 
-    static testfix::SampleLog* s_log;
     plot::TLogEdSettings settings;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope{ui};
     QTemporaryDir out;
 };
-
-testfix::SampleLog* PlotViewTest::s_log = nullptr;
 
 TEST_F(PlotViewTest, PageSetupSizesThePageImageFromThePrinterPage)
 {

@@ -3,6 +3,7 @@
 // and the export commands. Dialogs are answered through the window's
 // choosers and the scripted prompter; nothing runs a modal loop.
 
+#include "../plotter/outsidetool.h"
 #include "../plotter/samplelog.h"
 
 #include "kit/programdirs.h"
@@ -20,9 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -30,18 +28,13 @@
 
 namespace {
 
-class PlotWindowTest : public ::testing::Test {
+class PlotWindowTest : public testfix::SampleLogSuite {
 protected:
-    static void SetUpTestSuite() { s_log = new testfix::SampleLog; }
-    static void TearDownTestSuite()
-    {
-        delete s_log;
-        s_log = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(s_log->ok) << "the sample log did not compile";
+        SampleLogSuite::SetUp();
+        if (HasFatalFailure())
+            return;
         // The error table of the numbered errors lives in the program folder.
         m_oldDir = kit::ProgramDir();
         m_oldExe = kit::ExeBaseName();
@@ -79,7 +72,6 @@ protected:
         return path;
     }
 
-    static testfix::SampleLog* s_log;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope{ui};
     QTemporaryDir tmp;
@@ -89,8 +81,6 @@ private:
     QString m_oldDir, m_oldExe;
     plot::TLogEdSettings m_oldSettings;
 };
-
-testfix::SampleLog* PlotWindowTest::s_log = nullptr;
 
 TEST_F(PlotWindowTest, OpensALogAndPagesForwardBackAndToAPage)
 {
@@ -338,14 +328,9 @@ TEST_F(PlotWindowTest, PrintsThePagesAndCopiesChosenInThePrintDialog)
     EXPECT_EQ(offeredCopies, 1);
     EXPECT_TRUE(ui.messages().empty());
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdfinfo.isEmpty())
+    if (!testfix::haveTool(QStringLiteral("pdfinfo")))
         GTEST_SKIP() << "pdfinfo is not installed";
-    QProcess info;
-    info.start(pdfinfo, {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    // Page 2, twice.
-    EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+    EXPECT_EQ(testfix::pdfPages(pdf), 2);  // page 2, twice
 
     // Cancelled in the dialog: nothing printed.
     QFile::remove(pdf);
