@@ -19,16 +19,15 @@
 
 namespace plot {
 
-namespace {
-
-// Nearest integer, halves to even, inside the int range.
-int rnd(double v)
+int roundToDevice(double v)
 {
     if (!(v == v))
         return 0;
     v = std::clamp(v, -1073741823.0, 1073741823.0);
     return int(std::nearbyint(v));
 }
+
+namespace {
 
 constexpr int BodyYLimit = 10000;
 constexpr int MaxFontHeight = 32767;
@@ -110,18 +109,19 @@ void kerno_object::selectPage() const { canvas().setClipRect(pageRegion()); }
 
 int kerno_object::MapX(double x) const
 {
-    return rnd(x / XScale);
+    return roundToDevice(x / XScale);
 }
 
 int kerno_object::MapY(double y) const
 {
-    const double v = double(rnd(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight;
+    const double v =
+        double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight;
     return int(std::clamp(v, double(-BodyYLimit), double(BodyYLimit)));
 }
 
 int kerno_object::MapHeaderY(double y) const
 {
-    return rnd(y * PixelsPerInch);
+    return roundToDevice(y * PixelsPerInch);
 }
 
 // ------------------------------------------------------------------ page
@@ -129,24 +129,24 @@ int kerno_object::MapHeaderY(double y) const
 void kerno_object::SetUpPage()
 {
     const Extents& e = extents();
-    const int logHeight = rnd(std::fabs(e.Ymax - e.Ymin) / YScale);
+    const int logHeight = roundToDevice(std::fabs(e.Ymax - e.Ymin) / YScale);
     const double m = HeaderMargin;
-    const int h1 = rnd((e.Zmin + m) * PixelsPerInch);
-    const int h2 = rnd((e.Zmax + m) * PixelsPerInch);
+    const int h1 = roundToDevice((e.Zmin + m) * PixelsPerInch);
+    const int h2 = roundToDevice((e.Zmax + m) * PixelsPerInch);
     int headerPart = h1;
     if (HeaderMode == 2 && e.Zmax > 0.01) {
         m_clipTop = h2;
-        headerPart = rnd((e.Zmax + m) * PixelsPerInch * PageIndex) + h1;
+        headerPart = roundToDevice((e.Zmax + m) * PixelsPerInch * PageIndex) + h1;
     } else if (HeaderMode == 2) {
         // No following-page header in the format: every page shows the
         // first-page header and the body below it.
         m_clipTop = h1;
-        headerPart = rnd((e.Zmin + m) * PixelsPerInch * (PageIndex + 1));
+        headerPart = roundToDevice((e.Zmin + m) * PixelsPerInch * (PageIndex + 1));
         HeaderMode = 1;
     } else {
         m_clipTop = 0;
     }
-    m_bodyOffset = headerPart + logHeight + rnd(PixelsPerInch * 0.05);
+    m_bodyOffset = headerPart + logHeight + roundToDevice(PixelsPerInch * 0.05);
 }
 
 void kerno_object::Play()
@@ -188,7 +188,7 @@ void kerno_object::SetPenWidth(std::int32_t width)
     if (width <= 1)
         p.width = 0;
     else
-        p.width = std::min(rnd(double(width) * PixelsPerInch / std::max(1, ScreenPixelsPerInch)), 10000);
+        p.width = std::min(roundToDevice(double(width) * PixelsPerInch / std::max(1, ScreenPixelsPerInch)), 10000);
     canvas().setPen(p);
 }
 
@@ -263,8 +263,8 @@ void kerno_object::fillTiles(std::int32_t pattern, int left, int top, int right,
     for (double tx = tx0; tx <= xEnd; tx += stepX) {
         for (double ty = bottom; ty >= top; ty -= stepY) {
             for (const LibraryStroke& s : lib->strokes) {
-                const int ax = rnd(tx + ux * s.x1), ay = rnd(ty - uy * s.y1);
-                const int bx = rnd(tx + ux * s.x2), by = rnd(ty - uy * s.y2);
+                const int ax = roundToDevice(tx + ux * s.x1), ay = roundToDevice(ty - uy * s.y1);
+                const int bx = roundToDevice(tx + ux * s.x2), by = roundToDevice(ty - uy * s.y2);
                 if (ax == bx && ay == by) {
                     if (PixelsPerInch <= 100) {
                         c.setPixel(ax, ay, c.pen().color);
@@ -354,8 +354,8 @@ void kerno_object::drawSymbolAt(std::uint16_t symbol, int px, int py, double xSi
     platform::Canvas& c = canvas();
     const double scale = xSize * PixelsPerInch;
     for (const LibraryStroke& s : *strokes) {
-        c.moveTo(rnd(px + 0.1 * s.x1 * scale), rnd(py - 0.1 * s.y1 * scale));
-        c.lineTo(rnd(px + 0.1 * s.x2 * scale), rnd(py - 0.1 * s.y2 * scale));
+        c.moveTo(roundToDevice(px + 0.1 * s.x1 * scale), roundToDevice(py - 0.1 * s.y1 * scale));
+        c.lineTo(roundToDevice(px + 0.1 * s.x2 * scale), roundToDevice(py - 0.1 * s.y2 * scale));
     }
 }
 
@@ -442,7 +442,7 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     if (bottom < m_clipTop)
         return;
     int dx = 0, dy = 0;
-    const int twentieth = rnd(PixelsPerInch * 0.05);
+    const int twentieth = roundToDevice(PixelsPerInch * 0.05);
     if (frame) {
         selectBody();
         c.rectangle(left, top, right, bottom);
@@ -450,7 +450,7 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     } else if (layout == 0) {
         dx = twentieth;
     } else {
-        dy = rnd(PixelsPerInch * 0.025);
+        dy = roundToDevice(PixelsPerInch * 0.025);
     }
     const platform::Rect area{left + dx, top + dy, right - dx, bottom + dy};
     c.setClipRect({left, m_clipTop, right, area.bottom});
@@ -532,11 +532,11 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
         c.setFont(f);
     };
     auto setPoints = [&](double points) {
-        setHeight(platform::fontHeightForPoints(std::clamp(rnd(points), -10000, 10000), PixelsPerInch));
+        setHeight(platform::fontHeightForPoints(std::clamp(roundToDevice(points), -10000, 10000), PixelsPerInch));
     };
     if (angle == 0) {
         if (mode <= 2)
-            setHeight(rnd(size / YScale));
+            setHeight(roundToDevice(size / YScale));
         else if (mode <= 5)
             setPoints(size);
         if (draw) {
@@ -552,7 +552,7 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
         else if (mode == 3 || mode == 5)
             setPoints(size);
         if (draw && (mode == 2 || mode == 5))
-            py += rnd(std::sin(qDegreesToRadians(double(angle))) * c.textExtent(s).cx / 2.0);
+            py += roundToDevice(std::sin(qDegreesToRadians(double(angle))) * c.textExtent(s).cx / 2.0);
     }
     if (!draw) {
         double w = 0, h = 0;

@@ -17,6 +17,10 @@
 
 namespace plot {
 
+// Nearest integer, halves to even, inside the int range: log units mapped
+// onto a device.
+int roundToDevice(double v);
+
 class kerno_object : public gd_object {
 public:
     kerno_object();

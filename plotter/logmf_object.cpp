@@ -17,15 +17,6 @@ namespace plot {
 
 namespace {
 
-// Nearest integer, halves to even, inside the int range.
-int rnd(double v)
-{
-    if (!(v == v))
-        return 0;
-    v = std::clamp(v, -1073741823.0, 1073741823.0);
-    return int(std::nearbyint(v));
-}
-
 // Metafile coordinates are 16-bit.
 constexpr int CoordMin = -32768;
 constexpr int CoordMax = 32767;
@@ -117,8 +108,8 @@ int logmf_object::MapX(double x) const
 
 int logmf_object::MapY(double y) const
 {
-    const double v = double(rnd(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight +
-                     m_topMargin;
+    const double v = double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) -
+                     double(PageIndex) * PageHeight + m_topMargin;
     return clampCoord(v);
 }
 
@@ -127,7 +118,7 @@ int logmf_object::MapY(double y) const
 void logmf_object::setUpPage()
 {
     const Extents& e = extents();
-    m_topMargin = rnd(PageHeight * 0.0025);
+    m_topMargin = roundToDevice(PageHeight * 0.0025);
     m_clipTop = 0;
     m_blankBand = 0;
     int headerPart = 0;
@@ -135,15 +126,15 @@ void logmf_object::setUpPage()
     // the first-page header.
     const bool hasFollowing = e.Zmax > 0.01;
     auto laterPageHeader = [&] {
-        return hasFollowing ? rnd(e.Zmax * UnitsPerInch * PageIndex) + rnd(e.Zmin * UnitsPerInch)
-                            : rnd(e.Zmin * UnitsPerInch * (PageIndex + 1));
+        return hasFollowing ? roundToDevice(e.Zmax * UnitsPerInch * PageIndex) + roundToDevice(e.Zmin * UnitsPerInch)
+                            : roundToDevice(e.Zmin * UnitsPerInch * (PageIndex + 1));
     };
     switch (HeaderMode) {
     case 1:
-        headerPart = rnd(e.Zmin * UnitsPerInch);
+        headerPart = roundToDevice(e.Zmin * UnitsPerInch);
         break;
     case 2:
-        m_clipTop = hasFollowing ? rnd(e.Zmax * UnitsPerInch) : rnd(e.Zmin * UnitsPerInch);
+        m_clipTop = hasFollowing ? roundToDevice(e.Zmax * UnitsPerInch) : roundToDevice(e.Zmin * UnitsPerInch);
         headerPart = laterPageHeader();
         if (!hasFollowing)
             HeaderMode = 1;
@@ -153,14 +144,14 @@ void logmf_object::setUpPage()
         // drawn, and the band the header would take stays empty rather than
         // showing the end of the previous page again.
         headerPart = laterPageHeader();
-        m_blankBand = hasFollowing ? rnd(e.Zmax * UnitsPerInch) : rnd(e.Zmin * UnitsPerInch);
+        m_blankBand = hasFollowing ? roundToDevice(e.Zmax * UnitsPerInch) : roundToDevice(e.Zmin * UnitsPerInch);
         HeaderMode = 0;
         break;
     default:
         headerPart = 0;
         break;
     }
-    m_bodyOffset = headerPart + rnd(std::fabs(e.Ymax - e.Ymin) / YScale) + rnd(UnitsPerInch * 0.05);
+    m_bodyOffset = headerPart + roundToDevice(std::fabs(e.Ymax - e.Ymin) / YScale) + roundToDevice(UnitsPerInch * 0.05);
 }
 
 void logmf_object::Play()
@@ -176,8 +167,8 @@ void logmf_object::Play()
     // The frame: the page width, and the height with a margin above and
     // below (the screen pixels of a 96 per inch screen, times ten).
     const int screenPpi = std::max(1, ScreenPixelsPerInch);
-    const int width = std::clamp(rnd(double(PageWidth) * UnitsPerInch / screenPpi), 1, CoordMax);
-    const int heightPixels = rnd(PageHeight * 0.1) + 2 * m_topMargin;
+    const int width = std::clamp(roundToDevice(double(PageWidth) * UnitsPerInch / screenPpi), 1, CoordMax);
+    const int heightPixels = roundToDevice(PageHeight * 0.1) + 2 * m_topMargin;
     const int height = std::clamp(PageHeight + 20 * m_topMargin, 1, CoordMax);
     m_metafile = std::make_unique<platform::MetafileCanvas>(platform::Size{width, height}, UnitsPerInch);
     Canvas = m_metafile.get();
@@ -264,7 +255,7 @@ void logmf_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     const int left = MapX(x1), top = MapY(y1), right = MapX(x2), bottom = MapY(y2);
     if (frame)
         c.rectangle(left, top, right, bottom);
-    const int d = layout ? 0 : rnd(UnitsPerInch * 0.05);
+    const int d = layout ? 0 : roundToDevice(UnitsPerInch * 0.05);
     WrapRect area{left + d, top + d, right - d, bottom};
     const int areaBottom = area.bottom;
     // The lines were broken for the screen; the metafile's fonts measure a
@@ -312,7 +303,7 @@ platform::Point logmf_object::cutAtBox(platform::Point inside, platform::Point o
         }
     }
     // The box edges are whole units, so rounding a point inside stays inside.
-    return {rnd(ix), rnd(iy)};
+    return {roundToDevice(ix), roundToDevice(iy)};
 }
 
 void logmf_object::DrawPatternBox(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
@@ -333,8 +324,8 @@ void logmf_object::DrawPatternBox(std::int32_t pattern, std::uint8_t frame, doub
             for (double tx = left; tx <= right; tx += stepX) {
                 for (double ty = bottom; ty >= top; ty -= stepY) {
                     for (const LibraryStroke& s : lib->strokes) {
-                        const platform::Point a{rnd(tx + ux * s.x1), rnd(ty - uy * s.y1)};
-                        const platform::Point b{rnd(tx + ux * s.x2), rnd(ty - uy * s.y2)};
+                        const platform::Point a{roundToDevice(tx + ux * s.x1), roundToDevice(ty - uy * s.y1)};
+                        const platform::Point b{roundToDevice(tx + ux * s.x2), roundToDevice(ty - uy * s.y2)};
                         const bool aIn = insideBox(a.x, a.y, box), bIn = insideBox(b.x, b.y, box);
                         if (a == b) {
                             if (aIn)
@@ -432,26 +423,26 @@ MetafilePageSetup metafilePageSetup(const MetafileExportRequest& request, const 
 {
     constexpr int upi = logmf_object::UnitsPerInch;
     MetafilePageSetup s;
-    s.width = rnd(request.pageWidthInches * request.screenPpi);
+    s.width = roundToDevice(request.pageWidthInches * request.screenPpi);
     const double bodyUnits = scale > 0 ? std::fabs(extents.Ymax - extents.Ymin) / (scale / upi) : 0.0;
     switch (request.mode) {
     case MetafileExportMode::PageWithHeader:
-        s.height = rnd(request.pageHeightInches * upi);
+        s.height = roundToDevice(request.pageHeightInches * upi);
         s.pageIndex = request.page;
         s.headerMode = request.page > 0 ? 2 : 1;
         break;
     case MetafileExportMode::PageWithoutHeader:
-        s.height = rnd(request.pageHeightInches * upi);
+        s.height = roundToDevice(request.pageHeightInches * upi);
         s.pageIndex = request.page;
         s.headerMode = 4;
         break;
     case MetafileExportMode::LogWithFirstHeader:
-        s.height = rnd(extents.Zmin * upi + bodyUnits);
+        s.height = roundToDevice(extents.Zmin * upi + bodyUnits);
         s.pageIndex = 0;
         s.headerMode = 1;
         break;
     case MetafileExportMode::LogWithoutHeaders:
-        s.height = rnd(bodyUnits);
+        s.height = roundToDevice(bodyUnits);
         s.pageIndex = 0;
         s.headerMode = 0;
         break;
