@@ -48,11 +48,9 @@ int inkCount(const QImage& img, const QRect& r)
     return n;
 }
 
-// A log from depth 0 to 1000 (100 units per inch, 10 inches) with a
-// first-page header of 1 inch and a following-page header of 0.5 inch,
-// drawn at 96 pixels per inch on 816 x 1056 pages. On page 1: y pixel =
-// 1085 - 0.96 x depth, x pixel = 96 x inches.
-class KernoPixels : public ::testing::Test {
+// A renderer with the shipped pattern and symbol libraries, writing its
+// log into a throw-away folder.
+class KernoWithLibraries : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     platform::ScriptedPrompter prompter{false};
@@ -63,6 +61,18 @@ protected:
     {
         k.Create(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat"), QStringLiteral(PROGRAM_DIR "/Kelvane.Sym"));
         k.FileName = dir.filePath(QStringLiteral("log.knv"));
+    }
+};
+
+// A log from depth 0 to 1000 (100 units per inch, 10 inches) with a
+// first-page header of 1 inch and a following-page header of 0.5 inch,
+// drawn at 96 pixels per inch on 816 x 1056 pages. On page 1: y pixel =
+// 1085 - 0.96 x depth, x pixel = 96 x inches.
+class KernoPixels : public KernoWithLibraries {
+protected:
+    void SetUp() override
+    {
+        KernoWithLibraries::SetUp();
         k.ScreenPixelsPerInch = 96;
         k.HeaderMargin = 0.25;
         setPage(k, 96, 816, 1056);
@@ -299,18 +309,8 @@ TEST(KernoPixelsCompiled, EveryBlockLogOnTwoPages)
 
 // ------------------------------------------------------------ recorded calls
 
-class KernoCalls : public ::testing::Test {
+class KernoCalls : public KernoWithLibraries {
 protected:
-    QTemporaryDir dir;
-    platform::ScriptedPrompter prompter{false};
-    platform::ScopedPrompter scope{prompter};
-    plot::kerno_object k;
-
-    void SetUp() override
-    {
-        k.Create(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat"), QStringLiteral(PROGRAM_DIR "/Kelvane.Sym"));
-        k.FileName = dir.filePath(QStringLiteral("log.knv"));
-    }
     template <class F>
     void writeLog(F more)
     {
