@@ -107,6 +107,18 @@ platform::Canvas& kerno_object::canvas() const
 void kerno_object::selectBody() const { canvas().setClipRect(bodyRegion()); }
 void kerno_object::selectPage() const { canvas().setClipRect(pageRegion()); }
 
+void kerno_object::selectBoxClip(const platform::Rect& box) const
+{
+    const platform::Rect page = pageRegion();
+    platform::Rect r{std::max(box.left, page.left), std::max(box.top, page.top), std::min(box.right, page.right),
+                     std::min(box.bottom, page.bottom)};
+    // A box wholly off the page leaves an empty clip, never an inverted
+    // rectangle that a canvas could turn round into the margin.
+    r.right = std::max(r.right, r.left);
+    r.bottom = std::max(r.bottom, r.top);
+    canvas().setClipRect(r);
+}
+
 int kerno_object::MapX(double x) const
 {
     return roundToDevice(x / XScale);
@@ -298,7 +310,7 @@ void kerno_object::DrawPatternBox(std::int32_t pattern, std::uint8_t frame, doub
         return;
     if (top < m_clipTop)
         top = m_clipTop;
-    canvas().setClipRect({left, top, right, bottom});
+    selectBoxClip({left, top, right, bottom});
     fillTiles(pattern, left, top, right, bottom, xDensity, yDensity);
     selectBody();
     if (frame)
@@ -415,7 +427,7 @@ void kerno_object::DrawBitmapBox(const QByteArray& path, std::uint8_t frame, dou
     } else if (stretch) {
         c.stretchDraw({l, t, r, b}, image);
     } else {
-        c.setClipRect({l, t, r + 1, b + 1});
+        selectBoxClip({l, t, r + 1, b + 1});
         c.stretchDraw({l, t, l + image.width(), t + image.height()}, image);
         if (image.width() < r - l)
             r = l + image.width();
@@ -453,7 +465,7 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
         dy = roundToDevice(PixelsPerInch * 0.025);
     }
     const platform::Rect area{left + dx, top + dy, right - dx, bottom + dy};
-    c.setClipRect({left, m_clipTop, right, area.bottom});
+    selectBoxClip({left, m_clipTop, right, area.bottom});
     const QString all = text1252(text);
     const QStringList parts = all.split(QLatin1Char('\r'));
     const int n = int(parts.size()) - 1;
@@ -656,7 +668,7 @@ void kerno_object::DrawHeaderPattern(std::int32_t pattern, std::uint8_t frame, d
         return;
     const int left = MapX(std::min(x1, x2)), right = MapX(std::max(x1, x2));
     const int top = MapHeaderY(std::min(y1, y2)), bottom = MapHeaderY(std::max(y1, y2));
-    canvas().setClipRect({left, top, right, bottom});
+    selectBoxClip({left, top, right, bottom});
     fillTiles(pattern, left, top, right, bottom, xDensity, yDensity);
     selectPage();
     if (frame) {

@@ -110,6 +110,10 @@ protected:
 private:
     platform::Rect bodyRegion() const { return {0, m_clipTop, PageWidth, PageHeight}; }
     platform::Rect pageRegion() const { return {0, 0, PageWidth, PageHeight}; }
+    // Selects a box's own clip rectangle, kept within the page: a printer
+    // page is part of a larger sheet, so whatever crosses the page edge
+    // would otherwise land in the sheet's margin.
+    void selectBoxClip(const platform::Rect& box) const;
     // Tiles of the pattern over the device box, inside its clip rectangle.
     void fillTiles(std::int32_t pattern, int left, int top, int right, int bottom, double xDensity,
                    double yDensity);

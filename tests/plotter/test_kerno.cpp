@@ -213,4 +213,30 @@ TEST_F(Kerno, PenWidthScalesToPrinter)
     EXPECT_EQ(canvas.pen().width, 19);  // 3 * 600 / 96 = 18.75
 }
 
+TEST_F(Kerno, BoxClipsStayWithinThePage)
+{
+    // A printer page is part of a larger sheet: boxes running past the page
+    // edge must not draw into the sheet's margin.
+    writeLog(-2000.0, 0.5, [&] {
+        k.WritePatternBox(0, 10, 1, -2000, 1, 1.0, 1.0, 0);
+        k.WriteFont("Arial", 10, 0);
+        k.WriteTextBlock(0, 1, 0, 10, 1, -2000, "long\r");
+        k.WriteHeaderPattern(1, 0, -1, -1, 20, 20, 1.0, 1.0, 1);
+        k.WritePatternBox(0, -1500, 1, -1600, 1, 1.0, 1.0, 0);  // wholly below the page
+    });
+    play(0, 1);
+    const QStringList clips = canvas.linesOf(QStringLiteral("setClipRect"));
+    ASSERT_FALSE(clips.isEmpty());
+    for (const QString& line : clips) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        ASSERT_EQ(f.size(), 5) << line.toStdString();
+        EXPECT_GE(f[1].toInt(), 0) << line.toStdString();
+        EXPECT_GE(f[2].toInt(), 0) << line.toStdString();
+        EXPECT_LE(f[3].toInt(), 816) << line.toStdString();
+        EXPECT_LE(f[4].toInt(), 1056) << line.toStdString();
+        EXPECT_LE(f[1].toInt(), f[3].toInt()) << line.toStdString();
+        EXPECT_LE(f[2].toInt(), f[4].toInt()) << line.toStdString();
+    }
+}
+
 }  // namespace
