@@ -32,11 +32,13 @@
 
 #include <QImage>
 #include "plotter/makeplot.h"
+#include "plotter/measurecanvas.h"
 
 #include "kit/error.h"
 #include "platform/scriptedprompter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -307,10 +309,16 @@ int main(int argc, char** argv)
         std::unique_ptr<plot::gd_object> log;
         plot::NewPlotObject(log, {}, outFile, true, settings);
         plot::CompileResult result;
-        plot::CompileLog(*log, settings, dataFile, nullptr, false, result);
+        {
+            // The pages below are drawn at 96 pixels per inch: measure there.
+            plot::MeasureCanvas measure(96);
+            plot::CompileLog(*log, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
+        }
         printMessages(prompter);
         if (!result.ok()) {
             log.reset();
+            // A failed compile leaves no half-written log behind.
+            QFile::remove(outFile);
             QString text = result.text();
             text.replace(QLatin1Char('\r'), QLatin1Char(' '));
             std::fprintf(stderr, "error %d: %s\nline %d, section \"%s\", row %d, column %d\n", result.errorCode,

@@ -11,7 +11,6 @@
 #include "platform/exceptionreport.h"
 #include "platform/filelookup.h"
 #include "platform/fonts.h"
-#include "platform/paintercanvas.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
 #include "plotter/datafile.h"
@@ -20,6 +19,7 @@
 #include "plotter/interactivefiles.h"
 #include "plotter/logedsettings.h"
 #include "plotter/makeplot.h"
+#include "plotter/measurecanvas.h"
 #include "plotter/ui/dialogparts.h"
 
 #include <QAction>
@@ -28,7 +28,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -410,14 +409,9 @@ void TLogEditorFrm::Compile1Click()
 
         // Texts are measured as the plot window will draw them: real fonts
         // at the screen's resolution.
-        const int ppi = platform::screenPixelsPerInch();
-        QImage measureImage(8, 8, QImage::Format_RGB32);
-        measureImage.setDotsPerMeterX(int(ppi / 0.0254 + 0.5));
-        measureImage.setDotsPerMeterY(int(ppi / 0.0254 + 0.5));
         {
-            platform::PainterCanvas measure(&measureImage);
-            measure.setResolution(ppi, ppi);
-            plot::CompileLog(*log, settings, dataFile, &measure, false, result, ppi);
+            plot::MeasureCanvas measure(platform::screenPixelsPerInch());
+            plot::CompileLog(*log, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
         }
         if (result.ok()) {
             log->Finish();

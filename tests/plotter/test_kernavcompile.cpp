@@ -52,6 +52,8 @@ TEST(KernavCompileTool, CompilesOrReportsTheErrorWithItsPlace)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("error 16: Bad command block type name."))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("line 5, section \"LTIH: x\", row 0, column -1"))) << r.err.toStdString();
+    f.close();
+    EXPECT_FALSE(QFileInfo::exists(out)) << "a failed compile leaves no half-written log";
 
     r = runTool({QStringLiteral("--data"), good, QStringLiteral("--bogus"), QStringLiteral("1")});
     EXPECT_EQ(r.exitCode, 2);
