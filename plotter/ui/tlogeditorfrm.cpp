@@ -443,7 +443,6 @@ void TLogEditorFrm::openCommandLine(const QStringList& arguments)
         m_batchPending = true;
         m_batchFile = arg.mid(6);
     } else if (fileExists(arg)) {
-        m_fileName = arg;
         loadFile(arg);
     } else {
         platform::prompter().error(QStringLiteral("Invalid command or filename parameter: ") + arg);

@@ -56,6 +56,14 @@ TEST(LogEditor, CommandLineNamesMissingFileOrBatch)
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Invalid command or filename parameter: /no/such/file.dat");
     EXPECT_EQ(w.fileName(), "untitled");
+    // A file that is there but cannot be read (here: reading /proc/self/mem
+    // at offset 0 fails) is not made the document's name, so that Save
+    // cannot overwrite it with the empty pages.
+    ui.clear();
+    w.openCommandLine({"/proc/self/mem"});
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(w.fileName(), "untitled");
+    EXPECT_FALSE(w.windowTitle().contains("/proc/self/mem")) << qPrintable(w.windowTitle());
     TLogEditorFrm b;
     b.openCommandLine({"batch=run.txt"});
     EXPECT_TRUE(b.batchPending());
