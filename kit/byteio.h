@@ -18,6 +18,9 @@ public:
         : m_data(reinterpret_cast<const std::uint8_t*>(data)), m_size(size), m_what(std::move(what)) {}
     explicit ByteReader(const QByteArray& a, QString what = QString())
         : ByteReader(a.constData(), a.size(), std::move(what)) {}
+    // The reader keeps a pointer into the bytes: a temporary would be gone
+    // before the first read.
+    explicit ByteReader(QByteArray&&, QString = QString()) = delete;
 
     qsizetype pos() const { return m_pos; }
     qsizetype size() const { return m_size; }

@@ -43,7 +43,8 @@ TEST(StarterData, SampleLogCompilesIntoMoreThanOnePage)
 
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    kit::ByteReader r(file.readAll());
+    const QByteArray bytes = file.readAll();
+    kit::ByteReader r(bytes);
     ASSERT_EQ(r.u16(), plot::KnvHeader);
     r.u16();
     const plot::knv::Header h = plot::knv::Header::read(r);

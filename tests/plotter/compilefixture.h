@@ -35,7 +35,8 @@ inline QStringList listKnv(const QByteArray& data)
     while (r.remaining() >= 4) {
         const std::uint16_t code = r.u16();
         const std::uint16_t len = r.u16();
-        kit::ByteReader b(r.bytes(len));
+        const QByteArray body = r.bytes(len);
+        kit::ByteReader b(body);
         QString line;
         switch (code) {
         case KnvHeader: {

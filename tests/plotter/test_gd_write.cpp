@@ -178,7 +178,8 @@ TEST_F(GdWrite, FinishRewritesTheHeaderWithTheExtents)
     // Ymin -20, Ymax -10, Zmin 1.5, Zmax 0.75.
     EXPECT_EQ(all.left(40).toHex(),
               hex({"0900 2400", R1, R2, "8500000000a0", "8400000000a0", "810000000040", "800000000040"}).toHex());
-    kit::ByteReader r(all.mid(4, 36));
+    const QByteArray headerBytes = all.mid(4, 36);
+    kit::ByteReader r(headerBytes);
     const auto h = plot::knv::Header::read(r);
     EXPECT_EQ(h.Ymin, -20);
     EXPECT_EQ(h.Zmax, 0.75);

@@ -80,7 +80,8 @@ TEST(KeyFile, KeywordLengthIsClampedTo60)
     ASSERT_EQ(written.size(), 76);
     EXPECT_EQ(quint8(written[15]), 60);
 
-    kit::ByteReader shortReader(bytes.left(75));
+    const QByteArray shortBytes = bytes.left(75);
+    kit::ByteReader shortReader(shortBytes);
     EXPECT_THROW(plot::decodeKeyRec(shortReader), kit::FormatError);
 }
 
