@@ -13,6 +13,7 @@
 #include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/exceptionreport.h"
+#include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
 
@@ -39,16 +40,26 @@ namespace {
 const QString KnvFilter = QStringLiteral("Kernavo (*.knv)|*.knv|All Files (*.*)|*.*");
 const QString UntitledCaption = QStringLiteral("Kernavo98 - UNTITLED");
 
-int screenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-}
-
 // A name the user typed without an extension gets the dialog's own.
 QString withExtension(const QString& name, const QString& extension)
 {
     return QFileInfo(name).suffix().isEmpty() ? name + QLatin1Char('.') + extension : name;
+}
+
+// The save dialog of Save As and the exports: the chosen name with the
+// dialog's extension when the user typed none; nothing on Cancel.
+std::optional<QString> askSaveName(const QString& title, const QString& filter, const QString& extension)
+{
+    platform::FileDialogRequest req;
+    req.title = title;
+    req.filter = filter;
+    req.defaultExtension = extension;
+    req.mustExist = false;
+    req.overwritePrompt = true;
+    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return withExtension(*chosen, extension);
 }
 
 QString copyFailureReason(int result)
@@ -74,7 +85,7 @@ void guarded(const std::function<void()>& work)
 }  // namespace
 
 TKernavoFrm::TKernavoFrm(QWidget* parent, bool loadSettings)
-    : QMainWindow(parent), m_view(plot::LogEdSettings, screenPixelsPerInch())
+    : QMainWindow(parent), m_view(plot::LogEdSettings, platform::screenPixelsPerInch())
 {
     if (loadSettings) {
         try {
@@ -338,16 +349,11 @@ void TKernavoFrm::SaveAs1Click()
 {
     if (!m_view.hasLog())
         return;
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Save Compiled Log As...");
-    req.filter = KnvFilter;
-    req.defaultExtension = QStringLiteral("knv");
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("Save Compiled Log As..."), KnvFilter, QStringLiteral("knv"));
+    if (!chosen)
         return;
-    const QString target = withExtension(*chosen, QStringLiteral("knv"));
+    const QString target = *chosen;
     int result = kit::CopyOk;
     platform::prompter().setBusy(true);
     kit::CopyFileTo(m_view.outputFile(), target, result);
@@ -393,16 +399,8 @@ void TKernavoFrm::Open1Click()
 
 std::optional<QString> TKernavoFrm::askPdfFile()
 {
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Print to PDF File");
-    req.filter = QStringLiteral("PDF (*.pdf)|*.pdf|All Files (*.*)|*.*");
-    req.defaultExtension = QStringLiteral("pdf");
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    return withExtension(*chosen, QStringLiteral("pdf"));
+    return askSaveName(QStringLiteral("Print to PDF File"), QStringLiteral("PDF (*.pdf)|*.pdf|All Files (*.*)|*.*"),
+                       QStringLiteral("pdf"));
 }
 
 void TKernavoFrm::Print1Click(bool showDialog)
@@ -467,16 +465,12 @@ void TKernavoFrm::BMP1Click()
             == platform::Answer::Ok)
             break;
     }
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Save Compiled Log As Bitmap");
-    req.filter = QStringLiteral("Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*");
-    req.defaultExtension = QStringLiteral("bmp");
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("Save Compiled Log As Bitmap"),
+                    QStringLiteral("Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*"), QStringLiteral("bmp"));
+    if (!chosen)
         return;
-    guarded([&] { m_view.exportBitmap(withExtension(*chosen, QStringLiteral("bmp")), bits); });
+    guarded([&] { m_view.exportBitmap(*chosen, bits); });
 }
 
 void TKernavoFrm::JPEG1Click()
@@ -487,18 +481,12 @@ void TKernavoFrm::JPEG1Click()
     if (!options)
         return;
     m_jpeg = *options;
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Save Compiled Log As JPEG");
-    req.filter = QStringLiteral("JPEG (*.jpg)|*.jpg|All Files (*.*)|*.*");
-    req.defaultExtension = QStringLiteral("jpg");
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("Save Compiled Log As JPEG"),
+                    QStringLiteral("JPEG (*.jpg)|*.jpg|All Files (*.*)|*.*"), QStringLiteral("jpg"));
+    if (!chosen)
         return;
-    guarded([&] {
-        m_view.exportJpeg(withExtension(*chosen, QStringLiteral("jpg")), m_jpeg.quality, m_jpeg.grayscale);
-    });
+    guarded([&] { m_view.exportJpeg(*chosen, m_jpeg.quality, m_jpeg.grayscale); });
 }
 
 void TKernavoFrm::WMF1Click()
@@ -508,16 +496,12 @@ void TKernavoFrm::WMF1Click()
     const std::optional<int> mode = chooseMetafileMode();
     if (!mode || *mode < 0 || *mode > 3)
         return;
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Save Compiled Log As Metfile");
-    req.filter = QStringLiteral("Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*");
-    req.defaultExtension = QStringLiteral("wmf");
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("Save Compiled Log As Metfile"),
+                    QStringLiteral("Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*"), QStringLiteral("wmf"));
+    if (!chosen)
         return;
-    const QString target = withExtension(*chosen, QStringLiteral("wmf"));
+    const QString target = *chosen;
     guarded([&] {
         plot::MetafileExportRequest request;
         request.sourceFile = m_view.outputFile();
