@@ -74,6 +74,16 @@ TPatternLib* g_object::PatternLib() const
     return m_patterns && m_patterns->isOpen() ? m_patterns.get() : nullptr;
 }
 
+std::optional<TPatternRec> g_object::DrawablePattern(int n) const
+{
+    if (n < 0 || n > TsyMaxPattern)
+        return std::nullopt;
+    TPatternLib* lib = PatternLib();
+    if (!lib || !lib->Get(n) || lib->rec().strokeCount() == 0)
+        return std::nullopt;
+    return lib->rec();
+}
+
 // --- files -------------------------------------------------------------------
 
 QByteArray g_object::headerBody() const
@@ -975,14 +985,10 @@ void g_object::DrawBitmap(const QByteArray&, double, double, double, double) {}
 void g_object::DrawPatternRect(int pattern, double x1, double y1, double x2, double y2, double xScale,
                                double yScale)
 {
-    if (pattern < 0 || pattern > TsyMaxPattern)
+    const std::optional<TPatternRec> found = DrawablePattern(pattern);
+    if (!found)
         return;
-    TPatternLib* lib = PatternLib();
-    if (!lib || !lib->Get(pattern))
-        return;
-    const TPatternRec rec = lib->rec();
-    if (rec.strokeCount() == 0)
-        return;
+    const TPatternRec& rec = *found;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)

@@ -12,6 +12,7 @@
 // Coordinates are drawing units with y upwards; angles are compass bearings
 // in degrees (0 up, 90 right, clockwise).
 
+#include "graphics/libraryrecords.h"
 #include "graphics/stroketext.h"
 #include "kit/file_object.h"
 
@@ -19,6 +20,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QImage;
 
@@ -167,6 +169,9 @@ public:
 
     TSymbolLib* SymbolLib() const;
     TPatternLib* PatternLib() const;
+    // Pattern n's record when n is a system pattern number, the library
+    // holds it and it has strokes to draw; nothing otherwise.
+    std::optional<TPatternRec> DrawablePattern(int n) const;
 
     // Current font and pen colour of the writer.
     const QString& FontName() const { return m_fontName; }

@@ -485,14 +485,10 @@ void tsy2can_object::DrawPatternRect(int pattern, double x1, double y1, double x
     }
     if (xScale <= 0.05 || yScale < 0.05)
         return;
-    if (pattern < 0 || pattern > TsyMaxPattern)
+    const std::optional<TPatternRec> found = DrawablePattern(pattern);
+    if (!found)
         return;
-    TPatternLib* lib = PatternLib();
-    if (!lib || !lib->Get(pattern))
-        return;
-    const TPatternRec rec = lib->rec();
-    if (rec.strokeCount() == 0)
-        return;
+    const TPatternRec& rec = *found;
     DeviceBox box{MapX(x1), MapY(y2), MapX(x2), MapY(y1)};
     if (box.left > box.right)
         std::swap(box.left, box.right);
@@ -522,14 +518,12 @@ void tsy2can_object::BeginPatternPolygon(int pattern, double xScale, double ySca
     }
     if (box.right - box.left <= 0 || box.bottom - box.top <= 0 || points.size() < 3)
         return;
-    if (pattern < 0 || pattern > TsyMaxPattern || !(sx > 0) || !(sy > 0))
+    if (!(sx > 0) || !(sy > 0))
         return;
-    TPatternLib* lib = PatternLib();
-    if (!lib || !lib->Get(pattern))
+    const std::optional<TPatternRec> found = DrawablePattern(pattern);
+    if (!found)
         return;
-    const TPatternRec rec = lib->rec();
-    if (rec.strokeCount() == 0)
-        return;
+    const TPatternRec& rec = *found;
 
     auto triangle = [&](platform::Point a, platform::Point b, platform::Point c) {
         const int w = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
