@@ -180,6 +180,14 @@ void g_object::extendY(double v)
         Ymax = v;
 }
 
+void g_object::extendBox(double x1, double y1, double x2, double y2)
+{
+    extendX(x1);
+    extendX(x2);
+    extendY(y1);
+    extendY(y2);
+}
+
 void g_object::extendZ(double v)
 {
     if (v < Zmin)
@@ -261,19 +269,13 @@ void g_object::WriteEndList()
 void g_object::WriteGrid(double x1, double y1, double x2, double y2, double dx, double dy)
 {
     writeBody(TsyGrid, reals({x1, y1, x2, y2, dx, dy}).data());
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteLine3D(double x1, double y1, double z1, double x2, double y2, double z2)
 {
     writeBody(TsyLine3D, reals({x1, y1, z1, x2, y2, z2}).data());
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
     extendZ(z1);
     extendZ(z2);
 }
@@ -286,10 +288,7 @@ void g_object::WritePatternRect(int pattern, double x1, double y1, double x2, do
     w.real6(xScale);
     w.real6(yScale);
     writeBody(TsyPatternRect, w.data());
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WritePenColor(std::uint32_t color)
@@ -343,28 +342,19 @@ void g_object::WriteLine(double x, double y, double length, double bearing)
 void g_object::WriteRectangle(double x1, double y1, double x2, double y2)
 {
     writeBody(TsyRectangle, reals({x1, y1, x2, y2}).data());
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteFilledRect(double x1, double y1, double x2, double y2)
 {
     writeBody(TsyFilledRect, reals({x1, y1, x2, y2}).data());
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteFilledRect2(double x1, double y1, double x2, double y2)
 {
     writeBody(TsyFilledRect2, reals({x1, y1, x2, y2}).data());
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WritePie(double x, double y, double radius, double start, double end)
@@ -486,10 +476,7 @@ void g_object::WriteLongText(std::uint8_t flag, const QString& text, double x1, 
     QByteArray chars = toTsyBytes(text).left(0xFFFE);
     chars.append('\0');
     writeBody(TsyString, chars);
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteRecord32(std::uint8_t b1, std::uint32_t value, std::uint8_t b2, double x1, double y1, double x2,
@@ -500,10 +487,7 @@ void g_object::WriteRecord32(std::uint8_t b1, std::uint32_t value, std::uint8_t 
     b.u32(value);
     b.u8(b2);
     writeBody(TsyRecord32, b.data());
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteBitmap(const QByteArray& image, double x1, double y1, double x2, double y2)
@@ -513,10 +497,7 @@ void g_object::WriteBitmap(const QByteArray& image, double x1, double y1, double
     b.zeros(4);
     writeBody(TsyBitmap, b.data());
     WriteGlobal(image);
-    extendX(x1);
-    extendX(x2);
-    extendY(y1);
-    extendY(y2);
+    extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteAlignedText(int angle, std::uint8_t alignment, double x, double y, double z, double height,

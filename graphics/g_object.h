@@ -189,6 +189,7 @@ protected:
 private:
     void extendX(double v);
     void extendY(double v);
+    void extendBox(double x1, double y1, double x2, double y2);
     void extendZ(double v);
     void writeBody(std::uint16_t code, const QByteArray& body);
     QByteArray readBody(std::uint16_t code, std::uint16_t length);
