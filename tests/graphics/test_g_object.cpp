@@ -37,19 +37,12 @@ QByteArray headerAndFont(std::initializer_list<double> extents)
     return w.data();
 }
 
-class TsyFiles : public ::testing::Test {
+class TsyFiles : public tsytest::GraphicFileTest {
 protected:
-    QString path(const QString& name = QStringLiteral("t.tsy")) const { return m_dir.filePath(name); }
-
     // Writes a graphic with the given writer calls and returns its bytes.
     QByteArray write(const std::function<void(gfx::g_object&)>& body, const QString& name = QStringLiteral("t.tsy"))
     {
-        gfx::g_object g;
-        g.FileName = path(name);
-        g.OpenWrite();
-        body(g);
-        g.WriteHeader();
-        g.Close();
+        writeGraphic(body, name);
         return tsytest::readBytes(path(name));
     }
 
@@ -62,11 +55,6 @@ protected:
         calls.removeAll(QStringLiteral("SetFont \"Arial\" 12 0"));
         return calls;
     }
-
-    LibraryFolder m_libs;
-    platform::ScriptedPrompter m_prompter;
-    platform::ScopedPrompter m_scoped{m_prompter};
-    QTemporaryDir m_dir;
 };
 
 TEST_F(TsyFiles, PolylineFileIsByteExact)

@@ -19,19 +19,9 @@ using tsytest::LibraryFolder;
 
 namespace {
 
-class CanvasRender : public ::testing::Test {
+class CanvasRender : public tsytest::GraphicFileTest {
 protected:
-    QString path() const { return m_dir.filePath(QStringLiteral("c.tsy")); }
-
-    void write(const std::function<void(gfx::g_object&)>& body)
-    {
-        gfx::g_object g;
-        g.FileName = path();
-        g.OpenWrite();
-        body(g);
-        g.WriteHeader();
-        g.Close();
-    }
+    void write(const std::function<void(gfx::g_object&)>& body) { writeGraphic(body); }
 
     // Renders with one drawing unit per inch and 100 device units per inch,
     // origin (0, 0): drawing x maps to 100 x + 1, drawing y to 999 - 100 y on
@@ -61,11 +51,6 @@ protected:
         lines.removeLast();
         return lines;
     }
-
-    LibraryFolder m_libs;
-    platform::ScriptedPrompter m_prompter;
-    platform::ScopedPrompter m_scoped{m_prompter};
-    QTemporaryDir m_dir;
 };
 
 TEST_F(CanvasRender, DefaultMapping)

@@ -12,11 +12,13 @@
 #include "graphics/libraryrecords.h"
 #include "graphics/replayservices.h"
 #include "kit/byteio.h"
+#include "platform/scriptedprompter.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tsytest {
@@ -86,6 +88,29 @@ inline QString num(double v)
         s = QStringLiteral("0.00");
     return s;
 }
+
+// A test with the fixture libraries, a quiet prompter and a folder for
+// graphic files written through g_object.
+class GraphicFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("t.tsy")) const { return m_dir.filePath(name); }
+
+    // Writes a graphic with the given writer calls.
+    void writeGraphic(const std::function<void(gfx::g_object&)>& body, const QString& name = QStringLiteral("t.tsy"))
+    {
+        gfx::g_object g;
+        g.FileName = path(name);
+        g.OpenWrite();
+        body(g);
+        g.WriteHeader();
+        g.Close();
+    }
+
+    LibraryFolder m_libs;
+    platform::ScriptedPrompter m_prompter;
+    platform::ScopedPrompter m_scoped{m_prompter};
+    QTemporaryDir m_dir;
+};
 
 // Logs every handler call as one line: name and arguments.
 class RecordingReplay : public gfx::g_object {
