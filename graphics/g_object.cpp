@@ -1098,19 +1098,7 @@ void g_object::DrawText(const QString&, double, double) {}
 void g_object::DrawAxis(bool verticalLabels, bool automatic, double x1, double y1, double x2, double y2,
                         double xmin, double ymin, double xmax, double ymax, double xMajor, double yMajor)
 {
-    AxisFrame frame;
-    frame.x1 = x1;
-    frame.y1 = y1;
-    frame.x2 = x2;
-    frame.y2 = y2;
-    frame.xmin = xmin;
-    frame.ymin = ymin;
-    frame.xmax = xmax;
-    frame.ymax = ymax;
-    frame.verticalLabels = verticalLabels;
-    frame.automatic = automatic;
-    frame.xMajor = xMajor;
-    frame.yMajor = yMajor;
+    const AxisFrame frame{x1, y1, x2, y2, xmin, ymin, xmax, ymax, verticalLabels, automatic, xMajor, yMajor};
     AxisPainter painter;
     painter.line = [this](double a, double b, double c, double d) { DrawLine(a, b, c, d); };
     painter.label = [this](double bearing, const QString& text, bool draw, double x, double y, double cw,

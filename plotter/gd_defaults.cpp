@@ -392,19 +392,10 @@ void gd_object::DrawPolygon(std::int32_t pattern, double xDensity, double yDensi
 
 void gd_object::DrawAxis(const knv::Axis& axis)
 {
-    gfx::AxisFrame frame;
-    frame.x1 = axis.x1;
-    frame.y1 = axis.y1;
-    frame.x2 = axis.x2;
-    frame.y2 = axis.y2;
-    frame.xmin = axis.xMin;
-    frame.ymin = axis.yMin;
-    frame.xmax = axis.xMax;
-    frame.ymax = axis.yMax;
-    frame.automatic = axis.automatic != 0;
-    frame.verticalLabels = false;  // the record's second flag is not used
-    frame.xMajor = axis.xInterval;
-    frame.yMajor = axis.yInterval;
+    // The record's second flag is not used: labels never turn along the side.
+    const gfx::AxisFrame frame{axis.x1,   axis.y1,   axis.x2, axis.y2,
+                               axis.xMin, axis.yMin, axis.xMax, axis.yMax,
+                               false,     axis.automatic != 0, axis.xInterval, axis.yInterval};
     gfx::AxisPainter painter;
     painter.line = [this](double x1, double y1, double x2, double y2) { DrawLine(x1, y1, x2, y2); };
     painter.label = [this](double bearing, const QString& text, bool draw, double x, double y, double cw, double ch) {

@@ -99,11 +99,16 @@ void DrawScaleBar(CompileState& s, const TDesignEntity& bar)
     if (!(Mj > 0))
         return;
 
+    // The first tick at or below the plot top, and on elevation bars the
+    // elevation it stands for.
+    auto firstTick = [&](double step, double& depth, double& value) {
+        if (elevation)
+            elevationStart(s.elevation, s.PT, step, depth, value);
+        else
+            depth = FirstTick(s.PT, step);
+    };
     double e = 0, m = 0;
-    if (elevation)
-        elevationStart(s.elevation, s.PT, Mj, e, m);
-    else
-        e = FirstTick(s.PT, Mj);
+    firstTick(Mj, e, m);
     const long long n = stepCount(e, s.PB, Mj);
     log.WriteFont(bar.shortStringBytes(off::scalebar::FontName, 32), bar.i16(off::scalebar::FontSize),
                   bar.u8(off::scalebar::FontStyle));
@@ -124,10 +129,7 @@ void DrawScaleBar(CompileState& s, const TDesignEntity& bar)
     if (!(Mn > 0))
         return;
     double em = 0, mm = 0;
-    if (elevation)
-        elevationStart(s.elevation, s.PT, Mn, em, mm);
-    else
-        em = FirstTick(s.PT, Mn);
+    firstTick(Mn, em, mm);
     const long long nm = stepCount(em, s.PB, Mn);
     const double minorLeft = bar.real6(off::scalebar::MinorLeft);
     const double minorRight = bar.real6(off::scalebar::MinorRight);
