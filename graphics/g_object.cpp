@@ -9,6 +9,7 @@
 #include "kit/byteio.h"
 #include "kit/error.h"
 #include "kit/numbertext.h"
+#include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 
 #include <QImage>
@@ -151,10 +152,7 @@ void g_object::TextExtent(const QString& text, double size, double& width, doubl
     platform::Font font;
     font.face = m_fontName;
     font.height = fontHeight;
-    font.weight = (m_fontStyle & 1) ? 700 : 400;
-    font.italic = (m_fontStyle & 2) != 0;
-    font.underline = (m_fontStyle & 4) != 0;
-    font.strikeOut = (m_fontStyle & 8) != 0;
+    platform::applyFontStyle(font, m_fontStyle);
     platform::Canvas& c = measuringCanvas();
     c.setFont(font);
     const platform::Size s = c.textExtent(text);

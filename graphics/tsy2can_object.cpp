@@ -217,10 +217,7 @@ void tsy2can_object::SetFont(const QString& name, int height, std::uint8_t style
     platform::Font f = canvas().font();
     f.face = name;
     f.height = height;
-    f.weight = (style & 1) ? 700 : 400;
-    f.italic = (style & 2) != 0;
-    f.underline = (style & 4) != 0;
-    f.strikeOut = (style & 8) != 0;
+    platform::applyFontStyle(f, style);
     canvas().setFont(f);
 }
 

@@ -96,6 +96,19 @@ QFont toQFont(const Font& f, int dpi)
     return q;
 }
 
+void applyFontStyle(Font& font, int style)
+{
+    font.weight = (style & 1) ? 700 : 400;
+    font.italic = (style & 2) != 0;
+    font.underline = (style & 4) != 0;
+    font.strikeOut = (style & 8) != 0;
+}
+
+int fontStyleBits(const Font& font)
+{
+    return (font.weight >= 700 ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) | (font.strikeOut ? 8 : 0);
+}
+
 FontMetrics canvasFontMetrics(const QFont& f, const QFontMetrics& fm)
 {
     FontMetrics m;

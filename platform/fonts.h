@@ -24,6 +24,10 @@ QFont toQFont(const Font& font, const QPaintDevice* device);
 // The same for a surface of the given resolution (metafile units per inch).
 QFont toQFont(const Font& font, int dpi);
 
+// The files' one-byte font style: 1 bold, 2 italic, 4 underline, 8 strike-out.
+void applyFontStyle(Font& font, int style);
+int fontStyleBits(const Font& font);
+
 // The canvas's metrics of font f as measured by fm (GDI's fields: internal
 // leading is the cell height less the em size).
 FontMetrics canvasFontMetrics(const QFont& f, const QFontMetrics& fm);

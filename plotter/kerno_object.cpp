@@ -210,10 +210,7 @@ void kerno_object::SetFont(const QByteArray& name, std::int32_t size, std::uint8
     f.face = text1252(name);
     f.height = std::clamp(platform::fontHeightForPoints(std::clamp(size, -10000, 10000), PixelsPerInch),
                           -MaxFontHeight, MaxFontHeight);
-    f.weight = (style & 1) ? 700 : 400;
-    f.italic = (style & 2) != 0;
-    f.underline = (style & 4) != 0;
-    f.strikeOut = (style & 8) != 0;
+    platform::applyFontStyle(f, style);
     canvas().setFont(f);
 }
 

@@ -4,6 +4,7 @@
 #include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/codepage.h"
+#include "platform/fonts.h"
 #include "platform/wmfwriter.h"
 #include "plotter/logedsettings.h"
 #include "plotter/wrapdrawtext.h"
@@ -393,8 +394,7 @@ void logmf_object::DrawHeaderText(std::int32_t size, std::int32_t angle, double 
     platform::Canvas& c = canvas();
     if (deferring()) {
         const platform::Font& f = c.font();
-        const std::uint8_t style = std::uint8_t((f.weight >= 700 ? 1 : 0) | (f.italic ? 2 : 0) |
-                                                (f.underline ? 4 : 0) | (f.strikeOut ? 8 : 0));
+        const std::uint8_t style = std::uint8_t(platform::fontStyleBits(f));
         gd_object& s = m_scratch->log;
         s.WriteFont(platform::toWindows1252(f.face).left(40), m_fontPoints, style);
         s.WriteHeaderText(size, angle, x, y, shown, band);

@@ -13,10 +13,7 @@ void CanvasMeasurer::setFont(const QString& face, int points, int style)
     platform::Font f;
     f.face = face;
     f.height = platform::fontHeightForPoints(points, m_canvas.dpiY());
-    f.weight = (style & 1) ? 700 : 400;
-    f.italic = (style & 2) != 0;
-    f.underline = (style & 4) != 0;
-    f.strikeOut = (style & 8) != 0;
+    platform::applyFontStyle(f, style);
     m_canvas.setFont(f);
 }
 
