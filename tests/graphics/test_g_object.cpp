@@ -251,12 +251,7 @@ TEST_F(TsyFiles, ReplayCallsOneHandlerPerRecord)
         std::function<void(gfx::g_object&)> write;
         QStringList calls;
     };
-    auto L = [](std::initializer_list<const char*> l) {
-        QStringList s;
-        for (const char* c : l)
-            s << QString::fromLatin1(c);
-        return s;
-    };
+    const auto L = tsytest::lines;
     const Case cases[] = {
         {"arc", [](gfx::g_object& g) { g.WriteArc(1, 2, 3, 10, 20); }, L({"DrawArc 1.00 2.00 3.00 10.00 20.00"})},
         {"fill colour", [](gfx::g_object& g) { g.WriteFillColor(0xABCDEF); }, L({"SetFillColor abcdef"})},
@@ -362,12 +357,7 @@ TEST_F(TsyFiles, DefaultExpansions)
         int lines;           // DrawLine calls
         QStringList checks;  // calls that must be among them
     };
-    auto L = [](std::initializer_list<const char*> l) {
-        QStringList s;
-        for (const char* c : l)
-            s << QString::fromLatin1(c);
-        return s;
-    };
+    const auto L = tsytest::lines;
     const Case cases[] = {
         // 360 one-degree steps and a final segment of length 0.
         {"circle", [](gfx::g_object& g) { g.WriteCircle(0, 0, 1); }, 361,

@@ -87,12 +87,7 @@ TEST_F(CanvasRender, CanvasCallsOfEveryRecordKind)
         QStringList calls;
         std::function<void(gfx::tsy2can_object&)> setup = {};
     };
-    auto L = [](std::initializer_list<const char*> l) {
-        QStringList s;
-        for (const char* c : l)
-            s << QString::fromLatin1(c);
-        return s;
-    };
+    const auto L = tsytest::lines;
     const Case cases[] = {
         {"line", [](gfx::g_object& g) { g.WriteLine3D(0, 0, 5, 1, 1, 5); }, L({"moveTo 1 999", "lineTo 101 899"})},
         {"bearing line", [](gfx::g_object& g) { g.WriteLine(1, 1, 2, 90); }, L({"moveTo 101 899", "lineTo 301 899"})},

@@ -89,6 +89,15 @@ inline QString num(double v)
     return s;
 }
 
+// Expected call lines of a table case.
+inline QStringList lines(std::initializer_list<const char*> l)
+{
+    QStringList s;
+    for (const char* c : l)
+        s << QString::fromLatin1(c);
+    return s;
+}
+
 // A test with the fixture libraries, a quiet prompter and a folder for
 // graphic files written through g_object.
 class GraphicFileTest : public ::testing::Test {
