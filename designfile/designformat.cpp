@@ -1,7 +1,7 @@
 #include "designfile/designformat.h"
 
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "graphics/libraryrecords.h"
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 
 namespace gfx {
 

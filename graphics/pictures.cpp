@@ -1,6 +1,6 @@
 #include "graphics/pictures.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/bmpio.h"
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"

@@ -1,6 +1,6 @@
 #include "graphics/recordfile.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <QSaveFile>
 #include <climits>

@@ -3,7 +3,7 @@
 #include "graphics/patternlib.h"
 #include "graphics/replayservices.h"
 #include "graphics/tsycodes.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/bmpio.h"
 #include "platform/fonts.h"
 

@@ -1,7 +1,7 @@
 #include "graphics/tsyimage.h"
 
 #include "graphics/tsy2can_object.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/paintercanvas.h"
 
 #include <algorithm>

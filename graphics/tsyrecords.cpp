@@ -1,7 +1,7 @@
 #include "graphics/tsyrecords.h"
 
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "platform/codepage.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "kit/file_object.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/prompter.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "kit/numberederror.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/numbertext.h"
 #include "kit/programdirs.h"
 #include "platform/codepage.h"

@@ -1,6 +1,6 @@
 #include "kit/numbertext.h"
 
-#include "kit/real6.h"
+#include "base/real6.h"
 
 #include <QLocale>
 #include <cmath>

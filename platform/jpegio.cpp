@@ -1,6 +1,6 @@
 #include "platform/jpegio.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/bmpio.h"
 
 #include <QFile>

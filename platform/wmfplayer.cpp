@@ -1,7 +1,7 @@
 #include "platform/wmfplayer.h"
 
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/wmfrecords.h"

@@ -1,6 +1,6 @@
 #include "platform/wmfwriter.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"

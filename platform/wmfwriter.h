@@ -14,7 +14,7 @@
 
 #include "platform/statefulcanvas.h"
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 
 #include <QByteArray>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "plotter/datadocument.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "plotter/datafile.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/prompter.h"
 #include "plotter/datadocument.h"
 #include "plotter/filetext.h"

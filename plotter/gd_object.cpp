@@ -1,7 +1,7 @@
 #include "plotter/gd_object.h"
 
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "plotter/gd_services.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "plotter/kerno_object.h"
 
 #include "graphics/pictures.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/programdirs.h"
 #include "platform/bmpio.h"
 #include "platform/codepage.h"

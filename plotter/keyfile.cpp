@@ -1,7 +1,7 @@
 #include "plotter/keyfile.h"
 
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "plotter/filetext.h"
 
 #include <QFile>

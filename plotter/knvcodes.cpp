@@ -1,6 +1,6 @@
 #include "plotter/knvcodes.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 
 namespace plot {
 

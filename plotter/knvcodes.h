@@ -13,7 +13,7 @@
 // page's top-left corner, y downwards, plus the band (1 first-page header,
 // 2 following-page header, 3 footer).
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 
 #include <QByteArray>
 #include <cstdint>

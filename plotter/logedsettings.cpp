@@ -1,7 +1,7 @@
 #include "plotter/logedsettings.h"
 
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "platform/filelookup.h"
 #include "plotter/filetext.h"
 

@@ -1,6 +1,6 @@
 #include "plotter/logmf_object.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/codepage.h"

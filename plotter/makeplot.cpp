@@ -7,7 +7,7 @@
 #include "plotter/logedsettings.h"
 #include "plotter/readdesign.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/prompter.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "plotter/pagegeometry.h"
 
-#include "kit/real6.h"
+#include "base/real6.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "plotter/logedsettings.h"
 #include "plotter/makeplot.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/numbertext.h"
 #include "kit/status.h"
 #include "platform/bmpio.h"

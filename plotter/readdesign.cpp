@@ -5,7 +5,7 @@
 #include "plotter/scalebargrid.h"
 
 #include "designfile/designformat.h"
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "plotter/ttextscanner.h"
 
-#include "kit/error.h"
-#include "kit/real6.h"
+#include "base/error.h"
+#include "base/real6.h"
 #include "platform/codepage.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // compiling are written (no new date line), so that round trips can be
 // checked on any file.
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/datadocument.h"
 #include "plotter/datafile.h"

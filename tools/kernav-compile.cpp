@@ -34,7 +34,7 @@
 #include "plotter/makeplot.h"
 #include "plotter/measurecanvas.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/scriptedprompter.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // folder. Messages that the replay would show are printed instead.
 
 #include "graphics/tsyimage.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/scriptedprompter.h"
 
 #include <QGuiApplication>

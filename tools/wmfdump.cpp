@@ -2,7 +2,7 @@
 // record name, size in 16-bit words, then the parameters as signed 16-bit
 // words (texts and face names also as text).
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/codepage.h"
 #include "platform/wmfplayer.h"
 #include "platform/wmfrecords.h"

@@ -4,7 +4,7 @@
 // the height keeps the picture's proportions. OUT may end in .png, .bmp or
 // .jpg.
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
 #include "platform/paintercanvas.h"

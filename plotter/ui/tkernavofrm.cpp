@@ -8,7 +8,7 @@
 #include "plotter/ui/tgotodlg.h"
 #include "plotter/ui/twmfdlg.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"

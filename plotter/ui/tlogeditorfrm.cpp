@@ -1,6 +1,6 @@
 #include "plotter/ui/tlogeditorfrm.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/programdirs.h"
 #include "platform/exceptionreport.h"
 #include "platform/prompter.h"

@@ -4,7 +4,7 @@
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include "designfile/designformat.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"

@@ -2,7 +2,7 @@
 // file and libraries, without a question or a message, into a log longer
 // than one page at the default scale.
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "platform/paintercanvas.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/gd_object.h"

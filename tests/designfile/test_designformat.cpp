@@ -1,7 +1,7 @@
 #include "designfile/designformat.h"
 #include "designfixture.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "graphics/patternlib.h"
 #include "graphics/symbollib.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/scriptedprompter.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "graphics/replayservices.h"
 #include "graphics/tsy2can_object.h"
 #include "graphics/tsyimage.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/bmpio.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"

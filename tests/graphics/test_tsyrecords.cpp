@@ -1,6 +1,6 @@
 #include "graphics/tsycodes.h"
 #include "graphics/tsyrecords.h"
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "graphics/g_object.h"
 #include "graphics/libraryrecords.h"
 #include "graphics/replayservices.h"
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "platform/scriptedprompter.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "kit/appsettings.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/programdirs.h"
-#include "kit/real6.h"
+#include "base/real6.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/file_object.h"
 #include "platform/scriptedprompter.h"
 

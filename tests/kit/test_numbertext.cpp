@@ -1,6 +1,6 @@
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/numbertext.h"
-#include "kit/real6.h"
+#include "base/real6.h"
 
 #include <gtest/gtest.h>
 

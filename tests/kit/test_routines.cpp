@@ -2,7 +2,7 @@
 #include "kit/geometry.h"
 #include "kit/messagebox.h"
 #include "kit/ranges.h"
-#include "kit/real6.h"
+#include "base/real6.h"
 #include "kit/textsplit.h"
 #include "platform/process.h"
 #include "platform/scriptedprompter.h"

@@ -1,6 +1,6 @@
 #include "platform/bmpio.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <QProcess>
 #include <QStandardPaths>

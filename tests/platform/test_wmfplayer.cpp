@@ -1,6 +1,6 @@
 #include "platform/wmfplayer.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/wmfrecords.h"

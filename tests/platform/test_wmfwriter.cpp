@@ -1,6 +1,6 @@
 #include "platform/wmfwriter.h"
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "platform/wmfrecords.h"
 #include "libwmffonts.h"
 

@@ -11,7 +11,7 @@
 #include "plotter/logedsettings.h"
 #include "plotter/makeplot.h"
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 
 #include <QDir>
 #include <QFile>

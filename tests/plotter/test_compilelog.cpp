@@ -2,7 +2,7 @@
 
 #include "plotter/compilestate.h"
 
-#include "kit/real6.h"
+#include "base/real6.h"
 #include "platform/scriptedprompter.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "gd_recorder.h"
 
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "kit/status.h"
 #include "platform/scriptedprompter.h"
 

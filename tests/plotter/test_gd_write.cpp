@@ -1,6 +1,6 @@
 // Writing compiled logs: record bytes, extents and the finished header.
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "plotter/gd_object.h"
 #include "platform/scriptedprompter.h"
 

@@ -3,7 +3,7 @@
 
 #include "outsidetool.h"
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "platform/jpegio.h"
 
 #include <QFile>

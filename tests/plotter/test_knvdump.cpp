@@ -1,7 +1,7 @@
 // The compiled-log listing that golden tests of the compiler compare.
 // Set UPDATE_GOLDEN=1 to rewrite the golden file, then review the diff.
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "plotter/gd_object.h"
 #include "plotter/knvdump.h"
 

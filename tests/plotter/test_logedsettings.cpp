@@ -1,5 +1,5 @@
-#include "kit/byteio.h"
-#include "kit/error.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "plotter/logedsettings.h"
 
 #include <QDir>

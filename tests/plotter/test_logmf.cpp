@@ -8,7 +8,7 @@
 #include "compilefixture.h"
 #include "kernopage.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "kit/programdirs.h"
 #include "platform/bmpio.h"
 #include "platform/codepage.h"

@@ -6,8 +6,8 @@
 
 #include "graphics/qtprinters.h"
 
-#include "kit/byteio.h"
-#include "kit/real6.h"
+#include "base/byteio.h"
+#include "base/real6.h"
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"

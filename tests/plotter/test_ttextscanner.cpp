@@ -1,6 +1,6 @@
 #include "plotter/ttextscanner.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 
 #include "../designfile/designfixture.h"
 
-#include "kit/byteio.h"
+#include "base/byteio.h"
 #include "kit/programdirs.h"
 #include "platform/scriptedprompter.h"
 #include "platform/singleinstance.h"

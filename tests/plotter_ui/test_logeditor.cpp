@@ -1,4 +1,4 @@
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/datafile.h"
 #include "plotter/logedsettings.h"

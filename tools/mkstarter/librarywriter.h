@@ -6,7 +6,7 @@
 
 #include "graphics/patternlib.h"
 #include "graphics/symbollib.h"
-#include "kit/error.h"
+#include "base/error.h"
 #include "tools/mkstarter/strokes.h"
 
 #include <QFile>

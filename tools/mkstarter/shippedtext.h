@@ -3,7 +3,7 @@
 // sample data): stored with CR LF line ends in Windows-1252, like every
 // text file the programs read.
 
-#include "kit/error.h"
+#include "base/error.h"
 #include "platform/codepage.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // colours and page-number fields), blank lines are skipped, and every
 // complaint names the file and line.
 
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "kit/byteio.h"
-#include "kit/error.h"
-#include "kit/real6.h"
+#include "base/byteio.h"
+#include "base/error.h"
+#include "base/real6.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "kit/real6.h"
+#include "base/real6.h"
 
-#include "kit/error.h"
+#include "base/error.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // Little-endian assembly of values, byte by byte, for every binary format of
 // the system. The reader checks each access against the bytes that remain.
 
-#include "kit/error.h"
-#include "kit/real6.h"
+#include "base/error.h"
+#include "base/real6.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,180 @@
+#pragma once
+// Record layouts written once. A record family describes its fields in one
+// function template that the reader, the writer and the dump tools all
+// visit, so a field can never be read in one order and written in another:
+//
+//   template <class V> void fields(V& v, Rec& r)
+//   {
+//       v.real6("x1", r.x1);
+//       v.pad(4);
+//       v.u8("layout", r.layout);
+//       v.shortString("name", r.name, 30);
+//   }
+//
+//   Rec rec = kit::readFields<Rec>(reader);
+//   kit::writeFields(writer, rec);
+//   kit::FieldLister list;  fields(list, rec);  list.text();
+//
+// Short strings are the length-prefixed strings of the stored files: one
+// length byte, then `capacity` bytes of which the first `length` count. The
+// bytes are kept as they stand (Windows-1252); callers convert for display.
+
+#include "base/byteio.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+namespace kit {
+
+class FieldReader {
+public:
+    explicit FieldReader(ByteReader& r) : m_r(r) {}
+
+    void u8(const char*, std::uint8_t& v) { v = m_r.u8(); }
+    void i8(const char*, std::int8_t& v) { v = m_r.i8(); }
+    void u16(const char*, std::uint16_t& v) { v = m_r.u16(); }
+    void i16(const char*, std::int16_t& v) { v = m_r.i16(); }
+    void u32(const char*, std::uint32_t& v) { v = m_r.u32(); }
+    void i32(const char*, std::int32_t& v) { v = m_r.i32(); }
+    void color(const char*, std::uint32_t& v) { v = m_r.u32(); }
+    void f32(const char*, float& v) { v = m_r.f32(); }
+    void f64(const char*, double& v) { v = m_r.f64(); }
+    void real6(const char*, double& v) { v = m_r.real6(); }
+    void boolean(const char*, bool& v) { v = m_r.u8() != 0; }
+    void bytes(const char*, QByteArray& v, qsizetype n) { v = m_r.bytes(n); }
+    void shortString(const char*, QByteArray& v, int capacity)
+    {
+        const qsizetype at = m_r.pos();
+        const int n = m_r.u8();
+        if (n > capacity)
+            throw FormatError(QString(), at, QStringLiteral("Text of %1 bytes in a field of %2 at byte %3").arg(n).arg(capacity).arg(at));
+        v = m_r.bytes(n);
+        m_r.skip(capacity - n);
+    }
+    void pad(qsizetype n) { m_r.skip(n); }
+
+private:
+    ByteReader& m_r;
+};
+
+class FieldWriter {
+public:
+    explicit FieldWriter(ByteWriter& w) : m_w(w) {}
+
+    void u8(const char*, const std::uint8_t& v) { m_w.u8(v); }
+    void i8(const char*, const std::int8_t& v) { m_w.i8(v); }
+    void u16(const char*, const std::uint16_t& v) { m_w.u16(v); }
+    void i16(const char*, const std::int16_t& v) { m_w.i16(v); }
+    void u32(const char*, const std::uint32_t& v) { m_w.u32(v); }
+    void i32(const char*, const std::int32_t& v) { m_w.i32(v); }
+    void color(const char*, const std::uint32_t& v) { m_w.u32(v); }
+    void f32(const char*, const float& v) { m_w.f32(v); }
+    void f64(const char*, const double& v) { m_w.f64(v); }
+    void real6(const char*, const double& v) { m_w.real6(v); }
+    void boolean(const char*, const bool& v) { m_w.u8(v ? 1 : 0); }
+    void bytes(const char*, const QByteArray& v, qsizetype n)
+    {
+        const qsizetype k = std::min(n, v.size());
+        m_w.bytes(v.constData(), k);
+        m_w.zeros(n - k);
+    }
+    // A text longer than the field is cut, as the stored format can hold no more.
+    void shortString(const char*, const QByteArray& v, int capacity)
+    {
+        const int n = int(std::min<qsizetype>(v.size(), capacity));
+        m_w.u8(std::uint8_t(n));
+        m_w.bytes(v.constData(), n);
+        m_w.zeros(capacity - n);
+    }
+    void pad(qsizetype n) { m_w.zeros(n); }
+
+private:
+    ByteWriter& m_w;
+};
+
+// Lists the fields as "name=value" words, one space before each: reals in
+// their shortest exact form, colours as 0x%08x, texts quoted with C escapes.
+class FieldLister {
+public:
+    void u8(const char* n, std::uint8_t v) { add(n, QString::number(v)); }
+    void i8(const char* n, std::int8_t v) { add(n, QString::number(v)); }
+    void u16(const char* n, std::uint16_t v) { add(n, QString::number(v)); }
+    void i16(const char* n, std::int16_t v) { add(n, QString::number(v)); }
+    void u32(const char* n, std::uint32_t v) { add(n, QString::number(v)); }
+    void i32(const char* n, std::int32_t v) { add(n, QString::number(v)); }
+    void color(const char* n, std::uint32_t v) { add(n, QStringLiteral("0x%1").arg(v, 8, 16, QLatin1Char('0'))); }
+    void f32(const char* n, float v) { add(n, realText(v)); }
+    void f64(const char* n, double v) { add(n, realText(v)); }
+    void real6(const char* n, double v) { add(n, realText(v)); }
+    void boolean(const char* n, bool v) { add(n, QString::number(v ? 1 : 0)); }
+    void bytes(const char* n, const QByteArray& v, qsizetype) { add(n, quoted(v)); }
+    void shortString(const char* n, const QByteArray& v, int) { add(n, quoted(v)); }
+    void pad(qsizetype) {}
+
+    const QString& text() const { return m_text; }
+    void clear() { m_text.clear(); }
+
+    static QString realText(double v)
+    {
+        std::array<char, 64> buf{};
+        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+        return QString::fromLatin1(buf.data(), int(res.ptr - buf.data()));
+    }
+
+    static QString quoted(const QByteArray& bytes)
+    {
+        QString out = QStringLiteral("\"");
+        for (const char c : bytes) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out += QLatin1Char('\\');
+                out += QLatin1Char(c);
+            } else if (c == '\r') {
+                out += QStringLiteral("\\r");
+            } else if (u >= 32 && u <= 126) {
+                out += QLatin1Char(c);
+            } else {
+                out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+            }
+        }
+        return out + QLatin1Char('"');
+    }
+
+private:
+    void add(const char* name, const QString& value)
+    {
+        m_text += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + value;
+    }
+    QString m_text;
+};
+
+template <class Rec>
+Rec readFields(ByteReader& r)
+{
+    Rec rec{};
+    FieldReader v(r);
+    fields(v, rec);
+    return rec;
+}
+
+// The writer only reads the record; the one description takes it by
+// non-const reference so that the reader can fill it.
+template <class Rec>
+void writeFields(ByteWriter& w, const Rec& rec)
+{
+    FieldWriter v(w);
+    fields(v, const_cast<Rec&>(rec));
+}
+
+template <class Rec>
+QString listFields(const Rec& rec)
+{
+    FieldLister v;
+    fields(v, const_cast<Rec&>(rec));
+    return v.text();
+}
+
+}  // namespace kit

@@ -1,0 +1,57 @@
+#include "base/fields.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Sample {
+    double x = 0;
+    std::uint8_t layout = 0;
+    std::int16_t count = 0;
+    std::uint32_t colour = 0;
+    QByteArray name;
+    bool on = false;
+};
+
+template <class V>
+void fields(V& v, Sample& r)
+{
+    v.real6("x", r.x);
+    v.pad(2);
+    v.u8("layout", r.layout);
+    v.i16("count", r.count);
+    v.color("colour", r.colour);
+    v.shortString("name", r.name, 5);
+    v.boolean("on", r.on);
+}
+
+TEST(Fields, OneDescriptionReadsWhatItWrote)
+{
+    const Sample in{-12.5, 7, -300, 0x00ff8000, "ab\"c", true};
+    kit::ByteWriter w;
+    kit::writeFields(w, in);
+    ASSERT_EQ(w.size(), 6 + 2 + 1 + 2 + 4 + 6 + 1);
+    kit::ByteReader r(w.data());
+    const Sample out = kit::readFields<Sample>(r);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(kit::listFields(out), kit::listFields(in));
+    EXPECT_EQ(kit::listFields(out), QStringLiteral(" x=-12.5 layout=7 count=-300 colour=0x00ff8000 name=\"ab\\\"c\" on=1"));
+}
+
+TEST(Fields, ShortStringsAreCheckedAndCut)
+{
+    // A length byte beyond the field's capacity is a damaged record, not a read past it.
+    QByteArray bad(6 + 2 + 1 + 2 + 4 + 6 + 1, '\0');
+    bad[15] = char(9);
+    kit::ByteReader r(bad);
+    EXPECT_THROW(kit::readFields<Sample>(r), kit::FormatError);
+
+    Sample longName;
+    longName.name = "abcdefgh";
+    kit::ByteWriter w;
+    kit::writeFields(w, longName);
+    kit::ByteReader back(w.data());
+    EXPECT_EQ(kit::readFields<Sample>(back).name, QByteArray("abcde"));
+}
+
+}  // namespace
