@@ -24,6 +24,7 @@
 // it prints the error code, its text, the line, section, row and column and
 // exits with status 1; bad arguments exit with status 2.
 
+#include "kit/programdirs.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/render/logmf_object.h"
@@ -46,6 +47,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +78,22 @@ void printMessages(const platform::ScriptedPrompter& p)
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
+}
+
+// True when both names lead to one existing file, through links, "..",
+// or a second hard link.
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    if (!fa.exists() || !fb.exists())
+        return false;
+    if (fa.canonicalFilePath() == fb.canonicalFilePath())
+        return true;
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -225,6 +243,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    kit::SetProgramDirs();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     plot::TLogEdSettings settings = plot::DefaultLogEdSettings(programDir);
@@ -298,6 +317,19 @@ int main(int argc, char** argv)
         usage();
         return 2;
     }
+    // An output over an input would destroy the input: a failed compile
+    // removes its output, and the exports overwrite theirs.
+    const std::pair<const char*, QString> outputs[] = {{"--out", outFile},    {"--png", pngFile},
+                                                       {"--wmf", wmfFile},    {"--bmp", exports.bmp},
+                                                       {"--jpeg", exports.jpeg}, {"--pdf", exports.pdf}};
+    const QString inputs[] = {dataFile, settings.formatFile, settings.keywordFile, settings.patternLibrary,
+                              settings.symbolLibrary};
+    for (const auto& [option, output] : outputs)
+        for (const QString& input : inputs)
+            if (sameFile(output, input)) {
+                std::fprintf(stderr, "kernav-compile: %s %s is an input file\n", option, qPrintable(output));
+                return 2;
+            }
     if (!QFileInfo::exists(settings.formatFile)) {
         std::fprintf(stderr, "error 12: %s\n", qPrintable(plot::compileErrorText(plot::ceFormatFileMissing)));
         return 1;

@@ -3,6 +3,7 @@
 // small margin. The symbol and pattern libraries are taken from the program
 // folder. Messages that the replay would show are printed instead.
 
+#include "kit/programdirs.h"
 #include "graphics/tsyimage.h"
 #include "base/error.h"
 #include "platform/scriptedprompter.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    kit::SetProgramDirs();
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: tsyrender IN.tsy OUT.png [WIDTH]\n");
         return 2;
