@@ -322,8 +322,9 @@ void TKernavoFrm::showCompiledLog(const QString& outputFile)
 
 void TKernavoFrm::compileFailed()
 {
-    // The compiled log the window showed was overwritten by the failed
-    // compile: nothing may read it until a compile or an open succeeds.
+    // The failed compile left the last good log in place, but it no longer
+    // matches the data just compiled: nothing is paged, printed or saved
+    // from it until a compile or an open succeeds.
     m_view.logSlot().reset();
     setLogCommandsEnabled(false);
 }
