@@ -12,13 +12,17 @@ class TWDComp;
 class EntityBoxView : public QWidget {
     Q_OBJECT
 public:
-    EntityBoxView(designer::TWDComp* box, QWidget* parent);
+    EntityBoxView(designer::TWDComp* box, int screenPpi, QWidget* parent);
 
     designer::TWDComp* box() const { return m_box; }
+    bool selected() const { return m_selected; }
+    void setSelected(bool on);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     designer::TWDComp* m_box;
+    int m_screenPpi;
+    bool m_selected = false;
 };

@@ -14,6 +14,7 @@
 #include "kit/programdirs.h"
 #include "platform/exceptionreport.h"
 #include "platform/filelookup.h"
+#include "platform/fonts.h"
 #include "platform/prompter.h"
 
 #include <QAction>
@@ -45,13 +46,6 @@
 using designer::TWDComp;
 
 namespace {
-
-int screenPixelsPerInch()
-{
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        return int(std::lround(s->logicalDotsPerInch()));
-    return 96;
-}
 
 // A tool-bar glyph: the tool's short name in a small box.
 QIcon glyph(const QString& text)
@@ -283,7 +277,7 @@ void TWyvane98Frm::buildAreas()
     Panel1->setFixedHeight(33);
     HRuler1 = new THRuler(Panel1);
     HRuler1->setObjectName(QStringLiteral("HRuler1"));
-    HRuler1->setPixelsPerInch(screenPixelsPerInch());
+    HRuler1->setPixelsPerInch(platform::screenPixelsPerInch());
     layout->addWidget(Panel1);
 
     Splitter1 = new QSplitter(Qt::Vertical, central);
@@ -419,7 +413,7 @@ void TWyvane98Frm::FormCreate(const QStringList& arguments)
     m_toolArmed = false;
     m_state.DesignSaved = true;
     m_currentTool = dtArrow;
-    m_state.ScreenPpi = screenPixelsPerInch();
+    m_state.ScreenPpi = platform::screenPixelsPerInch();
 
     m_state.DesignerDef.Load();
     const designer::TDesignerSettings& s = m_state.DesignerDef.Settings;
@@ -703,7 +697,7 @@ void TWyvane98Frm::showEntityViews()
         TWDComp* box = owned.get();
         if (!design::isKnownEntityKind(box->kind()))
             continue;  // kept for the file, never shown
-        auto* view = new EntityBoxView(box, AreaPaintBoxOf(box->area));
+        auto* view = new EntityBoxView(box, m_state.ScreenPpi, AreaPaintBoxOf(box->area));
         m_views[box] = view;
         PlaceEntity(box);
         view->show();

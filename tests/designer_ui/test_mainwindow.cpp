@@ -156,6 +156,25 @@ TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
     EXPECT_TRUE(ui.messages().empty());
 }
 
+TEST_F(DesignerWindow, EveryBoxOfTheSampleDrawsItself)
+{
+    auto w = start({m_format});
+    for (const auto& box : w->state().EntityList) {
+        EntityBoxView* v = w->ViewOf(box.get());
+        ASSERT_NE(v, nullptr);
+        const QImage img = v->grab().toImage();
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += img.pixelColor(x, y) != QColor(Qt::white) && img.pixelColor(x, y) != QColor(128, 128, 128);
+        // The header symbol draws from the symbol library, which the
+        // library pickers bring; every other kind shows ink of its own.
+        if (box->kind() != design::ekHeaderSymbol) {
+            EXPECT_GT(inked, 0) << box->kind() << " " << box->name.toStdString();
+        }
+    }
+}
+
 TEST_F(DesignerWindow, ClosingKeepsGridFlagsFileAndRecentFilesForTheNextStart)
 {
     const QString other = m_dir.filePath("Other.wdf");
