@@ -44,11 +44,14 @@ TsyImage renderTsyImage(const QString& path, int width)
         h = 1;
     }
     double scale = w / (double(width - 2 * Margin) / Dpi);
-    int height = int(std::ceil(h / scale * Dpi)) + 2 * Margin;
-    if (height > MaxHeight) {
+    // Measured in floating point: a tall, thin graphic's height is beyond
+    // any int.
+    const double fullHeight = std::ceil(h / scale * Dpi) + 2 * Margin;
+    int height = MaxHeight;
+    if (fullHeight <= MaxHeight)
+        height = int(fullHeight);
+    else
         scale = h / (double(MaxHeight - 2 * Margin) / Dpi);
-        height = MaxHeight;
-    }
     out.scale = scale;
     out.xmin = r.Xmin;
     out.ymin = r.Ymin;

@@ -427,6 +427,16 @@ TEST_F(CanvasRender, ImageShowsEachItemWhereItBelongs)
         img.save(QString::fromLocal8Bit(qgetenv("TSY_KEEP_IMAGE")));
 }
 
+// A graphic a million million times taller than wide is drawn at the
+// tallest image, not at a height computed beyond what an int holds.
+TEST_F(CanvasRender, TallThinGraphicGetsTheTallestImage)
+{
+    write([](gfx::g_object& g) { g.WriteLine3D(0, 0, 0, 1e-6, 1e6, 0); });
+    const gfx::TsyImage out = gfx::renderTsyImage(path(), 40);
+    EXPECT_EQ(out.image.width(), 40);
+    EXPECT_EQ(out.image.height(), 20000);
+}
+
 TEST_F(CanvasRender, RenderToolReportsDamageAndWritesImages)
 {
     const QString tool = QStringLiteral(PROGRAM_DIR "/tsyrender");
