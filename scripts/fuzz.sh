@@ -27,7 +27,9 @@ findings=build-fuzz/findings
 mkdir -p "$findings"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# Leaks are looked for after every input (libFuzzer does that); the check
+# at exit would only find the font caches Qt keeps for the process.
+export ASAN_OPTIONS="detect_leaks=1:leak_check_at_exit=0:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
