@@ -38,11 +38,6 @@ ClipResult ClipInterval(double top, double bottom, double pt, double pb)
     return ClipResult::Outside;
 }
 
-const std::array<const char*, 12> BlockKeywords = {
-    "LITH:",        "HISTOGRAM:",  "CURVE:",          "FILLBAR:", "WELL-COLUMN:", "TEXT-COLUMN:",
-    "EDIT-TEXT:",   "MULTICURVE:", "MULTIHISTOGRAM:", "BITMAP:",  "PERCENT:",     "SYMBOL-COLUMN:",
-};
-
 int keptEntityCapacity(int kind)
 {
     switch (kind) {
