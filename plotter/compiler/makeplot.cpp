@@ -89,10 +89,11 @@ BlockLine CompileState::CheckBlockLine()
     const QString upper = asciiUpper(scanner.line());
     if (upper.contains(QLatin1String("END-DATA:")))
         return BlockLine::End;
-    // MULTICURVE: and MULTIHISTOGRAM: are found through the texts they contain.
-    static const char* const headings[] = {"END-LOG:", "LITH:",    "SETUP:",        "EDIT-TEXT:",
-                                           "CURVE:",   "HISTOGRAM:", "FILLBAR:",    "TEXT-COLUMN:",
-                                           "PERCENT:", "SYMBOL-COLUMN:", "BITMAP:", "WELL-COLUMN:"};
+    // MULTICURVE: and MULTIHISTOGRAM: are found through the texts they
+    // contain. BITMAP: and WELL-COLUMN: are not headings here: a block left
+    // open before them reads them as a row, whose values then fail.
+    static const char* const headings[] = {"END-LOG:", "LITH:",      "SETUP:",   "EDIT-TEXT:",   "CURVE:",
+                                           "HISTOGRAM:", "FILLBAR:", "TEXT-COLUMN:", "PERCENT:", "SYMBOL-COLUMN:"};
     bool heading = false;
     for (const char* h : headings)
         if (upper.contains(QLatin1String(h))) {
