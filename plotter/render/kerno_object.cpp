@@ -638,23 +638,33 @@ void kerno_object::DrawPicture(const QByteArray& block, double x1, double y1, do
     platform::Canvas& c = canvas();
     selectPage();
     const int left = MapX(x1), top = MapHeaderY(y1), right = MapX(x2), bottom = MapHeaderY(y2);
-    TempFile temp;
-    if (kind == 0) {
-        QByteArray stream = block;
-        gfx::AddPlaceableHeader(stream, std::uint32_t(block.size() / 2),
-                                {0, 0, std::abs(right - left), std::abs(bottom - top)});
-        const QString name = kit::MakeTempFileName(QStringLiteral("~wmf"));
-        temp.path = QFileInfo(name).path() + QLatin1Char('/') + QFileInfo(name).completeBaseName() +
-                    QStringLiteral(".wmf");
-        writeTemp(temp.path, stream);
-        gfx::DrawMetafileFile(c, {left, top, right, bottom}, temp.path);
-    } else if (kind == 1) {
-        temp.path = kit::MakeTempFileName(QStringLiteral("~bmp"));
-        writeTemp(temp.path, block);
-        int w = 0, h = 0;
-        gfx::GetBitmapFileInfo(temp.path, w, h);
-        const QImage image = platform::readBmp(temp.path);
-        gfx::StretchDrawBitmap(c, image, left, top, right - left, bottom - top);
+    // A picture that is empty or damaged in the format file is left out,
+    // with one status line, so that the rest of the page is still drawn.
+    if (block.isEmpty()) {
+        services::writeStatusLine(QStringLiteral("Header picture is empty and is left out"));
+        return;
+    }
+    try {
+        TempFile temp;
+        if (kind == 0) {
+            QByteArray stream = block;
+            gfx::AddPlaceableHeader(stream, std::uint32_t(block.size() / 2),
+                                    {0, 0, std::abs(right - left), std::abs(bottom - top)});
+            const QString name = kit::MakeTempFileName(QStringLiteral("~wmf"));
+            temp.path = QFileInfo(name).path() + QLatin1Char('/') + QFileInfo(name).completeBaseName() +
+                        QStringLiteral(".wmf");
+            writeTemp(temp.path, stream);
+            gfx::DrawMetafileFile(c, {left, top, right, bottom}, temp.path);
+        } else if (kind == 1) {
+            temp.path = kit::MakeTempFileName(QStringLiteral("~bmp"));
+            writeTemp(temp.path, block);
+            int w = 0, h = 0;
+            gfx::GetBitmapFileInfo(temp.path, w, h);
+            const QImage image = platform::readBmp(temp.path);
+            gfx::StretchDrawBitmap(c, image, left, top, right - left, bottom - top);
+        }
+    } catch (const kit::Error& e) {
+        services::writeStatusLine(QStringLiteral("Header picture cannot be loaded and is left out: ") + e.message());
     }
 }
 

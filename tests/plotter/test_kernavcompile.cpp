@@ -82,3 +82,35 @@ TEST(KernavCompileTool, RendersTheSampleLogAsPageImages)
             ink += first.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(ink, 1000);  // header, columns, patterns and curves drawn
 }
+
+namespace {
+
+int pixelsOf(const QImage& img, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+TEST(KernavCompileTool, AnEmptyHeaderPictureIsLeftOutAndThePageDrawn)
+{
+    CompileFixture fx;
+    DesignFile d;
+    d.entities.push_back(headerPicture(daHeader1, 0, QByteArray(), 1, 0.1, 3, 0.9));
+    d.entities.push_back(headerPicture(daHeader1, 1, QByteArray(), 4, 0.1, 6, 0.9));
+    d.entities.push_back(bodyLine(1.5, 0x0000FF, 3));
+    fx.writeFormat(d);
+    QTemporaryDir out;
+    const ToolRun r = runTool({QStringLiteral("--data"), fx.writeData("SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n"),
+                               QStringLiteral("--format"), fx.settings.formatFile, QStringLiteral("--keys"),
+                               fx.settings.keywordFile, QStringLiteral("--out"), out.filePath(QStringLiteral("o.knv")),
+                               QStringLiteral("--png"), out.filePath(QStringLiteral("p.png"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage page(out.filePath(QStringLiteral("p.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(pixelsOf(page, qRgb(255, 0, 0)), 100);  // the body line after the pictures
+}
