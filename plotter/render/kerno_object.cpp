@@ -263,6 +263,16 @@ void kerno_object::fillTiles(std::int32_t pattern, int left, int top, int right,
     if (tx0 < -reach)
         tx0 += std::floor((-reach - tx0) / stepX) * stepX;
     const double xEnd = std::min(double(right), double(std::max(PageWidth, 0)) + reach);
+    if (lib->cellWidth * ux < 1.0 && lib->cellHeight * uy < 1.0) {
+        // Tiles smaller than a pixel cover every pixel of the box: fill it in
+        // the pen colour, as the pattern would look, rather than draw a stroke
+        // per pixel or, past the tile limit, nothing.
+        platform::Brush solid;
+        solid.style = platform::BrushStyle::Solid;
+        solid.color = c.pen().color;
+        c.fillRect({roundToDevice(tx0), top, roundToDevice(xEnd) + 1, bottom + 1}, solid);
+        return;
+    }
     if ((xEnd - tx0) / stepX * ((bottom - top) / stepY) > MaxTiles)
         return;
     const int dotRadius = [&] {

@@ -253,6 +253,20 @@ TEST_F(CanvasRender, PatternFills)
     write([](gfx::g_object& g) { g.WritePatternRect(3, 0, 0, 1, 1, 1, 1); });
     calls = render();
     EXPECT_GT(calls.size(), 2);
+    // Tiles smaller than a device unit (10 x 0.1 x 40 x 0.02 = 0.8): one
+    // solid fill in the pen colour, which is what the tiles would show.
+    write([](gfx::g_object& g) {
+        g.WritePenColor(0x0000FF);
+        g.WritePatternRect(1, 1, 1, 2, 2, 0.1, 0.1);
+    });
+    calls = render([](gfx::tsy2can_object& r) {
+        r.XUnitsPerInch = 40;
+        r.YUnitsPerInch = 40;
+    });
+    const QStringList fills = calls.filter(QStringLiteral("fillRect"));
+    ASSERT_EQ(fills.size(), 1) << qPrintable(calls.join(QLatin1Char('\n')));
+    EXPECT_TRUE(fills[0].endsWith(QStringLiteral(" 0 0x0000ff 0"))) << fills[0].toStdString();
+    EXPECT_TRUE(calls.filter(QStringLiteral("lineTo")).isEmpty());
 
     // A pattern polygon of four corners: four triangles sharing one grid.
     write([](gfx::g_object& g) {

@@ -461,6 +461,39 @@ TEST_F(KernoCalls, UnreadableHeaderPicturesAreLeftOutAndThePageIsDrawn)
     }
 }
 
+TEST_F(KernoCalls, PatternTilesSmallerThanAPixelFillTheBoxInThePenColour)
+{
+    // Pattern 1 has a cell of 8 x 8 units: at density d and p pixels per
+    // inch a tile is 8 x d x 0.02 x p pixels wide.
+    struct Case {
+        int ppi;
+        double density, top, bottom;
+        bool solid;
+    } cases[] = {
+        {96, 0.05, 60, 50, true},     // 0.77 pixels
+        {600, 0.005, 100, -900, true},  // 0.48 pixels over 4800 x 6000: more tiles than are ever drawn
+        {96, 1, 60, 50, false},       // 15 pixels: dots as usual
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ppi);
+        writeLog([&] {
+            k.WritePenColor(0x00FF00);
+            k.WritePatternBox(0, c.bottom, 8, c.top, 1, c.density, c.density, 0);
+        });
+        const QStringList calls = play(c.ppi, 0, 1);
+        const QStringList fills = calls.filter(QStringLiteral("fillRect"));
+        if (c.solid) {
+            ASSERT_EQ(fills.size(), 1) << qPrintable(calls.join('\n').left(3000));
+            EXPECT_TRUE(fills[0].endsWith(QStringLiteral(" 0 0x00ff00 0"))) << fills[0].toStdString();
+            EXPECT_TRUE(calls.filter(QStringLiteral("setPixel")).isEmpty());
+            EXPECT_TRUE(calls.filter(QStringLiteral("ellipse")).isEmpty());
+        } else {
+            EXPECT_TRUE(fills.isEmpty());
+            EXPECT_GT(calls.filter(QStringLiteral("setPixel")).size(), 10);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
