@@ -461,6 +461,38 @@ TEST_F(CanvasRender, RenderToolReportsDamageAndWritesImages)
     EXPECT_FALSE(p.readAllStandardError().isEmpty());
 }
 
+TEST_F(CanvasRender, RenderToolTakesTheLibrariesFromItsOwnFolder)
+{
+    const QString tool = QStringLiteral(PROGRAM_DIR "/tsyrender");
+    if (!QFile::exists(tool) || !QFile::exists(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat")))
+        GTEST_SKIP() << "tsyrender or the shipped pattern library not built";
+    // A red sandstone fill over the whole graphic.
+    write([](gfx::g_object& g) {
+        g.WritePenColor(0x0000FF);
+        g.WritePatternRect(1, 0, 0, 10, 10, 1, 1);
+    });
+    QTemporaryDir elsewhere;
+    const QString png = elsewhere.filePath(QStringLiteral("o.png"));
+    QProcess p;
+    p.setWorkingDirectory(elsewhere.path());
+    p.start(tool, {path(), png, QStringLiteral("200")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QImage img(png);
+    ASSERT_FALSE(img.isNull());
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            red += img.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GT(red, 50);
+
+    QProcess help;
+    help.start(tool, {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(30000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().startsWith("usage: tsyrender"));
+}
+
 }  // namespace
 
 namespace {
