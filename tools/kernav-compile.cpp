@@ -19,7 +19,10 @@
 // as the plot window prints where there is no printer.
 //
 // Whatever is not given comes from the plotting settings' defaults (files in
-// the program folder, scale 50, top 0, bottom -100). Questions the compile
+// the program folder, scale 50, top 0, bottom -100). The data file's folder
+// becomes the current folder, as when Kernav98 opens a data file, so that
+// relative bitmap names in BITMAP: blocks are found beside the data file;
+// the other paths given are taken from the folder the tool was started in. Questions the compile
 // asks are answered Abort/Cancel; messages go to standard error. On failure
 // it prints the error code, its text, the line, section, row and column and
 // exits with status 1; bad arguments exit with status 2.
@@ -39,6 +42,8 @@
 #include "platform/scriptedprompter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -303,6 +308,16 @@ int main(int argc, char** argv)
     if (dataFile.isEmpty() || outFile.isEmpty()) {
         usage();
         return 2;
+    }
+    const QDir startFolder = QDir::current();
+    for (QString* path : {&dataFile, &outFile, &pngFile, &pagesPrefix, &wmfFile, &exports.bmp, &exports.jpeg,
+                          &exports.pdf, &settings.formatFile, &settings.keywordFile, &settings.patternLibrary,
+                          &settings.symbolLibrary})
+        if (!path->isEmpty())
+            *path = startFolder.absoluteFilePath(*path);  // keeps a prefix's trailing "/"
+    if (!QDir::setCurrent(QFileInfo(dataFile).absolutePath())) {
+        std::fprintf(stderr, "kernav-compile: cannot open the folder of %s\n", qPrintable(dataFile));
+        return 1;
     }
     if (!QFileInfo::exists(settings.formatFile)) {
         std::fprintf(stderr, "error 12: %s\n", qPrintable(plot::compileErrorText(plot::ceFormatFileMissing)));
