@@ -76,6 +76,8 @@ public:
     bool plotSaved() const { return m_plotSaved; }
     void setPlotSaved(bool saved) { m_plotSaved = saved; }
     bool hasPrinter() const;
+    // The printer of the print commands (the batch run prints on it too).
+    QPrinter& currentPrinter() { return printer(); }
     // The hidden paint box: the editor's compile measures and wraps texts on it.
     platform::Canvas* measureCanvas() const;
 
