@@ -48,6 +48,9 @@ TBatchFrm::TBatchFrm(std::vector<plot::TBatchObj>& items, QWidget* parent) : QDi
     BatchGrd->setSelectionBehavior(QAbstractItemView::SelectRows);
     BatchGrd->setSelectionMode(QAbstractItemView::SingleSelection);
     BatchGrd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Paths keep their file name in sight: one line each, cut in the middle.
+    BatchGrd->setWordWrap(false);
+    BatchGrd->setTextElideMode(Qt::ElideMiddle);
     const QFontMetrics fm = BatchGrd->horizontalHeader()->fontMetrics();
     for (int c = 0; c < 7; ++c)
         BatchGrd->setColumnWidth(c, fm.horizontalAdvance(titles[c]) + 20);
