@@ -8,6 +8,7 @@
 
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/kernavstart.h"
+#include "plotter/ui/printerbatchoutput.h"
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
     plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
     editor.setPlotWindowLink(&plotWindow);
+    PrinterBatchOutput batchOutput(plotWindow);
+    editor.setBatchOutput(&batchOutput);
     // The printer set-up of the editor's menu and of the options dialog is
     // the plot window's: it remakes the page image for the new printer.
     editor.dialogs().printSetup = [&plotWindow] { plotWindow.PrintSetup1Click(); };

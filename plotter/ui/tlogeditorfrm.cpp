@@ -3,11 +3,14 @@
 #include "base/error.h"
 #include "kit/programdirs.h"
 #include "platform/exceptionreport.h"
+#include "platform/process.h"
 #include "platform/prompter.h"
+#include "plotter/batch/tcommands.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/interactivefiles.h"
 #include "plotter/datafile/logedsettings.h"
 #include "graphics/ui/tlogformatopendlg.h"
+#include "plotter/ui/tbatchfrm.h"
 #include "plotter/ui/tdepthdlg.h"
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/toptionsfrm.h"
@@ -113,6 +116,8 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     m_dialogs.formatFile = [](QString& fileName, int helpContext) {
         return OpenFormatFileDialog(fileName, helpContext, plot::LogEdSettings.formatFile);
     };
+    m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items) { return RunBatchDialog(items); };
+    m_dialogs.openBatchLog = [](const QString& fileName) { platform::openDocument(fileName); };
     buildMenus();
     buildToolBar();
 
@@ -443,14 +448,18 @@ void TLogEditorFrm::openCommandLine(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return;
-    const QString arg = arguments.front();
-    if (arg.startsWith(QStringLiteral("BATCH="), Qt::CaseInsensitive)) {
+    m_commandLine = (QStringList{QCoreApplication::applicationFilePath()} + arguments).join(QLatin1Char(' '));
+    plot::TCommands commands;
+    switch (commands.ClassifyCommandLine(arguments)) {
+    case 0:
         m_batchPending = true;
-        m_batchFile = arg.mid(6);
-    } else if (fileExists(arg)) {
-        loadFile(arg);
-    } else {
-        platform::prompter().error(QStringLiteral("Invalid command or filename parameter: ") + arg);
+        m_batchFile = commands.commandArgument;
+        break;
+    case 1:
+        loadFile(arguments.front());
+        break;
+    default:
+        platform::prompter().error(QStringLiteral("Invalid command or filename parameter: ") + arguments.front());
     }
     m_doc.setModified(false);
     UpdateCaptionAndStatus();

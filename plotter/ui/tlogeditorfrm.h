@@ -5,6 +5,7 @@
 
 #include "plotter/compiler/compileerrors.h"
 #include "plotter/datafile/datadocument.h"
+#include "plotter/batch/tbatchobj.h"
 #include "plotter/ui/plotwindowlink.h"
 
 #include <QAbstractTableModel>
@@ -22,6 +23,8 @@ class QTableView;
 class QTabWidget;
 
 namespace plot {
+
+class BatchOutput;
 
 // Shows one page's grid: data rows of the model are rows 1.. of the grid.
 class DataGridModel : public QAbstractTableModel {
@@ -59,6 +62,10 @@ struct EditorDialogs {
     // The printer set-up, which the plot window owns (it makes the page
     // image for the printer); nothing happens while none is installed.
     std::function<void()> printSetup;
+    // The batch list dialog: true on "&Go" with the list to compile.
+    std::function<bool(std::vector<plot::TBatchObj>& items)> batchList;
+    // Opens the batch log once a batch run has written it.
+    std::function<void(const QString& fileName)> openBatchLog;
 };
 
 class TLogEditorFrm : public QMainWindow {
@@ -86,6 +93,12 @@ public:
     // Runs what the command line asked for once the window is up (the
     // batch command file).
     void runPendingBatch();
+    // The batch command file of the command line: loads its data file,
+    // changes the settings, and compiles and shows the log when it asks.
+    void RunCommandFile();
+    // Where a batch list run's compiled logs are counted and printed (the
+    // plot window's printer); without one they are printed to PDF files.
+    void setBatchOutput(plot::BatchOutput* output) { m_batchOutput = output; }
 
     // File commands.
     void New1Click();
@@ -105,6 +118,7 @@ public:
     void SelectFormat1Click();
     // Log, view, options and help commands.
     void Compile1Click();
+    void BatchCompile1Click();
     void ViewtheCurrentFormat1Click();
     void OptionsClick(int page);
     void ScrollingTabs1Click();
@@ -152,6 +166,10 @@ private:
     void activatePage(int index);
     // Activates and selects the place a failed compile names.
     void showCompileError(const plot::CompileResult& result);
+    // The compile road after the depths are settled: pages to the temporary
+    // data file, compile, errors shown, the plot window brought up. True
+    // when the log compiled.
+    bool compileShownPages();
     void placePlotWindow();
 
     plot::DataDocument m_doc;
@@ -159,6 +177,8 @@ private:
     bool m_closing = false;
     bool m_batchPending = false;
     QString m_batchFile;
+    QString m_commandLine;  // the whole command line, for the batch report
+    plot::BatchOutput* m_batchOutput = nullptr;
     QString m_templateFormatFile;
     std::vector<QTableView*> m_views;
     std::vector<QLabel*> m_panels;

@@ -157,7 +157,7 @@ void TLogEditorFrm::buildMenus()
 
     QMenu* log = menuBar()->addMenu(tr("&Log"));
     addCommand(log, tr("&Compile a Log..."), this, [this] { Compile1Click(); });
-    addUnavailable(log, tr("&Batch Compile..."));
+    addCommand(log, tr("&Batch Compile..."), this, [this] { BatchCompile1Click(); });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     addUnavailable(tools, tr("Edit &Keywords..."));
@@ -384,7 +384,12 @@ void TLogEditorFrm::Compile1Click()
             return;
         UpdateCaptionAndStatus();
     }
+    compileShownPages();
+}
 
+bool TLogEditorFrm::compileShownPages()
+{
+    auto& settings = plot::LogEdSettings;
     const QString dataFile = plot::InteractiveDataFile();
     const QString outputFile = plot::InteractiveOutputFile();
     plot::CompileResult result;
@@ -395,9 +400,9 @@ void TLogEditorFrm::Compile1Click()
         RemoveOnExit removeData(dataFile);
         plot::WriteDataFile(m_doc, dataFile, false);
         if (m_plotLink && !m_plotLink->checkPrinterAndPage())
-            return;
+            return false;
         if (m_plotLink && !m_plotLink->askSavePlot())
-            return;
+            return false;
 
         HideStatusOnExit hideStatus;
         std::unique_ptr<plot::gd_object> log;
@@ -426,7 +431,7 @@ void TLogEditorFrm::Compile1Click()
     if (!compiled) {
         if (outputTouched && m_plotLink)
             m_plotLink->compileFailed();
-        return;
+        return false;
     }
 
     if (!result.ok()) {
@@ -435,7 +440,7 @@ void TLogEditorFrm::Compile1Click()
         showCompileError(result);
         if (m_plotLink)
             m_plotLink->compileFailed();
-        return;
+        return false;
     }
     if (m_plotWindow && m_plotWindow->isHidden())
         placePlotWindow();
@@ -447,6 +452,7 @@ void TLogEditorFrm::Compile1Click()
         m_plotWindow->show();
         m_plotWindow->raise();
     }
+    return true;
 }
 
 void TLogEditorFrm::showCompileError(const plot::CompileResult& result)
@@ -595,10 +601,6 @@ void TLogEditorFrm::runPendingBatch()
     if (!m_batchPending)
         return;
     m_batchPending = false;
-    // Batch command files are not run by this version of the program; the
-    // user is told rather than left waiting for a result.
-    platform::prompter().information(
-        QStringLiteral("Batch command files cannot be run by this version of Kernavo98.\r[%1] was not run.")
-            .arg(m_batchFile));
+    RunCommandFile();
     UpdateCaptionAndStatus();
 }
