@@ -6,6 +6,7 @@
 #include "plotter/compiler/compileerrors.h"
 #include "plotter/datafile/datadocument.h"
 #include "plotter/ui/plotwindowlink.h"
+#include "platform/ui/pagecontrol.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
@@ -19,7 +20,6 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
-class QTabWidget;
 
 namespace plot {
 
@@ -39,6 +39,8 @@ signals:
     void cellEdited();
 
 private:
+    const DataGrid* grid() const;
+
     DataDocument& m_doc;
     int m_page;
 };
@@ -121,7 +123,7 @@ public:
     static void addRecentFile(const QString& fileName);
 
     // Widgets, named as the tests and the status bar need them.
-    QTabWidget* TabPC = nullptr;
+    platform::PageControl* TabPC = nullptr;
     QPlainTextEdit* CommentsMem = nullptr;
     QTableView* gridView(int pageIndex) const;
     QLabel* statusPanel(int i) const { return m_panels.at(size_t(i)); }
@@ -143,6 +145,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The saved window rectangle, or a default one, within the screen.
+    void placeOnScreen();
+    void fitFrameToScreen();
     void buildMenus();
     void buildToolBar();
     bool saveTo(const QString& fileName);
@@ -153,6 +158,11 @@ private:
     // Activates and selects the place a failed compile names.
     void showCompileError(const plot::CompileResult& result);
     void placePlotWindow();
+    // Ends the typing in a cell, storing what was typed, before the pages
+    // are written or rebuilt.
+    void finishCellEditing();
+    // Column widths from the headers and the keywords a column may hold.
+    void sizeColumns(QTableView* view, const plot::DataPage& page, int keywordWidth);
 
     plot::DataDocument m_doc;
     QString m_fileName;
@@ -160,7 +170,9 @@ private:
     bool m_batchPending = false;
     QString m_batchFile;
     QString m_templateFormatFile;
-    std::vector<QTableView*> m_views;
+    // Guarded: a view of pages being replaced is gone as soon as Qt
+    // deletes it, and nothing may reach it through this list.
+    std::vector<QPointer<QTableView>> m_views;
     std::vector<QLabel*> m_panels;
     QAction* m_historySeparator = nullptr;
     plot::PlotWindowLink* m_plotLink = nullptr;
@@ -168,4 +180,5 @@ private:
     std::function<void(const QRect&)> m_placePlotWindow;
     EditorDialogs m_dialogs;
     bool m_rebuilding = false;
+    bool m_fittedToScreen = false;
 };

@@ -372,6 +372,7 @@ void TLogEditorFrm::SelectFormat1Click()
 
 void TLogEditorFrm::Compile1Click()
 {
+    finishCellEditing();
     auto& settings = plot::LogEdSettings;
     settings.topDepth = depthOf(m_doc.setupValue(0));
     settings.bottomDepth = depthOf(m_doc.setupValue(1));
@@ -549,7 +550,7 @@ void TLogEditorFrm::ScrollingTabs1Click()
     auto& settings = plot::LogEdSettings;
     settings.scrollingTabs = !settings.scrollingTabs;
     ScrollingTabsItem->setChecked(settings.scrollingTabs);
-    TabPC->setUsesScrollButtons(settings.scrollingTabs);
+    TabPC->setMultiLine(!settings.scrollingTabs);
 }
 
 int TLogEditorFrm::activeHelpContext() const
@@ -586,6 +587,10 @@ void TLogEditorFrm::Tutorial1Click()
 void TLogEditorFrm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!m_fittedToScreen) {
+        m_fittedToScreen = true;
+        fitFrameToScreen();
+    }
     if (m_batchPending)
         QMetaObject::invokeMethod(this, [this] { runPendingBatch(); }, Qt::QueuedConnection);
 }
