@@ -48,6 +48,11 @@ const DataGrid* DataGridModel::grid() const
     return m_page >= 0 && m_page < m_doc.pageCount() ? &m_doc.page(m_page).grid() : nullptr;
 }
 
+void DataGridModel::detach()
+{
+    m_page = -1;
+}
+
 int DataGridModel::rowCount(const QModelIndex& parent) const
 {
     const DataGrid* g = grid();
@@ -276,17 +281,23 @@ void TLogEditorFrm::RebuildPages()
 {
     m_rebuilding = true;
     // The pages go away with their grids: nothing of them may take the focus
-    // or send a signal while they do, and an open cell editor keeps what
-    // was typed. Where the focus was, it comes back on the new pages.
-    finishCellEditing();
-    QWidget* focus = QApplication::focusWidget();
-    const bool gridHadFocus = focus && TabPC->isAncestorOf(focus);
-    if (gridHadFocus)
-        focus->clearFocus();
+    // or send a signal while they do. Where the focus was, it comes back on
+    // the new pages.
     std::vector<QPointer<QTableView>> oldViews;
     oldViews.swap(m_views);
     QPlainTextEdit* oldComments = CommentsMem;
     CommentsMem = nullptr;
+    // The document may already hold other pages: the old grids must not
+    // store anything into it, not even an open cell editor's text (the
+    // commands store that before they change the document).
+    for (const QPointer<QTableView>& view : oldViews)
+        if (view)
+            if (auto* model = qobject_cast<plot::DataGridModel*>(view->model()))
+                model->detach();
+    QWidget* focus = QApplication::focusWidget();
+    const bool gridHadFocus = focus && TabPC->isAncestorOf(focus);
+    if (gridHadFocus)
+        focus->clearFocus();
     for (const QPointer<QTableView>& view : oldViews) {
         if (!view)
             continue;
@@ -477,6 +488,7 @@ void TLogEditorFrm::UpdateHistoryMenu()
 
 bool TLogEditorFrm::askSaveModifications()
 {
+    finishCellEditing();
     if (!m_doc.modified())
         return true;
     const platform::Answer a = platform::prompter().ask(

@@ -34,6 +34,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The page is being replaced: from now on the model shows nothing and
+    // stores nothing.
+    void detach();
 
 signals:
     void cellEdited();

@@ -251,6 +251,7 @@ void TLogEditorFrm::activatePage(int index)
 
 void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 {
+    finishCellEditing();
     const plot::PageKindInfo& info = plot::pageKindInfo(kind);
     if (kind == plot::PageKind::MultiCurve || kind == plot::PageKind::MultiHistogram) {
         m_doc.setActivePage(m_doc.addDataPage(kind, info.nameWord));
@@ -272,6 +273,7 @@ void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 
 void TLogEditorFrm::AddanEditText1Click()
 {
+    finishCellEditing();
     QString name;
     if (!m_dialogs.entityName(name, QStringLiteral("EDIT-TEXT: Entity Name")) || name.trimmed().isEmpty())
         return;
@@ -281,6 +283,7 @@ void TLogEditorFrm::AddanEditText1Click()
 
 void TLogEditorFrm::EditEntityNameClick()
 {
+    finishCellEditing();
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;
@@ -317,6 +320,7 @@ void TLogEditorFrm::EditEntityNameClick()
 
 void TLogEditorFrm::DeleteCurrPage()
 {
+    finishCellEditing();
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;

@@ -79,6 +79,11 @@ TEST(EditorSave, SavesWithTheFocusInEveryKindOfGrid)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
                 EXPECT_FALSE(w.document().modified());
+                // What was typed into the open cell editor went into the file.
+                if (editing) {
+                    EXPECT_TRUE(w.document().page(page).grid().cell(1, 1).endsWith(QStringLiteral("12")))
+                        << qPrintable(w.document().page(page).grid().cell(1, 1));
+                }
                 EXPECT_EQ(w.statusPanel(3)->text(), QString());
                 EXPECT_EQ(w.TabPC->count(), 4);
                 EXPECT_EQ(w.statusPanel(0)->text().left(6), QStringLiteral("Row = "));
