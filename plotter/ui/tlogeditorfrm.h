@@ -7,6 +7,7 @@
 #include "plotter/datafile/datadocument.h"
 #include "plotter/batch/tbatchobj.h"
 #include "plotter/ui/plotwindowlink.h"
+#include "platform/ui/pagecontrol.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
@@ -20,7 +21,6 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
-class QTabWidget;
 
 namespace plot {
 
@@ -37,11 +37,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The page is being replaced: from now on the model shows nothing and
+    // stores nothing.
+    void detach();
 
 signals:
     void cellEdited();
 
 private:
+    const DataGrid* grid() const;
+
     DataDocument& m_doc;
     int m_page;
 };
@@ -135,7 +140,7 @@ public:
     static void addRecentFile(const QString& fileName);
 
     // Widgets, named as the tests and the status bar need them.
-    QTabWidget* TabPC = nullptr;
+    platform::PageControl* TabPC = nullptr;
     QPlainTextEdit* CommentsMem = nullptr;
     QTableView* gridView(int pageIndex) const;
     QLabel* statusPanel(int i) const { return m_panels.at(size_t(i)); }
@@ -157,6 +162,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The saved window rectangle, or a default one, within the screen.
+    void placeOnScreen();
+    void fitFrameToScreen();
     void buildMenus();
     void buildToolBar();
     bool saveTo(const QString& fileName);
@@ -171,6 +179,11 @@ private:
     // when the log compiled.
     bool compileShownPages();
     void placePlotWindow();
+    // Ends the typing in a cell, storing what was typed, before the pages
+    // are written or rebuilt.
+    void finishCellEditing();
+    // Column widths from the headers and the keywords a column may hold.
+    void sizeColumns(QTableView* view, const plot::DataPage& page, int keywordWidth);
 
     plot::DataDocument m_doc;
     QString m_fileName;
@@ -180,7 +193,9 @@ private:
     QString m_commandLine;  // the whole command line, for the batch report
     plot::BatchOutput* m_batchOutput = nullptr;
     QString m_templateFormatFile;
-    std::vector<QTableView*> m_views;
+    // Guarded: a view of pages being replaced is gone as soon as Qt
+    // deletes it, and nothing may reach it through this list.
+    std::vector<QPointer<QTableView>> m_views;
     std::vector<QLabel*> m_panels;
     QAction* m_historySeparator = nullptr;
     plot::PlotWindowLink* m_plotLink = nullptr;
@@ -188,4 +203,5 @@ private:
     std::function<void(const QRect&)> m_placePlotWindow;
     EditorDialogs m_dialogs;
     bool m_rebuilding = false;
+    bool m_fittedToScreen = false;
 };

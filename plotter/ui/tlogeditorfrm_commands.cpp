@@ -251,6 +251,7 @@ void TLogEditorFrm::activatePage(int index)
 
 void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 {
+    finishCellEditing();
     const plot::PageKindInfo& info = plot::pageKindInfo(kind);
     if (kind == plot::PageKind::MultiCurve || kind == plot::PageKind::MultiHistogram) {
         m_doc.setActivePage(m_doc.addDataPage(kind, info.nameWord));
@@ -272,6 +273,7 @@ void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 
 void TLogEditorFrm::AddanEditText1Click()
 {
+    finishCellEditing();
     QString name;
     if (!m_dialogs.entityName(name, QStringLiteral("EDIT-TEXT: Entity Name")) || name.trimmed().isEmpty())
         return;
@@ -281,6 +283,7 @@ void TLogEditorFrm::AddanEditText1Click()
 
 void TLogEditorFrm::EditEntityNameClick()
 {
+    finishCellEditing();
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;
@@ -317,6 +320,7 @@ void TLogEditorFrm::EditEntityNameClick()
 
 void TLogEditorFrm::DeleteCurrPage()
 {
+    finishCellEditing();
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;
@@ -372,6 +376,7 @@ void TLogEditorFrm::SelectFormat1Click()
 
 void TLogEditorFrm::Compile1Click()
 {
+    finishCellEditing();
     auto& settings = plot::LogEdSettings;
     settings.topDepth = depthOf(m_doc.setupValue(0));
     settings.bottomDepth = depthOf(m_doc.setupValue(1));
@@ -555,7 +560,7 @@ void TLogEditorFrm::ScrollingTabs1Click()
     auto& settings = plot::LogEdSettings;
     settings.scrollingTabs = !settings.scrollingTabs;
     ScrollingTabsItem->setChecked(settings.scrollingTabs);
-    TabPC->setUsesScrollButtons(settings.scrollingTabs);
+    TabPC->setMultiLine(!settings.scrollingTabs);
 }
 
 int TLogEditorFrm::activeHelpContext() const
@@ -592,6 +597,10 @@ void TLogEditorFrm::Tutorial1Click()
 void TLogEditorFrm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!m_fittedToScreen) {
+        m_fittedToScreen = true;
+        fitFrameToScreen();
+    }
     if (m_batchPending)
         QMetaObject::invokeMethod(this, [this] { runPendingBatch(); }, Qt::QueuedConnection);
 }
