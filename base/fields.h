@@ -83,7 +83,10 @@ public:
         shortString(n, b, capacity, overlong);
         v = codec.decode(b);
     }
-    // Nothing beyond the field is read, whether or not it holds a zero.
+    // A zero-terminated text in a field of `size` bytes: the text ends at the
+    // first zero, or fills the field when there is none.
+    void zeroText(const char* n, QByteArray& v, int size) { zeroText(n, v, size, size); }
+    // The same; maxChars only matters to the writer.
     void zeroText(const char*, QByteArray& v, int fieldSize, int /*maxChars*/)
     {
         v = m_r.bytes(fieldSize);
@@ -171,6 +174,14 @@ public:
     {
         m_w.u8(std::uint8_t(codec.encode(v)));
     }
+    // Cut to size - 1 bytes so that the zero always fits; the rest is zeros.
+    void zeroText(const char*, const QByteArray& v, int size)
+    {
+        const qsizetype zero = v.indexOf('\0');
+        const qsizetype n = std::min<qsizetype>(zero < 0 ? v.size() : zero, size - 1);
+        m_w.bytes(v.constData(), n);
+        m_w.zeros(size - n);
+    }
     void pad(qsizetype n) { m_w.zeros(n); }
     template <class Rec>
     void sub(const char*, Rec& r)
@@ -202,6 +213,7 @@ public:
     void shortString(const char*, const QByteArray&, int capacity, Overlong = Overlong::Refuse) { m_size += 1 + capacity; }
     template <class Codec>
     void shortString(const char*, const QString&, int capacity, Overlong, const Codec&) { m_size += 1 + capacity; }
+    void zeroText(const char*, const QByteArray&, int size) { m_size += size; }
     void zeroText(const char*, const QByteArray&, int fieldSize, int) { m_size += fieldSize; }
     template <class Codec>
     void zeroText(const char*, const QString&, int fieldSize, int, const Codec&) { m_size += fieldSize; }
@@ -251,6 +263,7 @@ public:
     {
         add(n, m_quote(codec.encode(v)));
     }
+    void zeroText(const char* n, const QByteArray& v, int) { add(n, m_quote(v)); }
     void zeroText(const char* n, const QByteArray& v, int, int) { add(n, m_quote(v)); }
     template <class Codec>
     void zeroText(const char* n, const QString& v, int, int, const Codec& codec)

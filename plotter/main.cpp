@@ -12,6 +12,7 @@
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
 #include "plotter/ui/toptionsfrm.h"
+#include "viewer/ui/openviewerwindow.h"
 
 #include <QLocale>
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
     } catch (...) {
         platform::reportCurrentException();
     }
+
+    // The symbol and pattern libraries' printable indexes open in viewer windows.
+    viewer::InstallViewerWindows();
 
     // The windows that live for the whole run.
     TLogEditorFrm editor;

@@ -42,6 +42,7 @@ public:
     {
         v = codec.decode(text().left(capacity));
     }
+    void zeroText(const char*, QByteArray& v, int size) { v = text().left(size - 1); }
     void zeroText(const char*, QByteArray& v, int, int maxChars) { v = text().left(maxChars); }
     template <class Codec>
     void zeroText(const char*, QString& v, int, int maxChars, const Codec& codec)
