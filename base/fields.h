@@ -54,6 +54,15 @@ public:
         v = m_r.bytes(n);
         m_r.skip(capacity - n);
     }
+    // A zero-terminated text in a field of `size` bytes: the text ends at the
+    // first zero, or fills the field when there is none.
+    void zeroText(const char*, QByteArray& v, int size)
+    {
+        v = m_r.bytes(size);
+        const qsizetype zero = v.indexOf('\0');
+        if (zero >= 0)
+            v.truncate(zero);
+    }
     void pad(qsizetype n) { m_r.skip(n); }
 
 private:
@@ -89,6 +98,14 @@ public:
         m_w.bytes(v.constData(), n);
         m_w.zeros(capacity - n);
     }
+    // Cut to size - 1 bytes so that the zero always fits; the rest is zeros.
+    void zeroText(const char*, const QByteArray& v, int size)
+    {
+        const qsizetype zero = v.indexOf('\0');
+        const qsizetype n = std::min<qsizetype>(zero < 0 ? v.size() : zero, size - 1);
+        m_w.bytes(v.constData(), n);
+        m_w.zeros(size - n);
+    }
     void pad(qsizetype n) { m_w.zeros(n); }
 
 private:
@@ -112,6 +129,7 @@ public:
     void boolean(const char* n, bool v) { add(n, QString::number(v ? 1 : 0)); }
     void bytes(const char* n, const QByteArray& v, qsizetype) { add(n, quoted(v)); }
     void shortString(const char* n, const QByteArray& v, int) { add(n, quoted(v)); }
+    void zeroText(const char* n, const QByteArray& v, int) { add(n, quoted(v)); }
     void pad(qsizetype) {}
 
     const QString& text() const { return m_text; }

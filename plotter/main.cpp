@@ -6,7 +6,7 @@
 #include "platform/ui/qtprompter.h"
 #include "platform/ui/windowactivation.h"
 
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/kernavstart.h"
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/tkernavofrm.h"

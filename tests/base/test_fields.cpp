@@ -55,3 +55,36 @@ TEST(Fields, ShortStringsAreCheckedAndCut)
 }
 
 }  // namespace
+
+namespace {
+
+struct Paths {
+    QByteArray first;
+    QByteArray second;
+};
+
+template <class V>
+void fields(V& v, Paths& r)
+{
+    v.zeroText("first", r.first, 6);
+    v.zeroText("second", r.second, 4);
+}
+
+TEST(Fields, ZeroTerminatedTextsEndAtTheirZeroAndAlwaysKeepOne)
+{
+    // A text that fills its field would lose its terminator: it is cut one short.
+    const Paths in{"abcdefgh", "xy"};
+    kit::ByteWriter w;
+    kit::writeFields(w, in);
+    EXPECT_EQ(w.data(), QByteArray("abcde\0xy\0\0", 10));
+
+    // Bytes after the zero are not part of the text; a field without a zero is whole.
+    QByteArray raw("ab\0zzzwxyz", 10);
+    kit::ByteReader r(raw);
+    const Paths out = kit::readFields<Paths>(r);
+    EXPECT_EQ(out.first, QByteArray("ab"));
+    EXPECT_EQ(out.second, QByteArray("wxyz"));
+    EXPECT_EQ(kit::listFields(out), QStringLiteral(" first=\"ab\" second=\"wxyz\""));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "designer/ui/twyvane98frm.h"
+#include "designer/ui/wyvnstart.h"
+#include "kit/programdirs.h"
+#include "kit/ui/tricksui.h"
+#include "platform/exceptionreport.h"
+#include "platform/singleinstance.h"
+#include "platform/ui/eventguard.h"
+#include "platform/ui/qtprompter.h"
+#include "platform/ui/windowactivation.h"
+
+#include <QLocale>
+
+int main(int argc, char** argv)
+{
+    platform::GuardedApplication app(argc, argv);
+    // Number texts are read and written with "." and "," whatever the user's locale.
+    QLocale::setDefault(QLocale::c());
+    platform::QtPrompter prompter;
+    platform::ScopedPrompter usePrompter(prompter);
+
+    // The screenshot aid runs unattended: nothing may wait for a click.
+    const QString shots = qEnvironmentVariable("WYVN98_SCREENSHOTS");
+    platform::SingleInstance instance(QStringLiteral("TWyvane98Frm"));
+    if (shots.isEmpty() && !designer::SettleInstance(instance))
+        return 0;
+
+    QApplication::setApplicationName(QStringLiteral("Wyvane98"));
+    kit::InstallTricksUi();
+    try {
+        kit::InitTricks();
+    } catch (...) {
+        // A program-wide settings file that cannot be written: said once,
+        // then the program runs on the defaults it holds in memory.
+        platform::reportCurrentException();
+    }
+
+    TWyvane98Frm window;
+    platform::raiseOnActivation(instance, &window);
+    window.FormCreate(QApplication::arguments().mid(1));
+    window.show();
+    if (!shots.isEmpty())
+        designer::ScheduleScreenshots(window, shots);
+    return app.exec();
+}

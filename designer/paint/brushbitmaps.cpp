@@ -1,0 +1,36 @@
+#include "designer/paint/brushbitmaps.h"
+
+#include <cstdint>
+
+namespace designer {
+
+namespace {
+
+QImage tile(const std::array<std::uint8_t, 8>& rows)
+{
+    // In colour, so that no canvas reads the bits as text and background colours.
+    QImage img(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            img.setPixel(x, y, ((rows[y] >> (7 - x)) & 1) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return img;
+}
+
+}  // namespace
+
+const std::array<QImage, 8>& BrushBitmaps()
+{
+    static const std::array<QImage, 8> bitmaps{
+        tile({0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00}),  // lightest shade
+        tile({0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00}),
+        tile({0xAA, 0x00, 0x55, 0x00, 0xAA, 0x00, 0x55, 0x00}),
+        tile({0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}),
+        tile({0xEE, 0xBB, 0xEE, 0xBB, 0xEE, 0xBB, 0xEE, 0xBB}),  // darkest shade
+        tile({0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}),  // slant
+        tile({0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08}),  // limestone bricks
+        tile({0x42, 0x00, 0x18, 0x81, 0x00, 0x24, 0x00, 0x90}),  // granite speckle
+    };
+    return bitmaps;
+}
+
+}  // namespace designer

@@ -1,0 +1,454 @@
+#include "designer/paint/entitypainter.h"
+
+#include "designer/design/twdcomp.h"
+#include "designer/paint/brushbitmaps.h"
+#include "designer/paint/gridpreview.h"
+#include "designer/paint/rotatedtext.h"
+#include "platform/bmpio.h"
+#include "platform/wmfplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace designer {
+
+namespace {
+
+using platform::Brush;
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::Pen;
+using platform::PenStyle;
+namespace off = design::off;
+
+constexpr double DegToRad = 0.01745329;
+constexpr platform::ColorRef Black = 0x000000;
+constexpr platform::ColorRef White = 0xFFFFFF;
+
+int roundEven(double v)
+{
+    return int(std::nearbyint(v));
+}
+
+PenStyle penStyle(int code)
+{
+    return code >= 0 && code <= 4 ? PenStyle(code) : PenStyle::Solid;
+}
+
+void setPen(Canvas& c, int width, int style, platform::ColorRef color)
+{
+    c.setPen(Pen{penStyle(style), width, color});
+}
+
+void setPenStyle(Canvas& c, PenStyle style)
+{
+    Pen p = c.pen();
+    p.style = style;
+    c.setPen(p);
+}
+
+void setPenColor(Canvas& c, platform::ColorRef color)
+{
+    Pen p = c.pen();
+    p.color = color;
+    c.setPen(p);
+}
+
+void setPenWidth(Canvas& c, int width)
+{
+    Pen p = c.pen();
+    p.width = width;
+    c.setPen(p);
+}
+
+void solidBrush(Canvas& c, platform::ColorRef color)
+{
+    Brush b;
+    b.style = BrushStyle::Solid;
+    b.color = color;
+    c.setBrush(b);
+}
+
+void clearBrush(Canvas& c)
+{
+    Brush b = c.brush();
+    b.style = BrushStyle::Null;
+    b.pattern = QImage();
+    c.setBrush(b);
+}
+
+// The files' brush codes: 0 solid, 1 clear, 2..7 the six hatches.
+void fileBrush(Canvas& c, platform::ColorRef color, int code)
+{
+    Brush b;
+    b.color = color;
+    if (code == 1) {
+        b.style = BrushStyle::Null;
+    } else if (code >= 2 && code <= 7) {
+        b.style = BrushStyle::Hatched;
+        b.hatch = platform::HatchStyle(code - 2);
+    } else {
+        b.style = BrushStyle::Solid;
+    }
+    c.setBrush(b);
+}
+
+Brush bitmapBrush(BrushBitmap which)
+{
+    Brush b;
+    b.style = BrushStyle::Pattern;
+    b.color = Black;
+    b.pattern = BrushBitmaps()[which];
+    return b;
+}
+
+void frame(Canvas& c, int W, int H)
+{
+    c.rectangle(0, 0, W, H);
+}
+
+int textHeight(Canvas& c, const QString& text)
+{
+    return c.textExtent(text).cy;
+}
+
+void caption(Canvas& c, const platform::Font& font, const QString& text, int y)
+{
+    c.setFont(font);
+    c.setBkMode(platform::BkMode::Transparent);
+    c.setTextAlign(platform::TextAlign::Left | platform::TextAlign::Top);
+    c.textOut(10, y, text);
+}
+
+platform::Font columnFont(const TWDComp& box, int nameOffset, int sizeOffset, int styleOffset, int dpi)
+{
+    return EntityFont(box.record.shortString(nameOffset, 32), box.record.i16(sizeOffset), box.record.u8(styleOffset), dpi);
+}
+
+void paintText(Canvas& c, const TWDComp& box, int H, int dpi)
+{
+    const platform::Font font = TextEntityFont(box, dpi);
+    const QString text = box.record.shortString(off::text::Text, 63);
+    const int angle = box.record.i16(off::text::Angle);
+    c.setFont(font);
+    const int t = c.textExtent(text).cy;
+    int dx = 0, dy = 0;
+    if (angle < 0)
+        dx = t;
+    else if (angle > 0)
+        dy = H - roundEven(std::cos(angle * DegToRad) * t);
+    DrawRotatedText(dx, dy, text, false, c, angle, font);
+}
+
+void paintPicture(Canvas& c, const TWDComp& box, int W, int H)
+{
+    const QByteArray& bytes = box.record.picture;
+    if (bytes.isEmpty())
+        return;
+    // A picture that does not decode draws nothing: painting never fails.
+    try {
+        if (box.record.u8(off::picture::Form) == 1) {
+            platform::playMetafile(bytes, c, platform::Rect{0, 0, W, H});
+        } else {
+            const QImage img = platform::decodeBmp(bytes);
+            if (!img.isNull())
+                c.stretchDraw(platform::Rect{0, 0, W, H}, img);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
+{
+    const auto& r = box.record;
+    const int x = roundEven(r.real6(off::scalebar::BarX) - box.x1);
+    const int top = dpi <= 96 ? 2 : 8;
+    const int bottom = dpi <= 96 ? 202 : 252;
+    c.moveTo(x, top);
+    c.lineTo(x, bottom);
+    const platform::Font font = columnFont(box, off::scalebar::FontName, off::scalebar::FontSize,
+                                           off::scalebar::FontStyle, dpi);
+    const double major = r.real6(off::scalebar::MajorIncrement);
+    const double minor = r.real6(off::scalebar::MinorIncrement);
+    const int decimals = std::clamp<int>(r.i16(off::scalebar::Decimals), 0, 20);
+    const int angle = r.i16(off::scalebar::Angle);
+    for (int i = 0; i <= 4; ++i) {
+        const int y = (bottom - top) * i / 4 + top;
+        c.moveTo(x + roundEven(r.real6(off::scalebar::MajorLeft)), y);
+        c.lineTo(x + roundEven(r.real6(off::scalebar::MajorRight)), y);
+        const QString label = QString::asprintf("%.*f", decimals, major * i);
+        DrawRotatedText(x + roundEven(r.real6(off::scalebar::LabelOffset)), y, label, true, c, angle, font);
+    }
+    // No minor ticks where their count is not a positive number.
+    if (!(minor != 0))
+        return;
+    const double ratio = major / minor;
+    if (!std::isfinite(ratio) || std::abs(ratio) > 1e5)
+        return;
+    const int n = 4 * roundEven(ratio);
+    if (n <= 0)
+        return;
+    const double step = double(bottom - top) / n;
+    for (int i = 0; i < n; ++i) {
+        const int y = roundEven(step * i) + top;
+        c.moveTo(x + roundEven(r.real6(off::scalebar::MinorLeft)), y);
+        c.lineTo(x + roundEven(r.real6(off::scalebar::MinorRight)), y);
+    }
+}
+
+void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
+{
+    const auto& r = box.record;
+    const design::TDepthGrid dg = r.depthGrid(off::curve::DepthGrid);
+    const design::TValueGrid vg = r.valueGrid(off::curve::ValueGrid);
+    if (dg.plot)
+        DrawDepthGridPreview(c, dg, 0, W, 0, dpi / 96.0);
+    if (vg.plot)
+        DrawValueGridPreview(c, vg, 0, W, 0, H, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), 1);
+    const auto color = std::uint32_t(r.i32(off::curve::Color));
+    setPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
+    solidBrush(c, color);
+    const int s = W / 10;
+    const platform::Point p[] = {{0, 0},      {2 * s, 20},  {3 * s, 40},  {5 * s, 60},
+                                 {3 * s, 80}, {6 * s, 100}, {8 * s, 120}, {9 * s, 140},
+                                 {7 * s, 160}, {3 * s, 180}, {2 * s, H - 1}, {0, H - 1}};
+    const std::span<const platform::Point> line(p, 11);
+    auto symbols = [&] {
+        const int q = s / 3;
+        const auto symbolColor = std::uint32_t(r.i32(off::curve::SymbolColor));
+        solidBrush(c, symbolColor);
+        setPenColor(c, symbolColor);
+        for (const platform::Point& pt : line)
+            DrawShape(c, pt.x - q, pt.y - q, pt.x + q, pt.y + q, r.i16(off::curve::Symbol));
+    };
+    switch (r.u8(off::curve::Style)) {
+    case 0:
+        c.polyline(line);
+        break;
+    case 1:
+        c.polyline(line);
+        symbols();
+        break;
+    case 2:
+        symbols();
+        break;
+    case 3:
+        c.moveTo(p[0].x, p[0].y);
+        for (int i = 1; i <= 10; ++i) {
+            c.lineTo(p[i].x, p[i - 1].y);
+            c.lineTo(p[i].x, p[i].y);
+        }
+        break;
+    case 4:
+        c.polygon(p);
+        break;
+    default:
+        break;
+    }
+    setPen(c, 1, 0, Black);
+    Brush b;
+    b.style = BrushStyle::Null;
+    b.color = White;
+    c.setBrush(b);
+    frame(c, W, H);
+}
+
+void paintHistogram(Canvas& c, const TWDComp& box, int W, int H)
+{
+    const auto& r = box.record;
+    frame(c, W, H);
+    const design::TDepthGrid dg = r.depthGrid(off::histogram::DepthGrid);
+    const design::TValueGrid vg = r.valueGrid(off::histogram::ValueGrid);
+    if (dg.plot)
+        DrawDepthGridPreview(c, dg, 0, W, 0, 1);
+    if (vg.plot)
+        DrawValueGridPreview(c, vg, 0, W, 0, 200, r.real6(off::histogram::Minimum), r.real6(off::histogram::Maximum), 1);
+    const auto color = std::uint32_t(r.i32(off::histogram::FillColor));
+    const int style = r.u8(off::histogram::BrushStyle);
+    setPen(c, 1, 0, style == 1 ? color : Black);
+    fileBrush(c, color, style);
+    const int s = W / 10;
+    for (int i = 0; i < 8; ++i) {
+        const int right = i < 6 ? (i + 1) * s : W - (i + 1) * s;
+        c.rectangle(0, 25 * i, right, 25 * (i + 1));
+    }
+    setPen(c, 1, 0, Black);
+}
+
+}  // namespace
+
+void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPaintContext& context)
+{
+    const int dpi = context.screenPpi;
+    const auto& r = box.record;
+    c.save();
+    switch (box.kind()) {
+    case design::ekStaticText:
+        paintText(c, box, H, dpi);
+        break;
+    case design::ekEditText:
+        c.setFont(TextEntityFont(box, dpi));
+        solidBrush(c, 0xC0C0C0);
+        frame(c, W, H);
+        paintText(c, box, H, dpi);
+        setPenColor(c, Black);
+        break;
+    case design::ekHeaderLine:
+        setPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
+               std::uint32_t(r.i32(off::headerline::Color)));
+        if (r.u8(off::headerline::Direction) == 1) {
+            c.moveTo(2, 2);
+            c.lineTo(W - 2, H - 2);
+        } else {
+            c.moveTo(2, H - 2);
+            c.lineTo(W - 2, 2);
+        }
+        break;
+    case design::ekHeaderRect:
+        setPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
+               std::uint32_t(r.i32(off::headerrect::Color)));
+        clearBrush(c);
+        frame(c, W, H);
+        setPenStyle(c, PenStyle::Solid);
+        break;
+    case design::ekHeaderPicture:
+        paintPicture(c, box, W, H);
+        break;
+    case design::ekHeaderSymbol:
+    case design::ekHeaderPattern: {
+        const int frameOffset = box.kind() == design::ekHeaderSymbol ? off::headersymbol::Frame : off::headerpattern::Frame;
+        if (r.u8(frameOffset)) {
+            setPen(c, 1, 0, Black);
+            clearBrush(c);
+            c.rectangle(0, 0, W - 1, H - 1);
+        }
+        break;
+    }
+    case design::ekLithology:
+        c.setBrush(bitmapBrush(Limestone));
+        frame(c, W, H);
+        solidBrush(c, White);
+        break;
+    case design::ekPercent: {
+        const int t = W / 3;
+        c.fillRect(platform::Rect{0, 0, t, H}, bitmapBrush(Limestone));
+        c.fillRect(platform::Rect{t, 0, t + W / 3, H}, bitmapBrush(PShade2));
+        c.fillRect(platform::Rect{t + W / 3, 0, W, H}, bitmapBrush(Granite));
+        setPenStyle(c, PenStyle::Solid);
+        clearBrush(c);
+        frame(c, W, H);
+        break;
+    }
+    case design::ekDescription: {
+        frame(c, W, H);
+        const platform::Font f = columnFont(box, off::description::FontName, off::description::FontSize,
+                                            off::description::FontStyle, dpi);
+        c.setFont(f);
+        caption(c, f, QStringLiteral("Lith Desc."), textHeight(c, QStringLiteral("L")));
+        break;
+    }
+    case design::ekTextColumn: {
+        clearBrush(c);
+        frame(c, W, H);
+        const platform::Font f = columnFont(box, off::textcolumn::FontName, off::textcolumn::FontSize,
+                                            off::textcolumn::FontStyle, dpi);
+        c.setFont(f);
+        caption(c, f, QStringLiteral("Text Col."), textHeight(c, QStringLiteral("T")));
+        break;
+    }
+    case design::ekBitmapColumn:
+        frame(c, W, H);
+        setPenColor(c, Black);
+        caption(c, c.font(), QStringLiteral("Bitmap"), textHeight(c, QStringLiteral("Bp")));
+        break;
+    case design::ekWellColumn: {
+        frame(c, W, H);
+        setPenColor(c, Black);
+        const int h = textHeight(c, QStringLiteral("Bp"));
+        caption(c, c.font(), QStringLiteral("Well"), h);
+        caption(c, c.font(), QStringLiteral("Construction"), 2 * h);
+        break;
+    }
+    case design::ekSymbolColumn: {
+        clearBrush(c);
+        frame(c, W, H);
+        const int cx = W / 2, cy = H / 2;
+        const int q = roundEven(W * 0.25);
+        c.ellipse(q, cy - cx / 2, q + cx, cy + cx / 2);
+        const int len = roundEven(W * 0.8);
+        c.moveTo(roundEven(W * 0.1), cy);
+        c.lineTo(roundEven(W * 0.1) + len, cy);
+        c.moveTo(W / 2, cy - len / 2);
+        c.lineTo(W / 2, cy + len / 2);
+        break;
+    }
+    case design::ekFillBar: {
+        const auto color = std::uint32_t(r.i32(off::fillbar::Color));
+        const int style = r.u8(off::fillbar::BrushStyle);
+        if (style == 1)
+            setPenColor(c, color);
+        fileBrush(c, color, style);
+        frame(c, W, H);
+        setPenColor(c, Black);
+        break;
+    }
+    case design::ekBodyLine:
+        setPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
+        c.moveTo(1, 0);
+        c.lineTo(1, H);
+        setPen(c, 1, 0, Black);
+        break;
+    case design::ekScaleBar:
+        paintScaleBar(c, box, dpi);
+        break;
+    case design::ekCurve:
+        paintCurve(c, box, W, H, dpi);
+        break;
+    case design::ekHistogram:
+        paintHistogram(c, box, W, H);
+        break;
+    default:
+        break;  // 17, 18 and unknown codes are never drawn
+    }
+    c.restore();
+    if (context.selected)
+        PaintSelectionMarks(c, box, W, H);
+}
+
+void PaintSelectionMarks(Canvas& c, const TWDComp& box, int W, int H)
+{
+    c.save();
+    setPen(c, 1, 0, Black);
+    solidBrush(c, Black);
+    const int kind = box.kind();
+    const bool line = kind == design::ekHeaderLine;
+    const int direction = line ? box.record.u8(off::headerline::Direction) : 1;
+    if (kind == design::ekBodyLine) {
+        c.rectangle(0, 0, W, 4);
+        c.rectangle(0, H - 4, W, H);
+    } else if (line) {
+        if (direction == 1)
+            c.rectangle(0, 0, 4, 4);
+        else
+            c.rectangle(0, H - 4, 4, H);
+    } else {
+        c.rectangle(0, 0, 4, 4);
+        c.rectangle(W - 4, 0, W, 4);
+        c.rectangle(0, H - 4, 4, H);
+    }
+    setPenWidth(c, 0);
+    solidBrush(c, 0xFFFF00);  // aqua
+    if (kind == design::ekStaticText || kind == design::ekEditText || kind == design::ekScaleBar
+        || kind == design::ekBodyLine) {
+        solidBrush(c, Black);
+        c.rectangle(W - 4, H - 4, W, H);
+    } else if (line && direction == 0) {
+        c.rectangle(W - 6, 0, W, 6);
+    } else {
+        c.rectangle(W - 6, H - 6, W, H);
+    }
+    c.restore();
+}
+
+}  // namespace designer

@@ -1,0 +1,95 @@
+#include "designer/settings/twyvanerdef.h"
+
+#include "base/error.h"
+#include "kit/programdirs.h"
+#include "platform/codepage.h"
+#include "platform/filelookup.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
+
+namespace designer {
+
+QString TWyvanerDef::DefaultFileName()
+{
+    return platform::resolveFileCase(kit::WorkDir() + kit::ExeBaseName() + QStringLiteral(".CNF"));
+}
+
+QSize TWyvanerDef::primaryScreenSize()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return screen->size();
+    return QSize(1024, 768);
+}
+
+void TWyvanerDef::SetDefaults(QSize screen)
+{
+    TDesignerSettings s;
+    s.width = screen.width() - 40;
+    s.height = screen.height() - 40;
+    s.patternLibrary = FieldText(kit::ProgramDir() + QStringLiteral("Kelvane.pat"));
+    s.symbolLibrary = FieldText(kit::ProgramDir() + QStringLiteral("Kelvane.sym"));
+    Settings = s;
+}
+
+void TWyvanerDef::Load(QSize screen)
+{
+    m_fileName = DefaultFileName();
+    if (kit::FileCanOpen(m_fileName.left(255))) {
+        QFile f(m_fileName);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.read(TDesignerSettings::Size);
+            if (f.error() == QFileDevice::NoError && bytes.size() == TDesignerSettings::Size) {
+                Settings = decodeDesignerSettings(bytes);
+                return;
+            }
+        }
+    }
+    SetDefaults(screen);
+}
+
+void TWyvanerDef::Save() const
+{
+    const QString name = m_fileName.isEmpty() ? DefaultFileName() : m_fileName;
+    const QByteArray bytes = encodeDesignerSettings(Settings);
+    QSaveFile f(name);
+    if (!f.open(QIODevice::WriteOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, name,
+                           QStringLiteral("Cannot create the settings file %1: %2").arg(name, f.errorString()));
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        throw kit::IoError(kit::IoError::WriteFailed, name,
+                           QStringLiteral("Cannot write the settings file %1: %2").arg(name, f.errorString()));
+}
+
+QString TWyvanerDef::Text(const QByteArray& field)
+{
+    return platform::fromWindows1252(field);
+}
+
+QByteArray TWyvanerDef::FieldText(const QString& text)
+{
+    return platform::toWindows1252(text.left(TDesignerSettings::TextFieldSize - 1));
+}
+
+QByteArray encodeDesignerSettings(const TDesignerSettings& s)
+{
+    kit::ByteWriter w;
+    kit::writeFields(w, s);
+    return w.data();
+}
+
+TDesignerSettings decodeDesignerSettings(const QByteArray& bytes)
+{
+    if (bytes.size() < TDesignerSettings::Size)
+        throw kit::FormatError(QString(), bytes.size(),
+                               QStringLiteral("A designer settings record holds %1 bytes, not %2")
+                                   .arg(TDesignerSettings::Size)
+                                   .arg(bytes.size()));
+    kit::ByteReader r(bytes.constData(), TDesignerSettings::Size);
+    return kit::readFields<TDesignerSettings>(r);
+}
+
+}  // namespace designer

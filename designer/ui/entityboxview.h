@@ -1,0 +1,28 @@
+#pragma once
+// The widget of one entity box on its area's paint box. It shows the
+// entity held in the design (a TWDComp); the design owns the entity, the
+// paint box owns the widget.
+
+#include <QWidget>
+
+namespace designer {
+class TWDComp;
+}
+
+class EntityBoxView : public QWidget {
+    Q_OBJECT
+public:
+    EntityBoxView(designer::TWDComp* box, int screenPpi, QWidget* parent);
+
+    designer::TWDComp* box() const { return m_box; }
+    bool selected() const { return m_selected; }
+    void setSelected(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    designer::TWDComp* m_box;
+    int m_screenPpi;
+    bool m_selected = false;
+};

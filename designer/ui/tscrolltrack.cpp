@@ -1,0 +1,139 @@
+#include "designer/ui/tscrolltrack.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+TScrollTrack::TScrollTrack(QWidget* parent) : QScrollArea(parent)
+{
+    setWidgetResizable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    horizontalScrollBar()->setSingleStep(m_increment);
+    verticalScrollBar()->setSingleStep(m_increment);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (m_quiet)
+            return;
+        m_horizPos = v;
+        emit OnHorizMove(this);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (m_quiet)
+            return;
+        m_vertPos = v;
+        emit OnVertMove(this);
+    });
+}
+
+void TScrollTrack::SetHorizPos(int pos)
+{
+    // A hidden area (the other header page, the footer) has not laid out its
+    // bars yet; their range follows the content so that it scrolls along.
+    if (!isVisible())
+        horizontalScrollBar()->setRange(0, std::max(0, HorzRange() - viewport()->width()));
+    m_quiet = true;
+    horizontalScrollBar()->setValue(pos);
+    m_quiet = false;
+    m_horizPos = horizontalScrollBar()->value();
+}
+
+void TScrollTrack::SetVertPos(int pos)
+{
+    if (!isVisible())
+        verticalScrollBar()->setRange(0, std::max(0, VertRange() - viewport()->height()));
+    m_quiet = true;
+    verticalScrollBar()->setValue(pos);
+    m_quiet = false;
+    m_vertPos = verticalScrollBar()->value();
+}
+
+int TScrollTrack::HorzRange() const
+{
+    return widget() ? widget()->width() : 0;
+}
+
+int TScrollTrack::VertRange() const
+{
+    return widget() ? widget()->height() : 0;
+}
+
+void TScrollTrack::SetHorzRange(int range)
+{
+    if (widget())
+        widget()->resize(range, widget()->height());
+}
+
+void TScrollTrack::SetVertRange(int range)
+{
+    if (widget())
+        widget()->resize(widget()->width(), range);
+}
+
+void TScrollTrack::PlaceChild(QWidget* child, int left, int top) const
+{
+    child->move(left + m_horizPos, top + m_vertPos);
+}
+
+void TScrollTrack::moveHoriz(int pos)
+{
+    horizontalScrollBar()->setValue(pos);
+    // The bar reports only changes; the position is reported either way.
+    if (m_horizPos != horizontalScrollBar()->value()) {
+        m_horizPos = horizontalScrollBar()->value();
+        emit OnHorizMove(this);
+    }
+}
+
+void TScrollTrack::moveVert(int pos)
+{
+    verticalScrollBar()->setValue(pos);
+    if (m_vertPos != verticalScrollBar()->value()) {
+        m_vertPos = verticalScrollBar()->value();
+        emit OnVertMove(this);
+    }
+}
+
+void TScrollTrack::keyPressEvent(QKeyEvent* e)
+{
+    const int h = horizontalScrollBar()->value();
+    const int v = verticalScrollBar()->value();
+    const int hRange = HorzRange();
+    const int vRange = VertRange();
+    const int clientW = viewport()->width();
+    const int clientH = viewport()->height();
+    switch (e->key()) {
+    case Qt::Key_Left:
+        moveHoriz(std::max(0, h - m_increment));
+        break;
+    case Qt::Key_Right:
+        moveHoriz(std::min(hRange, h + m_increment));
+        break;
+    case Qt::Key_Up:
+        moveVert(std::max(0, v - m_increment));
+        break;
+    case Qt::Key_Down:
+        moveVert(std::min(vRange, v + m_increment));
+        break;
+    case Qt::Key_PageUp:
+        moveVert(v < clientH ? 0 : v - clientH);
+        break;
+    case Qt::Key_PageDown:
+        moveVert(vRange - clientH > v ? v + clientH : vRange);
+        break;
+    case Qt::Key_Home:
+        if (h >= 1)
+            moveHoriz(0);
+        else if (v > 0)
+            moveVert(0);
+        break;
+    case Qt::Key_End:
+        if (hRange - clientW > h)
+            moveHoriz(hRange);
+        else if (vRange - clientH > v)
+            moveVert(vRange);
+        break;
+    default:
+        QScrollArea::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// TScrollTrack: the scroll box of one page area. It reports its scroll
+// positions, so that the main window can scroll every area and the ruler
+// together, and scrolls with the arrow, page, Home and End keys.
+//
+// The area's content (its paint box and the entity boxes on it) is one
+// widget as large as the scroll range. Children are placed as on the old
+// scroll box: by their position in the visible client area, which is the
+// content position minus the scroll position.
+
+#include <QScrollArea>
+
+class TScrollTrack : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TScrollTrack(QWidget* parent = nullptr);
+
+    // The page area this box shows (0 body, 1 header 1, 2 header 2, 3 footer).
+    int Tag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+
+    // Positions as last reported; setting them moves the bar without an event.
+    int HorizPos() const { return m_horizPos; }
+    void SetHorizPos(int pos);
+    int VertPos() const { return m_vertPos; }
+    void SetVertPos(int pos);
+
+    // The scroll ranges: the size of the content.
+    int HorzRange() const;
+    int VertRange() const;
+    void SetHorzRange(int range);
+    void SetVertRange(int range);
+    // The bar's step for the arrow keys.
+    int Increment() const { return m_increment; }
+
+    // Places a child of the content at (left, top) of the visible client area.
+    void PlaceChild(QWidget* child, int left, int top) const;
+
+signals:
+    void OnHorizMove(TScrollTrack* sender);
+    void OnVertMove(TScrollTrack* sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void moveHoriz(int pos);
+    void moveVert(int pos);
+
+    int m_tag = 0;
+    int m_horizPos = 0;
+    int m_vertPos = 0;
+    int m_increment = 8;
+    bool m_quiet = false;
+};

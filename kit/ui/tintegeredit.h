@@ -1,0 +1,58 @@
+#pragma once
+// TIntegerEdit: the single-line edit through which dialogs take whole
+// numbers. Accepts only digits, signs and the thousands separator, holds
+// its value within MinValue..MaxValue with a beep (no bounds when the two
+// are equal) and shows the value with thousands separators.
+
+#include <QLineEdit>
+#include <cstdint>
+
+class TIntegerEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int Value READ Value WRITE SetValue)
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+    Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
+
+public:
+    explicit TIntegerEdit(QWidget* parent = nullptr);
+
+    // The number shown. A text that is not a whole number (empty, "1-2")
+    // gives the last value the box held.
+    std::int32_t Value() const;
+    // Clamped first (CheckValue), then shown with separators.
+    void SetValue(std::int32_t v);
+
+    std::int32_t MinValue() const { return m_min; }
+    void SetMinValue(std::int32_t v) { m_min = v; }
+    std::int32_t MaxValue() const { return m_max; }
+    void SetMaxValue(std::int32_t v) { m_max = v; }
+    bool EditorEnabled() const { return m_editorEnabled; }
+    void SetEditorEnabled(bool on) { m_editorEnabled = on; }
+    bool AutoSelect() const { return m_autoSelect; }
+    void SetAutoSelect(bool on) { m_autoSelect = on; }
+
+    // v held within the bounds: a value outside shows the bound plainly,
+    // selected, with a beep, and the bound is returned.
+    std::int32_t CheckValue(std::int32_t v);
+
+    virtual bool IsValidChar(QChar key) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool event(QEvent* e) override;
+    QSize minimumSizeHint() const override;
+
+private:
+    bool bounded() const { return m_min != m_max; }
+
+    std::int32_t m_min = 0;
+    std::int32_t m_max = 100;
+    std::int32_t m_last = 0;  // the value last shown or read back
+    bool m_editorEnabled = true;
+    bool m_autoSelect = true;
+    bool m_refocusing = false;
+};

@@ -1,0 +1,227 @@
+// How entity boxes paint: pixels of the drawing for the shapes and colours,
+// the recorded calls where positions and texts matter.
+
+#include "../designfile/designfixture.h"
+
+#include "designer/design/designroutines.h"
+#include "designer/design/twdcomp.h"
+#include "designer/paint/entitypainter.h"
+#include "designer/paint/gridpreview.h"
+#include "designer/paint/rotatedtext.h"
+#include "platform/paintercanvas.h"
+#include "platform/recordingcanvas.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace design;
+using designer::TWDComp;
+
+TWDComp boxOf(const TDesignEntity& record, int w, int h)
+{
+    TWDComp b;
+    b.record = record;
+    b.x2 = w;
+    b.y2 = h;
+    return b;
+}
+
+QImage paint(const TWDComp& box, bool selected = false)
+{
+    QImage img(box.width(), box.height(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        platform::PainterCanvas canvas(&img);
+        canvas.setResolution(96, 96);
+        designer::PaintEntityBox(canvas, box, box.width(), box.height(), {96, selected});
+    }
+    return img;
+}
+
+QStringList record(const TWDComp& box)
+{
+    platform::RecordingCanvas c;
+    designer::PaintEntityBox(c, box, box.width(), box.height(), {96, false});
+    return c.lines();
+}
+
+TDesignEntity curveRecord(int style)
+{
+    TDesignEntity e = testfix::curve("GR", 0, 1, 0, 100, true, testfix::valueGrid(true, 5, 10, false),
+                                     testfix::depthGrid(10, 50, false));
+    e.setU8(off::curve::Style, std::uint8_t(style));
+    return e;
+}
+
+TEST(EntityPainter, CurveColumnDrawsItsZigZagAndFrame)
+{
+    const QImage img = paint(boxOf(curveRecord(0), 100, 200));
+    const QColor red(255, 0, 0);  // the fixture's line colour 0x0000FF
+    for (const QPoint p : {QPoint(20, 20), QPoint(30, 40), QPoint(50, 60), QPoint(25, 30)})
+        EXPECT_EQ(img.pixelColor(p), red) << p.x() << "," << p.y();
+    EXPECT_EQ(img.pixelColor(99, 100), QColor(Qt::black));  // the frame
+    EXPECT_EQ(img.pixelColor(70, 100), QColor(Qt::white));
+
+    // Filled: the polygon between the zig-zag and the left edge.
+    const QImage filled = paint(boxOf(curveRecord(4), 100, 200));
+    EXPECT_EQ(filled.pixelColor(10, 60), red);
+    EXPECT_EQ(filled.pixelColor(80, 60), QColor(Qt::white));
+}
+
+TEST(EntityPainter, SelectionMarksAndHandleByKind)
+{
+    const QImage curve = paint(boxOf(curveRecord(0), 100, 200), true);
+    const QColor aqua(0, 255, 255);
+    EXPECT_EQ(curve.pixelColor(1, 1), QColor(Qt::black));
+    EXPECT_EQ(curve.pixelColor(97, 1), QColor(Qt::black));
+    EXPECT_EQ(curve.pixelColor(1, 197), QColor(Qt::black));
+    EXPECT_EQ(curve.pixelColor(96, 196), aqua);
+
+    const QImage text = paint(boxOf(testfix::staticText(daHeader1, "x", 0, 0), 60, 30), true);
+    EXPECT_EQ(text.pixelColor(57, 27), QColor(Qt::black));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_NE(text.pixelColor(x, y), aqua) << x << "," << y;
+}
+
+TEST(EntityPainter, HeaderLinesRunByTheirDirection)
+{
+    TDesignEntity line = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x000000, 1, 0);
+    line.setU8(off::headerline::Direction, 0);
+    const QImage up = paint(boxOf(line, 44, 24));
+    EXPECT_EQ(up.pixelColor(2, 22), QColor(Qt::black));  // bottom-left end, 2 in
+    bool crossesTheMiddle = false;
+    for (int y = 10; y <= 13; ++y)
+        crossesTheMiddle |= up.pixelColor(22, y) == QColor(Qt::black);
+    EXPECT_TRUE(crossesTheMiddle);
+    EXPECT_EQ(up.pixelColor(2, 2), QColor(Qt::white));
+    line.setU8(off::headerline::Direction, 1);
+    const QImage down = paint(boxOf(line, 44, 24));
+    EXPECT_EQ(down.pixelColor(2, 2), QColor(Qt::black));
+    EXPECT_EQ(down.pixelColor(2, 22), QColor(Qt::white));
+}
+
+TEST(EntityPainter, ColumnPlaceholdersShowTheirKind)
+{
+    // Lithology: the limestone swatch, black and white inside the frame.
+    const QImage lith = paint(boxOf(testfix::named(ekLithology, "L", 0, 1), 65, 200));
+    int black = 0;
+    for (int y = 5; y < 60; ++y)
+        for (int x = 5; x < 60; ++x)
+            black += lith.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_GT(black, 100);
+    EXPECT_LT(black, 55 * 55 / 2);
+
+    // Edit texts are grey boxes, fill bars take their colour.
+    const QImage edit = paint(boxOf(testfix::editText(daHeader1, "N", "", 0, 0), 60, 30));
+    EXPECT_EQ(edit.pixelColor(30, 15), QColor(192, 192, 192));
+    TDesignEntity fill = testfix::named(ekFillBar, "F", 0, 1);
+    fill.setI32(off::fillbar::Color, 0x008000);
+    fill.setU8(off::fillbar::BrushStyle, 0);
+    EXPECT_EQ(paint(boxOf(fill, 25, 200)).pixelColor(12, 100), QColor(0, 128, 0));
+
+    const std::pair<TEntityKind, QStringList> captions[] = {
+        {ekBitmapColumn, {"Bitmap"}}, {ekWellColumn, {"Well", "Construction"}}, {ekTextColumn, {"Text Col."}},
+        {ekDescription, {"Lith Desc."}}};
+    for (const auto& [kind, texts] : captions) {
+        SCOPED_TRACE(int(kind));
+        QStringList shown;
+        platform::RecordingCanvas c;
+        designer::PaintEntityBox(c, boxOf(testfix::named(kind, "C", 0, 1), 65, 200), 65, 200, {});
+        for (const QString& l : c.linesOf("textOut"))
+            shown << l.section('"', 1, 1);
+        EXPECT_EQ(shown, texts);
+    }
+}
+
+TEST(EntityPainter, ScaleBarLabelsItsMajorTicksAndDrawsTheMinorOnes)
+{
+    TDesignEntity bar = testfix::scaleBar(false, 0.5, 100, 20);
+    bar.setReal6(off::scalebar::BarX, 30);  // pixels while in the designer
+    bar.setReal6(off::scalebar::MajorLeft, -8);
+    bar.setReal6(off::scalebar::MinorLeft, -4);
+    bar.setReal6(off::scalebar::LabelOffset, 5);
+    bar.setI16(off::scalebar::Angle, 0);
+    TWDComp box = boxOf(bar, 20, 210);
+    box.x1 = 10;
+    box.x2 = 30;
+    QStringList labels;
+    int minorTicks = 0;
+    const QStringList calls = record(box);
+    for (int i = 0; i < calls.size(); ++i) {
+        if (calls[i].startsWith("textOut"))
+            labels << calls[i].section('"', 1, 1);
+        if (calls[i].startsWith("moveTo 16 "))  // bar at 20, minor ticks from 4 to its left
+            ++minorTicks;
+    }
+    EXPECT_EQ(labels, (QStringList{"0", "100", "200", "300", "400"}));
+    EXPECT_EQ(minorTicks, 20);
+    EXPECT_TRUE(calls.contains("moveTo 20 2"));
+    EXPECT_TRUE(calls.contains("lineTo 20 202"));
+
+    // A minor increment of 0 draws the bar and its major ticks only.
+    box.record.setReal6(off::scalebar::MinorIncrement, 0);
+    const QStringList bare = record(box);
+    EXPECT_EQ(bare.filter("moveTo 16 ").size(), 0);
+    EXPECT_EQ(bare.filter("textOut").size(), 5);
+}
+
+TEST(EntityPainter, LogarithmicValueGridDrawsDecadesAndMirrors)
+{
+    const TValueGrid grid = testfix::valueGrid(false, 1, 1);
+    platform::RecordingCanvas c;
+    designer::DrawValueGridPreview(c, grid, 0, 300, 0, 200, 1, 1000, 1);
+    const QStringList moves = c.linesOf("moveTo");
+    EXPECT_EQ(moves.size(), 4 + 3 * 8);
+    EXPECT_EQ(moves.first(), "moveTo 0 0");
+    EXPECT_TRUE(moves.contains("moveTo 100 0"));
+    EXPECT_TRUE(moves.contains("moveTo 30 0"));  // log10(2) x 100
+    c.clear();
+    designer::DrawValueGridPreview(c, grid, 0, 300, 0, 200, 1000, 1, 1);
+    EXPECT_EQ(c.linesOf("moveTo").first(), "moveTo 300 0");
+    EXPECT_TRUE(c.linesOf("moveTo").contains("moveTo 270 0"));
+    // No decade, or a bound not above 0: no lines at all.
+    for (const auto& [lo, hi] : std::vector<std::pair<double, double>>{{1, 2}, {0, 100}, {-5, 100}}) {
+        c.clear();
+        designer::DrawValueGridPreview(c, grid, 0, 300, 0, 200, lo, hi, 1);
+        EXPECT_TRUE(c.linesOf("moveTo").isEmpty()) << lo << " " << hi;
+    }
+    // A depth grid whose minor interval gives no divisions draws only its majors.
+    c.clear();
+    designer::DrawDepthGridPreview(c, testfix::depthGrid(1000, 10), 0, 100, 0, 1);
+    EXPECT_EQ(c.linesOf("moveTo").size(), 3);
+}
+
+TEST(RotatedText, BoxesOfTurnedTexts)
+{
+    platform::RecordingCanvas c;  // characters half as wide as high
+    const platform::Font f = designer::EntityFont("Arial", 12, 0, 96);  // 16 pixels high
+    const QString text = "abcd";                                         // 32 wide
+    EXPECT_EQ(designer::MeasureRotatedText(c, QRect(10, 50, 1, 1), text, 0, f), QRect(10, 50, 32, 16));
+    // At 30 degrees the box starts Trunc(16 cos 30) + 1 = 14 above.
+    const QRect r30 = designer::MeasureRotatedText(c, QRect(10, 50, 1, 1), text, 30, f);
+    EXPECT_EQ(r30.top(), 36);
+    EXPECT_EQ(r30.left(), 10);
+    EXPECT_EQ(r30.width(), 1 + int(32 * std::cos(30 * 0.01745329) + 16 * std::sin(30 * 0.01745329)));
+    // At -90 degrees about t wide and w tall.
+    const QRect r90 = designer::MeasureRotatedText(c, QRect(10, 50, 1, 1), text, -90, f);
+    EXPECT_EQ(r90.width(), 17);
+    EXPECT_EQ(r90.height(), 31);
+}
+
+TEST(DesignRoutines, VgaColoursAndLog10)
+{
+    EXPECT_EQ(designer::ColorToVgaIndex(0x000000), 0);
+    EXPECT_EQ(designer::ColorToVgaIndex(0x000080), 1);
+    EXPECT_EQ(designer::ColorToVgaIndex(0xFFFF00), 14);
+    EXPECT_EQ(designer::ColorToVgaIndex(0xFFFFFF), 15);
+    EXPECT_EQ(designer::ColorToVgaIndex(0x123456), 0);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(designer::ColorToVgaIndex(designer::VgaColor(i)), i);
+    // The stored constant is a little above log10(e): three decades come out a hair over 3.
+    EXPECT_NEAR(designer::Log10(1000), 3.0000001212, 1e-9);
+}
+
+}  // namespace

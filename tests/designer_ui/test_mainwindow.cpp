@@ -1,0 +1,391 @@
+// The designer's main window on the shipped sample format: its areas,
+// entity boxes, status panel, settings, recent files and single instance.
+
+#include "designer/design/tentitycnt.h"
+#include "designer/settings/twyvanerdef.h"
+#include "designer/ui/areapaintbox.h"
+#include "designer/ui/entityboxview.h"
+#include "designer/ui/thruler.h"
+#include "designer/ui/tscrolltrack.h"
+#include "designer/ui/twyvane98frm.h"
+#include "designer/ui/wyvnstart.h"
+#include "designfile/designformat.h"
+#include "kit/programdirs.h"
+#include "platform/scriptedprompter.h"
+#include "platform/singleinstance.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SampleFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
+
+class DesignerWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedDir = kit::ProgramDir();
+        m_savedBase = kit::ExeBaseName();
+        kit::SetProgramFolder(m_dir.path() + "/", QStringLiteral("Wyvn98"));
+        m_format = m_dir.filePath("Log1.wdf");
+        ASSERT_TRUE(QFile::copy(SampleFormat, m_format));
+    }
+    void TearDown() override
+    {
+        kit::SetProgramFolder(m_savedDir, m_savedBase);
+        EXPECT_TRUE(ui.unexpected().isEmpty()) << ui.unexpected().join("; ").toStdString();
+    }
+
+    std::unique_ptr<TWyvane98Frm> start(const QStringList& args = {})
+    {
+        auto w = std::make_unique<TWyvane98Frm>();
+        w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
+        w->openFormatFile = [this](QString& name) {
+            if (m_nextOpen.isEmpty())
+                return false;
+            name = m_nextOpen;
+            return true;
+        };
+        w->FormCreate(args);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    QString settingsPath() const { return m_dir.filePath("Wyvn98.CNF"); }
+
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope{ui};
+    QTemporaryDir m_dir;
+    QString m_savedDir, m_savedBase;
+    QString m_format;
+    QString m_nextOpen;
+};
+
+// The entity boxes shown on an area's paint box.
+std::vector<EntityBoxView*> boxesOn(const AreaPaintBox* pb)
+{
+    std::vector<EntityBoxView*> out;
+    for (QObject* c : pb->children())
+        if (auto* v = qobject_cast<EntityBoxView*>(c))
+            out.push_back(v);
+    return out;
+}
+
+TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
+{
+    auto w = start({m_format});
+    EXPECT_EQ(w->windowTitle(), "Wyvaner 98: " + m_format);
+    EXPECT_EQ(w->CurrentDesignFile(), m_format);
+
+    // Without a printer the default page: 8 inches of 96 pixels, as whole millimetres.
+    EXPECT_EQ(w->PageWidthPixels(), 767);
+    EXPECT_EQ(w->state().PrinterDpi, 96);
+    const struct {
+        TScrollTrack* area;
+        int tag;
+        int vertRange;
+        bool shown;
+    } areas[] = {{w->BodyScroll, 0, 225, true},
+                 {w->ScrollTrack2, 1, 1008, true},
+                 {w->ScrollTrack3, 2, 1008, false},  // the other header page
+                 {w->FooterScroll, 3, 225, false}};
+    for (const auto& a : areas) {
+        SCOPED_TRACE(a.tag);
+        EXPECT_EQ(a.area->Tag(), a.tag);
+        EXPECT_EQ(a.area->HorzRange(), 767);
+        EXPECT_EQ(a.area->VertRange(), a.vertRange);
+        EXPECT_EQ(a.area->isVisible(), a.shown);
+    }
+    EXPECT_EQ(w->HeaderNB->count(), 2);
+    EXPECT_EQ(w->HeaderNB->widget(0), w->ScrollTrack2);
+    EXPECT_EQ(w->HeaderNB->widget(1), w->ScrollTrack3);
+    EXPECT_EQ(w->HRuler1->width(), 767);
+    EXPECT_TRUE(w->HRuler1->Inches());
+    EXPECT_FALSE(w->Splitter2->isVisible());
+
+    // Every entity of the file sits on its area at its box.
+    const design::DesignFile file = design::readDesignFile(m_format);
+    ASSERT_EQ(w->state().EntityCount(), int(file.entities.size()));
+    int perArea[4] = {};
+    for (const auto& e : file.entities)
+        ++perArea[e.area()];
+    EXPECT_GT(perArea[0], 0);
+    EXPECT_GT(perArea[1], 0);
+    for (int area = 0; area < 4; ++area)
+        EXPECT_EQ(int(boxesOn(w->AreaPaintBoxOf(area)).size()), perArea[area]) << area;
+    for (const auto& box : w->state().EntityList) {
+        const EntityBoxView* v = w->ViewOf(box.get());
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->geometry(), box->rect());
+        EXPECT_EQ(v->parentWidget(), w->AreaPaintBoxOf(box->area));
+    }
+    // Later entities lie above earlier ones.
+    const auto body = boxesOn(w->BodyPB);
+    EXPECT_EQ(body.front()->box(), [&] {
+        for (const auto& b : w->state().EntityList)
+            if (b->area == design::daBody)
+                return b.get();
+        return static_cast<designer::TWDComp*>(nullptr);
+    }());
+    EXPECT_EQ(w->state().EntityCounter.Total(), w->state().EntityCount());
+
+    // The status panel.
+    EXPECT_EQ(w->ResPNL->text(), " 10");
+    EXPECT_EQ(w->ModifiedPnl->text(), "");
+    EXPECT_TRUE(w->GridBTN->isChecked());
+    EXPECT_TRUE(w->SnapBTN->isChecked());
+    EXPECT_TRUE(w->Header1BTN->isChecked());
+    EXPECT_FALSE(w->Header2BTN->isChecked());
+    EXPECT_EQ(w->XYLocationPNL->toolTip(), "Coordinates.");
+    EXPECT_EQ(w->ResPNL->toolTip(), "Grid spacing.");
+    EXPECT_EQ(w->PrevEntBtn->text(), "<<");
+    EXPECT_EQ(w->NextEntBtn->text(), ">>");
+    EXPECT_FALSE(w->Cut1->isEnabled());
+    EXPECT_FALSE(w->Paste1->isEnabled());
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(DesignerWindow, EveryBoxOfTheSampleDrawsItself)
+{
+    auto w = start({m_format});
+    for (const auto& box : w->state().EntityList) {
+        EntityBoxView* v = w->ViewOf(box.get());
+        ASSERT_NE(v, nullptr);
+        const QImage img = v->grab().toImage();
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += img.pixelColor(x, y) != QColor(Qt::white) && img.pixelColor(x, y) != QColor(128, 128, 128);
+        // The header symbol draws from the symbol library, which the
+        // library pickers bring; every other kind shows ink of its own.
+        if (box->kind() != design::ekHeaderSymbol) {
+            EXPECT_GT(inked, 0) << box->kind() << " " << box->name.toStdString();
+        }
+    }
+}
+
+TEST_F(DesignerWindow, ClosingKeepsGridFlagsFileAndRecentFilesForTheNextStart)
+{
+    const QString other = m_dir.filePath("Other.wdf");
+    ASSERT_TRUE(QFile::copy(SampleFormat, other));
+    {
+        auto w = start({m_format});
+        w->ShowGridClick();
+        w->SnapClick();
+        w->ResUDClick(true);
+        w->ResUDClick(true);
+        w->ShowTutorial1Click();
+        m_nextOpen = other;
+        w->Open1Click();
+        EXPECT_EQ(w->CurrentDesignFile(), other);
+        EXPECT_TRUE(w->HistMnu[0]->isVisible());
+        EXPECT_EQ(w->HistMnu[0]->text(), "&1 " + other);
+        EXPECT_FALSE(w->HistMnu[1]->isVisible());
+        EXPECT_TRUE(w->close());
+    }
+    QFile f(settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 7192);
+    const designer::TDesignerSettings s = designer::decodeDesignerSettings(bytes);
+    EXPECT_EQ(s.gridSpacing, 12);
+    EXPECT_FALSE(s.showGrid);
+    EXPECT_FALSE(s.snapToGrid);
+    EXPECT_FALSE(s.showTutorial);
+    EXPECT_EQ(designer::TWyvanerDef::Text(s.currentFile), other);
+    EXPECT_EQ(designer::TWyvanerDef::Text(s.history[0]), other);
+    EXPECT_TRUE(s.history[1].isEmpty());
+
+    // The next start without a file on its command line takes the last one.
+    auto again = start();
+    EXPECT_EQ(again->CurrentDesignFile(), other);
+    EXPECT_GT(again->state().EntityCount(), 0);
+    EXPECT_EQ(again->GridSpacing(), 12);
+    EXPECT_FALSE(again->ShowGrid1->isChecked());
+    EXPECT_FALSE(again->GridBTN->isChecked());
+    EXPECT_FALSE(again->Snap1->isChecked());
+    EXPECT_FALSE(again->ShowTutorial1->isChecked());
+    EXPECT_EQ(again->ResPNL->text(), " 12");
+    EXPECT_TRUE(again->HistSepMnu->isVisible());
+    EXPECT_EQ(again->HistMnu[0]->text(), "&1 " + other);
+}
+
+TEST_F(DesignerWindow, MissingFilesFallBackToTheStoredOneAndThenToUntitled)
+{
+    {
+        auto w = start({m_format});
+        w->close();
+    }
+    auto fallback = start({m_dir.filePath("nowhere.wdf")});
+    EXPECT_EQ(fallback->CurrentDesignFile(), m_format);
+    fallback->close();
+    QFile::remove(m_format);
+    auto untitled = start({m_dir.filePath("nowhere.wdf")});
+    EXPECT_EQ(untitled->CurrentDesignFile(), "Untitled");
+    EXPECT_EQ(untitled->windowTitle(), "Wyvaner 98: Untitled");
+    EXPECT_EQ(untitled->state().EntityCount(), 0);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(DesignerWindow, SettingsOutOfRangeAreHeldInBounds)
+{
+    designer::TWyvanerDef def;
+    def.Load();
+    def.Settings.gridSpacing = 0;
+    def.Settings.left = 30000;
+    def.Settings.top = -20000;
+    def.Save();
+    auto w = start();
+    EXPECT_EQ(w->GridSpacing(), 4);
+    EXPECT_EQ(w->ResPNL->text(), " 4");
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(20, 20));
+}
+
+TEST_F(DesignerWindow, GridSpacingStepsRepaintAndBeepAtTheBounds)
+{
+    auto w = start();
+    auto pixel = [&](int x, int y) { return w->Head1PB->grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(pixel(10, 10), QColor(128, 128, 128));
+    EXPECT_EQ(pixel(11, 11), QColor(Qt::white));
+    w->ResUDClick(true);
+    EXPECT_EQ(pixel(11, 11), QColor(128, 128, 128));
+    EXPECT_EQ(pixel(10, 10), QColor(Qt::white));
+    for (int i = 0; i < 30; ++i)
+        w->ResUDClick(true);
+    EXPECT_EQ(w->GridSpacing(), 25);
+    EXPECT_EQ(ui.beeps(), 17);  // 11 to 24 are quiet, every click from 25 on beeps
+    for (int i = 0; i < 30; ++i)
+        w->ResUDClick(false);
+    EXPECT_EQ(w->GridSpacing(), 4);
+    EXPECT_EQ(w->ResPNL->text(), " 4");
+    // Without the grid nothing is drawn.
+    w->ShowGridClick();
+    EXPECT_FALSE(w->ShowGrid1->isChecked());
+    EXPECT_EQ(pixel(4, 4), QColor(Qt::white));
+    // Ctrl+S is the snap toggle; Save has no shortcut.
+    EXPECT_EQ(w->Snap1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(w->Save1->shortcut().isEmpty());
+}
+
+TEST_F(DesignerWindow, AllAreasAndTheRulerScrollTogether)
+{
+    auto w = start({m_format});
+    w->resize(500, 600);
+    QApplication::processEvents();
+    const int rulerAtZero = w->HRuler1->x();
+    w->BodyScroll->horizontalScrollBar()->setValue(40);
+    for (TScrollTrack* a : {w->ScrollTrack2, w->ScrollTrack3, w->FooterScroll, w->BodyScroll})
+        EXPECT_EQ(a->HorizPos(), 40);
+    EXPECT_EQ(w->ScrollTrack3->horizontalScrollBar()->value(), 40);
+    EXPECT_EQ(w->HRuler1->x(), rulerAtZero - 40);
+    // Boxes keep their place on the page.
+    const auto& first = w->state().EntityList.front();
+    EXPECT_EQ(w->ViewOf(first.get())->pos(), first->rect().topLeft());
+}
+
+TEST_F(DesignerWindow, HeaderPagesSwitchFromMenuAndButtons)
+{
+    auto w = start();
+    w->HeaderPageClick(1);
+    EXPECT_EQ(w->HeaderNB->currentIndex(), 1);
+    EXPECT_TRUE(w->Header21->isChecked());
+    EXPECT_FALSE(w->Header11->isChecked());
+    EXPECT_TRUE(w->Header2BTN->isChecked());
+    w->Header1BTN->click();
+    EXPECT_EQ(w->HeaderNB->currentIndex(), 0);
+    EXPECT_TRUE(w->Header11->isChecked());
+}
+
+TEST_F(DesignerWindow, UnsavedChangesAreAskedAboutBeforeNewAndClose)
+{
+    auto w = start({m_format});
+    w->state().DesignSaved = false;
+    w->UpdateEditState();
+    EXPECT_EQ(w->ModifiedPnl->text(), "Modified");
+    ui.queueAnswer(platform::Answer::Cancel);
+    w->New1Click();
+    EXPECT_EQ(w->CurrentDesignFile(), m_format);
+    ui.queueAnswer(platform::Answer::Cancel);
+    EXPECT_FALSE(w->close());
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    ui.queueAnswer(platform::Answer::No);
+    w->New1Click();
+    EXPECT_EQ(w->CurrentDesignFile(), "Untitled");
+    EXPECT_EQ(w->state().EntityCount(), 0);
+    EXPECT_EQ(w->state().EntityCounter.Total(), 0);
+    EXPECT_TRUE(boxesOn(w->BodyPB).empty());
+    EXPECT_EQ(w->ModifiedPnl->text(), "");
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[0].text, "The current file has not been saved. Save it now ?");
+    EXPECT_EQ(ui.messages()[0].buttons, platform::Buttons::YesNoCancel);
+}
+
+TEST_F(DesignerWindow, ARecentFileThatIsGoneIsAskedAbout)
+{
+    designer::TWyvanerDef def;
+    def.Load();
+    def.Settings.history[0] = designer::TWyvanerDef::FieldText(m_dir.filePath("gone.wdf"));
+    def.Settings.history[1] = designer::TWyvanerDef::FieldText(m_format);
+    def.Save();
+    auto w = start();
+    EXPECT_EQ(w->History().Entries().size(), 2);
+    w->HistoryListLoad(1);
+    EXPECT_EQ(w->CurrentDesignFile(), m_format);
+    EXPECT_GT(w->state().EntityCount(), 0);
+    ui.queueAnswer(platform::Answer::Cancel);
+    w->HistoryListLoad(0);
+    EXPECT_EQ(w->CurrentDesignFile(), m_format);
+    EXPECT_EQ(w->History().Entries().size(), 2);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Format file [" + m_dir.filePath("gone.wdf") + "] is no longer available. Open another?");
+    EXPECT_EQ(ui.messages()[0].buttons, platform::Buttons::OkCancel);
+}
+
+TEST_F(DesignerWindow, HelpSaysThatNoHelpFileShips)
+{
+    auto w = start();
+    EXPECT_EQ(w->HelpFile(), kit::ProgramDir() + "Wyvn98.hlp");
+    w->ContentsClick();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.contains("Kernav98.hlp"));
+}
+
+TEST_F(DesignerWindow, ASecondStartAsksAndOnYesActivatesTheFirst)
+{
+    const QString cls = QStringLiteral("TTestWyvane") + QUuid::createUuid().toString(QUuid::Id128);
+    platform::SingleInstance first(cls);
+    ASSERT_TRUE(designer::SettleInstance(first));
+    EXPECT_TRUE(ui.messages().empty());
+    auto w = start();
+    int raised = 0;
+    QObject::connect(&first, &platform::SingleInstance::activationRequested, [&] { ++raised; });
+
+    platform::SingleInstance second(cls);
+    ui.queueAnswer(platform::Answer::Yes);
+    EXPECT_FALSE(designer::SettleInstance(second));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Wyvane98 is already running.\rSwitch to running program?");
+    EXPECT_EQ(ui.messages()[0].buttons, platform::Buttons::YesNo);
+    QDeadlineTimer deadline(3000);
+    while (raised == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(raised, 1);
+
+    // No starts a second designer beside the first.
+    platform::SingleInstance third(cls);
+    ui.queueAnswer(platform::Answer::No);
+    EXPECT_TRUE(designer::SettleInstance(third));
+}
+
+}  // namespace
