@@ -4,10 +4,15 @@
 
 #include "designer/design/designstate.h"
 
+#include <QString>
 #include <functional>
 
+class QBoxLayout;
+class QComboBox;
 class QDialog;
+class QPushButton;
 class QWidget;
+class TIntegerEdit;
 
 namespace designer {
 
@@ -24,5 +29,18 @@ void ShowHelpContext(int context);
 // The font dialog without colour, underline or strike-out choices: true
 // and the chosen font on OK.
 bool ChooseDesignFont(DesignFont& font, QWidget* parent);
+
+struct DialogButtons {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+// OK (default, accepts), Cancel (rejects) and Help in a row at the bottom.
+DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpContext);
+
+// A whole-number edit with its bounds (none when both are equal).
+TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint = QString());
+// The pen style list "Solid", "Dash", "Dot", "DashDot", "DashDotDot" (codes 0..4).
+QComboBox* NewPenStyleList(QWidget* parent);
 
 }  // namespace designer
