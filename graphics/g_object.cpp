@@ -678,6 +678,7 @@ void g_object::dispatch(std::uint16_t code, std::uint16_t length)
         SkipBytes(length);
         return;
     }
+    m_code = code;
     m_body = readBody(code, length);
     kit::ByteReader r(m_body, FileName);
     auto R = [&r] { return r.real6(); };

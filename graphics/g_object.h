@@ -166,6 +166,9 @@ public:
     double PolylineAttribute() const { return m_polylineAttribute; }
     // Body of the record being replayed, padded to its code's size.
     const QByteArray& RecordBody() const { return m_body; }
+    // Code of the record being replayed (a handler called for a point list
+    // sees the list's opening record).
+    std::uint16_t RecordCode() const { return m_code; }
 
     TSymbolLib* SymbolLib() const;
     TPatternLib* PatternLib() const;
@@ -210,6 +213,7 @@ private:
     gfx::LabelBox m_labelBox;
     double m_polylineAttribute = 0.0;
     QByteArray m_body;
+    std::uint16_t m_code = 0;
 
     bool m_hasPending = false;
     std::uint16_t m_pendingCode = 0;

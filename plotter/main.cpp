@@ -6,12 +6,13 @@
 #include "platform/ui/qtprompter.h"
 #include "platform/ui/windowactivation.h"
 
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/kernavstart.h"
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
 #include "plotter/ui/toptionsfrm.h"
+#include "viewer/ui/openviewerwindow.h"
 
 #include <QLocale>
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
     } catch (...) {
         platform::reportCurrentException();
     }
+
+    // The symbol and pattern libraries' printable indexes open in viewer windows.
+    viewer::InstallViewerWindows();
 
     // The windows that live for the whole run.
     TLogEditorFrm editor;

@@ -5,9 +5,9 @@
 
 #include "base/error.h"
 #include "platform/scriptedprompter.h"
-#include "plotter/datadocument.h"
-#include "plotter/datafile.h"
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/datadocument.h"
+#include "plotter/datafile/datafile.h"
+#include "plotter/datafile/logedsettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -24,15 +24,15 @@
 // it prints the error code, its text, the line, section, row and column and
 // exits with status 1; bad arguments exit with status 2.
 
-#include "plotter/gd_object.h"
-#include "plotter/logedsettings.h"
-#include "plotter/logmf_object.h"
-#include "plotter/pagegeometry.h"
-#include "plotter/plotview.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/render/logmf_object.h"
+#include "plotter/render/pagegeometry.h"
+#include "plotter/render/plotview.h"
 
 #include <QImage>
-#include "plotter/makeplot.h"
-#include "plotter/measurecanvas.h"
+#include "plotter/compiler/makeplot.h"
+#include "plotter/compiler/measurecanvas.h"
 
 #include "base/error.h"
 #include "platform/scriptedprompter.h"

@@ -1,7 +1,7 @@
 // knvdump FILE: lists the records of a compiled log (".knv"), one line per
 // record, for comparing compiled output with reviewed golden files.
 
-#include "plotter/knvdump.h"
+#include "plotter/compiledlog/knvdump.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 
 #include "platform/prompter.h"
 #include "platform/singleinstance.h"
-#include "plotter/interactivefiles.h"
+#include "plotter/datafile/interactivefiles.h"
 
 #include "plotter/ui/tlogeditorfrm.h"
 

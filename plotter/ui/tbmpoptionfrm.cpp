@@ -1,6 +1,6 @@
 #include "plotter/ui/tbmpoptionfrm.h"
 
-#include "plotter/plotview.h"
+#include "plotter/render/plotview.h"
 #include "plotter/ui/dialogparts.h"
 
 #include <QLabel>

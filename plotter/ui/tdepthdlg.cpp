@@ -1,8 +1,8 @@
 #include "plotter/ui/tdepthdlg.h"
 
 #include "kit/ui/trealedit.h"
-#include "plotter/dialogrules.h"
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/dialogrules.h"
+#include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/dialogparts.h"
 #include "plotter/ui/toptionsfrm.h"
 #include "platform/prompter.h"

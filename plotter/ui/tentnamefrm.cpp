@@ -1,6 +1,6 @@
 #include "plotter/ui/tentnamefrm.h"
 
-#include "plotter/dialogrules.h"
+#include "plotter/datafile/dialogrules.h"
 #include "plotter/ui/dialogparts.h"
 #include "platform/prompter.h"
 

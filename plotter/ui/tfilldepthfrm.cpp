@@ -1,7 +1,7 @@
 #include "plotter/ui/tfilldepthfrm.h"
 
 #include "kit/ui/trealedit.h"
-#include "plotter/dialogrules.h"
+#include "plotter/datafile/dialogrules.h"
 #include "plotter/ui/dialogparts.h"
 #include "platform/prompter.h"
 

@@ -1,8 +1,8 @@
 #include "plotter/ui/tkernavofrm.h"
 
-#include "plotter/kerno_object.h"
-#include "plotter/logedsettings.h"
-#include "plotter/logmf_object.h"
+#include "plotter/render/kerno_object.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/render/logmf_object.h"
 #include "plotter/ui/dialogparts.h"
 #include "plotter/ui/tbmpoptionfrm.h"
 #include "plotter/ui/tgotodlg.h"

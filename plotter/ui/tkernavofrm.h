@@ -8,8 +8,8 @@
 // chooser below, so that tests drive the commands without a modal loop;
 // messages and file dialogs go through platform::prompter().
 
-#include "plotter/plotview.h"
-#include "plotter/plotwindowlink.h"
+#include "plotter/render/plotview.h"
+#include "plotter/ui/plotwindowlink.h"
 #include "plotter/ui/tjpegoptsfrm.h"
 
 #include <QMainWindow>

@@ -3,9 +3,9 @@
 // data file shown as spreadsheet pages. The pages are thin views over a
 // plot::DataDocument; every rule about pages and cells lives there.
 
-#include "plotter/compileerrors.h"
-#include "plotter/datadocument.h"
-#include "plotter/plotwindowlink.h"
+#include "plotter/compiler/compileerrors.h"
+#include "plotter/datafile/datadocument.h"
+#include "plotter/ui/plotwindowlink.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>

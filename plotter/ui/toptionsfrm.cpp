@@ -2,8 +2,8 @@
 
 #include "graphics/ui/tlogformatopendlg.h"
 #include "kit/ui/trealedit.h"
-#include "plotter/dialogrules.h"
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/dialogrules.h"
+#include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/dialogparts.h"
 #include "platform/prompter.h"
 

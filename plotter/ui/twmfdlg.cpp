@@ -1,6 +1,6 @@
 #include "plotter/ui/twmfdlg.h"
 
-#include "plotter/plotview.h"
+#include "plotter/render/plotview.h"
 #include "plotter/ui/dialogparts.h"
 
 #include <QGroupBox>

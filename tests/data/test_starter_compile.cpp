@@ -5,10 +5,10 @@
 #include "base/byteio.h"
 #include "platform/paintercanvas.h"
 #include "platform/scriptedprompter.h"
-#include "plotter/gd_object.h"
-#include "plotter/knvcodes.h"
-#include "plotter/logedsettings.h"
-#include "plotter/makeplot.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiledlog/knvcodes.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/compiler/makeplot.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "designfile/designformat.h"
 #include "platform/codepage.h"
-#include "plotter/datadocument.h"
-#include "plotter/datafile.h"
-#include "plotter/keyfile.h"
-#include "plotter/ttextscanner.h"
+#include "plotter/datafile/datadocument.h"
+#include "plotter/datafile/datafile.h"
+#include "plotter/datafile/keyfile.h"
+#include "plotter/compiler/ttextscanner.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "graphics/stroketext.h"
 #include "graphics/symbollib.h"
 #include "platform/paintercanvas.h"
-#include "plotter/gd_object.h"
-#include "plotter/keyfile.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/datafile/keyfile.h"
 
 #include <gtest/gtest.h>
 

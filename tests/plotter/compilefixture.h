@@ -5,11 +5,11 @@
 
 #include "../designfile/designfixture.h"
 
-#include "plotter/gd_object.h"
-#include "plotter/keyfile.h"
-#include "plotter/knvcodes.h"
-#include "plotter/logedsettings.h"
-#include "plotter/makeplot.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/datafile/keyfile.h"
+#include "plotter/compiledlog/knvcodes.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/compiler/makeplot.h"
 
 #include "base/byteio.h"
 

@@ -16,7 +16,7 @@
 
 #include "compilefixture.h"
 
-#include "plotter/keyfile.h"
+#include "plotter/datafile/keyfile.h"
 #include "platform/bmpio.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // runs the base class's own drawing, so that the reductions of compound
 // figures show up as indented calls beneath the call that made them.
 
-#include "plotter/gd_object.h"
+#include "plotter/compiledlog/gd_object.h"
 
 #include <QStringList>
 #include <cmath>

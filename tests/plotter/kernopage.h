@@ -2,7 +2,7 @@
 // Page figures and small logs for the renderer tests: one x unit to the
 // inch, depth units to the inch as given, on a page of the given pixels.
 
-#include "plotter/kerno_object.h"
+#include "plotter/render/kerno_object.h"
 
 namespace testfix {
 

@@ -3,9 +3,9 @@
 // view: 96 pixels per inch on the default 8 x 10.5 inch page, with the
 // shipped pattern and symbol libraries of the program folder.
 
-#include "plotter/kerno_object.h"
-#include "plotter/logedsettings.h"
-#include "plotter/plotview.h"
+#include "plotter/render/kerno_object.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/render/plotview.h"
 #include "platform/scriptedprompter.h"
 
 #include <QImage>

@@ -5,9 +5,9 @@
 
 #include "platform/paintercanvas.h"
 #include "platform/scriptedprompter.h"
-#include "plotter/gd_object.h"
-#include "plotter/logedsettings.h"
-#include "plotter/makeplot.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/compiler/makeplot.h"
 
 #include <QImage>
 #include <QTemporaryDir>

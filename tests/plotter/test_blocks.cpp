@@ -1,10 +1,10 @@
 #include "compilefixture.h"
 
-#include "plotter/blockhelpers.h"
-#include "plotter/compilestate.h"
-#include "plotter/curvedraw.h"
-#include "plotter/knvdump.h"
-#include "plotter/wrapdrawtext.h"
+#include "plotter/compiler/blockhelpers.h"
+#include "plotter/compiler/compilestate.h"
+#include "plotter/compiler/curvedraw.h"
+#include "plotter/compiledlog/knvdump.h"
+#include "plotter/compiledlog/wrapdrawtext.h"
 
 #include "platform/bmpio.h"
 #include "platform/scriptedprompter.h"

@@ -4,7 +4,7 @@
 #include "compilefixture.h"
 #include "goldenlisting.h"
 
-#include "plotter/knvdump.h"
+#include "plotter/compiledlog/knvdump.h"
 
 #include "platform/scriptedprompter.h"
 

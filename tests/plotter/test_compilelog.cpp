@@ -1,6 +1,6 @@
 #include "compilefixture.h"
 
-#include "plotter/compilestate.h"
+#include "plotter/compiler/compilestate.h"
 
 #include "base/real6.h"
 #include "platform/scriptedprompter.h"

@@ -1,7 +1,7 @@
 #include "base/error.h"
 #include "platform/scriptedprompter.h"
-#include "plotter/datadocument.h"
-#include "plotter/datafile.h"
+#include "plotter/datafile/datadocument.h"
+#include "plotter/datafile/datafile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

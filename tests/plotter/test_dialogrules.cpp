@@ -1,4 +1,4 @@
-#include "plotter/dialogrules.h"
+#include "plotter/datafile/dialogrules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "compilefixture.h"
 
-#include "plotter/compilestate.h"
-#include "plotter/scalebargrid.h"
+#include "plotter/compiler/compilestate.h"
+#include "plotter/compiler/scalebargrid.h"
 
 #include "platform/scriptedprompter.h"
 

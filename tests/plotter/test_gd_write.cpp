@@ -1,7 +1,7 @@
 // Writing compiled logs: record bytes, extents and the finished header.
 
 #include "base/byteio.h"
-#include "plotter/gd_object.h"
+#include "plotter/compiledlog/gd_object.h"
 #include "platform/scriptedprompter.h"
 
 #include <QFile>

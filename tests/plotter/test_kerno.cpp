@@ -3,7 +3,7 @@
 
 #include "kernopage.h"
 
-#include "plotter/kerno_object.h"
+#include "plotter/render/kerno_object.h"
 
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"

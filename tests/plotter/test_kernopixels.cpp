@@ -7,7 +7,7 @@
 #include "kernopage.h"
 #include "pageimage.h"
 
-#include "plotter/kerno_object.h"
+#include "plotter/render/kerno_object.h"
 
 #include "platform/bmpio.h"
 #include "platform/paintercanvas.h"

@@ -1,6 +1,6 @@
 #include "base/byteio.h"
 #include "base/error.h"
-#include "plotter/keyfile.h"
+#include "plotter/datafile/keyfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

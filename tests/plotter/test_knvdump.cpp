@@ -2,8 +2,8 @@
 // Set UPDATE_GOLDEN=1 to rewrite the golden file, then review the diff.
 
 #include "base/byteio.h"
-#include "plotter/gd_object.h"
-#include "plotter/knvdump.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiledlog/knvdump.h"
 
 #include <QFile>
 #include <QTemporaryDir>

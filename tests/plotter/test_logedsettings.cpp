@@ -1,6 +1,6 @@
 #include "base/byteio.h"
 #include "base/error.h"
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/logedsettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,8 +18,8 @@
 #include "platform/wmfplayer.h"
 #include "platform/wmfrecords.h"
 #include "platform/wmfwriter.h"
-#include "plotter/kerno_object.h"
-#include "plotter/logmf_object.h"
+#include "plotter/render/kerno_object.h"
+#include "plotter/render/logmf_object.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "plotter/pagegeometry.h"
+#include "plotter/render/pagegeometry.h"
 
 #include <gtest/gtest.h>
 

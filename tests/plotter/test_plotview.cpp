@@ -11,8 +11,8 @@
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
-#include "plotter/kerno_object.h"
-#include "plotter/plotview.h"
+#include "plotter/render/kerno_object.h"
+#include "plotter/render/plotview.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "plotter/ttextscanner.h"
+#include "plotter/compiler/ttextscanner.h"
 
 #include "base/error.h"
 

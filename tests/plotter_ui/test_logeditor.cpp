@@ -1,7 +1,7 @@
 #include "base/error.h"
 #include "platform/scriptedprompter.h"
-#include "plotter/datafile.h"
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/datafile.h"
+#include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "kit/ui/trealedit.h"
-#include "plotter/dialogrules.h"
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/dialogrules.h"
+#include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/tdepthdlg.h"
 #include "plotter/ui/toptionsfrm.h"
 #include "platform/scriptedprompter.h"

@@ -2,7 +2,7 @@
 // The keyword table: one lithology keyword per line,
 //   keyword | pattern | density | colour | width | border
 
-#include "plotter/keyfile.h"
+#include "plotter/datafile/keyfile.h"
 #include "tools/mkstarter/sourcetext.h"
 
 #include <vector>

@@ -1,0 +1,29 @@
+#include "graphics/viewerwindowhook.h"
+
+namespace gfx {
+
+namespace {
+
+ViewerWindowOpener& opener()
+{
+    static ViewerWindowOpener o;
+    return o;
+}
+
+}  // namespace
+
+void SetViewerWindowOpener(ViewerWindowOpener o)
+{
+    opener() = std::move(o);
+}
+
+bool OpenInViewerWindow(const QString& fileName, bool bestFit, double widthFraction, double heightFraction,
+                        bool temporary)
+{
+    if (!opener())
+        return false;
+    opener()(fileName, bestFit, widthFraction, heightFraction, temporary);
+    return true;
+}
+
+}  // namespace gfx

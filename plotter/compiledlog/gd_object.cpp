@@ -1,0 +1,570 @@
+#include "plotter/compiledlog/gd_object.h"
+
+#include "base/byteio.h"
+#include "base/error.h"
+#include "plotter/compiledlog/gd_services.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace plot {
+
+namespace {
+
+// Largest fixed body of the tables (KnvBitmapBox).
+constexpr int MaxBodySize = 282;
+
+// Longest text a KnvString can carry: its length field counts the zero too.
+constexpr qsizetype MaxStringText = 0xFFFF - 1;
+
+QByteArray headerRecord(const Extents& e)
+{
+    kit::ByteWriter w;
+    w.u16(KnvHeader);
+    w.u16(knv::Header::size);
+    e.write(w);
+    return w.data();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void gd_object::OpenWrite()
+{
+    m_extents = Extents{};
+    m_haveHead = false;
+    file_object::OpenWrite();
+    WriteGlobal(headerRecord(m_extents));
+}
+
+void gd_object::OpenRead()
+{
+    m_haveHead = false;
+    file_object::OpenRead();
+    // A file too short to hold a record code is as foreign as one that starts
+    // with another record.
+    if (Remaining() < 2 || ReadWord() != KnvHeader) {
+        Close();
+        services::showNumberedError(1033, QString());
+        return;
+    }
+    const std::uint16_t length = ReadWord();
+    m_extents = readBody<knv::Header>();
+    if (length > knv::Header::size)
+        SkipBytes(length - knv::Header::size);
+}
+
+// ---------------------------------------------------------------- extents
+
+void gd_object::countX(double v)
+{
+    if (v < m_extents.Xmin)
+        m_extents.Xmin = v;
+    if (v > m_extents.Xmax)
+        m_extents.Xmax = v;
+}
+
+void gd_object::countY(double v)
+{
+    if (v < m_extents.Ymin)
+        m_extents.Ymin = v;
+    if (v > m_extents.Ymax)
+        m_extents.Ymax = v;
+}
+
+// ---------------------------------------------------------------- writing
+
+template <class Body>
+void gd_object::writeBody(const Body& body)
+{
+    kit::ByteWriter w;
+    body.write(w);
+    Q_ASSERT(w.size() == Body::size);
+    WriteRecord(Body::code, w.data());
+}
+
+void gd_object::WritePenColor(std::uint32_t color)
+{
+    writeBody(knv::PenColor{color});
+}
+
+void gd_object::WritePolyFill()
+{
+    writeBody(knv::PolyFill{});
+}
+
+void gd_object::WriteLine(double x1, double y1, double z1, double x2, double y2, double z2)
+{
+    writeBody(knv::Line{x1, y1, z1, x2, y2, z2});
+    countX(x1);
+    countX(x2);
+    countY(y1);
+    countY(y2);
+}
+
+void gd_object::WritePatternBox(double x1, double y1, double x2, double y2, std::int32_t pattern, double xDensity,
+                                double yDensity, std::uint8_t frame)
+{
+    writeBody(knv::PatternBox{x1, y1, x2, y2, pattern, xDensity, yDensity, frame});
+    countX(x1);
+    countX(x2);
+    countY(y1);
+    countY(y2);
+}
+
+void gd_object::WritePoint(double x, double y)
+{
+    writeBody(knv::Point{x, y});
+}
+
+void gd_object::WritePolygon(std::int32_t pattern, double xDensity, double yDensity, std::uint8_t outline)
+{
+    writeBody(knv::Polygon{pattern, xDensity, yDensity, outline});
+}
+
+void gd_object::WriteBox(double x1, double y1, double x2, double y2)
+{
+    knv::Box b;
+    b.x1 = x1;
+    b.y1 = y1;
+    b.x2 = x2;
+    b.y2 = y2;
+    writeBody(b);
+    countX(x1);
+    countX(x2);
+    countY(y1);
+    countY(y2);
+}
+
+void gd_object::WritePenStyle(std::uint8_t style)
+{
+    writeBody(knv::PenStyle{style});
+}
+
+void gd_object::WriteSymbol(double x, double y, double z, std::uint16_t symbol, double xSize, double ySize, double z2)
+{
+    writeBody(knv::Symbol{x, y, z, symbol, xSize, ySize, z2});
+    countX(x);
+    countX(x + xSize);
+    countY(y);
+    countY(y + ySize);
+}
+
+void gd_object::WritePenWidth(std::int32_t width)
+{
+    writeBody(knv::PenWidth{width});
+}
+
+void gd_object::WriteRotatedText(std::int32_t size, std::int32_t angle, double x, double y, double z,
+                                 std::uint8_t mode, const QByteArray& text)
+{
+    if (text.isEmpty())
+        return;
+    knv::RotatedText b;
+    b.x = x;
+    b.y = y;
+    b.z = z;
+    b.textSize = size;
+    b.angle = angle;
+    b.mode = mode;
+    b.text = text.left(knv::RotatedText::textCapacity);
+    writeBody(b);
+    // The measurement is the renderer's; a class that measures nothing
+    // leaves the box empty and the text counts towards no extent.
+    m_measured = MeasuredBox{};
+    DrawRotatedText(angle, mode, x, y, z, size, b.text, false);
+    if (m_measured.isValid()) {
+        countX(m_measured.xmin);
+        countX(m_measured.xmax);
+        countY(m_measured.ymin);
+        countY(m_measured.ymax);
+    }
+}
+
+void gd_object::WriteFont(const QByteArray& name, std::int32_t size, std::uint8_t style)
+{
+    writeBody(knv::Font{name.left(knv::Font::nameCapacity), size, style});
+}
+
+void gd_object::WriteTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                               const QByteArray& text)
+{
+    writeBody(knv::TextBlock{x1, y1, x2, y2, layout, frame});
+    // The text ends at its first zero; the record must stay within a 16-bit length.
+    qsizetype n = text.indexOf('\0');
+    if (n < 0)
+        n = text.size();
+    n = std::min(n, MaxStringText);
+    QByteArray body = text.left(n);
+    body.append('\0');
+    WriteRecord(KnvString, body);
+    countX(x1);
+    countX(x2);
+    countY(y1);
+    countY(y2);
+}
+
+void gd_object::WriteFilledRect(double x1, double y1, double x2, double y2, std::uint8_t brushStyle,
+                                std::uint32_t color, std::uint8_t frame)
+{
+    writeBody(knv::FilledRect{x1, y1, x2, y2, brushStyle, color, frame});
+    countX(x1);
+    countX(x2);
+    countY(y1);
+    countY(y2);
+}
+
+void gd_object::WriteBitmapBox(double x1, double y1, double x2, double y2, const QByteArray& path,
+                               std::uint8_t frame, std::uint8_t stretch)
+{
+    writeBody(knv::BitmapBox{x1, y1, x2, y2, path.left(knv::BitmapBox::pathCapacity), frame, stretch});
+    countX(x1);
+    countX(x2);
+    countY(y1);
+    countY(y2);
+}
+
+void gd_object::WriteHeaderLine(std::uint8_t band, double x1, double y1, double x2, double y2)
+{
+    writeBody(knv::HeaderLine{x1, y1, x2, y2, band});
+    countX(x1);
+    countX(x2);
+}
+
+void gd_object::WriteHeaderText(std::int32_t size, std::int32_t angle, double x, double y, const QByteArray& text,
+                                std::uint8_t band)
+{
+    writeBody(knv::HeaderText{x, y, size, angle, text.left(knv::HeaderText::textCapacity), band});
+    countX(x);
+}
+
+void gd_object::WritePicture(const QByteArray& block, double x1, double y1, double x2, double y2, std::uint8_t kind,
+                             std::uint8_t band)
+{
+    if (quint64(block.size()) > 0xFFFFFFFFull)
+        throw kit::FormatError(FileName, Position(), QStringLiteral("Picture too large for a compiled log"));
+    writeBody(knv::Picture{x1, y1, x2, y2, kind, band});
+    WriteWord(0);
+    kit::ByteWriter count;
+    count.u32(std::uint32_t(block.size()));
+    WriteGlobal(count.data());
+    // A short write of the bytes fails like any other write: the compile must
+    // not report success over a damaged file.
+    WriteGlobal(block);
+    countX(x1);
+    countX(x2);
+}
+
+void gd_object::WriteHeaderPattern(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
+                                   double y2, double xDensity, double yDensity, std::uint8_t band)
+{
+    writeBody(knv::HeaderPattern{x1, y1, x2, y2, pattern, xDensity, yDensity, frame, band});
+    countX(x1);
+    countX(x2);
+}
+
+void gd_object::WriteHeaderSymbol(std::uint16_t symbol, std::uint8_t band, double x, double y, double z,
+                                  double xSize, double ySize, double z2)
+{
+    writeBody(knv::HeaderSymbol{x, y, z, symbol, xSize, ySize, z2, band});
+    countX(x - xSize / 2);
+    countX(x + xSize / 2);
+}
+
+void gd_object::Finish()
+{
+    if (m_extents.Ymin > m_extents.Ymax) {
+        m_extents.Ymin = 0;
+        m_extents.Ymax = 0;
+    }
+    OverwriteAt(0, headerRecord(m_extents));
+}
+
+// ---------------------------------------------------------------- reading
+
+template <class Body>
+Body gd_object::readBody()
+{
+    static_assert(Body::size <= MaxBodySize);
+    std::array<char, MaxBodySize> buffer;
+    const qint64 at = Position();
+    ReadBytes(buffer.data(), Body::size);
+    kit::ByteReader r(buffer.data(), Body::size, FileName);
+    try {
+        return Body::read(r);
+    } catch (const kit::FormatError& e) {
+        throw kit::FormatError(FileName, at, QStringLiteral("%1 (%2 at byte %3)").arg(e.message(), FileName).arg(at));
+    }
+}
+
+void gd_object::readRecordHead(std::uint16_t& code, std::uint16_t& length)
+{
+    if (m_haveHead) {
+        m_haveHead = false;
+        code = m_headCode;
+        length = m_headLength;
+        return;
+    }
+    code = ReadWord();
+    length = ReadWord();
+}
+
+bool gd_object::nextListPoint(double& x, double& y)
+{
+    if (!m_haveHead && AtEnd())
+        return false;
+    std::uint16_t code = 0, length = 0;
+    readRecordHead(code, length);
+    if (code == KnvPoint) {
+        const auto p = readBody<knv::Point>();
+        x = p.x;
+        y = p.y;
+        return true;
+    }
+    if (code == KnvPolyFill) {
+        readBody<knv::PolyFill>();
+        return false;
+    }
+    // Not part of a list this system writes: end the list here and leave the
+    // record to the replay loop, which treats it like any other.
+    m_haveHead = true;
+    m_headCode = code;
+    m_headLength = length;
+    return false;
+}
+
+void gd_object::Play()
+{
+    services::writeStatusLine(QStringLiteral("Processing graphic commands within ") + FileName + QStringLiteral(" ..."));
+    services::showProgress(0);
+    double lastShown = 0;
+    // A library file may have been edited since the last page.
+    forgetLibraryRecords();
+    OpenRead();
+    if (!IsOpen())
+        return;
+    try {
+        while (m_haveHead || !AtEnd()) {
+            std::uint16_t code = 0, length = 0;
+            readRecordHead(code, length);
+            replayRecord(code, length);
+            const double fraction = FileSize() > 0 ? double(Position()) / double(FileSize()) : 1.0;
+            if (fraction > lastShown + 0.1) {
+                services::showProgress(fraction);
+                lastShown = fraction;
+            }
+            if (services::checkCancel())
+                break;
+        }
+    } catch (...) {
+        m_haveHead = false;
+        Close();
+        throw;
+    }
+    m_haveHead = false;
+    Close();
+}
+
+void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
+{
+    switch (code) {
+    case KnvAxis:
+        DrawAxis(readBody<knv::Axis>());
+        break;
+    case KnvArc: {
+        const auto b = readBody<knv::Arc>();
+        DrawArc(b.x, b.y, b.radius, b.start, b.end);
+        break;
+    }
+    case KnvCircle: {
+        const auto b = readBody<knv::Circle>();
+        DrawCircle(b.x, b.y, b.radius);
+        break;
+    }
+    case KnvPenColor:
+        SetPenColor(readBody<knv::PenColor>().color);
+        break;
+    case KnvStrikeDip: {
+        const auto b = readBody<knv::StrikeDip>();
+        DrawStrikeDip(b.x, b.y, b.strike, b.dip);
+        break;
+    }
+    case KnvStrikeDipSize:
+        SetStrikeDipSize(readBody<knv::StrikeDipSize>().factor);
+        break;
+    case KnvPolyFill:
+        readBody<knv::PolyFill>();
+        break;
+    case KnvGrid: {
+        const auto b = readBody<knv::Grid>();
+        DrawGrid(b.x1, b.y1, b.x2, b.y2, b.dx, b.dy);
+        break;
+    }
+    case KnvLine: {
+        const auto b = readBody<knv::Line>();
+        DrawLine(b.x1, b.y1, b.x2, b.y2);
+        break;
+    }
+    case KnvPatternBox: {
+        const auto b = readBody<knv::PatternBox>();
+        DrawPatternBox(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity);
+        break;
+    }
+    case KnvPoint:
+        readBody<knv::Point>();
+        break;
+    case KnvPolygon: {
+        const auto b = readBody<knv::Polygon>();
+        DrawPolygon(b.pattern, b.xDensity, b.yDensity, b.outline);
+        break;
+    }
+    case KnvPolyline:
+        readBody<knv::Polyline>();
+        DrawPolyline();
+        break;
+    case KnvBearingLine: {
+        const auto b = readBody<knv::BearingLine>();
+        DrawBearingLine(b.x, b.y, b.distance, b.bearing);
+        break;
+    }
+    case KnvBox: {
+        const auto b = readBody<knv::Box>();
+        DrawBox(b.x1, b.y1, b.x2, b.y2);
+        break;
+    }
+    case KnvRectangle: {
+        const auto b = readBody<knv::Rectangle>();
+        DrawRectangle(b.x1, b.y1, b.x2, b.y2);
+        break;
+    }
+    case KnvPie: {
+        const auto b = readBody<knv::Pie>();
+        DrawPie(b.x, b.y, b.radius, b.start, b.end);
+        break;
+    }
+    case KnvPenStyle:
+        SetPenStyle(readBody<knv::PenStyle>().style);
+        break;
+    case KnvSymbol: {
+        const auto b = readBody<knv::Symbol>();
+        DrawSymbol(b.symbol, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
+        break;
+    }
+    case KnvStrokeText: {
+        const auto b = readBody<knv::StrokeText>();
+        DrawStrokeText(b.bearing, b.text, b.x, b.y, b.z, b.width, b.height, true);
+        break;
+    }
+    case KnvPlainText: {
+        const auto b = readBody<knv::PlainText>();
+        DrawPlainText(b.x, b.y, b.text);
+        break;
+    }
+    case KnvPenWidth:
+        SetPenWidth(readBody<knv::PenWidth>().width);
+        break;
+    case KnvRotatedText: {
+        const auto b = readBody<knv::RotatedText>();
+        DrawRotatedText(b.angle, b.mode, b.x, b.y, b.z, b.textSize, b.text, true);
+        break;
+    }
+    case KnvFont: {
+        const auto b = readBody<knv::Font>();
+        SetFont(b.name, b.pointSize, b.style);
+        break;
+    }
+    case KnvTextBlock: {
+        const auto b = readBody<knv::TextBlock>();
+        ReadWord();  // the string record's code, taken as it comes
+        const std::uint16_t n = ReadWord();
+        const qint64 at = Position();
+        const QByteArray bytes = ReadNewGlobal(n);  // checked against the file first
+        const qsizetype end = bytes.indexOf('\0');
+        if (end < 0)
+            throw kit::FormatError(FileName, at,
+                                   QStringLiteral("Text of a text block without its terminating zero in %1 at byte %2")
+                                       .arg(FileName)
+                                       .arg(at));
+        DrawTextBlock(b.layout, b.frame, b.x1, b.y1, b.x2, b.y2, bytes.left(end));
+        break;
+    }
+    case KnvFilledRect: {
+        const auto b = readBody<knv::FilledRect>();
+        DrawFilledRect(b.brushStyle, b.color, b.x1, b.y1, b.x2, b.y2, b.frame);
+        break;
+    }
+    case KnvBitmapBox: {
+        const auto b = readBody<knv::BitmapBox>();
+        DrawBitmapBox(b.path, b.frame, b.x1, b.y1, b.x2, b.y2, b.stretch);
+        break;
+    }
+    case KnvHeaderLine: {
+        const auto b = readBody<knv::HeaderLine>();
+        DrawHeaderLine(b.band, b.x1, b.y1, b.x2, b.y2);
+        break;
+    }
+    case KnvHeaderText: {
+        const auto b = readBody<knv::HeaderText>();
+        DrawHeaderText(b.pointSize, b.angle, b.x, b.y, b.text, b.band);
+        break;
+    }
+    case KnvPicture: {
+        const auto b = readBody<knv::Picture>();
+        ReadWord();  // the 16-bit 0, taken as it comes
+        const std::uint32_t n = ReadLongWord();
+        const qint64 at = Position();
+        if (qint64(n) > Remaining())
+            throw kit::FormatError(FileName, at,
+                                   QStringLiteral("Picture of %1 bytes beyond the end of %2 at byte %3")
+                                       .arg(n)
+                                       .arg(FileName)
+                                       .arg(at));
+        const QByteArray block = ReadNewGlobal(n);
+        DrawPicture(block, b.x1, b.y1, b.x2, b.y2, b.kind, b.band);
+        break;
+    }
+    case KnvHeaderSymbol: {
+        const auto b = readBody<knv::HeaderSymbol>();
+        DrawHeaderSymbol(b.symbol, b.band, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
+        break;
+    }
+    case KnvHeaderPattern: {
+        const auto b = readBody<knv::HeaderPattern>();
+        DrawHeaderPattern(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity, b.band);
+        break;
+    }
+    default:
+        // Strings outside a text block, headers after the first, and codes
+        // outside the tables.
+        SkipBytes(length);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- drawings that do nothing here
+
+void gd_object::DrawBitmapBox(const QByteArray&, std::uint8_t, double, double, double, double, std::uint8_t) {}
+void gd_object::SetPenColor(std::uint32_t) {}
+void gd_object::DrawTextBlock(std::uint8_t, std::uint8_t, double, double, double, double, const QByteArray&) {}
+void gd_object::DrawRotatedText(std::int32_t, std::uint8_t, double, double, double, double, const QByteArray&, bool)
+{
+}
+void gd_object::SetFont(const QByteArray&, std::int32_t, std::uint8_t) {}
+void gd_object::DrawHeaderLine(std::uint8_t, double, double, double, double) {}
+void gd_object::DrawHeaderText(std::int32_t, std::int32_t, double, double, const QByteArray&, std::uint8_t) {}
+void gd_object::DrawPicture(const QByteArray&, double, double, double, double, std::uint8_t, std::uint8_t) {}
+void gd_object::DrawLine(double, double, double, double) {}
+void gd_object::DrawHeaderPattern(std::int32_t, std::uint8_t, double, double, double, double, double, double,
+                                  std::uint8_t)
+{
+}
+void gd_object::DrawRectangle(double, double, double, double) {}
+void gd_object::SetPenStyle(std::uint8_t) {}
+void gd_object::DrawHeaderSymbol(std::uint16_t, std::uint8_t, double, double, double, double, double, double) {}
+void gd_object::DrawFilledRect(std::uint8_t, std::uint32_t, double, double, double, double, std::uint8_t) {}
+void gd_object::DrawPlainText(double, double, const QByteArray&) {}
+void gd_object::SetPenWidth(std::int32_t) {}
+
+}  // namespace plot

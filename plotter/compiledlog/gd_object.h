@@ -1,0 +1,216 @@
+#pragma once
+// gd_object: writer and player of compiled logs (".knv").
+//
+// The compiler writes a log through the write operations (one per record
+// kind); every page shown, printed or exported is one Play, which reads the
+// records in order and calls the virtual drawing operation of each. The
+// drawings of this base class draw nothing or reduce a figure to DrawLine
+// (and DrawArc, DrawCircle, DrawStrokeText), so that a renderer that only
+// knows lines still draws everything; the screen/printer and metafile
+// renderers override what they draw themselves.
+//
+// Texts are Windows-1252 bytes as they stand in the file.
+// Body coordinates: x inches from the page's left edge, y depth units
+// growing upwards. Header coordinates: inches from the page's top-left
+// corner, y downwards, with a band (1 first-page header, 2 following-page
+// header, 3 footer).
+
+#include "kit/file_object.h"
+#include "plotter/compiledlog/knvcodes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plot {
+
+// The header body: Xmin, Xmax, Ymin, Ymax, Zmin (first-page header height,
+// inches), Zmax (following-page header height, inches).
+using Extents = knv::Header;
+
+// The box last measured by DrawRotatedText or DrawStrokeText with draw off.
+struct MeasuredBox {
+    double xmin = KnvExtentMin, xmax = KnvExtentMax;
+    double ymin = KnvExtentMin, ymax = KnvExtentMax;
+    bool isValid() const { return xmin <= xmax && ymin <= ymax; }
+};
+
+// One stroke of a library symbol or pattern cell, in library units.
+struct LibraryStroke {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct LibraryPattern {
+    int cellWidth = 0, cellHeight = 0;
+    std::vector<LibraryStroke> strokes;
+};
+
+class gd_object : public kit::file_object {
+public:
+    gd_object();
+    ~gd_object() override;
+
+    // Opens the pattern and the symbol library (paths from the plotting
+    // settings); a missing library is reported by the library and the object
+    // works on without it.
+    virtual void Create(const QString& patternLibraryPath, const QString& symbolLibraryPath);
+    // Closes both libraries and the file.
+    virtual void Destroy();
+
+    // Placeholder extents, creates the file and writes the 40-byte KnvHeader.
+    void OpenWrite() override;
+    // Opens the file and loads the extents. A file whose first record is not
+    // KnvHeader is closed and reported as numbered error 1033; the caller
+    // sees IsOpen() false and reads nothing further.
+    void OpenRead() override;
+
+    // Header writers (records 101 to 105); x counts towards X only.
+    virtual void WriteHeaderLine(std::uint8_t band, double x1, double y1, double x2, double y2);
+    virtual void WriteHeaderText(std::int32_t size, std::int32_t angle, double x, double y,
+                                 const QByteArray& text, std::uint8_t band);
+    // The picture bytes follow the record outside its length: u16 0, u32 n, n bytes.
+    virtual void WritePicture(const QByteArray& block, double x1, double y1, double x2, double y2,
+                              std::uint8_t kind, std::uint8_t band);
+    virtual void WriteHeaderPattern(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
+                                    double y2, double xDensity, double yDensity, std::uint8_t band);
+    virtual void WriteHeaderSymbol(std::uint16_t symbol, std::uint8_t band, double x, double y, double z,
+                                   double xSize, double ySize, double z2);
+
+    // Drawing operations, called by Play in file order.
+    virtual void DrawArc(double x, double y, double radius, double startBearing, double endBearing);
+    virtual void DrawBitmapBox(const QByteArray& path, std::uint8_t frame, double x1, double y1, double x2,
+                               double y2, std::uint8_t stretch);
+    virtual void DrawCircle(double x, double y, double radius);
+    virtual void SetPenColor(std::uint32_t color);
+    // text: without its terminating zero; each line ends with a carriage return.
+    virtual void DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2,
+                               double y2, const QByteArray& text);
+    // With draw off, draws nothing and stores the text's box in the measured box.
+    virtual void DrawRotatedText(std::int32_t angle, std::uint8_t mode, double x, double y, double z,
+                                 double size, const QByteArray& text, bool draw);
+    virtual void SetFont(const QByteArray& name, std::int32_t size, std::uint8_t style);
+    virtual void DrawHeaderLine(std::uint8_t band, double x1, double y1, double x2, double y2);
+    virtual void DrawHeaderText(std::int32_t size, std::int32_t angle, double x, double y,
+                                const QByteArray& text, std::uint8_t band);
+    // block: the picture bytes, valid during the call.
+    virtual void DrawPicture(const QByteArray& block, double x1, double y1, double x2, double y2,
+                             std::uint8_t kind, std::uint8_t band);
+    virtual void DrawLine(double x1, double y1, double x2, double y2);
+    virtual void DrawPatternBox(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
+                                double y2, double xDensity, double yDensity);
+    virtual void DrawHeaderPattern(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
+                                   double y2, double xDensity, double yDensity, std::uint8_t band);
+    // Called right after the KnvPolygon body; reads the point list itself
+    // (nextListPoint) so that Play goes on after the closing KnvPolyFill.
+    virtual void DrawPolygon(std::int32_t pattern, double xDensity, double yDensity, std::uint8_t outline);
+    virtual void DrawRectangle(double x1, double y1, double x2, double y2);
+    virtual void SetPenStyle(std::uint8_t style);
+    virtual void DrawSymbol(std::uint16_t symbol, double x, double y, double z, double xSize, double ySize,
+                            double z2);
+    virtual void DrawHeaderSymbol(std::uint16_t symbol, std::uint8_t band, double x, double y, double z,
+                                  double xSize, double ySize, double z2);
+    virtual void DrawFilledRect(std::uint8_t brushStyle, std::uint32_t color, double x1, double y1, double x2,
+                                double y2, std::uint8_t frame);
+    // Characters of the symbol library, through DrawLine; bearing 90 runs left
+    // to right. With draw off only the measured box is set.
+    virtual void DrawStrokeText(std::int32_t bearing, const QByteArray& text, double x, double y, double z,
+                                double charWidth, double charHeight, bool draw);
+    virtual void DrawPlainText(double x, double y, const QByteArray& text);
+    virtual void SetPenWidth(std::int32_t width);
+    // Replays the whole file. Opens and closes the file itself, so one object
+    // replays any number of times. Throws kit::Error for a damaged file (after
+    // closing it); a confirmed cancel ends the replay quietly.
+    virtual void Play();
+
+    // Records without writers, reduced to the operations above.
+    void DrawAxis(const knv::Axis& axis);
+    void DrawStrikeDip(double x, double y, double strike, double dip);
+    void SetStrikeDipSize(double factor) { m_strikeDipSize = factor; }
+    void DrawGrid(double x1, double y1, double x2, double y2, double dx, double dy);
+    // Reads the point list that follows a KnvPolyline and joins the points.
+    void DrawPolyline();
+    void DrawBearingLine(double x, double y, double distance, double bearing);
+    void DrawBox(double x1, double y1, double x2, double y2);
+    void DrawPie(double x, double y, double radius, double startBearing, double endBearing);
+    struct TextSize {
+        double width = 0, height = 0;
+    };
+    TextSize MeasureStrokeText(std::int32_t bearing, const QByteArray& text, double charWidth, double charHeight);
+
+    // Write operations; each counts the named coordinates towards the extents.
+    void WritePenColor(std::uint32_t color);
+    void WritePolyFill();
+    void WriteLine(double x1, double y1, double z1, double x2, double y2, double z2);
+    void WritePatternBox(double x1, double y1, double x2, double y2, std::int32_t pattern, double xDensity,
+                         double yDensity, std::uint8_t frame);
+    void WritePoint(double x, double y);
+    void WritePolygon(std::int32_t pattern, double xDensity, double yDensity, std::uint8_t outline);
+    void WriteBox(double x1, double y1, double x2, double y2);
+    void WritePenStyle(std::uint8_t style);
+    void WriteSymbol(double x, double y, double z, std::uint16_t symbol, double xSize, double ySize, double z2);
+    void WritePenWidth(std::int32_t width);
+    // Writes nothing for an empty text; otherwise measures it with this
+    // object's DrawRotatedText (draw off) and counts the measured box.
+    void WriteRotatedText(std::int32_t size, std::int32_t angle, double x, double y, double z, std::uint8_t mode,
+                          const QByteArray& text);
+    void WriteFont(const QByteArray& name, std::int32_t size, std::uint8_t style);
+    // KnvTextBlock, then KnvString with the text and its terminating zero.
+    void WriteTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                        const QByteArray& text);
+    void WriteFilledRect(double x1, double y1, double x2, double y2, std::uint8_t brushStyle, std::uint32_t color,
+                         std::uint8_t frame);
+    void WriteBitmapBox(double x1, double y1, double x2, double y2, const QByteArray& path, std::uint8_t frame,
+                        std::uint8_t stretch);
+    // Rewrites KnvHeader at the start with the current extents (Ymin = Ymax
+    // = 0 when nothing counted towards Y). Does not close the file.
+    void Finish();
+
+    Extents& extents() { return m_extents; }
+    const Extents& extents() const { return m_extents; }
+    const MeasuredBox& measuredBox() const { return m_measured; }
+    double strikeDipSize() const { return m_strikeDipSize; }
+    double arcStep() const { return m_arcStep; }
+
+    // Library access for the drawings; nullopt when the library is not open
+    // or does not hold the number (the library has then reported it).
+    std::optional<std::vector<LibraryStroke>> symbolStrokes(int number);
+    std::optional<LibraryPattern> libraryPattern(int number);
+    // Drops the library records kept since the replay began.
+    void forgetLibraryRecords();
+
+protected:
+    // Reads the next point of the list after a KnvPolygon or KnvPolyline.
+    // Returns false at the closing KnvPolyFill (consumed) or at the end of
+    // the file. Another record ends the list too and is left for Play.
+    bool nextListPoint(double& x, double& y);
+    void setMeasuredBox(const MeasuredBox& box) { m_measured = box; }
+    void countX(double v);
+    void countY(double v);
+
+private:
+    struct Libraries;
+
+    template <class Body>
+    void writeBody(const Body& body);
+    template <class Body>
+    Body readBody();
+    void readRecordHead(std::uint16_t& code, std::uint16_t& length);
+    void replayRecord(std::uint16_t code, std::uint16_t length);
+    void fillPattern(const LibraryPattern& pattern, double x1, double y1, double x2, double y2, double xd,
+                     double yd, const std::vector<std::pair<double, double>>* polygon);
+
+    Extents m_extents;
+    MeasuredBox m_measured;
+    double m_strikeDipSize = 0.01;
+    double m_arcStep = 1.0;
+    std::unique_ptr<Libraries> m_libraries;
+    // A record head read by a point-list reader that did not belong to the list.
+    bool m_haveHead = false;
+    std::uint16_t m_headCode = 0;
+    std::uint16_t m_headLength = 0;
+};
+
+}  // namespace plot

@@ -1,0 +1,256 @@
+// Lithology, text-column and edit-text blocks: patterns and word-wrapped
+// texts from the data.
+
+#include "plotter/compiler/blockhelpers.h"
+#include "plotter/compiler/blockreaders.h"
+#include "plotter/compiler/compilestate.h"
+#include "plotter/compiledlog/gd_object.h"
+
+#include "designfile/designentity.h"
+#include "platform/codepage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plot {
+
+using design::TDesignEntity;
+namespace off = design::off;
+
+const TKeyRec* FindKeyword(const CompileState& s, const QString& text)
+{
+    const QString wanted = TTextScanner::TrimToString(text);
+    for (const TKeyRec& k : s.keywords)
+        if (TTextScanner::TrimToString(k.keyword).compare(wanted, Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+std::unique_ptr<TextMeasurer> makeMeasurer(const CompileState& s)
+{
+    if (s.measureCanvas)
+        return std::make_unique<CanvasMeasurer>(*s.measureCanvas);
+    return std::make_unique<FixedMeasurer>(8, 16, s.pixelsPerInch);
+}
+
+std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, const QString& text, double left,
+                                    double right, int height)
+{
+    const int ppi = s.pixelsPerInch > 0 ? s.pixelsPerInch : 96;
+    WrapRect r{int(std::lround(left * ppi)), 0, int(std::lround(right * ppi)), height};
+    const int flags = s.settings.breakOnSpace ? (wfCalcRect | wfNoClip | wfWordBreak)
+                                              : (wfCalcRect | wfNoClip | wfEditControl);
+    auto lines = WrapDrawText(m, text, -1, flags, r);
+    if (!lines)
+        return std::nullopt;
+    return Measured{*lines, r.bottom};
+}
+
+bool endsTextContinuation(const QString& line)
+{
+    const QString upper = asciiUpper(TTextScanner::TrimToString(line));
+    if (upper.startsWith(QLatin1String("END-DATA:")) || upper.startsWith(QLatin1String("END-LOG:")) ||
+        upper.startsWith(QLatin1String("SETUP:")))
+        return true;
+    for (const char* k : BlockKeywords)
+        if (upper.startsWith(QLatin1String(k)))
+            return true;
+    return false;
+}
+
+QByteArray logText(const QString& text)
+{
+    return platform::toWindows1252(text);
+}
+
+namespace {
+
+void setFonts(CompileState& s, TextMeasurer& m, const TDesignEntity& e, int nameAt, int sizeAt, int styleAt)
+{
+    const QByteArray face = e.shortStringBytes(nameAt, 32);
+    s.log.WriteFont(face, e.i16(sizeAt), e.u8(styleAt));
+    m.setFont(platform::fromWindows1252(face), e.i16(sizeAt), e.u8(styleAt));
+}
+
+// Reads continuation lines until one holds the terminator (removed, its
+// first occurrence). False after setting the error when 20 lines hold
+// none, or the block or the file ends first.
+bool readContinuation(CompileState& s, QString& text, bool leadingBlank, int column)
+{
+    const QChar term = s.settings.terminator;
+    for (int n = 0; n < 20; ++n) {
+        if (leadingBlank)
+            text += QLatin1Char(' ');
+        s.scanner.ReadLine();
+        ++s.blockStartLine;
+        QString line = s.scanner.uncutRest();
+        if (s.scanner.atEnd() || endsTextContinuation(line)) {
+            s.fail(ceDescriptionTerminator, column);
+            return false;
+        }
+        const qsizetype at = line.indexOf(term);
+        if (at >= 0)
+            line.remove(at, 1);
+        text += line;
+        text += QLatin1Char(' ');
+        if (at >= 0)
+            return true;
+    }
+    s.fail(ceDescriptionTerminator, column);
+    return false;
+}
+
+}  // namespace
+
+void ReadLithologyBlock(CompileState& s)
+{
+    const QString name = s.blockName();
+    const TDesignEntity* L = s.findEntity(design::ekLithology, name);
+    const TDesignEntity* D = s.findEntity(design::ekDescription, name);
+    auto measurer = makeMeasurer(s);
+    double x1d = 0, x2d = 0;
+    if (D) {
+        setFonts(s, *measurer, *D, off::description::FontName, off::description::FontSize,
+                 off::description::FontStyle);
+        x1d = D->x1() + 0.1;
+        x2d = D->x2() - 0.1;
+    }
+    const double dpp = s.depthPerPixel();
+    double shift = 0, lastEnd = 1.0e20;
+    const QChar term = s.settings.terminator;
+
+    while (s.nextRow()) {
+        double top = s.scanner.NextReal();
+        if (!s.scanner.numberValid())
+            return s.fail(ceLithologyData, 0);
+        double bottom = s.scanner.NextReal();
+        if (!s.scanner.numberValid())
+            return s.fail(ceLithologyData, 1);
+        if (!s.acceptInterval(top, bottom, true))
+            return;
+        const QString rest = s.scanner.uncutRest();
+        if (rest.size() >= 61)
+            return s.fail(ceKeywordTooLong, 2);
+        QString k = TTextScanner::TrimToString(rest).left(60);
+        QString text;
+        const qsizetype at = k.indexOf(term);
+        if (at >= 0) {
+            k.remove(at, 1);
+            text = k;
+        } else {
+            text = k + QStringLiteral(": ");
+            if (!readContinuation(s, text, false, -1))
+                return;
+        }
+
+        if (!(s.PT > bottom && top > s.PB))
+            continue;
+        top = std::min(top, s.PT);
+        bottom = std::max(bottom, s.PB);
+
+        if (L) {
+            if (const TKeyRec* key = FindKeyword(s, k)) {
+                const double density = key->density * double(s.settings.patternDensityFactor);
+                const double x = L->x1() + (L->x2() - L->x1()) * key->fillWidth * 0.01;
+                s.log.WritePenColor(key->color);
+                s.log.WritePatternBox(L->x1(), bottom, x, top, key->pattern, density, density,
+                                      key->border ? 1 : 0);
+            }
+        }
+        if (!D)
+            continue;
+        s.log.WritePenColor(0);
+        if (!D->u8(off::description::Offset)) {
+            const int h = int(std::trunc((top - bottom) / dpp)) + 1;
+            if (auto m = MeasureText(s, *measurer, text, x1d, x2d, h))
+                s.log.WriteTextBlock(0, 1, x1d, top, x2d, bottom, logText(JoinLines(m->lines)));
+            continue;
+        }
+        // Offset layout: a description taller than its interval pushes its box
+        // down, and the following boxes with it until one starts below.
+        if (lastEnd > top)
+            shift = 0;
+        const double tt = top - shift;
+        double tb = bottom - shift;
+        const int h = int(std::trunc((tt - tb) / dpp)) + 1;
+        auto m = MeasureText(s, *measurer, text, x1d, x2d, h);
+        if (!m)
+            continue;
+        const int n = m->height;
+        if (n <= h) {
+            if (shift > 0) {
+                const double d = dpp * (n - h);
+                shift = std::max(0.0, shift + d);
+                tb -= d;
+                if (tb > bottom)
+                    tb = bottom;
+            }
+        } else {
+            const double d = dpp * (n - h);
+            tb -= d;
+            shift += d;
+        }
+        lastEnd = tb;
+        s.log.WriteTextBlock(1, 0, x1d, tt, x2d, tb, logText(JoinLines(m->lines)));
+        const double c = 0.07, X1 = D->x1(), X2 = D->x2();
+        s.log.WriteLine(X1, top, 0, X1 + c, tt, 0);
+        s.log.WriteLine(X1 + c, tt, 0, X2 - c, tt, 0);
+        s.log.WriteLine(X2 - c, tt, 0, X2, top, 0);
+        s.log.WriteLine(X2, top, 0, X2, bottom, 0);
+        s.log.WriteLine(X2, bottom, 0, X2 - c, tb, 0);
+        s.log.WriteLine(X2 - c, tb, 0, X1 + c, tb, 0);
+        s.log.WriteLine(X1 + c, tb, 0, X1, bottom, 0);
+        s.log.WriteLine(X1, bottom, 0, X1, top, 0);
+    }
+}
+
+void ReadTextColumnBlock(CompileState& s)
+{
+    const TDesignEntity* T = s.findEntity(design::ekTextColumn, s.blockName());
+    if (!T)
+        return SkipBlockRows(s);
+    auto measurer = makeMeasurer(s);
+    s.log.WritePenColor(0);
+    setFonts(s, *measurer, *T, off::textcolumn::FontName, off::textcolumn::FontSize, off::textcolumn::FontStyle);
+    const QChar term = s.settings.terminator;
+    while (s.nextRow()) {
+        const double depth = s.scanner.NextReal();
+        if (!s.scanner.numberValid())
+            return s.fail(ceTextColumnDepth, 0);
+        QString text = s.scanner.uncutRest().mid(1);
+        const qsizetype at = text.indexOf(term);
+        if (at >= 0)
+            text.remove(at, 1);
+        else if (!readContinuation(s, text, true, 1))
+            return;
+        auto m = MeasureText(s, *measurer, text, T->x1(), T->x2(), 0);
+        if (!m)
+            continue;
+        if (s.clip(depth, depth) == ClipResult::Inside)
+            s.log.WriteTextBlock(0, 0, T->x1(), depth, T->x2(), s.PB, logText(JoinLines(m->lines)));
+    }
+}
+
+// An edit-text block is one text line, not rows up to "END-DATA:".
+void ReadEditTextBlock(CompileState& s)
+{
+    const QString name = s.blockName();
+    s.scanner.ReadLine();
+    if (s.scanner.atEnd())
+        return;
+    switch (s.CheckBlockLine()) {
+    case BlockLine::Abort: s.fail(ceEditTextNoData); return;
+    case BlockLine::Ignore: s.reuseLine = true; return;
+    case BlockLine::End: return;
+    case BlockLine::Data: break;
+    }
+    const QByteArray line = logText(s.scanner.line()).left(60);
+    for (const TDesignEntity* e : s.findEntities(design::ekEditText, name)) {
+        s.log.WriteFont(e->shortStringBytes(off::text::FontName, 32), e->i16(off::text::FontSize),
+                        e->u8(off::text::FontStyle));
+        s.log.WriteHeaderText(e->i16(off::text::FontSize), e->i16(off::text::Angle), e->real6(off::text::AnchorX),
+                              e->real6(off::text::AnchorY), line, std::uint8_t(e->area()));
+    }
+}
+
+}  // namespace plot

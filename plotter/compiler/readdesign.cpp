@@ -1,0 +1,164 @@
+#include "plotter/compiler/readdesign.h"
+
+#include "plotter/compiler/compilestate.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiler/scalebargrid.h"
+
+#include "designfile/designformat.h"
+#include "base/error.h"
+
+#include <algorithm>
+
+namespace plot {
+
+using namespace design;
+
+void ColumnBox(CompileState& s, const TDesignEntity& e)
+{
+    s.SetPen(0, 1, 0);
+    s.log.WriteBox(e.x1(), s.PT, e.x2(), s.PB);
+}
+
+namespace {
+
+void keep(CompileState& s, const TDesignEntity& e)
+{
+    auto& list = s.kept[e.kind()];
+    // The designer never writes more of a kind than the list holds; a
+    // foreign file's surplus is left out.
+    if (int(list.size()) < keptEntityCapacity(e.kind()))
+        list.push_back(e);
+}
+
+void headerBox(CompileState& s, std::uint8_t band, const TDesignEntity& e)
+{
+    const double x1 = e.x1(), y1 = e.y1(), x2 = e.x2(), y2 = e.y2();
+    s.log.WriteHeaderLine(band, x1, y1, x2, y1);
+    s.log.WriteHeaderLine(band, x2, y1, x2, y2);
+    s.log.WriteHeaderLine(band, x2, y2, x1, y2);
+    s.log.WriteHeaderLine(band, x1, y2, x1, y1);
+}
+
+void columnGrids(CompileState& s, const TDesignEntity& e, int depthGridAt, int valueGridAt, int minAt, int maxAt)
+{
+    DrawDepthGrid(s, e.depthGrid(depthGridAt), e.x1(), e.x2());
+    DrawValueGrid(s, e.valueGrid(valueGridAt), e.x1(), e.x2(), e.real6(minAt), e.real6(maxAt));
+}
+
+void compileEntity(CompileState& s, const TDesignEntity& e)
+{
+    gd_object& log = s.log;
+    const auto band = std::uint8_t(e.area());
+    switch (e.kind()) {
+    case ekStaticText:
+        log.WriteFont(e.shortStringBytes(off::text::FontName, 32), e.i16(off::text::FontSize),
+                      e.u8(off::text::FontStyle));
+        log.WriteHeaderText(e.i16(off::text::FontSize), e.i16(off::text::Angle), e.real6(off::text::AnchorX),
+                            e.real6(off::text::AnchorY), e.shortStringBytes(off::text::Text, 63), band);
+        break;
+    case ekHeaderLine:
+        s.SetPen(std::uint32_t(e.i32(off::headerline::Color)), e.i16(off::headerline::Thickness),
+                 e.u8(off::headerline::PenStyle));
+        log.WriteHeaderLine(band, e.real6(off::headerline::X1), e.real6(off::headerline::Y1),
+                            e.real6(off::headerline::X2), e.real6(off::headerline::Y2));
+        break;
+    case ekHeaderRect:
+        s.SetPen(std::uint32_t(e.i32(off::headerrect::Color)), e.i16(off::headerrect::Thickness),
+                 e.u8(off::headerrect::PenStyle));
+        headerBox(s, band, e);
+        break;
+    case ekHeaderPicture:
+        // Form 0 holds a .bmp file (picture kind 1), form 1 metafile records (kind 0).
+        log.WritePicture(e.picture, e.x1(), e.y1(), e.x2(), e.y2(), e.u8(off::picture::Form) == 0 ? 1 : 0, band);
+        break;
+    case ekScaleBar:
+        DrawScaleBar(s, e);
+        break;
+    case ekCurve:
+        keep(s, e);
+        ColumnBox(s, e);
+        columnGrids(s, e, off::curve::DepthGrid, off::curve::ValueGrid, off::curve::Minimum, off::curve::Maximum);
+        break;
+    case ekHistogram:
+        keep(s, e);
+        ColumnBox(s, e);
+        columnGrids(s, e, off::histogram::DepthGrid, off::histogram::ValueGrid, off::histogram::Minimum,
+                    off::histogram::Maximum);
+        break;
+    case ekFillBar:
+    case ekPercent:
+        keep(s, e);
+        ColumnBox(s, e);
+        break;
+    case ekTextColumn:
+        keep(s, e);
+        if (e.u8(off::textcolumn::Frame))
+            ColumnBox(s, e);
+        break;
+    case ekSymbolColumn:
+        keep(s, e);
+        if (e.u8(off::symbolcolumn::Frame))
+            ColumnBox(s, e);
+        break;
+    case ekWellColumn:
+        keep(s, e);
+        if (e.u8(off::wellcolumn::Border))
+            ColumnBox(s, e);
+        break;
+    case ekEditText:
+    case ekLithology:
+    case ekDescription:
+    case ekBitmapColumn:  // each bitmap row draws its own frame
+        keep(s, e);
+        break;
+    case ekBodyLine: {
+        s.SetPen(std::uint32_t(e.i32(off::bodyline::Color)), e.i16(off::bodyline::Thickness),
+                 e.u8(off::bodyline::PenStyle));
+        const double x = e.real6(off::bodyline::X);
+        log.WriteLine(x, s.PT, 0, x, s.PB, 0);
+        break;
+    }
+    case ekHeaderSymbol: {
+        log.WritePenColor(std::uint32_t(e.i32(off::headersymbol::Color)));
+        const double size = std::min(e.x2() - e.x1(), e.y2() - e.y1()) / 2;
+        log.WriteHeaderSymbol(std::uint16_t(e.i32(off::headersymbol::Symbol)), band, (e.x1() + e.x2()) / 2,
+                              (e.y1() + e.y2()) / 2, 0, size, size, 0);
+        if (e.u8(off::headersymbol::Frame)) {
+            s.SetPen(0, 0, 0);
+            headerBox(s, band, e);
+        }
+        break;
+    }
+    case ekHeaderPattern: {
+        const double density =
+            double(e.f32(off::headerpattern::Density)) * double(s.settings.patternDensityFactor);
+        log.WritePenColor(std::uint32_t(e.i32(off::headerpattern::Color)));
+        log.WriteHeaderPattern(e.i32(off::headerpattern::Pattern), e.u8(off::headerpattern::Frame), e.x1(), e.y1(),
+                               e.x2(), e.y2(), density, density, band);
+        break;
+    }
+    default:  // 17, 18 and unknown kinds are passed over
+        break;
+    }
+}
+
+}  // namespace
+
+bool ReadDesignForCompile(CompileState& s)
+{
+    DesignFile design;
+    try {
+        design = readDesignFile(s.settings.formatFile);
+    } catch (const kit::Error& e) {
+        s.result.errorCode = ceFormatFileMissing;
+        s.result.detail = e.message();
+        return false;
+    }
+    s.header1Height = design.header.header1Height;
+    s.header2Height = design.header.header2Height;
+    for (const TDesignEntity& e : design.entities)
+        compileEntity(s, e);
+    return true;
+}
+
+}  // namespace plot

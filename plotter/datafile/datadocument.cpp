@@ -1,0 +1,379 @@
+#include "plotter/datafile/datadocument.h"
+
+#include "base/error.h"
+
+#include <algorithm>
+
+namespace plot {
+
+namespace {
+
+const QString kEmpty;
+
+PageKindInfo info(PageKind kind, const char* code, const char* keyword, int help, QStringList columns, int fixed, const char* word)
+{
+    return {kind, QString::fromLatin1(code), QString::fromLatin1(keyword), help, std::move(columns), fixed, QString::fromLatin1(word)};
+}
+
+const std::vector<PageKindInfo>& kindTable()
+{
+    static const std::vector<PageKindInfo> table = {
+        info(PageKind::Setup, "STP", "SETUP:", 63, {"Start Depth", "Ending Depth", "Easting", "Northing", "Elevation (KB)"}, 5, ""),
+        info(PageKind::EditText, "EDT", "EDIT-TEXT:", 66, {"Entity Name", "Enter Text ( up to 60 characters )"}, 2, ""),
+        info(PageKind::Lith, "LTH", "LITH:", 69, {"Top", "Base", "Lithology", "Description ( up to 2000 Characters )"}, 4, "Lithology"),
+        info(PageKind::Curve, "CRV", "CURVE:", 65, {"Depth", "Value"}, 2, "Curve"),
+        info(PageKind::Histogram, "HST", "HISTOGRAM:", 68, {"Top", "Base", "Value"}, 3, "Histogram"),
+        info(PageKind::FillBar, "FIL", "FILLBAR:", 67, {"Top", "Base"}, 2, "Fill Bar"),
+        info(PageKind::TextColumn, "TXT", "TEXT-COLUMN:", 74, {"Depth", "Text"}, 2, "Text Column"),
+        info(PageKind::Percent, "PPP", "PERCENT:", 72, {"Top", "Base", "LIMESTONE", "SHALE", "SANDSTONE"}, 2, "Percent"),
+        info(PageKind::SymbolColumn, "SYM", "SYMBOL-COLUMN:", 73, {"Depth", "Symbol", "Size"}, 3, "Symbol Column"),
+        info(PageKind::Bitmap, "BMP", "BITMAP:", 64, {"Top", "Base", "Bitmap"}, 3, "Bitmap"),
+        info(PageKind::WellColumn, "WCN", "WELL-COLUMN:", 75, {"Top", "Base", "Outer Diam.", "Inner Diam.", "Material"}, 5, "Well Column"),
+        info(PageKind::MultiCurve, "MCR", "MULTICURVE:", 70, {"Depth", "Curve 1", "Curve 2", "Curve 3"}, 1, "Multi-Curve"),
+        info(PageKind::MultiHistogram, "MHS", "MULTIHISTOGRAM:", 71, {"Top", "Base", "Histogram 1", "Histogram 2", "Histogram 3"}, 2, "Multi-Histogram"),
+    };
+    return table;
+}
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32; });
+}
+
+const QString kBlockEnd = QStringLiteral("END-DATA:");
+
+}  // namespace
+
+const PageKindInfo& pageKindInfo(PageKind kind)
+{
+    for (const PageKindInfo& i : kindTable()) {
+        if (i.kind == kind)
+            return i;
+    }
+    Q_ASSERT(false);
+    return kindTable().front();
+}
+
+const std::vector<PageKind>& dataPageKinds()
+{
+    static const std::vector<PageKind> kinds = {PageKind::Lith, PageKind::Curve, PageKind::Histogram, PageKind::FillBar,
+                                                PageKind::TextColumn, PageKind::Percent, PageKind::SymbolColumn, PageKind::Bitmap,
+                                                PageKind::WellColumn, PageKind::MultiCurve, PageKind::MultiHistogram};
+    return kinds;
+}
+
+bool isDataPageKind(PageKind kind)
+{
+    return kind != PageKind::Setup && kind != PageKind::EditText;
+}
+
+bool hasNamedColumns(PageKind kind)
+{
+    return kind == PageKind::Percent || kind == PageKind::MultiCurve || kind == PageKind::MultiHistogram;
+}
+
+std::optional<PageKind> blockKindOfLine(QStringView line)
+{
+    for (PageKind kind : dataPageKinds()) {
+        if (line.startsWith(pageKindInfo(kind).keyword, Qt::CaseInsensitive))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- DataGrid
+
+DataGrid::DataGrid(QStringList headers, int rowCount)
+    : m_headers(std::move(headers)), m_rows(std::max(0, rowCount))
+{
+    m_cells.resize(size_t(m_rows) * size_t(m_headers.size()));
+}
+
+const QString& DataGrid::cell(int row, int column) const
+{
+    if (row < 1 || row > m_rows || column < 0 || column >= columnCount())
+        return kEmpty;
+    return m_cells[size_t(row - 1) * size_t(columnCount()) + size_t(column)];
+}
+
+int DataGrid::lastFilledRow() const
+{
+    const size_t cols = size_t(columnCount());
+    for (int row = m_rows; row >= 1; --row) {
+        const size_t base = size_t(row - 1) * cols;
+        for (size_t c = 0; c < cols; ++c) {
+            if (!m_cells[base + c].isEmpty())
+                return row;
+        }
+    }
+    return 0;
+}
+
+void DataGrid::setCell(int row, int column, const QString& text)
+{
+    Q_ASSERT(row >= 1 && row <= m_rows && column >= 0 && column < columnCount());
+    m_cells[size_t(row - 1) * size_t(columnCount()) + size_t(column)] = text;
+}
+
+void DataGrid::setRowCount(int rows)
+{
+    m_rows = std::max(0, rows);
+    m_cells.resize(size_t(m_rows) * size_t(columnCount()));
+}
+
+void DataGrid::setHeaders(const QStringList& headers)
+{
+    const int oldCols = columnCount();
+    const int newCols = int(headers.size());
+    if (newCols != oldCols) {
+        std::vector<QString> cells(size_t(m_rows) * size_t(newCols));
+        const int keep = std::min(oldCols, newCols);
+        for (int r = 0; r < m_rows; ++r) {
+            for (int c = 0; c < keep; ++c)
+                cells[size_t(r) * size_t(newCols) + size_t(c)] = std::move(m_cells[size_t(r) * size_t(oldCols) + size_t(c)]);
+        }
+        m_cells = std::move(cells);
+    }
+    m_headers = headers;
+}
+
+void DataGrid::clearCells()
+{
+    for (QString& c : m_cells)
+        c.clear();
+}
+
+// ---------------------------------------------------------------- DataPage
+
+DataPage::DataPage(PageKind kind, QString caption, QString identifier, DataGrid grid)
+    : m_kind(kind), m_caption(std::move(caption)), m_identifier(std::move(identifier)), m_grid(std::move(grid))
+{
+}
+
+QString DataPage::name() const
+{
+    const qsizetype colon = m_caption.indexOf(QLatin1Char(':'));
+    return colon < 0 ? m_caption.trimmed() : m_caption.mid(colon + 1).trimmed();
+}
+
+bool DataPage::isLongTextColumn(int column) const
+{
+    return (m_kind == PageKind::Lith && column == 3) || (m_kind == PageKind::TextColumn && column == 1);
+}
+
+bool DataPage::isLithologyColumn(int column) const
+{
+    return m_kind == PageKind::Lith && column == 2;
+}
+
+// ------------------------------------------------------------ DataDocument
+
+DataDocument::DataDocument()
+{
+    const PageKindInfo& setup = pageKindInfo(PageKind::Setup);
+    m_pages.push_back(std::make_unique<DataPage>(PageKind::Setup, QStringLiteral("&SETUP:"), QStringLiteral("TabSETUP"),
+                                                 DataGrid(setup.columns, 1)));
+}
+
+int DataDocument::editTextPageIndex() const
+{
+    return m_pages.size() > 1 && m_pages[1]->kind() == PageKind::EditText ? 1 : -1;
+}
+
+std::optional<int> DataDocument::findDataPage(const QString& caption) const
+{
+    for (int i = 0; i < pageCount(); ++i) {
+        if (isDataPageKind(m_pages[size_t(i)]->kind()) && m_pages[size_t(i)]->caption().compare(caption, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+QString DataDocument::uniqueIdentifier(PageKind kind, const QString& name) const
+{
+    QString id = QStringLiteral("Tab") + pageKindInfo(kind).code;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_')
+            id += c;
+    }
+    const auto taken = [this](const QString& candidate) {
+        return std::any_of(m_pages.begin(), m_pages.end(), [&](const auto& p) { return p->identifier() == candidate; });
+    };
+    while (taken(id))
+        id += QLatin1Char('x');
+    return id;
+}
+
+int DataDocument::addDataPage(PageKind kind, const QString& name)
+{
+    Q_ASSERT(isDataPageKind(kind));
+    const PageKindInfo& i = pageKindInfo(kind);
+    const QString caption = (i.keyword + QLatin1Char(' ') + name.trimmed()).trimmed();
+    m_pages.push_back(std::make_unique<DataPage>(kind, caption, uniqueIdentifier(kind, name), DataGrid(i.columns, DataPageRows)));
+    m_modified = true;
+    return pageCount() - 1;
+}
+
+void DataDocument::removePage(int index)
+{
+    if (index <= 0 || index >= pageCount())
+        return;
+    m_pages.erase(m_pages.begin() + index);
+    if (m_activePage >= index)
+        m_activePage = std::max(0, m_activePage - 1);
+    m_modified = true;
+}
+
+void DataDocument::renamePage(int index, const QString& newName)
+{
+    DataPage& p = *m_pages.at(size_t(index));
+    if (!isDataPageKind(p.kind()))
+        return;
+    const qsizetype colon = p.m_caption.indexOf(QLatin1Char(':'));
+    const QString head = colon < 0 ? pageKindInfo(p.kind()).keyword : p.m_caption.left(colon + 1);
+    p.m_caption = (head + QLatin1Char(' ') + newName).trimmed();
+    m_modified = true;
+}
+
+void DataDocument::clear()
+{
+    m_pages.resize(1);
+    m_pages.front()->m_grid.clearCells();
+    m_comments.clear();
+    m_activePage = 0;
+    m_modified = false;
+}
+
+void DataDocument::setComments(const QStringList& lines)
+{
+    m_comments = lines;
+    m_modified = true;
+}
+
+void DataDocument::setCommentsText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setComments(t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n')));
+}
+
+int DataDocument::editTextCount() const
+{
+    const int index = editTextPageIndex();
+    return index < 0 ? 0 : m_pages[size_t(index)]->grid().rowCount();
+}
+
+const QString& DataDocument::editTextName(int row) const
+{
+    const int index = editTextPageIndex();
+    return index < 0 ? kEmpty : m_pages[size_t(index)]->grid().cell(row, 0);
+}
+
+const QString& DataDocument::editTextText(int row) const
+{
+    const int index = editTextPageIndex();
+    return index < 0 ? kEmpty : m_pages[size_t(index)]->grid().cell(row, 1);
+}
+
+int DataDocument::findEditText(const QString& name) const
+{
+    const int count = editTextCount();
+    for (int row = 1; row <= count; ++row) {
+        if (editTextName(row).compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return 0;
+}
+
+int DataDocument::ensureEditTextPage()
+{
+    if (editTextPageIndex() < 0) {
+        const PageKindInfo& i = pageKindInfo(PageKind::EditText);
+        m_pages.insert(m_pages.begin() + 1, std::make_unique<DataPage>(PageKind::EditText, QStringLiteral("EDIT-TEXT:"),
+                                                                      QStringLiteral("TabEDT"), DataGrid(i.columns, 0)));
+        if (m_activePage >= 1)
+            ++m_activePage;
+    }
+    return 1;
+}
+
+int DataDocument::addEditText(const QString& name, const std::optional<QString>& text)
+{
+    const int index = ensureEditTextPage();
+    DataGrid& grid = gridAt(index);
+    int row = findEditText(name);
+    if (row == 0) {
+        row = grid.rowCount() + 1;
+        grid.setRowCount(row);
+        grid.setCell(row, 0, name);
+    }
+    if (text)
+        grid.setCell(row, 1, *text);
+    m_activePage = index;
+    m_modified = true;
+    return row;
+}
+
+QString DataDocument::cellRefusal(int pageIndex, int column, const QString& text) const
+{
+    const DataPage& p = page(pageIndex);
+    if (hasControlCharacter(text))
+        return QStringLiteral("A cell cannot hold a tab or a line break.");
+    if (text.contains(kBlockEnd))
+        return QStringLiteral("A cell cannot hold the text \"END-DATA:\", which ends a data block.");
+    if ((p.isLongTextColumn(column) || p.isLithologyColumn(column)) && text.contains(m_terminator))
+        return QStringLiteral("The description terminator \"%1\" cannot be used inside a lithology, description or text; it marks the end of the entry.")
+            .arg(m_terminator);
+    return QString();
+}
+
+void DataDocument::setCell(int pageIndex, int row, int column, const QString& text)
+{
+    const QString refusal = cellRefusal(pageIndex, column, text);
+    if (!refusal.isEmpty())
+        throw kit::Error(refusal);
+    DataGrid& grid = gridAt(pageIndex);
+    if (row < 1 || row > grid.rowCount() || column < 0 || column >= grid.columnCount())
+        throw kit::Error(QStringLiteral("Row %1, column %2 lies outside the grid.").arg(row).arg(column));
+    if (grid.cell(row, column) == text)
+        return;
+    grid.setCell(row, column, text);
+    m_modified = true;
+}
+
+void DataDocument::setRowCount(int pageIndex, int rows)
+{
+    if (!isDataPageKind(page(pageIndex).kind()))
+        return;
+    DataGrid& grid = gridAt(pageIndex);
+    grid.setRowCount(std::max(rows, grid.lastFilledRow()));
+    m_modified = true;
+}
+
+void DataDocument::appendRows(int pageIndex, int count)
+{
+    if (count > 0)
+        setRowCount(pageIndex, page(pageIndex).grid().rowCount() + count);
+}
+
+void DataDocument::setColumnHeaders(int pageIndex, const QStringList& headers)
+{
+    if (!hasNamedColumns(page(pageIndex).kind()))
+        return;
+    for (const QString& h : headers) {
+        if (h.contains(QLatin1Char('"')) || hasControlCharacter(h))
+            throw kit::Error(QStringLiteral("The column name [%1] cannot hold a double quote, a tab or a line break.").arg(h));
+    }
+    gridAt(pageIndex).setHeaders(headers);
+    m_modified = true;
+}
+
+void DataDocument::setActivePage(int index)
+{
+    if (index >= 0 && index < pageCount())
+        m_activePage = index;
+}
+
+}  // namespace plot

@@ -1,0 +1,683 @@
+#include "plotter/datafile/datafile.h"
+
+#include "base/error.h"
+#include "platform/prompter.h"
+#include "plotter/datafile/datadocument.h"
+#include "plotter/datafile/filetext.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace plot {
+
+namespace {
+
+const QString kBlockEnd = QStringLiteral("END-DATA:");
+const QString kLogEnd = QStringLiteral("END-LOG:");
+const QString kLastModified = QStringLiteral("Last Modified - ");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The longest line the compiler's reader takes whole.
+constexpr qsizetype MaxLine = 255;
+
+// Blanks and control characters, which the reader drops around tokens and
+// trims off description lines.
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// A token is a run of characters from '"' upwards; anything below ends it
+// (a blank, a TAB, a control character or '!').
+bool isTokenChar(QChar c)
+{
+    return c.unicode() >= 34;
+}
+
+QStringView trimBlanks(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlankOrControl(s[b]))
+        ++b;
+    while (e > b && isBlankOrControl(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+// A line of a description as it goes into the cell: control characters read
+// as blanks (as the compiler reads them), then trimmed.
+QString descriptionPart(QStringView s)
+{
+    QString part = trimBlanks(s).toString();
+    for (QChar& c : part) {
+        if (c.unicode() < 32)
+            c = QLatin1Char(' ');
+    }
+    return part;
+}
+
+// A description line cut inside a word by the writer.
+bool isCutInsideWord(QStringView physicalLine)
+{
+    return physicalLine.size() == MaxLine && !isBlankOrControl(physicalLine.back());
+}
+
+// Takes the values of one row line off its front. A line that holds a TAB
+// is split at every TAB and each field gives one value (its first token, or
+// an empty value), so empty cells keep their columns; a line without TABs
+// gives its blank-separated tokens.
+class RowTokens {
+public:
+    explicit RowTokens(QStringView line) : m_line(line), m_tabs(line.contains(QLatin1Char('\t'))) {}
+
+    QString next()
+    {
+        const qsizetype n = m_line.size();
+        if (!m_tabs) {
+            while (m_pos < n && isBlankOrControl(m_line[m_pos]))
+                ++m_pos;
+            const qsizetype start = m_pos;
+            while (m_pos < n && isTokenChar(m_line[m_pos]))
+                ++m_pos;
+            const QString token = m_line.mid(start, m_pos - start).toString();
+            if (m_pos < n)
+                ++m_pos;  // the character that ended the token goes with it
+            m_tokenEnd = m_pos;
+            return token;
+        }
+        if (m_pos > n)
+            return QString();
+        qsizetype fieldEnd = m_line.indexOf(QLatin1Char('\t'), m_pos);
+        if (fieldEnd < 0)
+            fieldEnd = n;
+        qsizetype q = m_pos;
+        while (q < fieldEnd && isBlankOrControl(m_line[q]))
+            ++q;
+        const qsizetype start = q;
+        while (q < fieldEnd && isTokenChar(m_line[q]))
+            ++q;
+        m_tokenEnd = q < fieldEnd ? q + 1 : fieldEnd + 1;
+        m_pos = fieldEnd + 1;
+        return m_line.mid(start, q - start).toString();
+    }
+
+    // What follows the values taken: the text after the separator that
+    // ended the last one, or after the TAB ending its field when nothing
+    // but blanks lies between.
+    QStringView rest() const
+    {
+        const qsizetype n = m_line.size();
+        if (!m_tabs)
+            return m_line.mid(std::min(m_pos, n));
+        const qsizetype te = std::min(m_tokenEnd, n);
+        const qsizetype p = std::min(m_pos, n);
+        const QStringView between = m_line.mid(te, p - te);
+        if (std::all_of(between.begin(), between.end(), isBlankOrControl))
+            return m_line.mid(p);
+        return m_line.mid(te);
+    }
+
+    bool atEnd() const
+    {
+        const qsizetype n = m_line.size();
+        if (m_tabs)
+            return m_pos > n;
+        for (qsizetype i = m_pos; i < n; ++i) {
+            if (!isBlankOrControl(m_line[i]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QStringView m_line;
+    bool m_tabs;
+    qsizetype m_pos = 0;
+    qsizetype m_tokenEnd = 0;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ reader
+
+class DataFileReader {
+public:
+    DataFileReader(DataDocument& doc, const QString& text) : m_doc(doc), m_text(text) { splitLines(); }
+
+    void run()
+    {
+        m_doc.clear();
+        m_doc.m_unreadInformation = false;
+        QStringView line;
+        while (nextLine(line)) {
+            if (trimBlanks(line).startsWith(kLogEnd, Qt::CaseInsensitive))
+                break;
+            if (line.startsWith(u"SETUP:")) {
+                readSetup(line.mid(7));
+            } else if (line.startsWith(u':')) {
+                m_doc.m_comments.append(line.mid(1).toString());
+            } else if (line.startsWith(u"EDIT-TEXT:", Qt::CaseInsensitive)) {
+                const QString name = trimBlanks(line.mid(10)).toString();
+                QStringView textLine;
+                std::optional<QString> text;
+                if (nextLine(textLine))
+                    text = trimBlanks(textLine).toString();
+                m_doc.addEditText(name, text);
+            } else if (const auto kind = blockKindOfLine(line)) {
+                readBlock(*kind, line);
+            } else if (!trimBlanks(line).isEmpty()) {
+                m_doc.m_unreadInformation = true;
+            }
+        }
+        m_doc.m_activePage = DataDocument::setupPageIndex();
+        m_doc.m_modified = false;
+    }
+
+private:
+    void splitLines()
+    {
+        const QStringView all(m_text);
+        qsizetype start = 0;
+        while (start < all.size()) {
+            qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+            const qsizetype next = end < 0 ? all.size() : end + 1;
+            if (end < 0)
+                end = all.size();
+            qsizetype stop = end;
+            if (stop > start && all[stop - 1] == QLatin1Char('\r'))
+                --stop;
+            m_lines.push_back(all.mid(start, stop - start));
+            start = next;
+        }
+    }
+
+    bool nextLine(QStringView& line)
+    {
+        if (m_next >= m_lines.size())
+            return false;
+        line = m_lines[m_next++];
+        return true;
+    }
+
+    // Inside blocks empty lines and comment lines are passed over.
+    bool nextMeaningfulLine(QStringView& line)
+    {
+        while (nextLine(line)) {
+            if (!line.isEmpty() && !line.startsWith(u':'))
+                return true;
+        }
+        return false;
+    }
+
+    void readSetup(QStringView values)
+    {
+        DataGrid& grid = m_doc.gridAt(DataDocument::setupPageIndex());
+        RowTokens tokens(values);
+        for (int column = 0; column < SetupColumns && !tokens.atEnd(); ++column)
+            grid.setCell(1, column, tokens.next());
+    }
+
+    void readBlock(PageKind kind, QStringView line)
+    {
+        const PageKindInfo& info = pageKindInfo(kind);
+        qsizetype headingEnd = line.size();
+        while (headingEnd > 0 && isBlankOrControl(line[headingEnd - 1]))
+            --headingEnd;
+        const QStringView heading = line.left(headingEnd);
+        int pageIndex = -1;
+        if (kind == PageKind::MultiCurve || kind == PageKind::MultiHistogram) {
+            // Always a new page, without a name: the writer writes these
+            // headings as the keyword alone.
+            pageIndex = m_doc.addDataPage(kind, QString());
+        } else if (const auto found = m_doc.findDataPage(heading.toString())) {
+            pageIndex = *found;
+        } else {
+            pageIndex = m_doc.addDataPage(kind, trimBlanks(line.mid(info.keyword.size())).toString());
+        }
+        DataGrid& grid = m_doc.gridAt(pageIndex);
+        int row = grid.lastFilledRow();
+        bool needNames = hasNamedColumns(kind);
+
+        QStringView data;
+        while (nextMeaningfulLine(data)) {
+            if (data.contains(kBlockEnd))
+                return;
+            if (needNames) {
+                readColumnNames(grid, info.fixedColumns, data);
+                needNames = false;
+                continue;
+            }
+            ++row;
+            if (row > grid.rowCount())
+                grid.setRowCount(grid.rowCount() + 100);
+            switch (kind) {
+            case PageKind::Lith:
+                if (!readLithRow(grid, row, data))
+                    return;
+                break;
+            case PageKind::TextColumn:
+                if (!readTextRow(grid, row, data))
+                    return;
+                break;
+            case PageKind::SymbolColumn:
+                readSymbolRow(grid, row, data);
+                break;
+            case PageKind::WellColumn: {
+                RowTokens t(data);
+                for (int c = 0; c < 4; ++c)
+                    grid.setCell(row, c, t.next());
+                grid.setCell(row, 4, t.rest().toString());
+                break;
+            }
+            case PageKind::Bitmap: {
+                RowTokens t(data);
+                for (int c = 0; c < 2; ++c)
+                    grid.setCell(row, c, t.next());
+                grid.setCell(row, 2, trimBlanks(t.rest()).toString());
+                break;
+            }
+            default: {
+                RowTokens t(data);
+                for (int c = 0; c < grid.columnCount(); ++c)
+                    grid.setCell(row, c, t.next());
+                break;
+            }
+            }
+        }
+    }
+
+    // The quoted names after the fixed columns; an unclosed quote does not
+    // count.
+    static void readColumnNames(DataGrid& grid, int fixedColumns, QStringView line)
+    {
+        QStringList headers = grid.headers().mid(0, fixedColumns);
+        qsizetype pos = 0;
+        for (;;) {
+            const qsizetype open = line.indexOf(QLatin1Char('"'), pos);
+            if (open < 0)
+                break;
+            const qsizetype close = line.indexOf(QLatin1Char('"'), open + 1);
+            if (close < 0)
+                break;
+            headers.append(line.mid(open + 1, close - open - 1).toString());
+            pos = close + 1;
+        }
+        grid.setHeaders(headers);
+    }
+
+    // Returns false when "END-DATA:" or the end of the file ended the entry
+    // and with it the block.
+    bool readLithRow(DataGrid& grid, int row, QStringView line)
+    {
+        RowTokens t(line);
+        grid.setCell(row, 0, t.next());
+        grid.setCell(row, 1, t.next());
+        const QStringView rest = t.rest();
+        const qsizetype term = rest.indexOf(m_doc.terminator());
+        if (term >= 0) {
+            grid.setCell(row, 2, trimBlanks(rest.left(term)).toString());
+            return true;
+        }
+        grid.setCell(row, 2, trimBlanks(rest).toString());
+        QString description;
+        const bool entryEnded = readContinuation(description, false);
+        grid.setCell(row, 3, description);
+        return entryEnded;
+    }
+
+    bool readTextRow(DataGrid& grid, int row, QStringView line)
+    {
+        RowTokens t(line);
+        grid.setCell(row, 0, t.next());
+        const QStringView rest = t.rest();
+        const qsizetype term = rest.indexOf(m_doc.terminator());
+        if (term >= 0) {
+            // "depth TAB ^" is an empty text; anything before the
+            // terminator, blanks included, starts a text.
+            grid.setCell(row, 1, term == 0 ? QString() : QLatin1Char(' ') + descriptionPart(rest.left(term)));
+            return true;
+        }
+        QString text = QLatin1Char(' ') + descriptionPart(rest);
+        const bool entryEnded = readContinuation(text, isCutInsideWord(line));
+        grid.setCell(row, 1, text);
+        return entryEnded;
+    }
+
+    // Appends the following lines of a description up to the one holding the
+    // terminator; false when "END-DATA:" or the end of the file came first.
+    bool readContinuation(QString& text, bool joinNext)
+    {
+        QStringView line;
+        while (nextMeaningfulLine(line)) {
+            if (line.contains(kBlockEnd))
+                return false;
+            const qsizetype term = line.indexOf(m_doc.terminator());
+            if (!joinNext)
+                text += QLatin1Char(' ');
+            text += descriptionPart(term >= 0 ? line.left(term) : line);
+            if (term >= 0)
+                return true;
+            joinNext = isCutInsideWord(line);
+        }
+        return false;
+    }
+
+    // "depth symbol TAB size": the first field holds two values split at a
+    // blank, so that either may be empty. A line without TABs gives three
+    // tokens, as does a first field without a blank (three TAB fields).
+    static void readSymbolRow(DataGrid& grid, int row, QStringView line)
+    {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0) {
+            RowTokens t(line);
+            for (int c = 0; c < 3; ++c)
+                grid.setCell(row, c, t.next());
+            return;
+        }
+        const QStringView first = line.left(tab);
+        RowTokens rest(line.mid(tab + 1));
+        QStringList values;
+        RowTokens ft(first);
+        while (!ft.atEnd() && values.size() < 2)
+            values.append(ft.next());
+        const bool hasBlank = first.contains(QLatin1Char(' '));
+        QString depth;
+        QString symbol;
+        if (values.size() == 2) {
+            depth = values[0];
+            symbol = values[1];
+        } else if (values.isEmpty()) {
+            if (!hasBlank)
+                symbol = rest.next();
+        } else if (!hasBlank) {
+            depth = values[0];
+            symbol = rest.next();
+        } else if (isBlankOrControl(first.front())) {
+            symbol = values[0];  // " 5": no depth
+        } else {
+            depth = values[0];  // "10 ": no symbol
+        }
+        grid.setCell(row, 0, depth);
+        grid.setCell(row, 1, symbol);
+        grid.setCell(row, 2, rest.next());
+    }
+
+    DataDocument& m_doc;
+    const QString& m_text;
+    std::vector<QStringView> m_lines;
+    size_t m_next = 0;
+};
+
+// ------------------------------------------------------------------ writer
+
+namespace {
+
+class DataFileWriter {
+public:
+    DataFileWriter(const DataDocument& doc) : m_doc(doc), m_term(doc.terminator()) {}
+
+    QString run(bool saving, const QString& dateText)
+    {
+        check();
+        if (saving)
+            line(QLatin1Char(':') + kLastModified + dateText);
+        const QStringList& comments = m_doc.comments();
+        for (qsizetype i = 0; i < comments.size(); ++i) {
+            if (saving && i == 0 && comments[i].contains(kLastModified))
+                continue;  // the new date line replaces it
+            line(QLatin1Char(':') + comments[i]);
+        }
+        line(QString());
+
+        QString setup = QStringLiteral("SETUP:");
+        for (int c = 0; c < SetupColumns; ++c)
+            setup += QLatin1Char('\t') + m_doc.setupValue(c);
+        line(setup);
+        line(QString());
+
+        for (int row = 1; row <= m_doc.editTextCount(); ++row) {
+            // A row whose name was cleared is passed over; the rows after it
+            // are still written.
+            if (m_doc.editTextName(row).isEmpty())
+                continue;
+            line(QStringLiteral("EDIT-TEXT: ") + m_doc.editTextName(row));
+            line(m_doc.editTextText(row));
+            line(QString());
+        }
+
+        for (int i = 0; i < m_doc.pageCount(); ++i) {
+            if (isDataPageKind(m_doc.page(i).kind()))
+                writePage(m_doc.page(i));
+        }
+        line(kLogEnd);
+        return m_out;
+    }
+
+private:
+    void line(QStringView s)
+    {
+        m_out += s;
+        m_out += kCrLf;
+    }
+
+    // Refuses, before anything is written, a cell that would not read back as
+    // it stands.
+    void check() const
+    {
+        const auto lineBreak = [](const QString& s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); };
+        for (const QString& c : m_doc.comments()) {
+            if (lineBreak(c))
+                throw kit::Error(QStringLiteral("A comment line holds a line break."));
+        }
+        for (int i = 0; i < m_doc.pageCount(); ++i) {
+            const DataPage& page = m_doc.page(i);
+            const DataGrid& grid = page.grid();
+            const int rows = grid.lastFilledRow();
+            for (int row = 1; row <= rows; ++row) {
+                for (int col = 0; col < grid.columnCount(); ++col) {
+                    const QString& cell = grid.cell(row, col);
+                    if (cell.isEmpty())
+                        continue;
+                    QString problem;
+                    if (lineBreak(cell))
+                        problem = QStringLiteral("holds a line break");
+                    else if (cell.contains(kBlockEnd))
+                        problem = QStringLiteral("holds \"END-DATA:\"");
+                    else if ((page.isLongTextColumn(col) || page.isLithologyColumn(col)) && cell.contains(m_term))
+                        problem = QStringLiteral("holds the description terminator \"%1\"").arg(m_term);
+                    else if (page.isLongTextColumn(col) && std::any_of(cell.begin(), cell.end(), [](QChar ch) { return ch.unicode() < 32; }))
+                        problem = QStringLiteral("holds a control character");
+                    if (!problem.isEmpty())
+                        throw kit::Error(QStringLiteral("Row %1, column \"%2\" of [%3] %4, so the file would not read back as it is. Change the cell%5 and save again.")
+                                             .arg(row)
+                                             .arg(grid.headers().value(col))
+                                             .arg(QString(page.caption()).remove(QLatin1Char('&')), problem,
+                                                  problem.contains(QStringLiteral("terminator")) ? QStringLiteral(" or the terminator") : QString()));
+                }
+            }
+        }
+    }
+
+    void writePage(const DataPage& page)
+    {
+        const PageKind kind = page.kind();
+        const PageKindInfo& info = pageKindInfo(kind);
+        const DataGrid& grid = page.grid();
+        line(kind == PageKind::MultiCurve || kind == PageKind::MultiHistogram ? info.keyword : page.caption());
+        if (hasNamedColumns(kind)) {
+            QStringList quoted;
+            for (int c = info.fixedColumns; c < grid.columnCount(); ++c)
+                quoted.append(QLatin1Char('"') + grid.headers().at(c) + QLatin1Char('"'));
+            // Without names the line must still not be empty, or the reader
+            // would take the first row for it.
+            line(quoted.isEmpty() ? QStringLiteral(" ") : quoted.join(QLatin1Char(' ')));
+        }
+        const int rows = grid.lastFilledRow();
+        for (int row = 1; row <= rows; ++row) {
+            switch (kind) {
+            case PageKind::Lith: {
+                const QString first = grid.cell(row, 0) + QLatin1Char('\t') + grid.cell(row, 1) + QLatin1Char('\t') + grid.cell(row, 2);
+                const QString& description = grid.cell(row, 3);
+                if (description.isEmpty()) {
+                    line(first + m_term);
+                } else {
+                    line(first);
+                    writeLongText(QStringLiteral(" "), description);
+                }
+                break;
+            }
+            case PageKind::TextColumn: {
+                const QString& text = grid.cell(row, 1);
+                if (text.isEmpty())
+                    line(grid.cell(row, 0) + QLatin1Char('\t') + m_term);
+                else
+                    writeLongText(grid.cell(row, 0) + QStringLiteral("\t "), text);
+                break;
+            }
+            case PageKind::SymbolColumn:
+                line(grid.cell(row, 0) + QLatin1Char(' ') + grid.cell(row, 1) + QLatin1Char('\t') + grid.cell(row, 2));
+                break;
+            default: {
+                QString cells;
+                for (int c = 0; c < grid.columnCount(); ++c) {
+                    if (c > 0)
+                        cells += QLatin1Char('\t');
+                    cells += grid.cell(row, c);
+                }
+                // A row of one empty cell still needs a line of its own.
+                line(cells.isEmpty() ? QStringLiteral(" ") : cells);
+                break;
+            }
+            }
+        }
+        line(kBlockEnd);
+        line(QString());
+    }
+
+    // Writes a description or text (not empty) so that the reader gives it
+    // back: every line is trimmed when read and joined to the text before it
+    // with one blank, except after a line cut inside a word (a line of
+    // exactly 255 characters not ending in a blank). The text's leading
+    // blank, which the reader always adds, goes into the first line's prefix.
+    void writeLongText(const QString& firstPrefix, const QString& text)
+    {
+        const QStringView rest0 = QStringView(text).mid(text.startsWith(QLatin1Char(' ')) ? 1 : 0);
+        qsizetype pos = 0;
+        bool first = true;
+        for (;;) {
+            const QStringView rest = rest0.mid(pos);
+            QString prefix = first ? firstPrefix : QString();
+            // A continuation line must be a line of its own (not empty), and
+            // must not begin with ':' (a comment) or with a blank that is
+            // content; a leading blank is trimmed away when read.
+            if (!first && (rest.isEmpty() || rest.front() == QLatin1Char(':') || rest.front() == QLatin1Char(' ')))
+                prefix = QStringLiteral(" ");
+            if (prefix.size() >= MaxLine - 1) {
+                line(prefix + rest.toString() + m_term);  // an absurdly long depth: no room to cut
+                return;
+            }
+            if (!rest.isEmpty() && rest.front() == QLatin1Char(' ')) {
+                // An empty piece: the blank that follows it is the separator.
+                line(prefix);
+                pos += 1;
+                first = false;
+                continue;
+            }
+            if (prefix.size() + rest.size() + 1 <= MaxLine && (rest.isEmpty() || rest.back() != QLatin1Char(' '))) {
+                line(prefix + rest.toString() + m_term);
+                return;
+            }
+            // Cut at the last blank that ends a word, keeping the line below
+            // 255 characters so that it does not look cut inside a word.
+            const qsizetype maxPiece = MaxLine - 1 - prefix.size();
+            qsizetype cut = -1;
+            for (qsizetype k = std::min(maxPiece, rest.size() - 1); k >= 1; --k) {
+                if (rest[k] == QLatin1Char(' ') && rest[k - 1] != QLatin1Char(' ')) {
+                    cut = k;
+                    break;
+                }
+            }
+            if (cut > 0) {
+                line(prefix + rest.left(cut).toString());
+                pos += cut + 1;
+                first = false;
+                continue;
+            }
+            // No blank within reach: cut inside the word with a line of
+            // exactly 255 characters; both sides of the cut must be word
+            // characters, and leading blanks pad the line to its length.
+            qsizetype piece = std::min(MaxLine - prefix.size(), rest.size() - 1);
+            if (rest[piece] == QLatin1Char(' ') || rest[piece - 1] == QLatin1Char(' '))
+                --piece;
+            prefix += QString(MaxLine - prefix.size() - piece, QLatin1Char(' '));
+            line(prefix + rest.left(piece).toString());
+            pos += piece;
+            first = false;
+        }
+    }
+
+    const DataDocument& m_doc;
+    QChar m_term;
+    QString m_out;
+};
+
+class BusyCursor {
+public:
+    BusyCursor() { platform::prompter().setBusy(true); }
+    ~BusyCursor() { platform::prompter().setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+QString currentDateText()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString dataFileText(const DataDocument& doc, bool saving, const QString& dateText)
+{
+    return DataFileWriter(doc).run(saving, dateText);
+}
+
+void WriteDataFile(const DataDocument& doc, const QString& fileName, bool saving)
+{
+    const QByteArray bytes = toFileText(dataFileText(doc, saving));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, fileName, QStringLiteral("Cannot create \"%1\": %2").arg(fileName, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw kit::IoError(kit::IoError::WriteFailed, fileName, QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+}
+
+void readDataText(DataDocument& doc, const QString& text)
+{
+    DataFileReader(doc, text).run();
+}
+
+void ReadDataFile(DataDocument& doc, const QString& fileName)
+{
+    {
+        BusyCursor busy;
+        QFile file(fileName);
+        // The pages are replaced only once the file's bytes are in hand, so
+        // a file that cannot be read leaves the pages as they were.
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw kit::IoError(file.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, fileName,
+                               QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+        }
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            throw kit::IoError(kit::IoError::ReadPastEnd, fileName, QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+        }
+        readDataText(doc, fromFileText(bytes));
+    }
+    if (doc.unreadInformation())
+        platform::prompter().warning(QString::fromLatin1(UnreadInformationWarning));
+}
+
+}  // namespace plot

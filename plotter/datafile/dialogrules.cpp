@@ -1,0 +1,135 @@
+#include "plotter/datafile/dialogrules.h"
+
+#include <cmath>
+
+namespace plot {
+
+double scaleForDisplay(double storedPerInch, bool inches)
+{
+    return inches ? storedPerInch : storedPerInch / 2.54;
+}
+
+double scaleFromDisplay(double shown, bool inches)
+{
+    return inches ? shown : shown * 2.54;
+}
+
+double marginForDisplay(double storedInches, bool inches)
+{
+    return inches ? storedInches : storedInches * 2.54;
+}
+
+double marginFromDisplay(double shown, bool inches)
+{
+    return inches ? shown : shown / 2.54;
+}
+
+std::optional<OptionsProblem> checkOptions(double scale, double density, const QString& terminator)
+{
+    if (!(scale > 0))
+        return OptionsProblem{OptionsField::Scale, QStringLiteral("The Scale must be greater than 0.")};
+    if (!(density > 0))
+        return OptionsProblem{OptionsField::Density, QStringLiteral("The Pattern Density Factor must be greater than 0.")};
+    if (terminator.size() != 1)
+        return OptionsProblem{OptionsField::Terminator, QStringLiteral("The Description Terminator cannot be blank.")};
+    // The data file reader takes these characters as part of numbers, depths
+    // or keywords; a terminator made of one of them would make the file
+    // unreadable.
+    const QChar t = terminator.at(0);
+    if (t == QLatin1Char(' ') || t == QLatin1Char('\t') || t.isDigit() || t == QLatin1Char('-')
+        || t == QLatin1Char('.') || t == QLatin1Char(':'))
+        return OptionsProblem{OptionsField::Terminator,
+                              QStringLiteral("The Description Terminator cannot be a blank, a tab, a digit, \"-\", \".\" "
+                                             "or \":\": the data file could not be read back.")};
+    return std::nullopt;
+}
+
+std::optional<QString> checkDepths(double top, double bottom)
+{
+    if (top < bottom)
+        return QStringLiteral("The bottom must be lower than the top of the boring log.");
+    return std::nullopt;
+}
+
+std::optional<QString> checkEntityName(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("The entity name cannot be blank.");
+    if (name.contains(QLatin1Char(':')))
+        return QStringLiteral("The entity name cannot have a colon in it.");
+    return std::nullopt;
+}
+
+std::optional<QString> checkFill(double start, double end, double interval)
+{
+    if (!(start > end))
+        return QStringLiteral("The starting value must be greater than the ending value.");
+    if (interval == 0)
+        return QStringLiteral("The interval cannot be 0.");
+    return std::nullopt;
+}
+
+HeaderRowsResult checkHeaderRows(const QStringList& rows)
+{
+    HeaderRowsResult r;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isEmpty())
+            r.columns = i + 1;
+    }
+    for (int i = 0; i < r.columns; ++i) {
+        if (rows[i].size() > 20) {
+            r.badRow = i + 1;
+            r.message = QStringLiteral("The header name on line %1 is longer than 20 characters.").arg(i + 1);
+            break;
+        }
+    }
+    return r;
+}
+
+namespace {
+int countLongTextChars(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return int(t.size());
+}
+}  // namespace
+
+std::optional<QString> checkLongText(const QString& text)
+{
+    if (countLongTextChars(text) > LongTextLimit)
+        return QStringLiteral("There are more than 2048 characters in this description.");
+    return std::nullopt;
+}
+
+QString joinLongTextLines(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return t;
+}
+
+}  // namespace plot
+
+#include "plotter/datafile/logedsettings.h"
+
+namespace plot {
+
+QString depthDialogSummary(const TLogEdSettings& s)
+{
+    const QString unit = s.unitsInches ? QStringLiteral("inch") : QStringLiteral("cm");
+    QStringList lines;
+    lines << QStringLiteral("Settings Summary") << QStringLiteral("----------------")
+          << QStringLiteral("  Format         - ") + s.formatFile
+          << QString::asprintf("  Scale          - %0.2f units per %s", scaleForDisplay(s.scale, s.unitsInches),
+                               qPrintable(unit))
+          << QString::asprintf("  Header margin  - %0.2f %s's", marginForDisplay(s.headerMargin, s.unitsInches),
+                               qPrintable(unit))
+          << (s.headerOnEveryPage ? QStringLiteral("  Plot header on every page.")
+                                  : QStringLiteral("  Header on first page only."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace plot

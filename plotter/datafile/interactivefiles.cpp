@@ -1,0 +1,36 @@
+#include "plotter/datafile/interactivefiles.h"
+
+#include "kit/programdirs.h"
+
+#include <QDir>
+
+namespace plot {
+
+namespace {
+
+QString g_tag;
+
+QString inProgramDir(const QString& extension)
+{
+    const QString base = g_tag.isEmpty() ? QStringLiteral("~Kernav") : QStringLiteral("~Kernav-") + g_tag;
+    return QDir(kit::ProgramDir()).filePath(base + extension);
+}
+
+}  // namespace
+
+QString InteractiveDataFile()
+{
+    return inProgramDir(QStringLiteral(".da$"));
+}
+
+QString InteractiveOutputFile()
+{
+    return inProgramDir(QStringLiteral(".lp$"));
+}
+
+void UseInstanceTag(const QString& tag)
+{
+    g_tag = tag;
+}
+
+}  // namespace plot

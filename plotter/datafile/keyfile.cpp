@@ -1,0 +1,89 @@
+#include "plotter/datafile/keyfile.h"
+
+#include "base/byteio.h"
+#include "base/error.h"
+#include "plotter/datafile/filetext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace plot {
+
+QByteArray encodeKeyRec(const TKeyRec& rec)
+{
+    kit::ByteWriter w;
+    encodeKeyRec(rec, w);
+    return w.data();
+}
+
+void encodeKeyRec(const TKeyRec& rec, kit::ByteWriter& w)
+{
+    w.i16(rec.pattern);
+    w.real6(rec.density);
+    w.u32(rec.color);
+    w.i16(rec.fillWidth);
+    w.u8(rec.border ? 1 : 0);
+    const QByteArray keyword = toFileText(rec.keyword).left(KeywordMaxChars);
+    w.u8(std::uint8_t(keyword.size()));
+    w.bytes(keyword);
+    w.zeros(KeywordMaxChars - keyword.size());
+}
+
+TKeyRec decodeKeyRec(kit::ByteReader& r)
+{
+    TKeyRec rec;
+    rec.pattern = r.i16();
+    rec.density = r.real6();
+    rec.color = r.u32();
+    rec.fillWidth = r.i16();
+    rec.border = r.u8() != 0;
+    const int length = std::min<int>(r.u8(), KeywordMaxChars);
+    const std::uint8_t* chars = r.raw(KeywordMaxChars);
+    rec.keyword = fromFileText(reinterpret_cast<const char*>(chars), length);
+    return rec;
+}
+
+qint64 keyFileRecordCount(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return -1;
+    return info.size() / KeyRecSize;
+}
+
+std::vector<TKeyRec> readKeyFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw kit::IoError(file.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
+                           QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    // Read record by record, so that the list only grows with data that is
+    // really there.
+    std::vector<TKeyRec> records;
+    for (;;) {
+        const QByteArray bytes = file.read(KeyRecSize);
+        if (bytes.size() < KeyRecSize) {
+            if (file.error() != QFileDevice::NoError)
+                throw kit::IoError(kit::IoError::ReadPastEnd, path, QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+            break;
+        }
+        kit::ByteReader r(bytes, path);
+        records.push_back(decodeKeyRec(r));
+    }
+    return records;
+}
+
+void writeKeyFile(const QString& path, const std::vector<TKeyRec>& records)
+{
+    kit::ByteWriter w;
+    for (const TKeyRec& rec : records)
+        encodeKeyRec(rec, w);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, path, QStringLiteral("Cannot create \"%1\": %2").arg(path, file.errorString()));
+    if (file.write(w.data()) != w.size() || !file.commit())
+        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+}
+
+}  // namespace plot

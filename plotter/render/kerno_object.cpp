@@ -1,0 +1,688 @@
+#include "plotter/render/kerno_object.h"
+
+#include "graphics/pictures.h"
+#include "base/error.h"
+#include "kit/programdirs.h"
+#include "platform/bmpio.h"
+#include "platform/codepage.h"
+#include "platform/fonts.h"
+#include "plotter/compiledlog/gd_services.h"
+#include "plotter/datafile/logedsettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtMath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace plot {
+
+int roundToDevice(double v)
+{
+    if (!(v == v))
+        return 0;
+    v = std::clamp(v, -1073741823.0, 1073741823.0);
+    return int(std::nearbyint(v));
+}
+
+namespace {
+
+constexpr int BodyYLimit = 10000;
+constexpr int MaxFontHeight = 32767;
+// Tiles drawn for one box at most: a pattern with tiny steps on a huge box
+// must not stall the page.
+constexpr double MaxTiles = 4.0e6;
+
+// The record's brush style byte: 0 solid, 1 clear, 2..7 the hatches
+// horizontal, vertical, forward diagonal, backward diagonal, cross and
+// diagonal cross. A byte outside these fills solid.
+void setFillStyle(platform::Brush& b, std::uint8_t style)
+{
+    using platform::BrushStyle;
+    using platform::HatchStyle;
+    static constexpr HatchStyle hatches[] = {HatchStyle::Horizontal, HatchStyle::Vertical, HatchStyle::FDiagonal,
+                                             HatchStyle::BDiagonal,  HatchStyle::Cross,    HatchStyle::DiagCross};
+    if (style == 1) {
+        b.style = BrushStyle::Null;
+    } else if (style >= 2 && style <= 7) {
+        b.style = BrushStyle::Hatched;
+        b.hatch = hatches[style - 2];
+    } else {
+        b.style = BrushStyle::Solid;
+    }
+}
+
+QString text1252(const QByteArray& bytes)
+{
+    return platform::fromWindows1252(bytes);
+}
+
+// Removes the temporary file when the drawing is done or fails.
+struct TempFile {
+    QString path;
+    ~TempFile()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
+void writeTemp(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw kit::IoError(0, path, QStringLiteral("Cannot write the temporary file %1").arg(path));
+}
+
+}  // namespace
+
+kerno_object::kerno_object()
+{
+    HeaderMargin = LogEdSettings.headerMargin;
+}
+
+void kerno_object::Create(const QString& patternLibraryPath, const QString& symbolLibraryPath)
+{
+    gd_object::Create(patternLibraryPath, symbolLibraryPath);
+    XUnitsPerInch = 100.0;
+    YUnitsPerInch = 100.0;
+}
+
+void kerno_object::UpdateScales()
+{
+    const double ppi = PixelsPerInch > 0 ? PixelsPerInch : 96;
+    XScale = XUnitsPerInch / ppi;
+    YScale = YUnitsPerInch / ppi;
+}
+
+platform::Canvas& kerno_object::canvas() const
+{
+    if (!Canvas)
+        throw kit::Error(QStringLiteral("No canvas to draw the log on"));
+    return *Canvas;
+}
+
+void kerno_object::selectBody() const { canvas().setClipRect(bodyRegion()); }
+void kerno_object::selectPage() const { canvas().setClipRect(pageRegion()); }
+
+void kerno_object::selectBoxClip(const platform::Rect& box) const
+{
+    const platform::Rect page = pageRegion();
+    platform::Rect r{std::max(box.left, page.left), std::max(box.top, page.top), std::min(box.right, page.right),
+                     std::min(box.bottom, page.bottom)};
+    // A box wholly off the page leaves an empty clip, never an inverted
+    // rectangle that a canvas could turn round into the margin.
+    r.right = std::max(r.right, r.left);
+    r.bottom = std::max(r.bottom, r.top);
+    canvas().setClipRect(r);
+}
+
+int kerno_object::MapX(double x) const
+{
+    return roundToDevice(x / XScale);
+}
+
+int kerno_object::MapY(double y) const
+{
+    const double v =
+        double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight;
+    return int(std::clamp(v, double(-BodyYLimit), double(BodyYLimit)));
+}
+
+int kerno_object::MapHeaderY(double y) const
+{
+    return roundToDevice(y * PixelsPerInch);
+}
+
+// ------------------------------------------------------------------ page
+
+void kerno_object::SetUpPage()
+{
+    const Extents& e = extents();
+    const int logHeight = roundToDevice(std::fabs(e.Ymax - e.Ymin) / YScale);
+    const double m = HeaderMargin;
+    const int h1 = roundToDevice((e.Zmin + m) * PixelsPerInch);
+    const int h2 = roundToDevice((e.Zmax + m) * PixelsPerInch);
+    int headerPart = h1;
+    if (HeaderMode == 2 && e.Zmax > 0.01) {
+        m_clipTop = h2;
+        headerPart = roundToDevice((e.Zmax + m) * PixelsPerInch * PageIndex) + h1;
+    } else if (HeaderMode == 2) {
+        // No following-page header in the format: every page shows the
+        // first-page header and the body below it.
+        m_clipTop = h1;
+        headerPart = roundToDevice((e.Zmin + m) * PixelsPerInch * (PageIndex + 1));
+        HeaderMode = 1;
+    } else {
+        m_clipTop = 0;
+    }
+    m_bodyOffset = headerPart + logHeight + roundToDevice(PixelsPerInch * 0.05);
+}
+
+void kerno_object::Play()
+{
+    OpenRead();
+    if (!IsOpen())
+        return;
+    Close();
+    SetUpPage();
+    selectBody();
+    try {
+        gd_object::Play();
+    } catch (...) {
+        selectPage();
+        throw;
+    }
+    selectPage();
+}
+
+// ------------------------------------------------------------------ pens
+
+void kerno_object::SetPenColor(std::uint32_t color)
+{
+    platform::Pen p = canvas().pen();
+    p.color = color & 0xFFFFFF;
+    canvas().setPen(p);
+}
+
+void kerno_object::SetPenStyle(std::uint8_t style)
+{
+    platform::Pen p = canvas().pen();
+    p.style = style <= 6 ? platform::PenStyle(style) : platform::PenStyle::Solid;
+    canvas().setPen(p);
+}
+
+void kerno_object::SetPenWidth(std::int32_t width)
+{
+    platform::Pen p = canvas().pen();
+    if (width <= 1)
+        p.width = 0;
+    else
+        p.width = std::min(roundToDevice(double(width) * PixelsPerInch / std::max(1, ScreenPixelsPerInch)), 10000);
+    canvas().setPen(p);
+}
+
+void kerno_object::SetFont(const QByteArray& name, std::int32_t size, std::uint8_t style)
+{
+    platform::Font f = canvas().font();
+    f.face = text1252(name);
+    f.height = std::clamp(platform::fontHeightForPoints(std::clamp(size, -10000, 10000), PixelsPerInch),
+                          -MaxFontHeight, MaxFontHeight);
+    platform::applyFontStyle(f, style);
+    canvas().setFont(f);
+}
+
+// ------------------------------------------------------------------ body
+
+void kerno_object::DrawLine(double x1, double y1, double x2, double y2)
+{
+    platform::Canvas& c = canvas();
+    selectBody();
+    c.moveTo(MapX(x1), MapY(y1));
+    c.lineTo(MapX(x2), MapY(y2));
+}
+
+void kerno_object::DrawRectangle(double x1, double y1, double x2, double y2)
+{
+    selectBody();
+    canvas().rectangle(MapX(x1), MapY(y1), MapX(x2), MapY(y2));
+}
+
+void kerno_object::DrawArc(double x, double y, double radius, double startBearing, double endBearing)
+{
+    if (startBearing > endBearing)
+        std::swap(startBearing, endBearing);
+    auto radial = [&](double bearing) {
+        const double b = qDegreesToRadians(bearing);
+        return platform::Point{MapX(x + radius * std::sin(b)), MapY(y + radius * std::cos(b))};
+    };
+    const platform::Point s = radial(startBearing), e = radial(endBearing);
+    selectBody();
+    canvas().arc(MapX(x - radius), MapY(y + radius), MapX(x + radius), MapY(y - radius), e.x, e.y, s.x, s.y);
+}
+
+void kerno_object::fillTiles(std::int32_t pattern, int left, int top, int right, int bottom, double xDensity,
+                             double yDensity)
+{
+    if (pattern > 250 || !(xDensity > 0) || !(yDensity > 0))
+        return;
+    const auto lib = libraryPattern(pattern);
+    if (!lib || lib->strokes.empty())
+        return;
+    platform::Canvas& c = canvas();
+    const double ux = xDensity * 0.02 * PixelsPerInch;
+    const double uy = yDensity * 0.02 * PixelsPerInch;
+    // A tile steps at least one device unit, whatever the file says.
+    const double stepX = std::max(1.0, lib->cellWidth * ux);
+    const double stepY = std::max(1.0, lib->cellHeight * uy);
+    // Body x is not limited: start near the visible part of the page.
+    double tx0 = left;
+    const double reach = stepX * 2;
+    if (tx0 < -reach)
+        tx0 += std::floor((-reach - tx0) / stepX) * stepX;
+    const double xEnd = std::min(double(right), double(std::max(PageWidth, 0)) + reach);
+    if ((xEnd - tx0) / stepX * ((bottom - top) / stepY) > MaxTiles)
+        return;
+    const int dotRadius = [&] {
+        int r = PixelsPerInch / 100;
+        return r > 1 ? r / 2 : r;
+    }();
+    for (double tx = tx0; tx <= xEnd; tx += stepX) {
+        for (double ty = bottom; ty >= top; ty -= stepY) {
+            for (const LibraryStroke& s : lib->strokes) {
+                const int ax = roundToDevice(tx + ux * s.x1), ay = roundToDevice(ty - uy * s.y1);
+                const int bx = roundToDevice(tx + ux * s.x2), by = roundToDevice(ty - uy * s.y2);
+                if (ax == bx && ay == by) {
+                    if (PixelsPerInch <= 100) {
+                        c.setPixel(ax, ay, c.pen().color);
+                    } else {
+                        platform::Brush b = c.brush();
+                        b.style = platform::BrushStyle::Solid;
+                        b.color = c.pen().color;
+                        c.setBrush(b);
+                        c.ellipse(ax - dotRadius, ay - dotRadius, ax + dotRadius, ay + dotRadius);
+                        b.style = platform::BrushStyle::Null;
+                        c.setBrush(b);
+                    }
+                } else {
+                    c.moveTo(ax, ay);
+                    c.lineTo(bx, by);
+                }
+            }
+        }
+    }
+}
+
+void kerno_object::DrawPatternBox(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
+                                  double y2, double xDensity, double yDensity)
+{
+    const double lx = std::min(x1, x2), rx = std::max(x1, x2);
+    const double by = std::min(y1, y2), ty = std::max(y1, y2);
+    const int left = MapX(lx), right = MapX(rx);
+    const int bottom = MapY(by);
+    int top = MapY(ty);
+    if (bottom < m_clipTop)
+        return;
+    if (top < m_clipTop)
+        top = m_clipTop;
+    selectBoxClip({left, top, right, bottom});
+    fillTiles(pattern, left, top, right, bottom, xDensity, yDensity);
+    selectBody();
+    if (frame)
+        DrawBox(x1, y1, x2, y2);
+}
+
+void kerno_object::DrawPolygon(std::int32_t, double, double, std::uint8_t)
+{
+    platform::Canvas& c = canvas();
+    selectBody();
+    platform::Brush brush = c.brush();
+    brush.style = platform::BrushStyle::Solid;
+    brush.color = c.pen().color;
+    c.setBrush(brush);
+
+    constexpr int Capacity = 100;
+    std::array<platform::Point, Capacity + 2> points;
+    int count = 0;
+    int firstX = 0;
+    bool haveFirst = false;
+    double x = 0, y = 0;
+    while (nextListPoint(x, y)) {
+        const platform::Point p{MapX(x), MapY(y)};
+        if (!haveFirst) {
+            firstX = p.x;
+            haveFirst = true;
+        }
+        points[count++] = p;
+        if (count == Capacity) {
+            // Close this chunk along the vertical through the first point
+            // and go on with a new one from the same edge.
+            const platform::Point corner{firstX, p.y};
+            points[count] = corner;
+            points[count + 1] = points[0];
+            c.polygon(std::span<const platform::Point>(points.data(), count + 2));
+            points[0] = corner;
+            points[1] = p;
+            count = 2;
+        }
+    }
+    if (count > 0)
+        c.polygon(std::span<const platform::Point>(points.data(), count));
+    brush = c.brush();
+    brush.color = 0xFFFFFF;
+    c.setBrush(brush);
+}
+
+void kerno_object::drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize)
+{
+    const auto strokes = symbolStrokes(symbol);
+    if (!strokes)
+        return;
+    platform::Canvas& c = canvas();
+    const double scale = xSize * PixelsPerInch;
+    for (const LibraryStroke& s : *strokes) {
+        c.moveTo(roundToDevice(px + 0.1 * s.x1 * scale), roundToDevice(py - 0.1 * s.y1 * scale));
+        c.lineTo(roundToDevice(px + 0.1 * s.x2 * scale), roundToDevice(py - 0.1 * s.y2 * scale));
+    }
+}
+
+void kerno_object::DrawSymbol(std::uint16_t symbol, double x, double y, double, double xSize, double, double)
+{
+    selectBody();
+    drawSymbolAt(symbol, MapX(x), MapY(y), xSize);
+}
+
+void kerno_object::DrawFilledRect(std::uint8_t brushStyle, std::uint32_t color, double x1, double y1, double x2,
+                                  double y2, std::uint8_t frame)
+{
+    platform::Canvas& c = canvas();
+    selectBody();
+    const int l = MapX(x1), t = MapY(y1), r = MapX(x2), b = MapY(y2);
+    color &= 0xFFFFFF;
+    platform::Pen pen = c.pen();
+    platform::Brush brush = c.brush();
+    brush.style = platform::BrushStyle::Solid;
+    brush.color = 0xFFFFFF;
+    pen.color = 0xFFFFFF;
+    c.setBrush(brush);
+    c.setPen(pen);
+    c.rectangle(l, t, r, b);
+    setFillStyle(brush, brushStyle);
+    brush.color = color;
+    if (frame)
+        pen.color = 0;
+    if (brush.style == platform::BrushStyle::Null) {
+        pen.color = color;
+        brush.color = 0xFFFFFF;
+    }
+    c.setBrush(brush);
+    c.setPen(pen);
+    c.rectangle(l, t, r, b);
+    pen.color = 0;
+    brush.style = platform::BrushStyle::Null;
+    c.setPen(pen);
+    c.setBrush(brush);
+}
+
+void kerno_object::DrawBitmapBox(const QByteArray& path, std::uint8_t frame, double x1, double y1, double x2,
+                                 double y2, std::uint8_t stretch)
+{
+    platform::Canvas& c = canvas();
+    int l = MapX(x1), t = MapY(y1), r = MapX(x2), b = MapY(y2);
+    const QString file = text1252(path);
+    QImage image;
+    try {
+        image = platform::readBmp(file);
+    } catch (const kit::Error&) {
+        image = QImage();
+    }
+    if (image.isNull()) {
+        // One missing picture must not lose the rest of the page.
+        services::writeStatusLine(QStringLiteral("Bitmap file %1 cannot be loaded").arg(file));
+    } else if (stretch) {
+        c.stretchDraw({l, t, r, b}, image);
+    } else {
+        selectBoxClip({l, t, r + 1, b + 1});
+        c.stretchDraw({l, t, l + image.width(), t + image.height()}, image);
+        if (image.width() < r - l)
+            r = l + image.width();
+        if (image.height() < b - t)
+            b = t + image.height();
+        c.removeClip();
+    }
+    if (frame) {
+        platform::Pen pen;
+        pen.style = platform::PenStyle::Solid;
+        pen.width = 0;
+        pen.color = 0;
+        c.setPen(pen);
+        const platform::Point box[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+        c.polyline(box);
+    }
+}
+
+void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2,
+                                 double y2, const QByteArray& text)
+{
+    platform::Canvas& c = canvas();
+    const int left = MapX(x1), top = MapY(y1), right = MapX(x2), bottom = MapY(y2);
+    if (bottom < m_clipTop)
+        return;
+    int dx = 0, dy = 0;
+    const int twentieth = roundToDevice(PixelsPerInch * 0.05);
+    if (frame) {
+        selectBody();
+        c.rectangle(left, top, right, bottom);
+        dx = dy = twentieth;
+    } else if (layout == 0) {
+        dx = twentieth;
+    } else {
+        dy = roundToDevice(PixelsPerInch * 0.025);
+    }
+    const platform::Rect area{left + dx, top + dy, right - dx, bottom + dy};
+    selectBoxClip({left, m_clipTop, right, area.bottom});
+    const QString all = text1252(text);
+    const QStringList parts = all.split(QLatin1Char('\r'));
+    const int n = int(parts.size()) - 1;
+    if (n > 0) {
+        const int lineHeight = frame ? c.textExtent(QStringLiteral("Xy")).cy : area.height() / n;
+        platform::Font font = c.font();
+        int startHeight = font.height;
+        if (startHeight == 0)
+            startHeight = c.fontMetrics().height;
+        // A block whose lines all start below the page or whose clip misses
+        // the page shows nothing; only the font its last line leaves matters.
+        const bool unseen = area.top >= PageHeight || right <= 0 || left >= PageWidth;
+        int last = n - 1;
+        if (unseen) {
+            for (int i = 0, current = area.top; i < n; ++i, current += lineHeight)
+                if (current > area.bottom) {
+                    last = i;
+                    break;
+                }
+        }
+        int current = area.top;
+        for (int i = unseen ? last : 0; i < n; ++i) {
+            QString line = parts[i];
+            line.remove(QLatin1Char('\n'));
+            font.height = startHeight;
+            c.setFont(font);
+            const int sign = startHeight < 0 ? -1 : 1;
+            while (std::abs(font.height) > 1 && c.textExtent(line).cx > area.width()) {
+                font.height -= sign;
+                c.setFont(font);
+            }
+            if (unseen)
+                break;
+            c.textOut(area.left, current, line);
+            const int drawnTop = current;
+            current += lineHeight;
+            if (drawnTop > area.bottom)
+                break;
+        }
+    }
+    selectBody();
+}
+
+platform::Font kerno_object::rotatedFont(std::int32_t angle) const
+{
+    platform::Font f = canvas().font();
+    f.escapement = int(std::clamp<qint64>(qint64(angle) * 10, -36000000, 36000000));
+    f.orientation = f.escapement;
+    f.weight = f.weight >= 700 ? 700 : 400;
+    f.charSet = 0;
+    return f;
+}
+
+void kerno_object::textOutTurned(int px, int py, std::int32_t angle, const QString& s)
+{
+    platform::Canvas& c = canvas();
+    if (angle == 0) {
+        c.textOut(px, py, s);
+        return;
+    }
+    const platform::Font saved = c.font();
+    c.setFont(rotatedFont(angle));
+    c.textOut(px, py, s);
+    c.setFont(saved);
+}
+
+void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double x, double y, double, double size,
+                                   const QByteArray& text, bool draw)
+{
+    platform::Canvas& c = canvas();
+    const QString s = text1252(text);
+    int px = MapX(x), py = MapY(y);
+    auto setHeight = [&](int h) {
+        platform::Font f = c.font();
+        f.height = std::clamp(h, -MaxFontHeight, MaxFontHeight);
+        c.setFont(f);
+    };
+    auto setPoints = [&](double points) {
+        setHeight(platform::fontHeightForPoints(std::clamp(roundToDevice(points), -10000, 10000), PixelsPerInch));
+    };
+    if (angle == 0) {
+        if (mode <= 2)
+            setHeight(roundToDevice(size / YScale));
+        else if (mode <= 5)
+            setPoints(size);
+        if (draw) {
+            const platform::Size ext = c.textExtent(s);
+            if (mode == 1 || mode == 4)
+                px -= ext.cx / 2;
+            if (mode == 2 || mode == 5)
+                py -= ext.cy / 2;
+        }
+    } else {
+        if (mode == 0 || mode == 2)
+            setPoints(size / YScale);
+        else if (mode == 3 || mode == 5)
+            setPoints(size);
+        if (draw && (mode == 2 || mode == 5))
+            py += roundToDevice(std::sin(qDegreesToRadians(double(angle))) * c.textExtent(s).cx / 2.0);
+    }
+    if (!draw) {
+        double w = 0, h = 0;
+        if (mode <= 2) {
+            w = 1.25 * size * s.size();
+            h = 1.25 * size;
+        } else {
+            // Log units divided by the pixels per inch once more: the box of
+            // a point-sized text stays close to its anchor. The compiled
+            // log's extents, and with them the page count and the body's
+            // place on the page, have always been taken with this box; a
+            // scale-bar label centred on the top tick would otherwise lift
+            // the log's top by the label's length.
+            const platform::Size ext = c.textExtent(s);
+            w = ext.cx * XScale / PixelsPerInch;
+            h = ext.cy * YScale / PixelsPerInch;
+        }
+        MeasuredBox box;
+        if (angle == 0) {
+            box = {x, x + w, y - h, y};
+        } else {
+            const double t = qDegreesToRadians(double(angle));
+            if (angle > 0)
+                box = {x, x + w * std::cos(t) + h, y - h, y + w * std::sin(t)};
+            else
+                box = {x - h, x + w * std::cos(t), y - w * std::sin(t), y + h};
+        }
+        setMeasuredBox(box);
+        return;
+    }
+    selectBody();
+    textOutTurned(px, py, angle, s);
+}
+
+// ------------------------------------------------------------------ header
+
+QByteArray kerno_object::ExpandPageFields(const QByteArray& text, int pageNumber, int pageCount)
+{
+    QByteArray out = text;
+    const qsizetype p = out.indexOf("#p");
+    if (p >= 0)
+        out = out.left(p) + QByteArray::number(pageNumber) + out.mid(p + 2);
+    const qsizetype t = out.indexOf("#t");
+    if (t >= 0)
+        out = out.left(t) + QByteArray::number(pageCount) + out.mid(t + 2);
+    return out.left(60);
+}
+
+void kerno_object::DrawHeaderLine(std::uint8_t band, double x1, double y1, double x2, double y2)
+{
+    if (band != HeaderMode)
+        return;
+    platform::Canvas& c = canvas();
+    selectPage();
+    c.moveTo(MapX(x1), MapHeaderY(y1));
+    c.lineTo(MapX(x2), MapHeaderY(y2));
+}
+
+void kerno_object::DrawHeaderText(std::int32_t, std::int32_t angle, double x, double y, const QByteArray& text,
+                                  std::uint8_t band)
+{
+    if (band != HeaderMode)
+        return;
+    selectPage();
+    const QString s = text1252(ExpandPageFields(text, PageIndex + 1, LastPageIndex + 1));
+    textOutTurned(MapX(x), MapHeaderY(y), angle, s);
+}
+
+void kerno_object::DrawPicture(const QByteArray& block, double x1, double y1, double x2, double y2,
+                               std::uint8_t kind, std::uint8_t band)
+{
+    if (band != HeaderMode)
+        return;
+    platform::Canvas& c = canvas();
+    selectPage();
+    const int left = MapX(x1), top = MapHeaderY(y1), right = MapX(x2), bottom = MapHeaderY(y2);
+    TempFile temp;
+    if (kind == 0) {
+        QByteArray stream = block;
+        gfx::AddPlaceableHeader(stream, std::uint32_t(block.size() / 2),
+                                {0, 0, std::abs(right - left), std::abs(bottom - top)});
+        const QString name = kit::MakeTempFileName(QStringLiteral("~wmf"));
+        temp.path = QFileInfo(name).path() + QLatin1Char('/') + QFileInfo(name).completeBaseName() +
+                    QStringLiteral(".wmf");
+        writeTemp(temp.path, stream);
+        gfx::DrawMetafileFile(c, {left, top, right, bottom}, temp.path);
+    } else if (kind == 1) {
+        temp.path = kit::MakeTempFileName(QStringLiteral("~bmp"));
+        writeTemp(temp.path, block);
+        int w = 0, h = 0;
+        gfx::GetBitmapFileInfo(temp.path, w, h);
+        const QImage image = platform::readBmp(temp.path);
+        gfx::StretchDrawBitmap(c, image, left, top, right - left, bottom - top);
+    }
+}
+
+void kerno_object::DrawHeaderPattern(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
+                                     double y2, double xDensity, double yDensity, std::uint8_t band)
+{
+    if (band != HeaderMode)
+        return;
+    const int left = MapX(std::min(x1, x2)), right = MapX(std::max(x1, x2));
+    const int top = MapHeaderY(std::min(y1, y2)), bottom = MapHeaderY(std::max(y1, y2));
+    selectBoxClip({left, top, right, bottom});
+    fillTiles(pattern, left, top, right, bottom, xDensity, yDensity);
+    selectPage();
+    if (frame) {
+        DrawHeaderLine(band, x1, y1, x1, y2);
+        DrawHeaderLine(band, x1, y2, x2, y2);
+        DrawHeaderLine(band, x2, y2, x2, y1);
+        DrawHeaderLine(band, x2, y1, x1, y1);
+    }
+}
+
+void kerno_object::DrawHeaderSymbol(std::uint16_t symbol, std::uint8_t band, double x, double y, double,
+                                    double xSize, double, double)
+{
+    if (band != HeaderMode)
+        return;
+    selectPage();
+    drawSymbolAt(symbol, MapX(x), MapHeaderY(y), xSize);
+}
+
+}  // namespace plot

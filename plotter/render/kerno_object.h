@@ -1,0 +1,125 @@
+#pragma once
+// kerno_object: draws a compiled log page by page on the screen or the
+// printer canvas. Every page replays the whole file; the page band (page
+// index x page height), the body region below the clip top and the header
+// band decide what lands on the page.
+//
+// Device coordinates: body x = round(x / XScale); body y counts down from
+// the body offset and is shifted up by the pages before this one, limited to
+// +-10000 pixels so that far-off items stay cheap; header y = round(y inches
+// x PixelsPerInch) from the top of the page.
+
+#include "plotter/compiledlog/gd_object.h"
+#include "platform/canvas.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace plot {
+
+// Nearest integer, halves to even, inside the int range: log units mapped
+// onto a device.
+int roundToDevice(double v);
+
+class kerno_object : public gd_object {
+public:
+    kerno_object();
+
+    // Libraries opened; both units per inch 100.0 until the owner sets them.
+    void Create(const QString& patternLibraryPath, const QString& symbolLibraryPath) override;
+
+    // Set by the owner before writing or drawing.
+    platform::Canvas* Canvas = nullptr;
+    std::int32_t PixelsPerInch = 96;
+    // The screen's pixels per inch: pen widths from the file are screen pixels.
+    std::int32_t ScreenPixelsPerInch = 96;
+    double XUnitsPerInch = 100.0;
+    double YUnitsPerInch = 100.0;
+    double XScale = 100.0 / 96.0;  // x units per pixel
+    double YScale = 100.0 / 96.0;  // y units per pixel
+    std::int32_t PageHeight = 0;
+    std::int32_t PageWidth = 0;
+    std::int32_t PageIndex = 0;
+    std::int32_t LastPageIndex = 0;
+    // 1 first-page header, 2 following-page header, 0 no header.
+    std::uint8_t HeaderMode = 1;
+    // Inches below the header band; the plotting settings' margin when the
+    // object is made.
+    double HeaderMargin = 0.25;
+
+    // Sets both scales from the units per inch and PixelsPerInch.
+    void UpdateScales();
+
+    // Computed by Play for the page.
+    std::int32_t ClipTop() const { return m_clipTop; }
+    std::int32_t BodyOffset() const { return m_bodyOffset; }
+    // The page set-up of Play without drawing (extents as loaded).
+    void SetUpPage();
+
+    // Device mapping; the metafile renderer maps the body its own way.
+    virtual int MapX(double x) const;
+    virtual int MapY(double y) const;
+    int MapHeaderY(double y) const;
+
+    // Header text with the first "#p" and the first "#t" replaced, cut to 60.
+    static QByteArray ExpandPageFields(const QByteArray& text, int pageNumber, int pageCount);
+
+    void DrawArc(double x, double y, double radius, double startBearing, double endBearing) override;
+    void DrawBitmapBox(const QByteArray& path, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                       std::uint8_t stretch) override;
+    void SetPenColor(std::uint32_t color) override;
+    void DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                       const QByteArray& text) override;
+    void DrawRotatedText(std::int32_t angle, std::uint8_t mode, double x, double y, double z, double size,
+                         const QByteArray& text, bool draw) override;
+    void SetFont(const QByteArray& name, std::int32_t size, std::uint8_t style) override;
+    void DrawHeaderLine(std::uint8_t band, double x1, double y1, double x2, double y2) override;
+    void DrawHeaderText(std::int32_t size, std::int32_t angle, double x, double y, const QByteArray& text,
+                        std::uint8_t band) override;
+    void DrawPicture(const QByteArray& block, double x1, double y1, double x2, double y2, std::uint8_t kind,
+                     std::uint8_t band) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawPatternBox(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                        double xDensity, double yDensity) override;
+    void DrawHeaderPattern(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                           double xDensity, double yDensity, std::uint8_t band) override;
+    void DrawPolygon(std::int32_t pattern, double xDensity, double yDensity, std::uint8_t outline) override;
+    void DrawRectangle(double x1, double y1, double x2, double y2) override;
+    void SetPenStyle(std::uint8_t style) override;
+    void DrawSymbol(std::uint16_t symbol, double x, double y, double z, double xSize, double ySize,
+                    double z2) override;
+    void DrawHeaderSymbol(std::uint16_t symbol, std::uint8_t band, double x, double y, double z, double xSize,
+                          double ySize, double z2) override;
+    void DrawFilledRect(std::uint8_t brushStyle, std::uint32_t color, double x1, double y1, double x2, double y2,
+                        std::uint8_t frame) override;
+    void SetPenWidth(std::int32_t width) override;
+    void Play() override;
+
+protected:
+    platform::Canvas& canvas() const;
+    // Clip regions selected before body and header drawings; a renderer
+    // that clips by itself selects none.
+    virtual void selectBody() const;
+    virtual void selectPage() const;
+    void drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize);
+    platform::Font rotatedFont(std::int32_t angle) const;
+    // Writes the text at the device point, turned by angle tenths of a
+    // degree; the canvas keeps its own font afterwards.
+    void textOutTurned(int px, int py, std::int32_t angle, const QString& s);
+
+private:
+    platform::Rect bodyRegion() const { return {0, m_clipTop, PageWidth, PageHeight}; }
+    platform::Rect pageRegion() const { return {0, 0, PageWidth, PageHeight}; }
+    // Selects a box's own clip rectangle, kept within the page: a printer
+    // page is part of a larger sheet, so whatever crosses the page edge
+    // would otherwise land in the sheet's margin.
+    void selectBoxClip(const platform::Rect& box) const;
+    // Tiles of the pattern over the device box, inside its clip rectangle.
+    void fillTiles(std::int32_t pattern, int left, int top, int right, int bottom, double xDensity,
+                   double yDensity);
+
+    std::int32_t m_clipTop = 0;
+    std::int32_t m_bodyOffset = 0;
+};
+
+}  // namespace plot

@@ -1,0 +1,227 @@
+// tsytool VERB ...: the viewer's conversion commands on TSY files without a
+// window, through the same code as the Utilities menu. The symbol and
+// pattern libraries and the error table come from the program folder;
+// messages the commands would show are printed on stderr.
+
+#include "viewer/convert/graphicoperations.h"
+
+#include "base/error.h"
+#include "kit/fileutil.h"
+#include "kit/programdirs.h"
+#include "platform/scriptedprompter.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const char* const Usage =
+    "usage:\n"
+    "  tsytool rescale IN OUT --x-origin A --x-scale S --y-origin B --y-scale T\n"
+    "  tsytool fit IN OUT --left L --right R --bottom B --top T\n"
+    "  tsytool utm2deg IN OUT --meridian M [--south]\n"
+    "  tsytool deg2utm IN OUT [--zone Z]\n"
+    "  tsytool clip IN OUT --window X1 Y1 X2 Y2 [--z ZMIN ZMAX]\n"
+    "  tsytool append TARGET SOURCE OUT\n"
+    "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are.\n"
+    "rescale: a scale is how many old units make one new unit; the drawing's\n"
+    "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
+    "utm2deg: UTM metres on the central meridian M (whole degrees, east\n"
+    "positive) into degrees. deg2utm: degrees into UTM metres in zone Z (1 to\n"
+    "60; the zone of the drawing's middle longitude when left out). clip: only\n"
+    "what lies in the window (and z range) is kept. append: TARGET with\n"
+    "SOURCE's records after its own.\n";
+
+struct UsageError {
+    QString text;
+};
+
+class Args {
+public:
+    explicit Args(QStringList a) : m_a(std::move(a)) {}
+    QString positional(int i) const
+    {
+        int seen = 0;
+        for (int k = 0; k < m_a.size(); ++k) {
+            if (m_a[k].startsWith(QStringLiteral("--"))) {
+                k += valuesOf(m_a[k]);
+                continue;
+            }
+            if (seen++ == i)
+                return m_a[k];
+        }
+        throw UsageError{QStringLiteral("missing file name")};
+    }
+    int positionalCount() const
+    {
+        int n = 0;
+        for (int k = 0; k < m_a.size(); ++k) {
+            if (m_a[k].startsWith(QStringLiteral("--")))
+                k += valuesOf(m_a[k]);
+            else
+                ++n;
+        }
+        return n;
+    }
+    bool flag(const QString& name) const { return m_a.contains(name); }
+    std::optional<std::vector<double>> values(const QString& name, int n) const
+    {
+        const qsizetype at = m_a.indexOf(name);
+        if (at < 0)
+            return std::nullopt;
+        std::vector<double> out;
+        for (int i = 1; i <= n; ++i) {
+            bool ok = false;
+            const double v = at + i < m_a.size() ? m_a[at + i].toDouble(&ok) : 0.0;
+            if (!ok)
+                throw UsageError{name + QStringLiteral(" needs %1 number(s)").arg(n)};
+            out.push_back(v);
+        }
+        return out;
+    }
+    double value(const QString& name) const
+    {
+        const auto v = values(name, 1);
+        if (!v)
+            throw UsageError{QStringLiteral("missing ") + name};
+        return (*v)[0];
+    }
+    // Every option must be one the verb knows.
+    void only(std::initializer_list<const char*> known) const
+    {
+        for (int k = 0; k < m_a.size(); ++k) {
+            if (!m_a[k].startsWith(QStringLiteral("--")))
+                continue;
+            bool found = false;
+            for (const char* o : known)
+                found = found || m_a[k] == QLatin1String(o);
+            if (!found)
+                throw UsageError{QStringLiteral("unknown option ") + m_a[k]};
+            k += valuesOf(m_a[k]);
+        }
+    }
+
+private:
+    static int valuesOf(const QString& option)
+    {
+        static const std::map<QString, int> counts = {
+            {QStringLiteral("--x-origin"), 1}, {QStringLiteral("--x-scale"), 1}, {QStringLiteral("--y-origin"), 1},
+            {QStringLiteral("--y-scale"), 1},  {QStringLiteral("--left"), 1},    {QStringLiteral("--right"), 1},
+            {QStringLiteral("--bottom"), 1},   {QStringLiteral("--top"), 1},     {QStringLiteral("--meridian"), 1},
+            {QStringLiteral("--zone"), 1},     {QStringLiteral("--window"), 4},  {QStringLiteral("--z"), 2},
+        };
+        const auto it = counts.find(option);
+        return it == counts.end() ? 0 : it->second;
+    }
+    QStringList m_a;
+};
+
+// Exit codes: 0 done, 1 the command failed, 2 a usage error.
+int run(const QString& verb, const Args& a)
+{
+    auto files = [&](int n) {
+        if (a.positionalCount() != n)
+            throw UsageError{QStringLiteral("%1 takes %2 file names").arg(verb).arg(n)};
+    };
+    auto played = [](gfx::PlayResult r) { return r == gfx::PlayResult::Completed ? 0 : 1; };
+    if (verb == QLatin1String("rescale")) {
+        a.only({"--x-origin", "--x-scale", "--y-origin", "--y-scale"});
+        files(2);
+        viewer::RescaleChoice c;
+        c.xOrigin = a.value(QStringLiteral("--x-origin"));
+        c.xScale = a.value(QStringLiteral("--x-scale"));
+        c.yOrigin = a.value(QStringLiteral("--y-origin"));
+        c.yScale = a.value(QStringLiteral("--y-scale"));
+        if (const auto problem = viewer::rescaleProblem(c))
+            throw kit::Error(*problem);
+        return played(viewer::RescaleGraphic(a.positional(0), a.positional(1), c));
+    }
+    if (verb == QLatin1String("fit")) {
+        a.only({"--left", "--right", "--bottom", "--top"});
+        files(2);
+        return played(viewer::FitGraphic(a.positional(0), a.positional(1), a.value(QStringLiteral("--left")),
+                                         a.value(QStringLiteral("--top")), a.value(QStringLiteral("--right")),
+                                         a.value(QStringLiteral("--bottom"))));
+    }
+    if (verb == QLatin1String("utm2deg")) {
+        a.only({"--meridian", "--south"});
+        files(2);
+        const double m = a.value(QStringLiteral("--meridian"));
+        if (m != std::floor(m) || m < -180 || m > 180)
+            throw UsageError{QStringLiteral("--meridian takes whole degrees from -180 to 180")};
+        return played(viewer::UtmToDegreesGraphic(a.positional(0), a.positional(1), int(m),
+                                                  !a.flag(QStringLiteral("--south"))));
+    }
+    if (verb == QLatin1String("deg2utm")) {
+        a.only({"--zone"});
+        files(2);
+        int index = viewer::utmZoneIndex(viewer::middleMeridian(a.positional(0)));
+        if (const auto z = a.values(QStringLiteral("--zone"), 1)) {
+            if ((*z)[0] != std::floor((*z)[0]) || (*z)[0] < 1 || (*z)[0] > 60)
+                throw UsageError{QStringLiteral("--zone takes a zone from 1 to 60")};
+            index = int((*z)[0]) - 1;
+        }
+        return played(viewer::DegreesToUtmGraphic(a.positional(0), a.positional(1), viewer::zoneIndexMeridian(index)));
+    }
+    if (verb == QLatin1String("clip")) {
+        a.only({"--window", "--z"});
+        files(2);
+        const auto w = a.values(QStringLiteral("--window"), 4);
+        if (!w)
+            throw UsageError{QStringLiteral("missing --window")};
+        const auto z = a.values(QStringLiteral("--z"), 2);
+        const double x1 = std::min((*w)[0], (*w)[2]), x2 = std::max((*w)[0], (*w)[2]);
+        const double y1 = std::min((*w)[1], (*w)[3]), y2 = std::max((*w)[1], (*w)[3]);
+        const viewer::ClipResult r = viewer::ClipGraphic(a.positional(0), a.positional(1), x1, y1, x2, y2,
+                                                         z ? (*z)[0] : -1.7e38, z ? (*z)[1] : 1.7e38);
+        if (r == viewer::ClipResult::InvalidWindow)
+            throw kit::Error(QString::fromLatin1(viewer::InvalidClippingPoints));
+        return r == viewer::ClipResult::Clipped ? 0 : 1;
+    }
+    if (verb == QLatin1String("append")) {
+        a.only({});
+        files(3);
+        const viewer::AppendOutcome o = viewer::AppendToCopy(a.positional(0), a.positional(2), a.positional(1));
+        if (o.copyError != kit::CopyOk)
+            throw kit::Error(QStringLiteral("Error copying file.  Error number = %1").arg(o.copyError));
+        return o.result == viewer::AppendResult::Appended ? 0 : 1;
+    }
+    throw UsageError{QStringLiteral("unknown verb ") + verb};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(Usage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    kit::SetProgramDirs();
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    const QString verb = args.takeFirst();
+    int rc = 0;
+    try {
+        rc = run(verb, Args(args));
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "tsytool: %s\n%s", qPrintable(e.text), Usage);
+        rc = 2;
+    } catch (const kit::Error& e) {
+        std::fprintf(stderr, "tsytool: %s\n", qPrintable(e.message()));
+        rc = 1;
+    }
+    for (const platform::RecordedMessage& m : prompter.messages())
+        std::fprintf(stderr, "tsytool: %s\n", qPrintable(m.text));
+    return rc;
+}

@@ -1,0 +1,114 @@
+#include "viewer/convert/appendgraphicfile.h"
+
+#include "graphics/g_object.h"
+#include "graphics/tsycodes.h"
+#include "base/byteio.h"
+#include "base/error.h"
+#include "kit/status.h"
+
+#include <QFile>
+#include <algorithm>
+#include <optional>
+
+namespace viewer {
+
+namespace {
+
+constexpr qint64 BlockSize = 1024;
+constexpr qint64 HeaderRecordSize = 4 + 36;
+
+struct Extents {
+    double xmin, xmax, ymin, ymax, zmin, zmax;
+};
+
+std::optional<Extents> headerOf(const QString& file)
+{
+    gfx::g_object g;
+    g.FileName = file;
+    g.OpenRead();
+    if (!g.IsOpen())
+        return std::nullopt;
+    g.Close();
+    return Extents{g.Xmin, g.Xmax, g.Ymin, g.Ymax, g.Zmin, g.Zmax};
+}
+
+[[noreturn]] void fail(const QString& file, const QFile& f)
+{
+    throw kit::IoError(kit::IoError::WriteFailed, file,
+                       QStringLiteral("Cannot append to %1: %2").arg(file, f.errorString()));
+}
+
+}  // namespace
+
+AppendResult AppendGraphicFile(const QString& target, const QString& source)
+{
+    kit::WriteStatusLine(QStringLiteral("Appending ") + source + QStringLiteral(" to ") + target
+                         + QStringLiteral(" ..."));
+    const std::optional<Extents> t = headerOf(target);
+    if (!t)
+        return AppendResult::NotGraphicsFile;
+    const std::optional<Extents> s = headerOf(source);
+    if (!s)
+        return AppendResult::NotGraphicsFile;
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw kit::IoError(kit::IoError::FileNotFound, source,
+                           QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
+    QFile out(target);
+    if (!out.open(QIODevice::ReadWrite))
+        throw kit::IoError(kit::IoError::AccessDenied, target,
+                           QStringLiteral("Cannot open %1: %2").arg(target, out.errorString()));
+    const qint64 oldSize = out.size();
+    // Whatever stops the copy puts the target back as it was.
+    auto restore = [&] {
+        out.resize(oldSize);
+        out.close();
+    };
+    const qint64 size = in.size();
+    // The records start after the header record, whatever length it gives.
+    const QByteArray head = in.read(4);
+    qint64 start = HeaderRecordSize;
+    if (head.size() == 4)
+        start = 4 + (quint8(head[2]) | (quint8(head[3]) << 8));
+    in.seek(std::min(start, size));
+    out.seek(oldSize);
+    try {
+        while (in.pos() + BlockSize < size) {
+            const QByteArray block = in.read(BlockSize);
+            if (block.size() != BlockSize || out.write(block) != block.size())
+                fail(target, out);
+            kit::ShowProgress(double(in.pos()) / double(size));
+            if (kit::CheckCancel()) {
+                kit::SetCancelRequested(false);
+                restore();
+                return AppendResult::Cancelled;
+            }
+        }
+        const QByteArray rest = in.readAll();
+        if (!rest.isEmpty() && out.write(rest) != rest.size())
+            fail(target, out);
+
+        // A source with nothing drawn has its placeholder extents, minimum
+        // above maximum: they would widen nothing but spoil the header.
+        Extents e = *t;
+        if (s->xmin <= s->xmax && s->ymin <= s->ymax) {
+            e.xmin = std::min(e.xmin, s->xmin);
+            e.xmax = std::max(e.xmax, s->xmax);
+            e.ymin = std::min(e.ymin, s->ymin);
+            e.ymax = std::max(e.ymax, s->ymax);
+        }
+        kit::ByteWriter header;
+        for (double v : {e.xmin, e.xmax, e.ymin, e.ymax, e.zmin, e.zmax})
+            header.real6(v);
+        if (!out.seek(4) || out.write(header.data()) != header.data().size() || !out.flush())
+            fail(target, out);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    out.close();
+    return AppendResult::Appended;
+}
+
+}  // namespace viewer

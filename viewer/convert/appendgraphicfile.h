@@ -1,0 +1,22 @@
+#pragma once
+// AppendGraphicFile: adds every record of one TSY drawing after the
+// records of another and widens the target's header to cover both. The
+// records travel byte for byte, bitmap images and point lists included.
+
+#include <QString>
+
+namespace viewer {
+
+enum class AppendResult {
+    Appended,
+    Cancelled,        // the target is as it was before
+    NotGraphicsFile,  // either file; the numbered error has been shown
+};
+
+// A cancelled or failed append cuts the target back to its old length and
+// leaves its header alone. A source without a drawing (its placeholder
+// extents) leaves the target's extents as they are. Throws kit::IoError
+// when the target cannot be written.
+AppendResult AppendGraphicFile(const QString& target, const QString& source);
+
+}  // namespace viewer

@@ -1,0 +1,212 @@
+#include "viewer/convert/graphicoperations.h"
+
+#include "viewer/convert/tcliptsy.h"
+#include "viewer/convert/tgll2utm.h"
+#include "viewer/convert/tgtransform.h"
+#include "viewer/convert/tgutm2ll.h"
+
+#include "base/error.h"
+#include "kit/fileutil.h"
+#include "kit/numbertext.h"
+#include "kit/status.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+namespace viewer {
+
+namespace {
+
+// Writes the target through a temporary file in its folder that replaces
+// it only once written, so a failure never leaves half a drawing in its
+// place. write returns false when nothing is to replace the target.
+template <class Result>
+Result writeReplacing(const QString& target, const std::function<Result(const QString&)>& write,
+                      const std::function<bool(Result)>& keep)
+{
+    QTemporaryFile temp(QFileInfo(target).absoluteDir().filePath(QStringLiteral("tsyXXXXXX.tmp")));
+    temp.setAutoRemove(false);
+    if (!temp.open())
+        throw kit::IoError(kit::IoError::AccessDenied, target,
+                           QStringLiteral("Cannot create a file beside %1: %2").arg(target, temp.errorString()));
+    const QString part = temp.fileName();
+    temp.close();
+    Result r;
+    try {
+        r = write(part);
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
+    if (!keep(r)) {
+        QFile::remove(part);
+        return r;
+    }
+    std::error_code ec;
+    std::filesystem::rename(part.toStdString(), target.toStdString(), ec);
+    if (ec) {
+        QFile::remove(part);
+        throw kit::IoError(kit::IoError::WriteFailed, target,
+                           QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
+    }
+    return r;
+}
+
+gfx::PlayResult convertInto(TGConvert& c, const QString& source, const QString& target)
+{
+    c.FileName = source;
+    return writeReplacing<gfx::PlayResult>(
+        target,
+        [&](const QString& part) {
+            c.OpenDestination(part);
+            const gfx::PlayResult r = c.Convert();
+            c.FinishDestination();
+            return r;
+        },
+        [](gfx::PlayResult r) { return r != gfx::PlayResult::NotGraphicsFile; });
+}
+
+}  // namespace
+
+std::optional<QString> rescaleProblem(const RescaleChoice& c)
+{
+    if ((c.xActive && c.xScale == 0.0) || (c.yActive && c.yScale == 0.0))
+        return QStringLiteral("A scale of 0 gives no drawing. Enter a scale other than 0.");
+    return std::nullopt;
+}
+
+std::optional<QString> fitProblem(double west, double north, double east, double south)
+{
+    if (west == east || north == south)
+        return QStringLiteral("The new edges must differ: west from east and north from south.");
+    return std::nullopt;
+}
+
+std::optional<GraphicExtents> graphicExtents(const QString& file)
+{
+    gfx::g_object g;
+    g.FileName = file;
+    g.OpenRead();
+    if (!g.IsOpen())
+        return std::nullopt;
+    g.Close();
+    return GraphicExtents{g.Xmin, g.Ymin, g.Xmax, g.Ymax};
+}
+
+gfx::PlayResult RescaleGraphic(const QString& source, const QString& target, const RescaleChoice& c)
+{
+    if (const std::optional<QString> problem = rescaleProblem(c))
+        throw kit::Error(*problem);
+    TGTransForm t;
+    t.FileName = source;
+    t.XOrigin = c.xActive ? c.xOrigin : 0.0;
+    t.XScaleFactor = c.xActive ? c.xScale : 1.0;
+    t.YOrigin = c.yActive ? c.yOrigin : 0.0;
+    t.YScaleFactor = c.yActive ? c.yScale : 1.0;
+    t.ZOrigin = 0.0;
+    t.ZScaleFactor = 100.0;
+    t.LoadSourceExtents();
+    return convertInto(t, source, target);
+}
+
+gfx::PlayResult FitGraphic(const QString& source, const QString& target, double west, double north, double east,
+                           double south)
+{
+    if (const std::optional<QString> problem = fitProblem(west, north, east, south))
+        throw kit::Error(*problem);
+    if (east < west)
+        std::swap(east, west);
+    if (north < south)
+        std::swap(north, south);
+    TGTransForm t;
+    t.FileName = source;
+    t.SetTarget(west, south, east, north);
+    // A drawing without width or height has nothing to stretch on that axis.
+    if (!std::isfinite(t.XScaleFactor) || t.XScaleFactor == 0.0 || !std::isfinite(t.YScaleFactor)
+        || t.YScaleFactor == 0.0)
+        throw kit::Error(QStringLiteral("The drawing has no width or no height to fit to new edges."));
+    return convertInto(t, source, target);
+}
+
+gfx::PlayResult UtmToDegreesGraphic(const QString& source, const QString& target, int centralMeridian,
+                                    bool northern)
+{
+    TGUTM2LL c;
+    c.CentralMeridian = centralMeridian;
+    c.Northern = northern;
+    return convertInto(c, source, target);
+}
+
+gfx::PlayResult DegreesToUtmGraphic(const QString& source, const QString& target, int centralMeridian)
+{
+    TGLL2UTM c;
+    c.CentralMeridian = centralMeridian;
+    return convertInto(c, source, target);
+}
+
+int middleMeridian(const QString& source)
+{
+    const std::optional<GraphicExtents> e = graphicExtents(source);
+    if (!e)
+        return 0;
+    return int(std::nearbyint((e->xmin + e->xmax) * 0.5));
+}
+
+ClipResult ClipGraphic(const QString& source, const QString& target, double xmin, double ymin, double xmax,
+                       double ymax, double zmin, double zmax)
+{
+    TClipTsy clip;
+    clip.FileName = source;
+    if (!graphicExtents(source))
+        return ClipResult::NotGraphicsFile;
+    if (!clip.SetWindow(xmin, xmax, ymin, ymax, zmin, zmax))
+        return ClipResult::InvalidWindow;
+    return writeReplacing<ClipResult>(
+        target,
+        [&](const QString& part) {
+            clip.SetDestination(part);
+            const gfx::PlayResult r = clip.Play();
+            clip.FinishDestination();
+            if (r == gfx::PlayResult::NotGraphicsFile)
+                return ClipResult::NotGraphicsFile;
+            return r == gfx::PlayResult::Cancelled ? ClipResult::Cancelled : ClipResult::Clipped;
+        },
+        [](ClipResult r) { return r != ClipResult::NotGraphicsFile; });
+}
+
+int utmZoneIndex(int centralMeridian)
+{
+    return std::clamp((centralMeridian + 177) / 6, 0, 59);
+}
+
+int zoneIndexMeridian(int index)
+{
+    return index * 6 - 177;
+}
+
+AppendOutcome AppendToCopy(const QString& current, const QString& source, const QString& copy)
+{
+    AppendOutcome o;
+    kit::WriteStatusLine(QStringLiteral("Copying ") + current + QStringLiteral(" to ") + copy + QStringLiteral(" ..."));
+    kit::CopyFileTo(current, copy, o.copyError);
+    if (o.copyError != kit::CopyOk)
+        return o;
+    kit::WriteStatusLine(QStringLiteral("Done copying,"));
+    try {
+        o.result = AppendGraphicFile(copy, source);
+    } catch (...) {
+        QFile::remove(copy);
+        throw;
+    }
+    if (o.result != AppendResult::Appended)
+        QFile::remove(copy);
+    return o;
+}
+
+}  // namespace viewer

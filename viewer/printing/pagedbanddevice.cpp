@@ -1,0 +1,132 @@
+#include "viewer/printing/pagedbanddevice.h"
+
+#include "base/error.h"
+#include "platform/paintercanvas.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace viewer {
+
+PagedBandDevice::PagedBandDevice(QPagedPaintDevice& device)
+    : m_device(device), m_canvas(std::make_unique<platform::PainterCanvas>(&device))
+{
+    m_canvas->setResolution(resolutionX(), resolutionY());
+}
+
+PagedBandDevice::~PagedBandDevice() = default;
+
+int PagedBandDevice::nextBand(QRect& band)
+{
+    if (m_pageBanded) {
+        band = QRect();
+        m_pageBanded = false;
+        return 0;
+    }
+    band = QRect(0, 0, m_device.width(), m_device.height());
+    m_pageBanded = true;
+    return 0;
+}
+
+void PagedBandDevice::newPage()
+{
+    m_pageBanded = false;
+    if (!m_device.newPage())
+        throw kit::Error(QStringLiteral("The printer could not start a new page."));
+}
+
+platform::Canvas& PagedBandDevice::canvas()
+{
+    return *m_canvas;
+}
+
+int PagedBandDevice::resolutionX() const
+{
+    return m_device.logicalDpiX() > 0 ? m_device.logicalDpiX() : 96;
+}
+
+int PagedBandDevice::resolutionY() const
+{
+    return m_device.logicalDpiY() > 0 ? m_device.logicalDpiY() : 96;
+}
+
+PrinterPage measurePage(const QPagedPaintDevice& device)
+{
+    // The page's inches come from its pixels, not from its whole
+    // millimetres: the next page's offset is one page width, and a width
+    // rounded to the millimetre would open or close a seam between pages.
+    PrinterPage p;
+    p.widthPixels = device.width();
+    p.heightPixels = device.height();
+    p.resolutionX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
+    p.resolutionY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
+    p.widthInches = double(p.widthPixels) / p.resolutionX;
+    p.heightInches = double(p.heightPixels) / p.resolutionY;
+    return p;
+}
+
+namespace {
+
+void setUpLetter(QPdfWriter& writer)
+{
+    writer.setResolution(PdfResolution);
+    writer.setTitle(QStringLiteral("Vistrel"));
+    writer.setCreator(QStringLiteral("Vistrel"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Inch));
+}
+
+}  // namespace
+
+PrinterPage pdfLetterPage()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpLetter(writer);
+    return measurePage(writer);
+}
+
+BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, path,
+                           QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
+    BandPrintResult result;
+    {
+        QPdfWriter writer(&file);
+        setUpLetter(writer);
+        PagedBandDevice device(writer);
+        result = printBanded(device, job);
+    }
+    if (result != BandPrintResult::Printed) {
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit())
+        throw kit::IoError(kit::IoError::WriteFailed, path,
+                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    return result;
+}
+
+ScaledPrintJob scaledPrintJob(const QString& fileName, const PrintScaling& s, bool monochrome)
+{
+    ScaledPrintJob job;
+    job.fileName = fileName;
+    job.xScale = s.xScale;
+    job.yScale = s.yScale;
+    job.pageWidthInches = s.page.widthInches;
+    job.pageHeightInches = s.page.heightInches;
+    job.firstXOffset = s.firstXOffset();
+    job.firstYOffset = s.firstYOffset();
+    job.pagesAcross = s.pagesAcross();
+    job.pagesDown = s.pagesDown();
+    job.monochrome = monochrome;
+    return job;
+}
+
+}  // namespace viewer

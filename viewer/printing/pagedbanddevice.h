@@ -1,0 +1,54 @@
+#pragma once
+// The band device of a Qt paged device (a printer, a PDF file): Qt hands
+// out no bands, so each page is one band the size of the page.
+
+#include "viewer/printing/bandprinter.h"
+#include "viewer/printing/printscaling.h"
+
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace platform {
+class PainterCanvas;
+}
+
+namespace viewer {
+
+class PagedBandDevice : public BandDevice {
+public:
+    // Begins painting on the device; painting ends with this object.
+    explicit PagedBandDevice(QPagedPaintDevice& device);
+    ~PagedBandDevice() override;
+
+    int nextBand(QRect& band) override;
+    void newPage() override;
+    platform::Canvas& canvas() override;
+    int resolutionX() const override;
+    int resolutionY() const override;
+
+private:
+    QPagedPaintDevice& m_device;
+    std::unique_ptr<platform::PainterCanvas> m_canvas;
+    bool m_pageBanded = false;
+};
+
+// The printable page of a device: its size in millimetres (as inches) and
+// in pixels, and its resolution.
+PrinterPage measurePage(const QPagedPaintDevice& device);
+
+// Printing where there is no printer: PDF files on Letter paper, the whole
+// sheet printable, at this resolution.
+inline constexpr int PdfResolution = 600;
+PrinterPage pdfLetterPage();
+
+// Prints the job into a PDF file of Letter pages. The file is written
+// through a temporary file that replaces path only when complete; a failed
+// or cancelled job leaves an existing file as it was. Throws kit::IoError
+// when the file cannot be written.
+BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job);
+
+// The job of a dialog's values.
+ScaledPrintJob scaledPrintJob(const QString& fileName, const PrintScaling& s, bool monochrome);
+
+}  // namespace viewer

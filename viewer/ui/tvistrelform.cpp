@@ -1,0 +1,579 @@
+#include "viewer/ui/tvistrelform.h"
+
+#include "viewer/options/tgeneraloptions.h"
+#include "viewer/ui/tprinterscalingform.h"
+#include "viewer/ui/viewerhints.h"
+#include "viewer/ui/viewerprinter.h"
+#include "viewer/ui/vistrelimage.h"
+
+#include "kit/appsettings.h"
+#include "kit/fileutil.h"
+#include "kit/numbertext.h"
+#include "kit/programdirs.h"
+#include "platform/bmpio.h"
+#include "platform/exceptionreport.h"
+#include "platform/fonts.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const QString UntitledCaption = QStringLiteral("Vistrel - (Untitled)");
+const QString TsyFilter = QStringLiteral("Quarvex (*.tsy)|*.tsy|All files (*.*)|*.*");
+const QString SaveTsyFilter = QStringLiteral("Quarvex Utilities (*.tsy)|*.tsy|All files (*.*)|*.*");
+const QString BmpFilter = QStringLiteral("Windows bitmap (*.bmp)|*.bmp|All files (*.*)|*.*");
+const QString NoFileMessage = QStringLiteral("No Vistrel file has been loaded.");
+
+// Handlers run guarded: a failure is shown and never crosses the event loop.
+void guarded(const std::function<void()>& work)
+{
+    platform::runGuarded([&] {
+        work();
+        return true;
+    });
+}
+
+// A name typed without an extension gets the dialog's own.
+QString withExtension(const QString& name, const QString& extension)
+{
+    return QFileInfo(name).suffix().isEmpty() ? name + QLatin1Char('.') + extension : name;
+}
+
+std::optional<QString> askSaveName(const QString& title, const QString& filter, const QString& initialName,
+                                   const QString& extension)
+{
+    platform::FileDialogRequest req;
+    req.title = title;
+    req.filter = filter;
+    req.initialName = initialName;
+    req.defaultExtension = extension;
+    req.mustExist = false;
+    req.overwritePrompt = true;
+    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return withExtension(*chosen, extension);
+}
+
+QString helpFileName()
+{
+    if (QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper().contains(QStringLiteral("VISTREL32.EXE")))
+        return QStringLiteral("vistro98.hlp");
+    return kit::ProgramDir() + QStringLiteral("vistrel.hlp");
+}
+
+void showHelp(const QString& what)
+{
+    platform::prompter().information(
+        QStringLiteral("No help file is installed with this program (%1, %2).").arg(helpFileName(), what));
+}
+
+// Loads the options every viewer window shares, with the first window.
+void loadViewerOptions()
+{
+    if (viewer::GeneralOptions().loaded)
+        return;
+    try {
+        viewer::LoadGeneralOptions();
+    } catch (...) {
+        // The defaults could not be saved: said once, the window goes on with them.
+        platform::reportCurrentException();
+    }
+}
+
+}  // namespace
+
+TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platform::screenPixelsPerInch())
+{
+    loadViewerOptions();
+    viewer::InstallViewerHintHandler();
+
+    showPrinterScaling = [this](const QString& file, bool bestFit) { viewer::ShowPrinterScaling(file, bestFit, this); };
+    runPrinterSetup = [this] {
+        if (!viewer::SystemHasPrinter()) {
+            platform::prompter().information(
+                QStringLiteral("No printer is installed. Drawings are printed to PDF files on Letter paper."));
+            return false;
+        }
+        return QPageSetupDialog(&viewer::ViewerPrinter(), this).exec() == QDialog::Accepted;
+    };
+
+    setWindowTitle(UntitledCaption);
+    QFont f(platform::substituteFontFamily(QStringLiteral("MS Sans Serif")));
+    f.setPointSize(8);
+    setFont(f);
+    resize(413, 300);
+
+    Image1 = new VistrelImage(this);
+    Image1->onMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e->position().toPoint()); };
+    Image1->onMouseMove = [this](QMouseEvent* e) { Image1MouseMove(e->position().toPoint()); };
+    Image1->onMouseUp = [this](QMouseEvent* e) { Image1MouseUp(e->position().toPoint()); };
+    setCentralWidget(Image1);
+    buildMenusAndToolBar();
+    updateEnabledStates();
+}
+
+TVistrelForm::~TVistrelForm() = default;
+
+void TVistrelForm::buildMenusAndToolBar()
+{
+    auto action = [this](const QString& text, void (TVistrelForm::*handler)()) {
+        auto* a = new QAction(text, this);
+        if (handler)
+            connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+
+    // Tool bar, left to right; the readout follows the print button.
+    OpenFileButton = action(QStringLiteral("Open"), &TVistrelForm::OpenOptionClick);
+    OpenFileButton->setToolTip(QStringLiteral("Open and plot graphic file."));
+    FitToWindowButton = action(QStringLiteral("Stretch"), &TVistrelForm::FitToWindowOptionClick);
+    FitToWindowButton->setToolTip(QStringLiteral(
+        "Stretch: Independently enlarge and/or reduce horizontal and vertical scales such that the diagram fills "
+        "the entire window.  Note: This may produce distorted symbols (e.g. circles become ellipses).."));
+    BestFitButton = action(QStringLiteral("Best Fit"), &TVistrelForm::BestFit1Click);
+    BestFitButton->setToolTip(QStringLiteral("Best fit in window."));
+    ZoomButton = action(QStringLiteral("Zoom"), &TVistrelForm::Zoom1Click);
+    ZoomButton->setToolTip(QStringLiteral("Zoom in."));
+    ZoomButton->setCheckable(true);
+    ZoomOutButton = action(QStringLiteral("Zoom Out"), &TVistrelForm::ZoomOutButtonClick);
+    ZoomOutButton->setToolTip(QStringLiteral("Zoom out."));
+    PrintButton = action(QStringLiteral("Print"), &TVistrelForm::PrintOptionClick);
+    PrintButton->setToolTip(QStringLiteral("Print diagram."));
+    Panel1 = addToolBar(QStringLiteral("Tools"));
+    Panel1->setMovable(false);
+    Panel1->setFixedHeight(28);
+    for (QAction* a : {OpenFileButton, FitToWindowButton, BestFitButton, ZoomButton, ZoomOutButton, PrintButton})
+        Panel1->addAction(a);
+    CoordinateLabel = new QLabel(this);
+    CoordinateLabel->setContentsMargins(5, 0, 0, 0);
+    Panel1->addWidget(CoordinateLabel);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    OpenOption = action(QStringLiteral("&Open"), &TVistrelForm::OpenOptionClick);
+    OpenOption->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveAsOption = action(QStringLiteral("Save &As..."), &TVistrelForm::SaveAsOptionClick);
+    PrintSetupOption = action(QStringLiteral("P&rint Setup ..."), &TVistrelForm::PrintSetupOptionClick);
+    PrintOption = action(QStringLiteral("&Print"), &TVistrelForm::PrintOptionClick);
+    PrintOption->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addActions({OpenOption, SaveAsOption, PrintSetupOption, PrintOption});
+    // The converters of the export and import items plug in here; until
+    // one is built its item stays disabled.
+    QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
+    DXF1 = action(QStringLiteral("&DXF..."), nullptr);
+    WMF1 = action(QStringLiteral("&WMF..."), nullptr);
+    BMP1 = action(QStringLiteral("&BMP..."), &TVistrelForm::BMP1Click);
+    exportMenu->addActions({DXF1, WMF1, BMP1});
+    QMenu* importMenu = file->addMenu(QStringLiteral("&Import"));
+    OpenDXF1 = action(QStringLiteral("&DXF..."), nullptr);
+    OpenDLG1 = action(QStringLiteral("D&LG..."), nullptr);
+    QGL1 = action(QStringLiteral("&AGL..."), nullptr);
+    importMenu->addActions({OpenDXF1, OpenDLG1, QGL1});
+    file->addSeparator();
+    ExitOption = action(QStringLiteral("E&xit"), &TVistrelForm::ExitOptionClick);
+    file->addAction(ExitOption);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Copy1 = action(QStringLiteral("&Copy"), &TVistrelForm::Copy1Click);
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    edit->addAction(Copy1);
+
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    FitToWindowOption = action(QStringLiteral("&Stretch"), &TVistrelForm::FitToWindowOptionClick);
+    BestFit1 = action(QStringLiteral("&Best Fit"), &TVistrelForm::BestFit1Click);
+    Zoom1 = action(QStringLiteral("&Zoom In"), &TVistrelForm::Zoom1Click);
+    ZoomOut1 = action(QStringLiteral("Zoom &Out"), &TVistrelForm::ZoomOutButtonClick);
+    viewMenu->addActions({FitToWindowOption, BestFit1, Zoom1, ZoomOut1});
+
+    QMenu* utilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
+    Annotate1 = action(QStringLiteral("&Annotate..."), nullptr);
+    Legend1 = action(QStringLiteral("&Legend..."), nullptr);
+    Append1 = action(QStringLiteral("A&ppend..."), nullptr);
+    utilities->addActions({Annotate1, Legend1, Append1});
+    QMenu* rescale = utilities->addMenu(QStringLiteral("&Rescale"));
+    RescaleShift1 = action(QStringLiteral("by &Scale + new origin..."), nullptr);
+    NewCoordinates1 = action(QStringLiteral("by &New coordinates..."), nullptr);
+    rescale->addActions({RescaleShift1, NewCoordinates1});
+    Clip1 = action(QStringLiteral("&Clip..."), nullptr);
+    DegreestoUTM1 = action(QStringLiteral("&Degrees to UTM..."), nullptr);
+    UTMtoDegrees1 = action(QStringLiteral("&UTM to Degrees..."), nullptr);
+    utilities->addActions({Clip1, DegreestoUTM1, UTMtoDegrees1});
+
+    // Kept from the window's design, hidden and without commands.
+    Window1 = menuBar()->addMenu(QStringLiteral("&Window"));
+    Window1->addAction(QStringLiteral("New &Spreadsheet"))->setVisible(false);
+    Window1->menuAction()->setVisible(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(action(QStringLiteral("&Contents"), &TVistrelForm::Contents1Click));
+    help->addAction(action(QStringLiteral("&Search for help on ..."), &TVistrelForm::Searchforhelpon1Click));
+    help->addAction(action(QStringLiteral("&How to use Help"), &TVistrelForm::HowtouseHelp1Click));
+}
+
+void TVistrelForm::updateEnabledStates()
+{
+    const bool drawn = m_view.Drawn;
+    for (QAction* a : {SaveAsOption, PrintOption, PrintButton, BMP1, Copy1, FitToWindowOption, FitToWindowButton,
+                       BestFit1, BestFitButton, Zoom1, ZoomButton, ZoomOut1, ZoomOutButton})
+        a->setEnabled(drawn);
+    CoordinateLabel->setEnabled(drawn);
+    // Not built yet: their items wait for their converters.
+    for (QAction* a : {DXF1, WMF1, OpenDXF1, OpenDLG1, QGL1, Annotate1, Legend1, Append1, RescaleShift1,
+                       NewCoordinates1, Clip1, DegreestoUTM1, UTMtoDegrees1})
+        a->setEnabled(false);
+}
+
+void TVistrelForm::setFile(const QString& fileName, bool temporary)
+{
+    m_view.FileName = fileName;
+    m_temporaryFile = temporary ? fileName : QString();
+}
+
+QSize TVistrelForm::imageSize() const
+{
+    return Image1->size();
+}
+
+void TVistrelForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Once the window has its size, so the image has its own.
+    if (!m_activated)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TVistrelForm::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    if (!m_view.FileName.isEmpty() && !m_view.Drawn)
+        showFile(m_view.BestFit);
+}
+
+void TVistrelForm::clearDrawing()
+{
+    m_view.Drawn = false;
+    Image1->setImage(QImage());
+    CoordinateLabel->clear();
+    updateEnabledStates();
+}
+
+void TVistrelForm::showDrawing()
+{
+    Image1->setImage(m_view.image());
+    updateEnabledStates();
+}
+
+void TVistrelForm::drawView(viewer::DrawOrigin origin)
+{
+    platform::prompter().setBusy(true);
+    struct Idle {
+        ~Idle() { platform::prompter().setBusy(false); }
+    } idle;
+    try {
+        m_view.draw(origin);
+    } catch (...) {
+        // A damaged file: said once, and the window is left empty and usable.
+        clearDrawing();
+        platform::reportCurrentException();
+        return;
+    }
+    showDrawing();
+}
+
+void TVistrelForm::showFile(bool bestFit)
+{
+    bool read = false;
+    guarded([&] { read = m_view.readExtents(); });
+    if (!read) {
+        // The numbered error has been shown by the reader.
+        clearDrawing();
+        return;
+    }
+    const QSize s = imageSize();
+    if (bestFit)
+        m_view.bestFit(s.width(), s.height());
+    else
+        m_view.stretchScales(s.width(), s.height());
+    drawView(viewer::DrawOrigin::FileHeader);
+}
+
+bool TVistrelForm::requireFile()
+{
+    if (!m_view.FileName.isEmpty())
+        return true;
+    platform::prompter().beep();
+    platform::prompter().warning(NoFileMessage);
+    return false;
+}
+
+QString TVistrelForm::exportName(const QString& extension) const
+{
+    if (!m_temporaryFile.isEmpty() && m_view.FileName == m_temporaryFile)
+        return QStringLiteral("*.") + extension;
+    return QFileInfo(m_view.FileName).completeBaseName() + QLatin1Char('.') + extension;
+}
+
+bool TVistrelForm::copyShownFile(const QString& target)
+{
+    int result = kit::CopyOk;
+    platform::prompter().setBusy(true);
+    kit::CopyFileTo(m_view.FileName, target, result);
+    platform::prompter().setBusy(false);
+    if (result == kit::CopyOk)
+        return true;
+    platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(result));
+    return false;
+}
+
+void TVistrelForm::dropTemporaryFile()
+{
+    if (m_temporaryFile.isEmpty())
+        return;
+    QFile::remove(m_temporaryFile);
+    m_temporaryFile.clear();
+}
+
+bool TVistrelForm::confirmTemporary()
+{
+    if (m_temporaryFile.isEmpty() || m_view.FileName != m_temporaryFile || !kit::AppSettings().promptToSave())
+        return true;
+    const platform::Answer a = platform::prompter().ask(
+        QStringLiteral("%1 has not been saved.").arg(windowTitle()) + QStringLiteral("\r\n\r\nDo you want to save?"),
+        platform::Buttons::YesNoCancel, QString(), platform::MessageKind::Warning);
+    if (a == platform::Answer::Cancel)
+        return false;
+    if (a != platform::Answer::Yes)
+        return true;
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("*.Tsy"), QStringLiteral("Tsy"));
+    if (!chosen)
+        return false;
+    if (!copyShownFile(*chosen))
+        return false;
+    dropTemporaryFile();
+    m_view.FileName = *chosen;
+    return true;
+}
+
+void TVistrelForm::OpenOptionClick()
+{
+    platform::FileDialogRequest req;
+    req.title = QStringLiteral("Open");
+    req.filter = TsyFilter;
+    req.initialName = QStringLiteral("*.tsy");
+    req.defaultExtension = QStringLiteral("tsy");
+    req.mustExist = true;
+    const std::optional<QString> chosen = platform::prompter().openFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return;
+    // The temporary file shown goes when another file takes its place.
+    if (!confirmTemporary())
+        return;
+    dropTemporaryFile();
+    endZoomMode();
+    m_view.FileName = *chosen;
+    setWindowTitle(QStringLiteral("Vistrel - ") + *chosen);
+    showFile(true);
+}
+
+void TVistrelForm::SaveAsOptionClick()
+{
+    if (!requireFile())
+        return;
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("*.tsy"), QStringLiteral("Tsy"));
+    if (!chosen)
+        return;
+    if (!copyShownFile(*chosen))
+        return;
+    // The temporary file has its copy now; nothing else will remove it.
+    if (!m_temporaryFile.isEmpty() && m_view.FileName == m_temporaryFile)
+        dropTemporaryFile();
+    m_view.FileName = *chosen;
+    setWindowTitle(*chosen);
+}
+
+void TVistrelForm::PrintSetupOptionClick()
+{
+    if (runPrinterSetup)
+        runPrinterSetup();
+}
+
+void TVistrelForm::PrintOptionClick()
+{
+    if (!requireFile())
+        return;
+    endZoomMode();
+    guarded([this] { showPrinterScaling(m_view.FileName, m_view.BestFit); });
+    m_view.Drawn = true;
+    updateEnabledStates();
+}
+
+void TVistrelForm::BMP1Click()
+{
+    if (!requireFile())
+        return;
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("Export BMP"), BmpFilter, exportName(QStringLiteral("bmp")), QStringLiteral("Bmp"));
+    if (!chosen)
+        return;
+    platform::prompter().setBusy(true);
+    guarded([&] { platform::writeBmp(*chosen, m_view.image(), 24); });
+    platform::prompter().setBusy(false);
+}
+
+void TVistrelForm::ExitOptionClick()
+{
+    close();
+}
+
+void TVistrelForm::Copy1Click()
+{
+    if (!m_view.Drawn || m_view.image().isNull())
+        return;
+    QGuiApplication::clipboard()->setImage(m_view.image());
+}
+
+void TVistrelForm::FitToWindowOptionClick()
+{
+    if (!m_view.Drawn)
+        return;
+    endZoomMode();
+    m_view.BestFit = false;
+    m_view.stretchScales(imageSize().width(), imageSize().height());
+    drawView(viewer::DrawOrigin::ViewWindow);
+}
+
+void TVistrelForm::BestFit1Click()
+{
+    if (!m_view.Drawn)
+        return;
+    endZoomMode();
+    m_view.bestFit(imageSize().width(), imageSize().height());
+    drawView(viewer::DrawOrigin::ViewWindow);
+}
+
+void TVistrelForm::Zoom1Click()
+{
+    if (m_zoomMode) {
+        endZoomMode();
+        return;
+    }
+    if (!m_view.Drawn) {
+        ZoomButton->setChecked(false);
+        return;
+    }
+    m_zoomMode = true;
+    ZoomButton->setChecked(true);
+    Image1->setCursor(Qt::CrossCursor);
+}
+
+void TVistrelForm::endZoomMode()
+{
+    m_zoomMode = false;
+    m_dragging = false;
+    ZoomButton->setChecked(false);
+    Image1->setRubberBand(QRect(), false);
+    Image1->unsetCursor();
+}
+
+void TVistrelForm::ZoomOutButtonClick()
+{
+    if (!m_view.Drawn)
+        return;
+    endZoomMode();
+    showFile(m_view.BestFit);
+}
+
+void TVistrelForm::Image1MouseDown(QPoint p)
+{
+    if (!m_zoomMode)
+        return;
+    m_dragging = true;
+    m_zoomStart = m_zoomEnd = p;
+    Image1->setRubberBand(QRect(m_zoomStart, m_zoomEnd), true);
+}
+
+void TVistrelForm::Image1MouseMove(QPoint p)
+{
+    if (m_view.Drawn && p.x() >= 0 && p.y() >= 0 && p.x() <= Image1->width() && p.y() <= Image1->height()) {
+        const QPointF d = m_view.drawingAt(p.x(), p.y());
+        CoordinateLabel->setText(viewer::DrawingView::readoutText(d.x(), d.y()));
+    }
+    if (m_dragging) {
+        m_zoomEnd = p;
+        Image1->setRubberBand(QRect(m_zoomStart, m_zoomEnd), true);
+    }
+}
+
+void TVistrelForm::Image1MouseUp(QPoint p)
+{
+    if (!m_dragging)
+        return;
+    m_zoomEnd = p;
+    const QPoint start = m_zoomStart;
+    endZoomMode();
+    platform::prompter().setBusy(true);
+    bool zoomed = false;
+    try {
+        zoomed = m_view.zoomTo(start, m_zoomEnd);
+    } catch (...) {
+        platform::prompter().setBusy(false);
+        clearDrawing();
+        platform::reportCurrentException();
+        return;
+    }
+    platform::prompter().setBusy(false);
+    if (zoomed)
+        showDrawing();
+}
+
+void TVistrelForm::Contents1Click()
+{
+    showHelp(QStringLiteral("topic 1"));
+}
+
+void TVistrelForm::Searchforhelpon1Click()
+{
+    showHelp(QStringLiteral("search"));
+}
+
+void TVistrelForm::HowtouseHelp1Click()
+{
+    showHelp(QStringLiteral("help on help"));
+}
+
+void TVistrelForm::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = true;
+    guarded([&] { mayClose = confirmTemporary(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    m_view.Drawn = false;
+    Image1->setImage(QImage());
+    dropTemporaryFile();
+    try {
+        viewer::SaveGeneralOptions();
+    } catch (...) {
+        // Said once; the window closes all the same.
+        platform::reportCurrentException();
+    }
+    event->accept();
+}
