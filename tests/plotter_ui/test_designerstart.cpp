@@ -4,7 +4,7 @@
 #include "designer/settings/twyvanerdef.h"
 #include "kit/programdirs.h"
 #include "platform/scriptedprompter.h"
-#include "plotter/logedsettings.h"
+#include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include <QDeadlineTimer>
