@@ -13,8 +13,14 @@ public:
         : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
+    // Set where the failure was already put before the user in its own
+    // words; whoever reports the exception then stays silent.
+    void setShown() { m_shown = true; }
+    bool shown() const { return m_shown; }
+
 private:
     QString m_message;
+    bool m_shown = false;
 };
 
 // Input/output error of the file layer. The code follows the run-time

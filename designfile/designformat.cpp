@@ -2,9 +2,9 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "platform/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -116,14 +116,7 @@ QByteArray encodeDesign(const DesignFile& design)
 
 void writeDesignFile(const QString& path, const DesignFile& design)
 {
-    const QByteArray data = encodeDesign(design);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, path,
-                           QStringLiteral("Cannot create the format file %1: %2").arg(path, f.errorString()));
-    if (f.write(data) != data.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path,
-                           QStringLiteral("Cannot write the format file %1: %2").arg(path, f.errorString()));
+    platform::saveFile(path, encodeDesign(design), QStringLiteral("the format file"));
 }
 
 }  // namespace design

@@ -1,8 +1,8 @@
 #include "graphics/recordfile.h"
 
 #include "base/error.h"
+#include "platform/savefile.h"
 
-#include <QSaveFile>
 #include <climits>
 
 namespace gfx {
@@ -73,10 +73,7 @@ void RecordFile::write(int n, const QByteArray& record)
         data.replace(at, m_recordSize, record);
     }
 
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, m_path,
-                           QStringLiteral("Cannot write %1: %2").arg(m_path, out.errorString()));
+    platform::saveFile(m_path, data);
 
     // The old handle still reads the replaced file; follow the new one.
     m_file.close();

@@ -1,13 +1,13 @@
 #include "kit/appsettings.h"
 
 #include "base/error.h"
-#include "kit/programdirs.h"
 #include "base/real6.h"
+#include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
+#include "platform/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kit {
 
@@ -181,12 +181,7 @@ void DefaultAppSettings()
 void SaveAppSettings()
 {
     const QString name = AppSettingsFileName();
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(IoError::AccessDenied, name, QStringLiteral("Cannot create %1: %2").arg(name, file.errorString()));
-    const QByteArray& bytes = AppSettings().bytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw IoError(IoError::WriteFailed, name, QStringLiteral("Cannot write %1: %2").arg(name, file.errorString()));
+    platform::saveFile(name, AppSettings().bytes());
 }
 
 }  // namespace kit

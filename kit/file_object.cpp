@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cstring>
 
 namespace kit {
@@ -18,6 +19,9 @@ file_object::file_object() = default;
 
 file_object::~file_object()
 {
+    // A file still being written was not completed by its owner: it is
+    // dropped, never put in place half done.
+    Abandon();
     try {
         Close();
     } catch (...) {
@@ -30,14 +34,32 @@ void file_object::fail(int code, const QString& message) const
     throw IoError(code, FileName, message);
 }
 
+void file_object::failWrite()
+{
+    Abandon();
+    platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
+    IoError e(IoError::WriteFailed, FileName, QStringLiteral("Write failed: %1").arg(FileName));
+    // The user has been told; whoever catches it need not say it again.
+    e.setShown();
+    throw e;
+}
+
+qint64 file_object::writeToDisk(const char* data, qint64 n)
+{
+    return m_out ? m_out->write(data, n) : -1;
+}
+
 void file_object::OpenWrite()
 {
     Close();
-    m_file.setFileName(FileName);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    Abandon();
+    m_out = std::make_unique<QSaveFile>(FileName);
+    if (!m_out->open(QIODevice::WriteOnly)) {
+        const QString reason = m_out->errorString();
+        m_out.reset();
         const bool dirMissing = !QFileInfo(FileName).absoluteDir().exists();
         fail(dirMissing ? IoError::PathNotFound : IoError::AccessDenied,
-             QStringLiteral("Cannot create file %1: %2").arg(FileName, m_file.errorString()));
+             QStringLiteral("Cannot create file %1: %2").arg(FileName, reason));
     }
     m_open = true;
     m_writing = true;
@@ -69,22 +91,27 @@ void file_object::Close()
 {
     if (!m_open)
         return;
-    m_open = false;
     if (m_writing) {
+        flushWrite();
+        if (!m_out->flush() || !m_out->commit())
+            failWrite();
+        m_out.reset();
         m_writing = false;
-        try {
-            flushWrite();
-        } catch (...) {
-            m_file.close();
-            throw;
-        }
-        if (!m_file.flush()) {
-            m_file.close();
-            platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
-            fail(IoError::WriteFailed, QStringLiteral("Write failed: %1").arg(FileName));
-        }
     }
+    m_open = false;
     m_file.close();
+    m_buffer.clear();
+}
+
+void file_object::Abandon()
+{
+    if (!m_writing)
+        return;
+    if (m_out)
+        m_out->cancelWriting();
+    m_out.reset();  // the temporary file goes with it
+    m_open = false;
+    m_writing = false;
     m_buffer.clear();
 }
 
@@ -92,14 +119,12 @@ void file_object::flushWrite()
 {
     if (m_buffer.isEmpty())
         return;
-    const qint64 n = m_file.write(m_buffer);
-    const bool flushed = n == m_buffer.size() && m_file.flush();
+    const qint64 n = writeToDisk(m_buffer.constData(), m_buffer.size());
+    const bool written = n == m_buffer.size();
     // Keep the allocation: a writer fills the buffer again at once.
     m_buffer.resize(0);
-    if (!flushed) {
-        platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
-        fail(IoError::WriteFailed, QStringLiteral("Write failed: %1").arg(FileName));
-    }
+    if (!written)
+        failWrite();
 }
 
 void file_object::WriteBytes(const void* data, qint64 n)
@@ -143,11 +168,9 @@ void file_object::OverwriteAt(qint64 position, const QByteArray& bytes)
     if (!m_open || !m_writing)
         fail(IoError::FileNotOpen, QStringLiteral("File not open for writing: %1").arg(FileName));
     flushWrite();
-    if (!m_file.seek(position) || m_file.write(bytes) != bytes.size() || !m_file.flush()) {
-        platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
-        fail(IoError::WriteFailed, QStringLiteral("Write failed: %1").arg(FileName));
-    }
-    m_file.seek(m_writtenBytes);
+    if (!m_out->seek(position) || writeToDisk(bytes.constData(), bytes.size()) != bytes.size()
+        || !m_out->seek(m_writtenBytes))
+        failWrite();
 }
 
 void file_object::fillRead(qint64 n)

@@ -3,11 +3,19 @@
 // compiled logs). A file is records back to back: a 16-bit code, a 16-bit
 // body length and the body, little-endian, with no header of its own.
 // Every failure throws kit::IoError; nothing returns a failure code.
+//
+// A file opened for writing is built in a temporary file beside its name
+// and takes the name only when Close completes it; an object that is
+// destroyed, abandoned or fails before that leaves whatever was there
+// before untouched and no partial file behind.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class QSaveFile;
 
 namespace kit {
 
@@ -37,7 +45,10 @@ public:
     QByteArray ReadBytes(qint64 n);
     // Checks n against the bytes that remain before allocating anything.
     QByteArray ReadNewGlobal(qint64 n);
+    // Completes a written file (it replaces the old one now) or ends a read.
     void Close();
+    // Drops a file being written; the old file of that name stays as it was.
+    void Abandon();
 
     // Rewrites bytes at an earlier position (a header of unchanged length).
     void OverwriteAt(qint64 position, const QByteArray& bytes);
@@ -57,12 +68,19 @@ protected:
     std::uint32_t ReadCount = 0;
     std::int16_t ReadIndex = 0;
 
+    // Puts bytes on the disk; the number written, short or -1 on failure.
+    // Tests override it to stand for a disk that fills up.
+    virtual qint64 writeToDisk(const char* data, qint64 n);
+
 private:
     void flushWrite();
     void fillRead(qint64 n);
     [[noreturn]] void fail(int code, const QString& message) const;
+    // A write fell short: tells the user once, drops the file and throws.
+    [[noreturn]] void failWrite();
 
-    QFile m_file;
+    QFile m_file;  // reading
+    std::unique_ptr<QSaveFile> m_out;  // writing
     bool m_open = false;
     bool m_writing = false;
     qint64 m_fileSize = 0;

@@ -2,10 +2,10 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -432,10 +432,7 @@ QImage readBmp(const QString& path)
 
 void writeBmp(const QString& path, const QImage& image, int bitsPerPixel)
 {
-    const QByteArray data = encodeBmp(image, bitsPerPixel);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("Cannot write %1").arg(path));
+    saveFile(path, encodeBmp(image, bitsPerPixel));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/exceptionreport.h"
 
+#include "base/error.h"
 #include "platform/prompter.h"
 
 #include <QCoreApplication>
@@ -42,9 +43,24 @@ void setExceptionReporter(ExceptionReporter reporter)
     installed() = std::move(reporter);
 }
 
+namespace {
+
+bool alreadyShown(const std::exception_ptr& e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const kit::Error& ex) {
+        return ex.shown();
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
+
 void reportException(const std::exception_ptr& e)
 {
-    if (!e)
+    if (!e || alreadyShown(e))
         return;
     if (g_reporting) {
         qWarning("Exception while another one is being reported; not shown.");

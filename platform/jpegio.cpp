@@ -2,9 +2,9 @@
 
 #include "base/error.h"
 #include "platform/bmpio.h"
+#include "platform/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -165,10 +165,7 @@ QByteArray encodeJpeg(const QImage& image, int quality, bool grayscale)
 
 void writeJpeg(const QString& path, const QImage& image, int quality, bool grayscale)
 {
-    const QByteArray data = encodeJpeg(image, quality, grayscale);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("Cannot write %1").arg(path));
+    saveFile(path, encodeJpeg(image, quality, grayscale));
 }
 
 QImage decodeJpeg(const QByteArray& data, const QString& name)

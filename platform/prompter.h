@@ -4,6 +4,8 @@
 // Programs install the Qt implementation at start; tests install a
 // ScriptedPrompter so that nothing ever waits on a modal dialog.
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +33,29 @@ struct FileDialogRequest {
     bool overwritePrompt = false;  // save: ask before an existing file is chosen
 };
 
+// The print dialog: where the pages go, the pages the log has (the range
+// preset to all of them) and the copies offered. Pages count from 1.
+struct PrintRequest {
+    QString printerName;
+    int minPage = 1;
+    int maxPage = 1;
+    int copies = 1;
+};
+struct PrintChoice {
+    int fromPage = 1;
+    int toPage = 1;
+    int copies = 1;
+};
+
+// The page set-up of printing without a printer (to PDF files).
+struct PageChoice {
+    QPageSize::PageSizeId paper = QPageSize::Letter;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+// The paper sizes offered, in the order of the dialog's list.
+inline constexpr QPageSize::PageSizeId OfferedPaperSizes[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::A4,
+                                                              QPageSize::A3, QPageSize::A5};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -38,6 +63,9 @@ public:
     virtual Answer message(MessageKind kind, const QString& title, const QString& text, Buttons buttons) = 0;
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
+    // Nothing on Cancel.
+    virtual std::optional<PrintChoice> printDialog(const PrintRequest& request) = 0;
+    virtual std::optional<PageChoice> pageSetupDialog(const PageChoice& current) = 0;
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
 

@@ -59,12 +59,42 @@ std::optional<QString> ScriptedPrompter::saveFileName(const FileDialogRequest& r
     return nextFileName(request);
 }
 
+std::optional<PrintChoice> ScriptedPrompter::printDialog(const PrintRequest& request)
+{
+    m_printRequests.push_back(request);
+    if (m_printChoices.empty()) {
+        if (m_strict)
+            m_unexpected << QStringLiteral("Print");
+        return std::nullopt;
+    }
+    const std::optional<PrintChoice> c = m_printChoices.front();
+    m_printChoices.pop_front();
+    return c;
+}
+
+std::optional<PageChoice> ScriptedPrompter::pageSetupDialog(const PageChoice& current)
+{
+    m_pageRequests.push_back(current);
+    if (m_pageChoices.empty()) {
+        if (m_strict)
+            m_unexpected << QStringLiteral("Print Setup");
+        return std::nullopt;
+    }
+    const std::optional<PageChoice> c = m_pageChoices.front();
+    m_pageChoices.pop_front();
+    return c;
+}
+
 void ScriptedPrompter::clear()
 {
     m_answers.clear();
     m_fileNames.clear();
     m_messages.clear();
     m_fileRequests.clear();
+    m_printChoices.clear();
+    m_pageChoices.clear();
+    m_printRequests.clear();
+    m_pageRequests.clear();
     m_unexpected.clear();
     m_beeps = 0;
 }

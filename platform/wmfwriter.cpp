@@ -4,10 +4,10 @@
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
+#include "platform/savefile.h"
 #include "platform/wmfrecords.h"
 
 #include <QFontMetrics>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace platform {
@@ -98,10 +98,7 @@ QByteArray MetafileCanvas::metafile(bool placeable) const
 
 void MetafileCanvas::writeFile(const QString& path, bool placeable) const
 {
-    const QByteArray data = metafile(placeable);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("Cannot write %1").arg(path));
+    saveFile(path, metafile(placeable));
 }
 
 // --- objects ---------------------------------------------------------------------------

@@ -35,10 +35,10 @@
 #include "plotter/compiler/measurecanvas.h"
 
 #include "base/error.h"
+#include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -103,7 +103,13 @@ int renderPages(const plot::TLogEdSettings& settings, const QString& knv, const 
         return 1;
     auto drawPage = [&](int index, const QString& file) {
         view.goToPage(index);
-        return view.pageImage().save(file, "PNG");
+        try {
+            platform::saveImage(file, view.pageImage(), "PNG");
+        } catch (const kit::Error& e) {
+            std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
+            return false;
+        }
+        return true;
     };
     if (!png.isEmpty()) {
         if (page - 1 > view.lastPage()) {
@@ -316,9 +322,9 @@ int main(int argc, char** argv)
         }
         printMessages(prompter);
         if (!result.ok()) {
+            // The unfinished log is dropped: a compiled log of that name
+            // from an earlier run stays as it was.
             log.reset();
-            // A failed compile leaves no half-written log behind.
-            QFile::remove(outFile);
             QString text = result.text();
             text.replace(QLatin1Char('\r'), QLatin1Char(' '));
             std::fprintf(stderr, "error %d: %s\nline %d, section \"%s\", row %d, column %d\n", result.errorCode,

@@ -5,6 +5,7 @@
 
 #include "graphics/tsyimage.h"
 #include "base/error.h"
+#include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 
 #include <QGuiApplication>
@@ -32,9 +33,8 @@ int main(int argc, char** argv)
         const gfx::TsyImage out = gfx::renderTsyImage(QString::fromLocal8Bit(argv[1]), width);
         if (out.result == gfx::PlayResult::NotGraphicsFile) {
             rc = 1;
-        } else if (!out.image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-            std::fprintf(stderr, "tsyrender: cannot write %s\n", argv[2]);
-            rc = 1;
+        } else {
+            platform::saveImage(QString::fromLocal8Bit(argv[2]), out.image, "PNG");
         }
     } catch (const kit::Error& e) {
         std::fprintf(stderr, "tsyrender: %s\n", qPrintable(e.message()));

@@ -8,6 +8,7 @@
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
 #include "platform/paintercanvas.h"
+#include "platform/savefile.h"
 #include "platform/wmfplayer.h"
 
 #include <QFile>
@@ -67,10 +68,8 @@ int main(int argc, char** argv)
             writeBmp(out, img, 24);
         else if (out.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) || out.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive))
             writeJpeg(out, img, 90);
-        else if (!img.save(out, "PNG")) {
-            err << "wmfrender: cannot write " << out << "\n";
-            return 1;
-        }
+        else
+            saveImage(out, img, "PNG");
         if (!result.complete) {
             err << "wmfrender: the metafile is damaged; drew " << result.records << " records\n";
             return 1;

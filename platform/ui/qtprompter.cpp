@@ -1,5 +1,8 @@
 #include "platform/ui/qtprompter.h"
 
+#include "platform/ui/pagesetupdialog.h"
+#include "platform/ui/printoptionsdialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -122,6 +125,22 @@ std::optional<QString> QtPrompter::saveFileName(const FileDialogRequest& request
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     prepare(dialog, request);
     return run(dialog);
+}
+
+std::optional<PrintChoice> QtPrompter::printDialog(const PrintRequest& request)
+{
+    PrintOptionsDialog dialog(request, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<PageChoice> QtPrompter::pageSetupDialog(const PageChoice& current)
+{
+    PageSetupDialog dialog(current, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 void QtPrompter::beep()

@@ -11,6 +11,8 @@ public:
     Answer message(MessageKind kind, const QString& title, const QString& text, Buttons buttons) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<PrintChoice> printDialog(const PrintRequest& request) override;
+    std::optional<PageChoice> pageSetupDialog(const PageChoice& current) override;
     void beep() override;
     // Busy shows the hourglass over every window; not busy returns to the
     // arrow whatever was set before, as the old screen cursor did.

@@ -2,13 +2,13 @@
 
 #include "base/error.h"
 #include "platform/prompter.h"
+#include "platform/savefile.h"
 #include "plotter/datafile/datadocument.h"
 #include "plotter/datafile/filetext.h"
 
 #include <QDate>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace plot {
 
@@ -646,12 +646,7 @@ QString dataFileText(const DataDocument& doc, bool saving, const QString& dateTe
 
 void WriteDataFile(const DataDocument& doc, const QString& fileName, bool saving)
 {
-    const QByteArray bytes = toFileText(dataFileText(doc, saving));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, fileName, QStringLiteral("Cannot create \"%1\": %2").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, fileName, QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+    platform::saveFile(fileName, toFileText(dataFileText(doc, saving)));
 }
 
 void readDataText(DataDocument& doc, const QString& text)

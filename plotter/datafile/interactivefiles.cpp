@@ -3,6 +3,7 @@
 #include "kit/programdirs.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace plot {
 
@@ -26,6 +27,12 @@ QString InteractiveDataFile()
 QString InteractiveOutputFile()
 {
     return inProgramDir(QStringLiteral(".lp$"));
+}
+
+void RemoveInteractiveFiles()
+{
+    QFile::remove(InteractiveDataFile());
+    QFile::remove(InteractiveOutputFile());
 }
 
 void UseInstanceTag(const QString& tag)

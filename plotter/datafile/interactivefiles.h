@@ -13,6 +13,9 @@ QString InteractiveDataFile();
 // "~Kernav.lp$" in the program folder (a second instance: its own name).
 QString InteractiveOutputFile();
 
+// Removes both files of this process; the settings file stays.
+void RemoveInteractiveFiles();
+
 // From now on this process uses names carrying tag ("~Kernav-<tag>.da$").
 // An empty tag goes back to the shared names.
 void UseInstanceTag(const QString& tag);

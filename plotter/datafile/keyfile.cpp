@@ -2,11 +2,11 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "platform/savefile.h"
 #include "plotter/datafile/filetext.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace plot {
 
@@ -79,11 +79,7 @@ void writeKeyFile(const QString& path, const std::vector<TKeyRec>& records)
     kit::ByteWriter w;
     for (const TKeyRec& rec : records)
         encodeKeyRec(rec, w);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, path, QStringLiteral("Cannot create \"%1\": %2").arg(path, file.errorString()));
-    if (file.write(w.data()) != w.size() || !file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    platform::saveFile(path, w.data());
 }
 
 }  // namespace plot

@@ -3,12 +3,12 @@
 #include "base/byteio.h"
 #include "base/error.h"
 #include "platform/filelookup.h"
+#include "platform/savefile.h"
 #include "plotter/datafile/filetext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 
 namespace plot {
@@ -204,12 +204,7 @@ TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics&
 void SaveLogEdSettings(const TLogEdSettings& settings, const QString& programDir)
 {
     const QString path = logEdSettingsPath(programDir);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, path, QStringLiteral("Cannot create \"%1\": %2").arg(path, file.errorString()));
-    const QByteArray bytes = encodeLogEdSettings(settings);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    platform::saveFile(path, encodeLogEdSettings(settings));
 }
 
 }  // namespace plot

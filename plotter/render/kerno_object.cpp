@@ -6,12 +6,12 @@
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
+#include "platform/savefile.h"
 #include "plotter/compiledlog/gd_services.h"
 #include "plotter/datafile/logedsettings.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -71,9 +71,7 @@ struct TempFile {
 
 void writeTemp(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw kit::IoError(0, path, QStringLiteral("Cannot write the temporary file %1").arg(path));
+    platform::saveFile(path, bytes, QStringLiteral("the temporary file"));
 }
 
 }  // namespace

@@ -457,10 +457,8 @@ void ExportLogMetafile(const MetafileExportRequest& request, const TLogEdSetting
     if (!(settings.scale > 0) || !(request.pageWidthInches > 0) || !(request.pageHeightInches > 0) ||
         request.screenPpi <= 0 || request.page < 0)
         throw kit::Error(QStringLiteral("The page size or the scale does not allow a metafile export."));
-    if (QFileInfo::exists(request.targetFile) && !QFile::remove(request.targetFile))
-        throw kit::IoError(kit::IoError::AccessDenied, request.targetFile,
-                           QStringLiteral("Cannot replace %1.").arg(request.targetFile));
-
+    // An existing file of that name is replaced only by a finished metafile:
+    // a failed export leaves it as it was.
     logmf_object mf;
     mf.Create(settings.patternLibrary, settings.symbolLibrary);
     try {

@@ -53,18 +53,29 @@ PrinterPage measurePrinter(const QPaintDevice& device)
     return p;
 }
 
-PrinterPage defaultPrinterPage()
+QPageLayout pdfPageLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
 {
-    return PrinterPage{96, 768, 1008};
+    return QPageLayout(QPageSize(paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 }
 
-void setUpDefaultPdfPage(QPdfWriter& writer, int resolution)
+PrinterPage pdfPrinterPage(const QPageLayout& layout)
+{
+    constexpr int dpi = 96;
+    const QRectF inches = layout.paintRect(QPageLayout::Inch);
+    return PrinterPage{dpi, qRound(inches.width() * dpi), qRound(inches.height() * dpi)};
+}
+
+PrinterPage defaultPrinterPage()
+{
+    return pdfPrinterPage(pdfPageLayout());
+}
+
+void setUpPdfPage(QPdfWriter& writer, const QPageLayout& layout, int resolution)
 {
     writer.setResolution(resolution);
     writer.setTitle(QStringLiteral("Kernavo"));
     writer.setCreator(QStringLiteral("Kernavo98"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    writer.setPageLayout(layout);
 }
 
 QString bitmapSizeText(long long kb)
@@ -312,7 +323,8 @@ PrintResult PlotView::print(QPagedPaintDevice& device, int first, int last, int 
     return cancelled ? PrintResult::Cancelled : PrintResult::Printed;
 }
 
-PrintResult PlotView::printToPdf(const QString& path, int first, int last, int copies, int resolution)
+PrintResult PlotView::printToPdf(const QString& path, int first, int last, int copies, const QPageLayout& layout,
+                                 int resolution)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -321,7 +333,7 @@ PrintResult PlotView::printToPdf(const QString& path, int first, int last, int c
     PrintResult result;
     {
         QPdfWriter writer(&file);
-        setUpDefaultPdfPage(writer, resolution);
+        setUpPdfPage(writer, layout, resolution);
         result = print(writer, first, last, copies);
     }
     if (!file.commit())

@@ -12,6 +12,7 @@
 #include "plotter/render/pagegeometry.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 
@@ -40,12 +41,17 @@ struct PrinterPage {
 
 // The device's printable area and resolution.
 PrinterPage measurePrinter(const QPaintDevice& device);
-// The page used where there is no printer: Letter less quarter-inch margins
-// (8 x 10.5 inches), at 96 dots per inch.
+// The page of printing to PDF files where there is no printer: the paper
+// and orientation the user chose, with quarter-inch margins.
+QPageLayout pdfPageLayout(QPageSize::PageSizeId paper = QPageSize::Letter,
+                          QPageLayout::Orientation orientation = QPageLayout::Portrait);
+// The printable part of such a page at 96 dots per inch.
+PrinterPage pdfPrinterPage(const QPageLayout& layout);
+// The page used where there is no printer and no other choice was made:
+// Letter less quarter-inch margins (8 x 10.5 inches), at 96 dots per inch.
 PrinterPage defaultPrinterPage();
-// Sets a PDF writer to that page (Letter, quarter-inch margins) at the
-// given resolution, titled "Kernavo".
-void setUpDefaultPdfPage(QPdfWriter& writer, int resolution = 300);
+// Sets a PDF writer to the page at the given resolution, titled "Kernavo".
+void setUpPdfPage(QPdfWriter& writer, const QPageLayout& layout, int resolution = 300);
 
 // The colour depths the bitmap export offers, in the order of its list.
 struct BitmapDepth {
@@ -142,11 +148,12 @@ public:
     // Body height of the log in screen pixels (for the metafile export).
     double bodyPixels() const;
 
-    // Prints onto a PDF file of the default page at the given resolution.
+    // Prints onto a PDF file of the given page at the given resolution.
     // The file is written beside its final name and put in place when the
     // document is complete (a cancelled job keeps the pages printed).
     // Throws kit::IoError when the file cannot be written.
-    PrintResult printToPdf(const QString& path, int first, int last, int copies, int resolution = 300);
+    PrintResult printToPdf(const QString& path, int first, int last, int copies,
+                           const QPageLayout& layout = pdfPageLayout(), int resolution = 300);
 
 private:
     // Screen figures: the page image's resolution, scales and page size.

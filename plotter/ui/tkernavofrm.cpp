@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -231,7 +232,7 @@ bool TKernavoFrm::CheckPageSetup()
 {
     plot::PrinterPage page;
     if (m_view.pageSetupNeeded())
-        page = hasPrinter() ? plot::measurePrinter(printer()) : plot::defaultPrinterPage();
+        page = hasPrinter() ? plot::measurePrinter(printer()) : plot::pdfPrinterPage(pdfLayout());
     switch (m_view.checkPageSetup(page)) {
     case plot::PageSetupResult::Ready:
         showPageImage();
@@ -321,8 +322,9 @@ void TKernavoFrm::showCompiledLog(const QString& outputFile)
 
 void TKernavoFrm::compileFailed()
 {
-    // The compiled log the window showed was overwritten by the failed
-    // compile: nothing may read it until a compile or an open succeeds.
+    // The failed compile left the last good log in place, but it no longer
+    // matches the data just compiled: nothing is paged, printed or saved
+    // from it until a compile or an open succeeds.
     m_view.logSlot().reset();
     setLogCommandsEnabled(false);
 }
@@ -424,11 +426,26 @@ void TKernavoFrm::Print1Click(bool showDialog)
             p.setCopyCount(1);
             result = m_view.print(p, choice.firstPage, choice.lastPage, choice.copies);
         } else {
-            // No printer on this system: the pages go to a PDF file.
+            // No printer on this system: the pages go to a PDF file, chosen
+            // after the pages and copies as a printer would be.
+            PrintChoice choice{0, last, 1};
+            if (showDialog) {
+                platform::PrintRequest request;
+                request.printerName = QStringLiteral("PDF file");
+                request.minPage = 1;
+                request.maxPage = last + 1;
+                request.copies = m_copies;
+                const std::optional<platform::PrintChoice> c = platform::prompter().printDialog(request);
+                if (!c || c->copies <= 0)
+                    return;
+                choice.firstPage = std::clamp(c->fromPage - 1, 0, last);
+                choice.lastPage = std::clamp(c->toPage - 1, choice.firstPage, last);
+                choice.copies = c->copies;
+            }
             const std::optional<QString> file = askPdfFile();
             if (!file)
                 return;
-            result = m_view.printToPdf(*file, 0, last, 1);
+            result = m_view.printToPdf(*file, choice.firstPage, choice.lastPage, choice.copies, pdfLayout());
         }
         if (result == plot::PrintResult::Cancelled)
             platform::prompter().warning(plot::printAbortedMessage());
@@ -437,13 +454,24 @@ void TKernavoFrm::Print1Click(bool showDialog)
 
 void TKernavoFrm::PrintSetup1Click()
 {
-    if (!hasPrinter()) {
-        platform::prompter().information(
-            QStringLiteral("No printer is installed. Plots are printed to PDF files on Letter paper."));
-        return;
+    if (hasPrinter()) {
+        if (!runPrinterSetup(printer()))
+            return;
+    } else {
+        const std::optional<platform::PageChoice> c = platform::prompter().pageSetupDialog(m_pdfPage);
+        if (!c)
+            return;
+        m_pdfPage = *c;
     }
-    if (runPrinterSetup(printer()))
-        m_view.setPageSetupNeeded();
+    m_view.setPageSetupNeeded();
+    // The log shown is paged again on the new page at once.
+    if (m_view.hasLog() && CheckPageSetup() && CountPages())
+        ShowPage();
+}
+
+QPageLayout TKernavoFrm::pdfLayout() const
+{
+    return plot::pdfPageLayout(m_pdfPage.paper, m_pdfPage.orientation);
 }
 
 void TKernavoFrm::BMP1Click()

@@ -8,6 +8,7 @@
 // chooser below, so that tests drive the commands without a modal loop;
 // messages and file dialogs go through platform::prompter().
 
+#include "platform/prompter.h"
 #include "plotter/render/plotview.h"
 #include "plotter/ui/plotwindowlink.h"
 #include "plotter/ui/tjpegoptsfrm.h"
@@ -76,6 +77,9 @@ public:
     bool plotSaved() const { return m_plotSaved; }
     void setPlotSaved(bool saved) { m_plotSaved = saved; }
     bool hasPrinter() const;
+    // The paper and orientation of printing to PDF files (no printer).
+    const platform::PageChoice& pdfPage() const { return m_pdfPage; }
+    QPageLayout pdfLayout() const;
     // The hidden paint box: the editor's compile measures and wraps texts on it.
     platform::Canvas* measureCanvas() const;
 
@@ -143,6 +147,7 @@ private:
     // The program's window keeps its rectangle in the settings file.
     bool m_savesSettings = false;
     int m_copies = 1;
+    platform::PageChoice m_pdfPage;
     int m_depthIndex = plot::DefaultBitmapDepthIndex;
     JpegOptions m_jpeg;
 };

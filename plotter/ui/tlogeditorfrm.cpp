@@ -141,7 +141,12 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     UpdateCaptionAndStatus();
 }
 
-TLogEditorFrm::~TLogEditorFrm() = default;
+TLogEditorFrm::~TLogEditorFrm()
+{
+    // However the program ends (a close, or the event loop told to quit),
+    // the compile's working files go with the window that made them.
+    plot::RemoveInteractiveFiles();
+}
 
 QTableView* TLogEditorFrm::gridView(int pageIndex) const
 {
@@ -423,7 +428,7 @@ void TLogEditorFrm::closeEvent(QCloseEvent* event)
         return;
     }
     const QString dir = kit::ProgramDir();
-    QFile::remove(plot::InteractiveOutputFile());
+    plot::RemoveInteractiveFiles();
     const QRect g = geometry();
     plot::LogEdSettings.editorRect = plot::LogEdRect{g.top(), g.left(), g.width(), g.height()};
     try {

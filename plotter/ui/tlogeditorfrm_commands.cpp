@@ -421,8 +421,8 @@ void TLogEditorFrm::Compile1Click()
     } catch (...) {
         platform::reportCurrentException();
     }
-    // The compiled log was (partly) overwritten: the plot window must not
-    // page through it any more.
+    // The last good compiled log stays in place, but it is not the log of
+    // these data: the plot window must not page through it any more.
     if (!compiled) {
         if (outputTouched && m_plotLink)
             m_plotLink->compileFailed();

@@ -1,9 +1,13 @@
 #include "base/error.h"
 #include "kit/file_object.h"
+#include "platform/exceptionreport.h"
 #include "platform/scriptedprompter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,28 +75,123 @@ TEST(FileObject, MissingFileIsAnIoError)
     }
 }
 
-TEST(FileObject, FullDiskReportsNotEnoughSpace)
-{
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "/dev/full not present";
-    platform::ScriptedPrompter ui;
-    platform::ScopedPrompter scope(ui);
-    kit::file_object f;
-    f.FileName = QStringLiteral("/dev/full");
-    f.OpenWrite();
-    const QByteArray body(60000, 'x');
-    bool thrown = false;
-    try {
-        for (int i = 0; i < 4; ++i)
-            f.WriteRecord(1, body);
-        f.Close();
-    } catch (const kit::IoError& e) {
-        thrown = true;
-        EXPECT_EQ(e.code(), kit::IoError::WriteFailed);
+// Stands for a disk that fills up after a number of bytes.
+class FillingDisk : public kit::file_object {
+public:
+    qint64 room = 0;
+
+protected:
+    qint64 writeToDisk(const char* data, qint64 n) override
+    {
+        const qint64 fits = std::min(n, room);
+        room -= fits;
+        return fits == 0 && n > 0 ? -1 : kit::file_object::writeToDisk(data, fits);
     }
-    EXPECT_TRUE(thrown);
-    ASSERT_FALSE(ui.messages().empty());
-    EXPECT_EQ(ui.messages().front().text, QStringLiteral("Error: Not enough disk space."));
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A written file takes its name only when it is complete; the old file of
+// that name stays whole on every other road, and nothing else is left.
+TEST(FileObject, OldFileStaysUntilTheNewOneIsComplete)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("log.knv"));
+    const QByteArray old("the previous good file");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(kit::file_object&)> end;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"destroyed while open", [](kit::file_object&) {}, false},
+        {"abandoned", [](kit::file_object& f) { f.Abandon(); }, false},
+        {"closed", [](kit::file_object& f) { f.Close(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            kit::file_object f;
+            f.FileName = name;
+            f.OpenWrite();
+            for (int i = 0; i < 3; ++i)  // more than one write chunk
+                f.WriteRecord(9, QByteArray(60000, 'n'));
+            EXPECT_EQ(contents(name), old);
+            c.end(f);
+        }
+        EXPECT_EQ(contents(name) == old, !c.replaced);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("log.knv")});
+        if (c.replaced) {
+            QFile f(name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+    }
+}
+
+// A disk that fills up: "Error: Not enough disk space." once, whether it
+// fills in the middle, at the header rewrite or at the end, the old file
+// whole, and the input/output error marked as already shown so that whoever
+// catches it does not say it again.
+TEST(FileObject, FullDiskSaysSoOnceAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("full.knv"));
+    const QByteArray old("old");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const QByteArray body(60000, 'x');
+    struct Case {
+        const char* what;
+        qint64 room;
+        std::function<void(kit::file_object&)> write;
+    };
+    const Case cases[] = {
+        {"in the middle", 70000, [&](kit::file_object& f) { for (int i = 0; i < 4; ++i) f.WriteRecord(1, body); }},
+        {"at the last bytes", 5, [&](kit::file_object& f) { f.WriteRecord(1, QByteArray(10, 'y')); }},
+        {"at the header rewrite", 65536,
+         [&](kit::file_object& f) {
+             f.WriteRecord(1, QByteArray(65532, 'y'));
+             f.OverwriteAt(0, QByteArray(4, 'h'));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ScriptedPrompter ui;
+        platform::ScopedPrompter scope(ui);
+        {
+            FillingDisk f;
+            f.room = c.room;
+            f.FileName = name;
+            f.OpenWrite();
+            try {
+                c.write(f);
+                f.Close();
+                ADD_FAILURE() << "no error";
+            } catch (const kit::IoError& e) {
+                EXPECT_EQ(e.code(), kit::IoError::WriteFailed);
+                EXPECT_TRUE(e.shown());
+                platform::reportCurrentException();
+            }
+            f.Close();  // nothing more to say after the failure
+        }
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages().front().text, QStringLiteral("Error: Not enough disk space."));
+        EXPECT_EQ(contents(name), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.knv")});
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,20 @@ inline int pdfPages(const QString& pdf)
         if (line.startsWith("Pages:"))
             return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// The first page's size in points as pdfinfo reads it ("Page size: w x h
+// pts"); empty when pdfinfo is missing or fails.
+inline QSizeF pdfPageSize(const QString& pdf)
+{
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    for (const QByteArray& line : info.out.split('\n'))
+        if (line.startsWith("Page size:")) {
+            const QList<QByteArray> words = line.mid(10).simplified().split(' ');
+            if (words.size() >= 3 && words[1] == "x")
+                return QSizeF(words[0].toDouble(), words[2].toDouble());
+        }
+    return QSizeF();
 }
 
 inline bool haveTool(const QString& tool)

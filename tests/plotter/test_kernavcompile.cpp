@@ -1,5 +1,6 @@
 #include "compilefixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,16 +45,32 @@ TEST(KernavCompileTool, CompilesOrReportsTheErrorWithItsPlace)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList records = listKnv(f.readAll());
+    const QByteArray goodLog = f.readAll();
+    f.close();
+    const QStringList records = listKnv(goodLog);
     EXPECT_TRUE(records.contains(QStringLiteral("Line 1.5 20 1.5 -80")));
+    // Compiled logs and anything a write could leave beside them.
+    const auto logFiles = [&] { return QDir(fx.dir.path()).entryList({QStringLiteral("*.knv*")}, QDir::Files | QDir::Hidden); };
 
     const QString bad = fx.writeData("SETUP: 0 -100 0 0 0\r\nCURVE: G\r\n1 2\r\nEND-DATA:\r\nLTIH: x\r\n");
     r = runTool(QStringList{QStringLiteral("--data"), bad} + common);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("error 16: Bad command block type name."))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("line 5, section \"LTIH: x\", row 0, column -1"))) << r.err.toStdString();
+    // A failed compile leaves the last good log whole, and nothing else.
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), goodLog);
     f.close();
-    EXPECT_FALSE(QFileInfo::exists(out)) << "a failed compile leaves no half-written log";
+    EXPECT_EQ(logFiles(), QStringList{QStringLiteral("tool.knv")});
+
+    // A data file that cannot be opened: no unfinished log at a new name.
+    const QString fresh = fx.dir.filePath(QStringLiteral("fresh.knv"));
+    QStringList freshArgs = QStringList{QStringLiteral("--data"), fx.dir.filePath(QStringLiteral("missing.dat"))} + common;
+    freshArgs.last() = fresh;
+    r = runTool(freshArgs);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(fresh)) << "a compile that never started leaves no log";
+    EXPECT_EQ(logFiles(), QStringList{QStringLiteral("tool.knv")});
 
     r = runTool({QStringLiteral("--data"), good, QStringLiteral("--bogus"), QStringLiteral("1")});
     EXPECT_EQ(r.exitCode, 2);

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -495,7 +496,10 @@ TEST(LogMetafile, ScratchLogIsGoneWhenTheReplayFails)
     rq.pageHeightInches = 2;
     EXPECT_THROW(ExportLogMetafile(rq, settings), kit::Error);
     EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
-    EXPECT_FALSE(QFile::exists(rq.targetFile));
+    // The failed export leaves the older one whole and nothing beside it.
+    EXPECT_EQ(readAll(rq.targetFile), QByteArray("an older export"));
+    EXPECT_EQ(QDir(QFileInfo(rq.targetFile).path()).entryList({QStringLiteral("cut.wmf*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("cut.wmf")});
 }
 
 TEST(LogMetafile, ForeignFileIsReportedOnceAndNothingIsWritten)

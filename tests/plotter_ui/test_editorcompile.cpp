@@ -22,6 +22,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QImage>
 #include <QAction>
@@ -557,6 +558,37 @@ TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(QFile::exists(plot::InteractiveOutputFile()));
     EXPECT_TRUE(QFile::exists(plot::logEdSettingsPath(kit::ProgramDir())));
+}
+
+// A failed compile leaves the compiled log of the last good one whole (the
+// plot window may still read it), and the working files go when the
+// program ends, however it ends.
+TEST_F(EditorRoad, FailedCompileKeepsTheLastLogAndTheEndRemovesTheWorkFiles)
+{
+    const QString output = plot::InteractiveOutputFile();
+    {
+        auto w = editor(SamplePath);
+        w->Compile1Click();
+        ASSERT_TRUE(QFile::exists(output));
+        QFile f(output);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray good = f.readAll();
+        f.close();
+
+        plot::LogEdSettings.keywordFile = m_dir.filePath("missing.key");
+        ui.clear();
+        w->Compile1Click();
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_EQ(ui.messages().back().kind, platform::MessageKind::Error);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), good);
+        f.close();
+        EXPECT_EQ(QDir(kit::ProgramDir()).entryList({"~Kernav*"}, QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(output).fileName()});
+        // The event loop told to quit ends the program without closing the window.
+    }
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_FALSE(QFile::exists(plot::InteractiveDataFile()));
 }
 
 TEST_F(EditorRoad, SecondStartSwitchesOrRunsBeside)

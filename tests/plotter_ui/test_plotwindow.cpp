@@ -10,6 +10,7 @@
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
+#include "plotter/render/kerno_object.h"
 #include "plotter/ui/tbmpoptionfrm.h"
 #include "plotter/ui/tgotodlg.h"
 #include "plotter/ui/tjpegoptsfrm.h"
@@ -280,20 +281,42 @@ TEST_F(PlotWindowTest, AFailedCompileDisablesTheLogCommandsUntilALogIsShown)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 }
 
+// Without a printer the pages go to a PDF file: the print dialog first
+// (pages and copies, through the prompter), then the file name.
 TEST_F(PlotWindowTest, PrintsToAPdfFileWithoutAPrinter)
 {
     openSample();
     w->choosePrint = [](QPrinter&, int, int) -> std::optional<TKernavoFrm::PrintChoice> {
-        ADD_FAILURE() << "no printer: no print dialog";
+        ADD_FAILURE() << "no printer: the printer's own dialog has nothing to show";
         return std::nullopt;
     };
     const QString pdf = tmp.filePath(QStringLiteral("plot"));
+    ui.queuePrintChoice(platform::PrintChoice{2, 2, 3});
     ui.queueFileName(pdf);
     w->Print1Click();
-    EXPECT_TRUE(QFile::exists(pdf + QStringLiteral(".pdf")));
+    ASSERT_EQ(ui.printRequests().size(), 1u);
+    EXPECT_EQ(ui.printRequests()[0].printerName, QStringLiteral("PDF file"));
+    EXPECT_EQ(ui.printRequests()[0].minPage, 1);
+    EXPECT_EQ(ui.printRequests()[0].maxPage, 2);
+    EXPECT_EQ(ui.printRequests()[0].copies, 1);
+    EXPECT_EQ(ui.fileRequests().back().title, QStringLiteral("Print to PDF File"));
+    ASSERT_TRUE(QFile::exists(pdf + QStringLiteral(".pdf")));
     EXPECT_TRUE(ui.messages().empty());
+    if (testfix::haveTool(QStringLiteral("pdfinfo"))) {
+        EXPECT_EQ(testfix::pdfPages(pdf + QStringLiteral(".pdf")), 3);  // page 2, three times
+        const QSizeF size = testfix::pdfPageSize(pdf + QStringLiteral(".pdf"));
+        EXPECT_NEAR(size.width(), 612, 0.5);  // Letter until Print Setup says otherwise
+        EXPECT_NEAR(size.height(), 792, 0.5);
+    }
+
+    // Cancelled in the print dialog: no file name asked, nothing printed.
+    const size_t fileDialogs = ui.fileRequests().size();
+    ui.queuePrintChoice(std::nullopt);
+    w->Print1Click();
+    EXPECT_EQ(ui.fileRequests().size(), fileDialogs);
 
     // Cancelled while printing and confirmed: said so after the document ended.
+    ui.queuePrintChoice(platform::PrintChoice{1, 2, 1});
     ui.queueFileName(tmp.filePath(QStringLiteral("cancelled.pdf")));
     ui.queueAnswer(platform::Answer::Yes);
     kit::SetCancelRequested(true);
@@ -304,9 +327,72 @@ TEST_F(PlotWindowTest, PrintsToAPdfFileWithoutAPrinter)
 
     // The file dialog cancelled: nothing printed, nothing said.
     ui.clear();
+    ui.queuePrintChoice(platform::PrintChoice{1, 2, 1});
     ui.queueFileName(std::nullopt);
     w->Print1Click();
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// Print Setup without a printer chooses the PDF paper and orientation; the
+// log shown is paged again on that page at once, and printing follows it.
+TEST_F(PlotWindowTest, PrintSetupChoosesThePdfPaperAndThePagesFollow)
+{
+    openSample();
+    ASSERT_EQ(shownImage().size(), QSize(768, 1008));  // Letter less the margins
+    ASSERT_EQ(w->PagePNL->text(), QStringLiteral("1 of 2"));
+
+    // Cancel changes nothing.
+    ui.queuePageChoice(std::nullopt);
+    w->PrintSetup1Click();
+    EXPECT_EQ(shownImage().size(), QSize(768, 1008));
+
+    struct Case {
+        const char* what;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        QSize image;       // the page at 96 pixels per inch, less quarter-inch margins
+        QSizeF pdfPoints;  // the whole sheet
+        int pages;
+    };
+    const Case cases[] = {
+        {"A4 landscape", QPageSize::A4, QPageLayout::Landscape, {1074, 746}, {841.89, 595.28}, 2},
+        {"A5 landscape", QPageSize::A5, QPageLayout::Landscape, {746, 512}, {595.28, 419.53}, 3},
+        {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, {746, 1074}, {595.28, 841.89}, 2},
+        {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, {1008, 768}, {792, 612}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        ui.queuePageChoice(platform::PageChoice{c.paper, c.orientation});
+        w->PrintSetup1Click();
+        ASSERT_EQ(ui.pageSetupRequests().size(), 1u);
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_EQ(shownImage().size(), c.image);
+        // The renderer pages on the new sheet; a short one holds less of the log.
+        const int pages = w->view().lastPage() + 1;
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(w->PagePNL->text(), QStringLiteral("1 of %1").arg(pages));
+        EXPECT_EQ(w->view().renderer()->PageHeight, c.image.height());
+        EXPECT_EQ(w->view().renderer()->PageWidth, c.image.width());
+        EXPECT_GT(testfix::inkCount(shownImage()), 1000);
+
+        const QString pdf = tmp.filePath(QStringLiteral("setup.pdf"));
+        ui.queuePrintChoice(platform::PrintChoice{1, pages, 1});
+        ui.queueFileName(pdf);
+        w->Print1Click();
+        EXPECT_EQ(ui.printRequests().back().maxPage, pages);
+        if (testfix::haveTool(QStringLiteral("pdfinfo"))) {
+            EXPECT_EQ(testfix::pdfPages(pdf), pages);
+            const QSizeF size = testfix::pdfPageSize(pdf);
+            EXPECT_NEAR(size.width(), c.pdfPoints.width(), 0.5);
+            EXPECT_NEAR(size.height(), c.pdfPoints.height(), 0.5);
+        }
+    }
+    // The dialog starts from the last choice.
+    ui.queuePageChoice(std::nullopt);
+    w->PrintSetup1Click();
+    EXPECT_EQ(ui.pageSetupRequests().back().paper, QPageSize::Letter);
+    EXPECT_EQ(ui.pageSetupRequests().back().orientation, QPageLayout::Landscape);
 }
 
 TEST_F(PlotWindowTest, PrintsThePagesAndCopiesChosenInThePrintDialog)

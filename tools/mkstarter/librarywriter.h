@@ -11,7 +11,9 @@
 
 #include <QFile>
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace starter {
 
@@ -32,8 +34,11 @@ inline void createEmpty(const QString& path)
 
 inline void replaceTarget(const QString& built, const QString& target)
 {
-    QFile::remove(target);
-    if (!QFile::rename(built, target))
+    // rename() puts the new library in place in one step: a reader never
+    // finds the name missing or half written.
+    std::error_code ec;
+    std::filesystem::rename(built.toStdString(), target.toStdString(), ec);
+    if (ec)
         throw kit::IoError(kit::IoError::WriteFailed, target, QStringLiteral("cannot rename %1 to %2").arg(built, target));
 }
 

@@ -5,9 +5,9 @@
 
 #include "base/error.h"
 #include "platform/codepage.h"
+#include "platform/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace starter {
 
@@ -25,9 +25,7 @@ inline QByteArray shippedTextBytes(const QByteArray& utf8)
 
 inline void writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("cannot write %1").arg(path));
+    platform::saveFile(path, bytes);
 }
 
 inline void writeShippedText(const QString& source, const QString& target)

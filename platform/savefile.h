@@ -1,0 +1,22 @@
+#pragma once
+// The one road by which the programs put a file in place of a user's file:
+// the bytes go to a temporary file in the target's folder, which takes the
+// target's name only once every byte is on the disk. A failed write leaves
+// the old file whole and nothing new behind.
+
+#include <QByteArray>
+#include <QString>
+
+class QImage;
+
+namespace platform {
+
+// Throws kit::IoError (access denied when the file cannot be created, write
+// failed when the bytes do not all arrive); what is meant by the file is
+// named in the message, "the format file" for instance, or nothing.
+void saveFile(const QString& path, const QByteArray& bytes, const QString& what = QString());
+
+// An image in one of Qt's formats ("PNG") through saveFile.
+void saveImage(const QString& path, const QImage& image, const char* format);
+
+}  // namespace platform

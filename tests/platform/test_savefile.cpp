@@ -1,0 +1,63 @@
+// The one road to a user's file: every writer of the platform layer puts
+// its file in place whole or not at all.
+
+#include "base/error.h"
+#include "platform/bmpio.h"
+#include "platform/jpegio.h"
+#include "platform/savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(SaveFile, ReplacesWholeOrLeavesTheOldFile)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> write;
+    };
+    const Case cases[] = {
+        {"bytes", [](const QString& p) { platform::saveFile(p, QByteArray("new bytes")); }},
+        {"PNG", [&](const QString& p) { platform::saveImage(p, image, "PNG"); }},
+        {"BMP", [&](const QString& p) { platform::writeBmp(p, image, 4); }},
+        {"JPEG", [&](const QString& p) { platform::writeJpeg(p, image, 80, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("out.x"));
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        c.write(target);
+        EXPECT_NE(contents(target), QByteArray("old"));
+        EXPECT_GT(contents(target).size(), 3);
+
+        // A folder that is not there: an input/output error, nothing made.
+        const QString lost = dir.filePath(QStringLiteral("gone/out.x"));
+        EXPECT_THROW(c.write(lost), kit::IoError);
+        EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("gone"))).exists());
+        // A name that is a folder stays a folder.
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        EXPECT_THROW(c.write(dir.filePath(QStringLiteral("folder"))), kit::IoError);
+        EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder"))).exists());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.x")});
+    }
+}
+
+}  // namespace
