@@ -38,11 +38,6 @@ ClipResult ClipInterval(double top, double bottom, double pt, double pb)
     return ClipResult::Outside;
 }
 
-const std::array<const char*, 12> BlockKeywords = {
-    "LITH:",        "HISTOGRAM:",  "CURVE:",          "FILLBAR:", "WELL-COLUMN:", "TEXT-COLUMN:",
-    "EDIT-TEXT:",   "MULTICURVE:", "MULTIHISTOGRAM:", "BITMAP:",  "PERCENT:",     "SYMBOL-COLUMN:",
-};
-
 int keptEntityCapacity(int kind)
 {
     switch (kind) {
@@ -94,10 +89,11 @@ BlockLine CompileState::CheckBlockLine()
     const QString upper = asciiUpper(scanner.line());
     if (upper.contains(QLatin1String("END-DATA:")))
         return BlockLine::End;
-    // MULTICURVE: and MULTIHISTOGRAM: are found through the texts they contain.
-    static const char* const headings[] = {"END-LOG:", "LITH:",    "SETUP:",        "EDIT-TEXT:",
-                                           "CURVE:",   "HISTOGRAM:", "FILLBAR:",    "TEXT-COLUMN:",
-                                           "PERCENT:", "SYMBOL-COLUMN:", "BITMAP:", "WELL-COLUMN:"};
+    // MULTICURVE: and MULTIHISTOGRAM: are found through the texts they
+    // contain. BITMAP: and WELL-COLUMN: are not headings here: a block left
+    // open before them reads them as a row, whose values then fail.
+    static const char* const headings[] = {"END-LOG:", "LITH:",      "SETUP:",   "EDIT-TEXT:",   "CURVE:",
+                                           "HISTOGRAM:", "FILLBAR:", "TEXT-COLUMN:", "PERCENT:", "SYMBOL-COLUMN:"};
     bool heading = false;
     for (const char* h : headings)
         if (upper.contains(QLatin1String(h))) {

@@ -43,6 +43,8 @@ void ScheduleScreenshots(TLogEditorFrm& editor, QWidget& plotWindow, const QStri
     QDir().mkpath(folder);
     const QDir dir(folder);
     editor.dialogs().depth = [](int) { return true; };
+    // The options dialog that a missing format file opens is cancelled.
+    editor.dialogs().options = [](int) { return false; };
     QTimer::singleShot(1500, &editor, [&editor, &plotWindow, dir] {
         editor.grab().save(dir.filePath(QStringLiteral("editor.png")));
         editor.Compile1Click();

@@ -134,10 +134,10 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
                 EXPECT_GT(t, b);
                 lastBase = b;
                 ++intervals;
-                const QString keyword = s.uncutRest().section('^', 0, 0).trimmed().toUpper();
+                const QString keyword = s.line().section('^', 0, 0).trimmed().toUpper();
                 EXPECT_TRUE(keywords.count(keyword)) << "no pattern for " << qPrintable(keyword);
                 int continuation = 0;
-                while (!s.uncutRest().contains('^')) {
+                while (!s.line().contains('^')) {
                     s.ReadLine();
                     ASSERT_LE(++continuation, 20) << "description without its terminator";
                 }
