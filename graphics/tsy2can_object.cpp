@@ -34,13 +34,11 @@ int roundHalfEven(double v)
     return roundClamped(v);
 }
 
-// Font heights are kept within what a device font can be: a damaged size
-// would otherwise ask the font system for a glyph a million pixels tall.
-constexpr int MaxFontHeight = 32767;
-
-int boundedHeight(int h)
+// Font heights are kept within what a page can show: a damaged size would
+// otherwise ask the font system for a glyph a million pixels tall.
+int boundedHeight(int h, const platform::Canvas& c)
 {
-    return std::clamp(h, -MaxFontHeight, MaxFontHeight);
+    return platform::boundedFontHeight(h, c.dpiY());
 }
 
 // Tiles beyond this count are not drawn: a pattern whose steps are tiny
@@ -216,7 +214,7 @@ void tsy2can_object::SetFont(const QString& name, int height, std::uint8_t style
 {
     platform::Font f = canvas().font();
     f.face = name;
-    f.height = height;
+    f.height = boundedHeight(height, canvas());
     platform::applyFontStyle(f, style);
     canvas().setFont(f);
 }
@@ -264,7 +262,7 @@ void tsy2can_object::DrawAngledText(int angle, std::uint8_t anchor, const QStrin
     int rx = MapX(x), ry = MapY(y);
     platform::Font font = c.font();
     auto setHeight = [&](int h) {
-        font.height = boundedHeight(h);
+        font.height = boundedHeight(h, c);
         c.setFont(font);
     };
     auto setPoints = [&](double points) { setHeight(platform::fontHeightForPoints(roundHalfEven(points), c.dpiY())); };
@@ -348,8 +346,8 @@ void tsy2can_object::DrawAlignedText(int angle, std::uint8_t alignment, const QS
     platform::Font font = saved;
     font.escapement = roundHalfEven((90.0 - angle) * 10.0);
     font.orientation = 0;
-    font.height = boundedHeight(std::max(1, roundHalfEven(height * YUnitsPerInch / f)));
-    font.width = boundedHeight(roundHalfEven(widthFactor * font.height));
+    font.height = boundedHeight(std::max(1, roundHalfEven(height * YUnitsPerInch / f)), c);
+    font.width = boundedHeight(roundHalfEven(widthFactor * font.height), c);
     c.setFont(font);
 
     unsigned flags = 0;
@@ -381,7 +379,7 @@ void tsy2can_object::DrawBoxText(int hAlign, int vAlign, const QString& text, st
     if (w <= 0 || h <= 0)
         return;
     platform::Font font = c.font();
-    font.height = boundedHeight(h);
+    font.height = boundedHeight(h, c);
     c.setFont(font);
     platform::Size ext = c.textExtent(text);
     while (ext.cx > w) {

@@ -10,7 +10,24 @@ namespace gfx {
 
 namespace {
 
-constexpr int MaxTicksPerSide = 10000;
+// More ticks than this on one side cannot be told apart on any page; such
+// an axis draws its frame only.
+constexpr double MaxTicksPerSide = 500;
+
+// How many steps lie between lo and hi, or -1 when a side could not show
+// them: no step, too many ticks, or a step too small to move a value of
+// this size (adding it would leave the value where it was).
+double stepCount(double lo, double hi, double step)
+{
+    if (!(step > 0) || !std::isfinite(lo) || !std::isfinite(hi))
+        return -1;
+    const double n = std::floor((hi - lo) / step + 1e-9);
+    if (!(n >= 0) || n > MaxTicksPerSide)
+        return -1;
+    if (lo + step == lo || hi + step == hi)
+        return -1;
+    return n;
+}
 
 struct Scale {
     double lo = 0, hi = 0;         // widened label range
@@ -36,6 +53,8 @@ Scale makeScale(double vmin, double vmax, double start, double extent, bool auto
         s.lo -= s.major;
         s.hi += s.major;
     }
+    if (stepCount(s.lo, s.hi, s.minor) < 0 || stepCount(s.lo, s.hi, s.major) < 0)
+        s.minor = s.major = 0;  // frame only
     s.decimals = kit::DecimalsForRange(s.hi, s.lo);
     s.origin = start;
     s.from = vmin;
@@ -44,16 +63,14 @@ Scale makeScale(double vmin, double vmax, double start, double extent, bool auto
     return s;
 }
 
-// Calls f for every value lo, lo + step, ... up to hi; nothing when the
-// step cannot get there in a bounded number of steps.
+// Calls f for every value lo, lo + step, ... up to hi. Each value is
+// computed from lo, so rounding cannot pile up or stall the walk.
 template <typename F>
 void forEachValue(double lo, double hi, double step, F f)
 {
-    if (!(step > 0) || (hi - lo) / step > MaxTicksPerSide)
-        return;
-    int n = 0;
-    for (double v = lo; v <= hi + step * 1e-9 && n <= MaxTicksPerSide + 1; v += step, ++n)
-        f(v);
+    const double n = stepCount(lo, hi, step);
+    for (int k = 0; k <= n; ++k)
+        f(lo + k * step);
 }
 
 bool within(double p, double a, double b)

@@ -30,7 +30,8 @@ struct AxisPainter {
 // Draws the sides in the order left, right, bottom, top: each its border
 // line, its minor ticks, its major ticks and its labels. Ticks point into
 // the frame; labels stand outside it. Intervals of zero or less, or so
-// small that a side would get more than 10,000 ticks, draw no ticks.
+// small that a side would get more than 500 ticks or that they would not
+// move values of the range's size, draw the frame only.
 void drawAxisFrame(const AxisFrame& frame, const AxisPainter& painter);
 
 }  // namespace gfx

@@ -75,6 +75,7 @@ void SetProgramDirs()
     if (path.isEmpty())
         path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     SetProgramDirsFrom(path);
+    folders().workDir = folders().programDir;
 }
 
 void SetProgramFolder(const QString& folder, const QString& exeBaseName)

@@ -15,7 +15,9 @@ const QString& WorkDir();
 // The executable's file name without folder and extension.
 const QString& ExeBaseName();
 
-// Computes ProgramDir and ExeBaseName from the running executable.
+// Computes ProgramDir and ExeBaseName from the running executable, and
+// makes the program folder the work folder. Tools call it first, so that
+// they find the error table and the libraries from any current folder.
 void SetProgramDirs();
 // The same from a given executable path.
 void SetProgramDirsFrom(const QString& exePath);

@@ -39,6 +39,12 @@ int fontHeightForPoints(int points, int dpi)
     return -int(std::lround(double(points) * dpi / 72.0));
 }
 
+int boundedFontHeight(int height, int dpi)
+{
+    const int limit = std::max(1, -fontHeightForPoints(MaxFontPoints, std::max(1, dpi)));
+    return std::clamp(height, -limit, limit);
+}
+
 int pointsForFontHeight(int height, int dpi)
 {
     if (dpi <= 0)

@@ -34,6 +34,12 @@ FontMetrics canvasFontMetrics(const QFont& f, const QFontMetrics& fm);
 
 // GDI's height of a font of the given point size: -MulDiv(points, dpi, 72).
 int fontHeightForPoints(int points, int dpi);
+// Largest font drawn: 1,000 points at the device's resolution. Bigger sizes
+// come only from damaged files, and the font system builds a font engine
+// for each, which takes seconds at tens of thousands of points.
+inline constexpr int MaxFontPoints = 1000;
+// height (either sign) brought within MaxFontPoints at dpi; 0 stays 0.
+int boundedFontHeight(int height, int dpi);
 // Point size of a font height (either sign) at dpi, rounded.
 int pointsForFontHeight(int height, int dpi);
 

@@ -3,6 +3,7 @@
 // compiling are written (no new date line), so that round trips can be
 // checked on any file.
 
+#include "kit/programdirs.h"
 #include "base/error.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/datafile/datadocument.h"
@@ -47,6 +48,7 @@ QChar settingsTerminator()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    kit::SetProgramDirs();
     QStringList args = app.arguments().mid(1);
     if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
         std::fputs(Help, stdout);

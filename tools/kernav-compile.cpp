@@ -41,6 +41,7 @@
 #include "plotter/batch/compilebatchitem.h"
 #include "plotter/batch/datafiledepths.h"
 #include "plotter/batch/tbatchrec.h"
+#include "kit/programdirs.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/render/logmf_object.h"
@@ -65,6 +66,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,6 +107,22 @@ void printMessages(const platform::ScriptedPrompter& p)
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
+}
+
+// True when both names lead to one existing file, through links, "..",
+// or a second hard link.
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    if (!fa.exists() || !fb.exists())
+        return false;
+    if (fa.canonicalFilePath() == fb.canonicalFilePath())
+        return true;
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -292,6 +310,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
+    kit::SetProgramDirs();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     plot::TLogEdSettings settings = plot::DefaultLogEdSettings(programDir);
@@ -372,6 +391,19 @@ int main(int argc, char** argv)
         usage();
         return 2;
     }
+    // An output over an input would destroy the input: a failed compile
+    // removes its output, and the exports overwrite theirs.
+    const std::pair<const char*, QString> outputs[] = {{"--out", outFile},    {"--png", pngFile},
+                                                       {"--wmf", wmfFile},    {"--bmp", exports.bmp},
+                                                       {"--jpeg", exports.jpeg}, {"--pdf", exports.pdf}};
+    const QString inputs[] = {dataFile, settings.formatFile, settings.keywordFile, settings.patternLibrary,
+                              settings.symbolLibrary};
+    for (const auto& [option, output] : outputs)
+        for (const QString& input : inputs)
+            if (sameFile(output, input)) {
+                std::fprintf(stderr, "kernav-compile: %s %s is an input file\n", option, qPrintable(output));
+                return 2;
+            }
     if (!topGiven || !bottomGiven) {
         try {
             const plot::DataFileDepths depths = plot::ReadDataFileDepths(dataFile);

@@ -1,6 +1,7 @@
 // knvdump FILE: lists the records of a compiled log (".knv"), one line per
 // record, for comparing compiled output with reviewed golden files.
 
+#include "kit/programdirs.h"
 #include "plotter/compiledlog/knvdump.h"
 
 #include <QFile>
@@ -36,6 +37,7 @@ const char* const Help =
 
 int main(int argc, char** argv)
 {
+    kit::SetProgramDirs();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
         return 0;

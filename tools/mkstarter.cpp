@@ -10,6 +10,7 @@
 // Each source names its own syntax in its opening comment. A mistake in a
 // source stops the build with the file, the line and what is wrong.
 
+#include "kit/programdirs.h"
 #include "tools/mkstarter/formatwriter.h"
 #include "tools/mkstarter/keywords.h"
 #include "tools/mkstarter/librarywriter.h"
@@ -38,6 +39,7 @@ int usage()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    kit::SetProgramDirs();
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();

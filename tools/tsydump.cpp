@@ -1,6 +1,7 @@
 // tsydump FILE: lists the records of a TSY vector graphics file, one line
 // per record with its offset, code, name, length and fields (reals in full).
 
+#include "kit/programdirs.h"
 #include "graphics/tsyrecords.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    kit::SetProgramDirs();
     if (argc != 2) {
         std::fprintf(stderr, "usage: tsydump FILE\n");
         return 2;

@@ -4,6 +4,7 @@
 // taken from the program folder, wherever the tool is started from.
 // Messages that the replay would show are printed instead.
 
+#include "kit/programdirs.h"
 #include "graphics/tsyimage.h"
 #include "base/error.h"
 #include "kit/programdirs.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         std::printf("usage: tsyrender IN.tsy OUT.png [WIDTH]\n");
         return 0;
     }
+    kit::SetProgramDirs();
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: tsyrender IN.tsy OUT.png [WIDTH]\n");
         return 2;

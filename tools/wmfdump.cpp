@@ -2,6 +2,7 @@
 // record name, size in 16-bit words, then the parameters as signed 16-bit
 // words (texts and face names also as text).
 
+#include "kit/programdirs.h"
 #include "base/error.h"
 #include "platform/codepage.h"
 #include "platform/wmfplayer.h"
@@ -57,6 +58,7 @@ QString recordText(const MetafileRecord& rec)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    kit::SetProgramDirs();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app.arguments();

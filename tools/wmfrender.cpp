@@ -2,8 +2,11 @@
 // on a white ground. WIDTH in pixels (default: the picture's own size at 96
 // pixels per inch, or its frame in units when it has no placeable header);
 // the height keeps the picture's proportions. OUT may end in .png, .bmp or
-// .jpg.
+// .jpg. An image beyond 16 million pixels (or 20000 on a side) is drawn
+// smaller, in the same proportions, and says so on standard error: a
+// picture's frame is read from the file and may ask for gigabytes.
 
+#include "kit/programdirs.h"
 #include "base/error.h"
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -22,6 +26,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    kit::SetProgramDirs();
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() < 3 || args.size() > 4) {
@@ -54,8 +59,14 @@ int main(int argc, char** argv)
                 return 2;
             }
         }
-        width = std::clamp(width, 1, 20000);
-        const int height = std::clamp(int(std::lround(h * width / w)), 1, 20000);
+        constexpr double MaxSide = 20000, MaxPixels = 16e6;
+        double fullW = width, fullH = h * width / w;
+        const double shrink = std::min({1.0, MaxSide / fullW, MaxSide / fullH, std::sqrt(MaxPixels / (fullW * fullH))});
+        width = std::max(1, int(std::floor(fullW * shrink)));
+        const int height = std::max(1, int(std::floor(fullH * shrink)));
+        if (shrink < 1.0)
+            err << "wmfrender: the picture's " << qint64(std::llround(fullW)) << " x " << qint64(std::llround(fullH))
+                << " pixels are too many; drawn at " << width << " x " << height << "\n";
         QImage img(width, height, QImage::Format_RGB32);
         img.fill(Qt::white);
         PlayResult result;

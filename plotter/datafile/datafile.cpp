@@ -177,20 +177,20 @@ public:
     }
 
 private:
+    // A line ends at LF, CR LF or a lone CR, as the compiler reads it.
     void splitLines()
     {
         const QStringView all(m_text);
+        const qsizetype size = all.size();
         qsizetype start = 0;
-        while (start < all.size()) {
-            qsizetype end = all.indexOf(QLatin1Char('\n'), start);
-            const qsizetype next = end < 0 ? all.size() : end + 1;
-            if (end < 0)
-                end = all.size();
-            qsizetype stop = end;
-            if (stop > start && all[stop - 1] == QLatin1Char('\r'))
-                --stop;
-            m_lines.push_back(all.mid(start, stop - start));
-            start = next;
+        while (start < size) {
+            qsizetype end = start;
+            while (end < size && all[end] != QLatin1Char('\n') && all[end] != QLatin1Char('\r'))
+                ++end;
+            m_lines.push_back(all.mid(start, end - start));
+            start = end + 1;
+            if (end + 1 < size && all[end] == QLatin1Char('\r') && all[end + 1] == QLatin1Char('\n'))
+                ++start;
         }
     }
 

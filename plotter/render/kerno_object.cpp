@@ -30,7 +30,6 @@ int roundToDevice(double v)
 namespace {
 
 constexpr int BodyYLimit = 10000;
-constexpr int MaxFontHeight = 32767;
 // Tiles drawn for one box at most: a pattern with tiny steps on a huge box
 // must not stall the page.
 constexpr double MaxTiles = 4.0e6;
@@ -206,8 +205,8 @@ void kerno_object::SetFont(const QByteArray& name, std::int32_t size, std::uint8
 {
     platform::Font f = canvas().font();
     f.face = text1252(name);
-    f.height = std::clamp(platform::fontHeightForPoints(std::clamp(size, -10000, 10000), PixelsPerInch),
-                          -MaxFontHeight, MaxFontHeight);
+    f.height = platform::boundedFontHeight(
+        platform::fontHeightForPoints(std::clamp(size, -10000, 10000), PixelsPerInch), PixelsPerInch);
     platform::applyFontStyle(f, style);
     canvas().setFont(f);
 }
@@ -545,7 +544,7 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
     int px = MapX(x), py = MapY(y);
     auto setHeight = [&](int h) {
         platform::Font f = c.font();
-        f.height = std::clamp(h, -MaxFontHeight, MaxFontHeight);
+        f.height = platform::boundedFontHeight(h, PixelsPerInch);
         c.setFont(f);
     };
     auto setPoints = [&](double points) {

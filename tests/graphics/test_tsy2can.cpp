@@ -459,6 +459,18 @@ TEST_F(CanvasRender, RenderToolReportsDamageAndWritesImages)
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_FALSE(p.readAllStandardError().isEmpty());
+
+    // Started from another folder, the tool still finds the error table
+    // beside itself: the message is the table's, not the missing-table text.
+    tsytest::writeBytes(path(), QByteArray("not a graphics file at all, just text"));
+    QProcess elsewhere;
+    elsewhere.setWorkingDirectory(m_dir.path());
+    elsewhere.start(tool, {path(), png});
+    ASSERT_TRUE(elsewhere.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(elsewhere.readAllStandardError());
+    EXPECT_EQ(elsewhere.exitCode(), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("Not a graphics file"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("cannot be properly accessed"))) << err.toStdString();
 }
 
 TEST_F(CanvasRender, RenderToolTakesTheLibrariesFromItsOwnFolder)
@@ -496,6 +508,27 @@ TEST_F(CanvasRender, RenderToolTakesTheLibrariesFromItsOwnFolder)
 }  // namespace
 
 namespace {
+
+// Font sizes from a damaged file stay within 1,000 points (1,333 pixels at
+// the recording canvas's 96 per inch): the font system takes seconds to
+// build a font of tens of thousands of points.
+TEST_F(CanvasRender, DamagedFontSizesAreBounded)
+{
+    write([](gfx::g_object& g) {
+        g.WriteFont(QStringLiteral("Arial"), 32000, 0);
+        g.WriteText(QStringLiteral("font record"), 1, 1);
+        g.WriteAngledText(0, 3, 1, 1, 0, 34915, QStringLiteral("points"));
+        g.WriteAngledText(90, 1, 1, 1, 0, 1e6, QStringLiteral("units"));
+        g.WriteAlignedText(90, 121, 2, 6, 0, 1e6, 0.75, false, QStringLiteral("aligned"));
+    });
+    const QStringList fonts = render().filter(QStringLiteral("setFont"));
+    ASSERT_GE(fonts.size(), 4);
+    for (const QString& f : fonts) {
+        const int height = f.section(QLatin1Char(' '), 2, 2).toInt();
+        EXPECT_LE(std::abs(height), 1333) << f.toStdString();
+        EXPECT_LE(std::abs(f.section(QLatin1Char(' '), 3, 3).toInt()), 1333) << f.toStdString();
+    }
+}
 
 // Random damage to a file of every record kind: each replay onto a real
 // image either finishes or ends with kit::Error, and never hangs.

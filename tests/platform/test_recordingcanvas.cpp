@@ -75,6 +75,36 @@ TEST(RecordingCanvas, SaveRestoreKeepsStateAndClip)
     EXPECT_EQ(c.clipBox(), (Rect{0, 10, 20, 40}));
 }
 
+// Clip polygons reaching a billion pixels beyond the device (what a point
+// at 1e15 becomes) are cut to the device first: the region keeps the same
+// pixels inside it, under either fill rule, and holds no more.
+TEST(RecordingCanvas, ClipPolygonFarOutsideTheDevice)
+{
+    constexpr int Far = 1 << 30;
+    RecordingCanvas c(Rect{0, 0, 200, 100});
+    // A triangle whose far corner is out of reach: below the diagonal from
+    // (0, 0) towards (Far, Far) everything on the device is inside.
+    const Point triangle[] = {{0, 0}, {Far, Far}, {0, Far}};
+    c.setClipPolygon(triangle, PolyFillMode::Winding);
+    EXPECT_TRUE(c.state().clip.contains(QPoint(10, 50)));
+    EXPECT_TRUE(c.state().clip.contains(QPoint(90, 97)));
+    EXPECT_FALSE(c.state().clip.contains(QPoint(50, 10)));
+    EXPECT_LE(c.state().clip.boundingRect().bottom(), 110);
+    EXPECT_LE(c.clipBox().right, 100);
+    EXPECT_EQ(c.clipBox().bottom, 100);
+
+    // A frame drawn as one path round a hole: the hole is outside the
+    // odd-even region and inside the winding one (both loops turn alike).
+    const Point frame[] = {{-Far, -Far}, {Far, -Far}, {Far, Far},  {-Far, Far}, {-Far, -Far},
+                           {50, 20},     {150, 20},   {150, 80},   {50, 80},    {50, 20}};
+    c.setClipPolygon(frame, PolyFillMode::Alternate);
+    EXPECT_TRUE(c.state().clip.contains(QPoint(10, 10)));
+    EXPECT_FALSE(c.state().clip.contains(QPoint(100, 50)));
+    c.setClipPolygon(frame, PolyFillMode::Winding);
+    EXPECT_TRUE(c.state().clip.contains(QPoint(100, 50)));
+    EXPECT_EQ(c.clipBox(), (Rect{0, 0, 200, 100}));
+}
+
 TEST(RecordingCanvas, FixedTextMetrics)
 {
     RecordingCanvas c;

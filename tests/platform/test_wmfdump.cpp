@@ -1,6 +1,7 @@
 #include "platform/wmfwriter.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,4 +48,38 @@ TEST(WmfDump, ListsRecordsAsTheGoldenText)
     QFile g(golden);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(out).toStdString(), QString::fromUtf8(g.readAll()).toStdString());
+}
+
+// wmfrender sizes its image from the picture's frame, which the file
+// states: a frame of 20000 x 20000 pixels would take 1.6 GB. It draws such
+// a picture smaller, in the same proportions, and says so.
+TEST(WmfRender, CapsTheImageSizeAndSaysSo)
+{
+    const QString tool = QStringLiteral(PROGRAM_DIR "/wmfrender");
+    if (!QFile::exists(tool))
+        GTEST_SKIP() << "wmfrender not built";
+    QTemporaryDir dir;
+    struct Case {
+        Size extent;
+        QString width;  // empty: the picture's own size
+        QSize image;
+        bool scaled;
+    };
+    const Case cases[] = {{{300, 150}, {}, {300, 150}, false},
+                          {{20000, 20000}, {}, {4000, 4000}, true},
+                          {{20000, 10000}, QStringLiteral("20000"), {5656, 2828}, true}};
+    for (const Case& c : cases) {
+        MetafileCanvas m(c.extent, 96);
+        m.rectangle(0, 0, c.extent.cx / 2, c.extent.cy / 2);
+        const QString in = dir.filePath(QStringLiteral("big.wmf"));
+        const QString out = dir.filePath(QStringLiteral("big.png"));
+        m.writeFile(in, true);
+        QProcess p;
+        p.start(tool, c.width.isEmpty() ? QStringList{in, out} : QStringList{in, out, c.width});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        EXPECT_EQ(QImage(out).size(), c.image) << c.extent.cx << " x " << c.extent.cy;
+        EXPECT_EQ(err.contains(QStringLiteral("too many; drawn at")), c.scaled) << err.toStdString();
+    }
 }

@@ -137,6 +137,28 @@ TEST(DataFile, ExampleReadsIntoPagesAndCellsAndSavesStably)
     EXPECT_TRUE(copy.startsWith(QStringLiteral(":Last Modified - 12/14/98\r\n:Well 7")));
 }
 
+// The editor reads the three line ends the compiler accepts (LF, CR LF, a
+// lone CR) into the same cells, mixed in one file too.
+TEST(DataFile, EveryLineEndTheCompilerAcceptsReadsAlike)
+{
+    DataDocument lf;
+    plot::readDataText(lf, QString::fromUtf8(kExample));
+    const QStringList expected = cells(lf);
+    ASSERT_GT(expected.size(), 10);
+    QString mixed = QString::fromUtf8(kExample);
+    for (qsizetype i = 0, n = 0; i < mixed.size(); ++i)
+        if (mixed[i] == QLatin1Char('\n') && ++n % 2 == 0)
+            mixed[i] = QLatin1Char('\r');
+    QString cr = QString::fromUtf8(kExample);
+    cr.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    for (const QString& text : {crlf(kExample), cr, mixed}) {
+        DataDocument doc;
+        plot::readDataText(doc, text);
+        EXPECT_FALSE(doc.unreadInformation());
+        EXPECT_EQ(cells(doc), expected);
+    }
+}
+
 struct RoundTripCase {
     const char* what;
     const char* text;

@@ -167,3 +167,39 @@ TEST(KernavCompileTool, AnEmptyHeaderPictureIsLeftOutAndThePageDrawn)
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(pixelsOf(page, qRgb(255, 0, 0)), 100);  // the body line after the pictures
 }
+
+// An --out that names an input, directly or through a link or "..", is
+// refused before anything is opened: a failed compile would delete it, a
+// good one overwrite it.
+TEST(KernavCompileTool, RefusesAnOutputThatIsAnInput)
+{
+    CompileFixture fx;
+    fx.writeFormat(DesignFile{});
+    const QString data = fx.writeData("SETUP: 0 -100 0 0 0\r\nLTIH: x\r\n");
+    const QString link = fx.dir.filePath(QStringLiteral("link.wdf"));
+    ASSERT_TRUE(QFile::link(fx.settings.formatFile, link));
+    QDir(fx.dir.path()).mkdir(QStringLiteral("sub"));
+    const QString dotted = fx.dir.filePath(QStringLiteral("sub/../")) + QFileInfo(data).fileName();
+    struct Case {
+        const char* name;
+        QString out;
+        QString input;
+    };
+    const Case cases[] = {{"data file", data, data},
+                          {"data file through ..", dotted, data},
+                          {"format file through a link", link, fx.settings.formatFile},
+                          {"keyword file", fx.settings.keywordFile, fx.settings.keywordFile}};
+    for (const Case& c : cases) {
+        QFile in(c.input);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray before = in.readAll();
+        in.close();
+        const ToolRun r = runTool({QStringLiteral("--data"), data, QStringLiteral("--format"), fx.settings.formatFile,
+                                   QStringLiteral("--keys"), fx.settings.keywordFile, QStringLiteral("--out"), c.out});
+        EXPECT_EQ(r.exitCode, 2) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("is an input file"))) << c.name << ": " << r.err.toStdString();
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << c.name << ": the input is gone";
+        EXPECT_EQ(in.readAll(), before) << c.name;
+        in.close();
+    }
+}

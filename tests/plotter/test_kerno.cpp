@@ -190,6 +190,23 @@ TEST_F(Kerno, TextBlockShrinksLongLines)
     EXPECT_EQ(canvas.linesOf(QStringLiteral("rectangle")).size(), 1);
 }
 
+// A damaged compiled log's font sizes stay within 1,000 points (1,333
+// pixels at 96 per inch) whatever the record says.
+TEST_F(Kerno, DamagedFontSizesAreBounded)
+{
+    writeLog(1.0, 0.5, [&] {
+        k.WriteFont("Arial", 34915, 0);
+        k.WriteRotatedText(34915, 0, 0.5, 50, 0, 3, "points");
+        k.WriteRotatedText(1000000, 0, 0.5, 50, 0, 0, "units");
+        k.WriteRotatedText(34915, 30, 0.5, 50, 0, 3, "turned");
+    });
+    play(0, 1);
+    const QStringList fonts = canvas.linesOf(QStringLiteral("setFont"));
+    ASSERT_GE(fonts.size(), 3);
+    for (const QString& f : fonts)
+        EXPECT_LE(std::abs(f.section(QLatin1Char(' '), 2, 2).toInt()), 1333) << f.toStdString();
+}
+
 TEST_F(Kerno, MissingBitmapKeepsFrameAndPage)
 {
     writeLog(1.0, 0.5, [&] {

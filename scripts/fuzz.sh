@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer harness (tests/fuzz/fuzz_*.cpp) for SECONDS each
+# (60 unless given). The harnesses need clang: they are built in
+# build-fuzz/ with clang, libFuzzer coverage, AddressSanitizer and
+# UndefinedBehaviorSanitizer. Each starts from the fixtures and shipped
+# files (seeds/), keeps what it finds new in build-fuzz/corpus/<harness>/,
+# and leaves any crashing input in build-fuzz/findings/. Prints the
+# executions of each harness; exits non-zero when one finds a fault.
+#   scripts/fuzz.sh [SECONDS] [HARNESS...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+seconds=${1:-60}
+shift || true
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh: clang++ is needed for the fuzz harnesses" >&2
+  exit 2
+fi
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DFUZZ=ON \
+  "${launcher[@]}" >/dev/null
+cmake --build build-fuzz --target fuzzers kernav-compile tsyrender
+bin=build-fuzz/bin
+seeds=build-fuzz/seeds
+findings=build-fuzz/findings
+mkdir -p "$findings"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+
+# Seeds: the shipped files, the fixtures, the outside metafiles, and the
+# sample log compiled and exported by the tools.
+if [ ! -d "$seeds" ]; then
+  mkdir -p "$seeds"/{datafile,formatfile,keyfile,patternlib,symbollib,settings,compiledlog,tsy,wmf,bmp,jpeg}
+  cp "$bin"/LogFiles/*.dat tests/fixtures/*.dat "$seeds"/datafile/
+  cp "$bin"/LogFiles/*.wdf "$seeds"/formatfile/
+  cp "$bin"/Kernavo.Key "$seeds"/keyfile/
+  cp "$bin"/Kelvane.Pat "$seeds"/patternlib/
+  cp "$bin"/Kelvane.Sym "$seeds"/symbollib/
+  cp ../shared/testdata/wmf/*.wmf "$seeds"/wmf/ 2>/dev/null || true
+  work=$(mktemp -d)
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$bin"/kernav-compile \
+    --data "$bin"/LogFiles/Sample1.dat --format "$bin"/LogFiles/Log1.wdf --top 0 --bottom -60 \
+    --out "$seeds"/compiledlog/sample.knv --wmf "$seeds"/wmf/sample.wmf --wmf-mode page \
+    --bmp "$seeds"/bmp/sample4.bmp --bits 4 --jpeg "$seeds"/jpeg/sample.jpg --quality 30 >/dev/null
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$bin"/kernav-compile \
+    --data "$bin"/LogFiles/Sample1.dat --format "$bin"/LogFiles/Log1.wdf --top 0 --bottom -60 \
+    --out "$work"/s.knv --bmp "$seeds"/bmp/sample24.bmp --bits 24 --jpeg "$seeds"/jpeg/gray.jpg --gray >/dev/null
+  rm -rf "$work"
+  # The settings harness writes the default records as its own seeds.
+  KERNAV_FUZZ_SEEDS="$seeds"/settings ASAN_OPTIONS=detect_leaks=0 "$bin"/fuzz_settings -runs=0 >/dev/null 2>&1 || true
+  find tests/fuzz/seeds -type f 2>/dev/null | while read -r f; do
+    d=$(basename "$(dirname "$f")"); mkdir -p "$seeds/$d"; cp "$f" "$seeds/$d/"; done
+fi
+
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+  for f in tests/fuzz/fuzz_*.cpp; do n=$(basename "$f" .cpp); harnesses+=("${n#fuzz_}"); done
+fi
+failed=0
+printf '%-12s %12s %8s %s\n' harness executions seconds result
+for h in "${harnesses[@]}"; do
+  corpus=build-fuzz/corpus/$h
+  mkdir -p "$corpus"
+  log=build-fuzz/fuzz_$h.log
+  set +e
+  "$bin"/fuzz_"$h" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -max_len=131072 \
+    -print_final_stats=1 -artifact_prefix="$findings/$h-" "$corpus" "$seeds/$h" >"$log" 2>&1
+  rc=$?
+  set -e
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
+  if [ $rc -eq 0 ]; then result=clean; else result="FAULT (see $log)"; failed=1; fi
+  printf '%-12s %12s %8s %s\n' "$h" "${runs:-?}" "${secs:-?}" "$result"
+done
+exit $failed
