@@ -6,9 +6,7 @@
 #include "kit/status.h"
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/tbatchobj.h"
-#include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiler/makeplot.h"
-#include "plotter/compiler/measurecanvas.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
 
@@ -17,7 +15,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <memory>
 
 namespace plot {
 
@@ -84,16 +81,7 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
         if (!data.isFile())
             return thrown(QStringLiteral("The data file [%1] doesn't exist.").arg(item.dataFile));
         QDir::setCurrent(data.absolutePath());
-        std::unique_ptr<gd_object> knv;
-        NewPlotObject(knv, {}, work, true, settings);
-        {
-            MeasureCanvas measure(measurePpi);
-            CompileLog(*knv, settings, item.dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
-        }
-        if (result.ok()) {
-            knv->Finish();
-            knv->Close();
-        }
+        CompileLogFile(settings, item.dataFile, work, measurePpi, result);
     } catch (const kit::Error& e) {
         return thrown(e.message());
     }

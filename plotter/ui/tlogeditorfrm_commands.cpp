@@ -15,11 +15,9 @@
 #include "platform/prompter.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/formatsheets.h"
-#include "plotter/compiledlog/gd_object.h"
 #include "plotter/datafile/interactivefiles.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/compiler/makeplot.h"
-#include "plotter/compiler/measurecanvas.h"
 #include "plotter/ui/dialogparts.h"
 
 #include <QAction>
@@ -410,23 +408,14 @@ bool TLogEditorFrm::compileShownPages()
             return false;
 
         HideStatusOnExit hideStatus;
-        std::unique_ptr<plot::gd_object> log;
         outputTouched = true;
-        plot::NewPlotObject(log, {}, outputFile, true, settings);
-        kit::ShowProgress(0);
-        kit::WriteStatusLine(QStringLiteral("Start Compiling ") + dataFile + QStringLiteral("...."));
-        QCoreApplication::processEvents();
-
         // Texts are measured as the plot window will draw them: real fonts
         // at the screen's resolution.
-        {
-            plot::MeasureCanvas measure(platform::screenPixelsPerInch());
-            plot::CompileLog(*log, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
-        }
-        if (result.ok()) {
-            log->Finish();
-            log->Close();
-        }
+        plot::CompileLogFile(settings, dataFile, outputFile, platform::screenPixelsPerInch(), result, [&dataFile] {
+            kit::ShowProgress(0);
+            kit::WriteStatusLine(QStringLiteral("Start Compiling ") + dataFile + QStringLiteral("...."));
+            QCoreApplication::processEvents();
+        });
         compiled = true;
     } catch (...) {
         platform::reportCurrentException();

@@ -20,6 +20,7 @@
 #include "platform/exceptionreport.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
+#include "platform/savename.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,28 +51,6 @@ void guarded(const std::function<void()>& work)
         work();
         return true;
     });
-}
-
-// A name typed without an extension gets the dialog's own.
-QString withExtension(const QString& name, const QString& extension)
-{
-    return QFileInfo(name).suffix().isEmpty() ? name + QLatin1Char('.') + extension : name;
-}
-
-std::optional<QString> askSaveName(const QString& title, const QString& filter, const QString& initialName,
-                                   const QString& extension)
-{
-    platform::FileDialogRequest req;
-    req.title = title;
-    req.filter = filter;
-    req.initialName = initialName;
-    req.defaultExtension = extension;
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    return withExtension(*chosen, extension);
 }
 
 QString helpFileName()
@@ -378,7 +357,7 @@ bool TVistrelForm::confirmTemporary()
     if (a != platform::Answer::Yes)
         return true;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("*.Tsy"), QStringLiteral("Tsy"));
+        platform::askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("Tsy"), QStringLiteral("*.Tsy"));
     if (!chosen)
         return false;
     if (!copyShownFile(*chosen))
@@ -414,7 +393,7 @@ void TVistrelForm::SaveAsOptionClick()
     if (!requireFile())
         return;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("*.tsy"), QStringLiteral("Tsy"));
+        platform::askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("Tsy"), QStringLiteral("*.tsy"));
     if (!chosen)
         return;
     if (!copyShownFile(*chosen))
@@ -447,7 +426,7 @@ void TVistrelForm::BMP1Click()
     if (!requireFile())
         return;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Export BMP"), BmpFilter, exportName(QStringLiteral("bmp")), QStringLiteral("Bmp"));
+        platform::askSaveName(QStringLiteral("Export BMP"), BmpFilter, QStringLiteral("Bmp"), exportName(QStringLiteral("bmp")));
     if (!chosen)
         return;
     platform::prompter().setBusy(true);
