@@ -7,6 +7,7 @@
 #include "platform/ui/eventguard.h"
 #include "platform/ui/qtprompter.h"
 #include "platform/ui/windowactivation.h"
+#include "viewer/ui/openviewerwindow.h"
 
 #include <QLocale>
 
@@ -33,6 +34,9 @@ int main(int argc, char** argv)
         // then the program runs on the defaults it holds in memory.
         platform::reportCurrentException();
     }
+
+    // The symbol and pattern libraries' printable indexes open in viewer windows.
+    viewer::InstallViewerWindows();
 
     TWyvane98Frm window;
     platform::raiseOnActivation(instance, &window);

@@ -1,5 +1,6 @@
 #include "designfile/designentity.h"
 
+#include "base/byteio.h"
 #include "base/error.h"
 #include "base/real6.h"
 #include "platform/codepage.h"
@@ -151,58 +152,44 @@ void TDesignEntity::setShortString(int offset, int capacity, const QString& text
     setShortStringBytes(offset, capacity, platform::toWindows1252(text));
 }
 
+template <class Rec>
+Rec TDesignEntity::record(int offset, int size) const
+{
+    check(offset, size);
+    kit::ByteReader r(reinterpret_cast<const char*>(m_bytes.data()) + offset, size);
+    return kit::readFields<Rec>(r);
+}
+
+// Every field is encoded before the record changes, so a value that cannot
+// be stored leaves it as it was.
+template <class Rec>
+void TDesignEntity::setRecord(int offset, int size, const Rec& rec)
+{
+    check(offset, size);
+    kit::ByteWriter w;
+    kit::writeFields(w, rec);
+    Q_ASSERT(w.size() == size);
+    std::memcpy(m_bytes.data() + offset, w.data().constData(), size_t(size));
+}
+
 TValueGrid TDesignEntity::valueGrid(int offset) const
 {
-    check(offset, ValueGridSize);
-    TValueGrid g;
-    g.minorDivisions = i16(offset);
-    g.majorDivisions = i16(offset + 2);
-    g.majorColor = i32(offset + 4);
-    g.minorColor = i32(offset + 8);
-    g.majorPenStyle = u8(offset + 12);
-    g.minorPenStyle = u8(offset + 13);
-    g.linear = u8(offset + 14);
-    g.plot = u8(offset + 15);
-    return g;
+    return record<TValueGrid>(offset, ValueGridSize);
 }
 
 void TDesignEntity::setValueGrid(int offset, const TValueGrid& g)
 {
-    check(offset, ValueGridSize);
-    setI16(offset, g.minorDivisions);
-    setI16(offset + 2, g.majorDivisions);
-    setI32(offset + 4, g.majorColor);
-    setI32(offset + 8, g.minorColor);
-    setU8(offset + 12, g.majorPenStyle);
-    setU8(offset + 13, g.minorPenStyle);
-    setU8(offset + 14, g.linear);
-    setU8(offset + 15, g.plot);
+    setRecord(offset, ValueGridSize, g);
 }
 
 TDepthGrid TDesignEntity::depthGrid(int offset) const
 {
-    check(offset, DepthGridSize);
-    TDepthGrid g;
-    g.minorInterval = real6(offset);
-    g.majorInterval = real6(offset + 6);
-    g.majorColor = i32(offset + 12);
-    g.minorColor = i32(offset + 16);
-    g.majorPenStyle = u8(offset + 20);
-    g.minorPenStyle = u8(offset + 21);
-    g.plot = u8(offset + 22);
-    return g;
+    return record<TDepthGrid>(offset, DepthGridSize);
 }
 
 void TDesignEntity::setDepthGrid(int offset, const TDepthGrid& g)
 {
-    check(offset, DepthGridSize);
-    setReal6(offset, g.minorInterval);
-    setReal6(offset + 6, g.majorInterval);
-    setI32(offset + 12, g.majorColor);
-    setI32(offset + 16, g.minorColor);
-    setU8(offset + 20, g.majorPenStyle);
-    setU8(offset + 21, g.minorPenStyle);
-    setU8(offset + 22, g.plot);
+    setRecord(offset, DepthGridSize, g);
 }
 
 }  // namespace design

@@ -9,6 +9,7 @@
 // Coordinates are inches. The box (x1, y1)-(x2, y2) is relative to the
 // top-left corner of the entity's page area, y growing downwards.
 
+#include "base/fields.h"
 #include "designfile/entitykind.h"
 
 #include <QByteArray>
@@ -118,6 +119,31 @@ struct TDepthGrid {
 constexpr int ValueGridSize = 16;
 constexpr int DepthGridSize = 23;
 
+template <class V>
+void fields(V& v, TValueGrid& g)
+{
+    v.i16("minor", g.minorDivisions);
+    v.i16("major", g.majorDivisions);
+    v.i32("majorcolor", g.majorColor);
+    v.i32("minorcolor", g.minorColor);
+    v.u8("majorstyle", g.majorPenStyle);
+    v.u8("minorstyle", g.minorPenStyle);
+    v.u8("linear", g.linear);
+    v.u8("plot", g.plot);
+}
+
+template <class V>
+void fields(V& v, TDepthGrid& g)
+{
+    v.real6("minor", g.minorInterval);
+    v.real6("major", g.majorInterval);
+    v.i32("majorcolor", g.majorColor);
+    v.i32("minorcolor", g.minorColor);
+    v.u8("majorstyle", g.majorPenStyle);
+    v.u8("minorstyle", g.minorPenStyle);
+    v.u8("plot", g.plot);
+}
+
 class TDesignEntity {
 public:
     using Bytes = std::array<std::uint8_t, EntityRecordSize>;
@@ -183,6 +209,10 @@ public:
 
 private:
     void check(int offset, int width) const;
+    template <class Rec>
+    Rec record(int offset, int size) const;
+    template <class Rec>
+    void setRecord(int offset, int size, const Rec& rec);
     Bytes m_bytes;
 };
 

@@ -25,9 +25,7 @@ void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out
     kit::ByteReader r(data, fileName);
     if (r.remaining() < DesignHeaderSize)
         damaged(fileName, 0, QStringLiteral("the header ends early"));
-    out.header.count = r.i16();
-    out.header.header1Height = r.real6();
-    out.header.header2Height = r.real6();
+    out.header = kit::readFields<TDesignHeader>(r);
     if (out.header.count < 0)
         damaged(fileName, 0, QStringLiteral("the entity count is negative"));
     out.entities.reserve(std::min<qsizetype>(out.header.count, r.remaining() / EntityRecordSize));
@@ -98,9 +96,9 @@ QByteArray encodeDesign(const DesignFile& design)
     if (design.entities.size() > 32767)
         throw kit::OverflowError(QStringLiteral("A format file holds at most 32767 entities"));
     kit::ByteWriter w;
-    w.i16(std::int16_t(design.entities.size()));
-    w.real6(design.header.header1Height);
-    w.real6(design.header.header2Height);
+    TDesignHeader header = design.header;
+    header.count = std::int16_t(design.entities.size());
+    kit::writeFields(w, header);
     for (const TDesignEntity& e : design.entities) {
         if (e.kind() == ekHeaderPicture) {
             TDesignEntity copy = e;

@@ -32,6 +32,14 @@ struct TDesignHeader {
     double header2Height = 0;     // inches, the same for header 2
 };
 
+template <class V>
+void fields(V& v, TDesignHeader& h)
+{
+    v.i16("count", h.count);
+    v.real6("header1", h.header1Height);
+    v.real6("header2", h.header2Height);
+}
+
 struct DesignFile {
     TDesignHeader header;
     std::vector<TDesignEntity> entities;

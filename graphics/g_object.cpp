@@ -89,10 +89,7 @@ std::optional<TPatternRec> g_object::DrawablePattern(int n) const
 
 QByteArray g_object::headerBody() const
 {
-    kit::ByteWriter w;
-    for (double v : {Xmin, Xmax, Ymin, Ymax, Zmin, Zmax})
-        w.real6(v);
-    return w.data();
+    return tsy::bodyBytes(tsy::Header{Xmin, Xmax, Ymin, Ymax, Zmin, Zmax});
 }
 
 void g_object::OpenWrite()
@@ -127,12 +124,13 @@ void g_object::OpenRead()
     const std::uint16_t length = ReadWord();
     const QByteArray body = readBody(TsyHeader, length);
     kit::ByteReader r(body, FileName);
-    Xmin = r.real6();
-    Xmax = r.real6();
-    Ymin = r.real6();
-    Ymax = r.real6();
-    Zmin = r.real6();
-    Zmax = r.real6();
+    const auto h = kit::readFields<tsy::Header>(r);
+    Xmin = h.xmin;
+    Xmax = h.xmax;
+    Ymin = h.ymin;
+    Ymax = h.ymax;
+    Zmin = h.zmin;
+    Zmax = h.zmax;
 }
 
 platform::Canvas& g_object::measuringCanvas()
@@ -200,18 +198,16 @@ void g_object::writeBody(std::uint16_t code, const QByteArray& body)
 }
 
 namespace {
-kit::ByteWriter reals(std::initializer_list<double> values)
+template <class Rec>
+void put(g_object& g, const Rec& rec)
 {
-    kit::ByteWriter w;
-    for (double v : values)
-        w.real6(v);
-    return w;
+    g.WriteRecord(Rec::code, tsy::bodyBytes(rec));
 }
 }  // namespace
 
 void g_object::WriteArc(double x, double y, double radius, double start, double end)
 {
-    writeBody(TsyArc, reals({x, y, radius, start, end}).data());
+    put(*this, tsy::Arc{{x, y, radius, start, end}});
     extendX(x);
     extendY(y);
     for (double b : {start, end}) {
@@ -224,21 +220,17 @@ void g_object::WriteArc(double x, double y, double radius, double start, double 
 
 void g_object::WriteFillColor(std::uint32_t color)
 {
-    kit::ByteWriter w;
-    w.u32(color);
-    writeBody(TsyFillColor, w.data());
+    put(*this, tsy::FillColor{{color}});
 }
 
 void g_object::WriteFillStyle(std::uint8_t style)
 {
-    kit::ByteWriter w;
-    w.u8(style);
-    writeBody(TsyFillStyle, w.data());
+    put(*this, tsy::FillStyle{{style}});
 }
 
 void g_object::WriteCircle(double x, double y, double radius)
 {
-    writeBody(TsyCircle, reals({x, y, radius}).data());
+    put(*this, tsy::Circle{x, y, radius});
     extendX(x - radius);
     extendX(x + radius);
     extendY(y - radius);
@@ -247,12 +239,12 @@ void g_object::WriteCircle(double x, double y, double radius)
 
 void g_object::WritePolygon()
 {
-    writeBody(TsyPolygon, QByteArray(1, '\0'));
+    put(*this, tsy::Polygon{});
 }
 
 void g_object::WriteStrikeDip(double x, double y, double strike, double dip, double size)
 {
-    writeBody(TsyStrikeDip, reals({x, y, strike, dip, size}).data());
+    put(*this, tsy::StrikeDip{x, y, strike, dip, size});
     extendX(x - size);
     extendX(x + size);
     extendY(y - size);
@@ -261,18 +253,18 @@ void g_object::WriteStrikeDip(double x, double y, double strike, double dip, dou
 
 void g_object::WriteEndList()
 {
-    writeBody(TsyEndList, QByteArray(1, '\0'));
+    put(*this, tsy::EndList{});
 }
 
 void g_object::WriteGrid(double x1, double y1, double x2, double y2, double dx, double dy)
 {
-    writeBody(TsyGrid, reals({x1, y1, x2, y2, dx, dy}).data());
+    put(*this, tsy::Grid{{x1, y1, x2, y2}, dx, dy});
     extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteLine3D(double x1, double y1, double z1, double x2, double y2, double z2)
 {
-    writeBody(TsyLine3D, reals({x1, y1, z1, x2, y2, z2}).data());
+    put(*this, tsy::Line3D{x1, y1, z1, x2, y2, z2});
     extendBox(x1, y1, x2, y2);
     extendZ(z1);
     extendZ(z2);
@@ -281,83 +273,69 @@ void g_object::WriteLine3D(double x1, double y1, double z1, double x2, double y2
 void g_object::WritePatternRect(int pattern, double x1, double y1, double x2, double y2, double xScale,
                                 double yScale)
 {
-    kit::ByteWriter w = reals({x1, y1, x2, y2});
-    w.i16(std::int16_t(pattern));
-    w.real6(xScale);
-    w.real6(yScale);
-    writeBody(TsyPatternRect, w.data());
+    put(*this, tsy::PatternRect{{x1, y1, x2, y2}, std::int16_t(pattern), xScale, yScale});
     extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WritePenColor(std::uint32_t color)
 {
-    kit::ByteWriter w;
-    w.u32(color);
-    writeBody(TsyPenColor, w.data());
+    put(*this, tsy::PenColor{{color}});
     m_penColor = color;
 }
 
 void g_object::WritePenStyle(std::uint8_t style)
 {
-    kit::ByteWriter w;
-    w.u8(style);
-    writeBody(TsyPenStyle, w.data());
+    put(*this, tsy::PenStyle{{style}});
 }
 
 void g_object::WritePenWidth(std::int32_t width)
 {
-    kit::ByteWriter w;
-    w.i32(width);
-    writeBody(TsyPenWidth, w.data());
+    put(*this, tsy::PenWidth{width});
 }
 
 void g_object::WritePoint(double x, double y)
 {
-    writeBody(TsyPoint, reals({x, y}).data());
+    put(*this, tsy::Point{x, y});
     extendX(x);
     extendY(y);
 }
 
 void g_object::WritePatternPolygon(int pattern, double xScale, double yScale)
 {
-    kit::ByteWriter w;
-    w.i16(std::int16_t(pattern));
-    w.real6(xScale);
-    w.real6(yScale);
-    writeBody(TsyPatternPolygon, w.data());
+    put(*this, tsy::PatternPolygon{std::int16_t(pattern), xScale, yScale});
 }
 
 void g_object::WritePolyline(double attribute)
 {
-    writeBody(TsyPolyline, reals({attribute}).data());
+    put(*this, tsy::Polyline{attribute});
 }
 
 void g_object::WriteLine(double x, double y, double length, double bearing)
 {
-    writeBody(TsyLine, reals({x, y, length, bearing}).data());
+    put(*this, tsy::Line{x, y, length, bearing});
 }
 
 void g_object::WriteRectangle(double x1, double y1, double x2, double y2)
 {
-    writeBody(TsyRectangle, reals({x1, y1, x2, y2}).data());
+    put(*this, tsy::Rectangle{{x1, y1, x2, y2}});
     extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteFilledRect(double x1, double y1, double x2, double y2)
 {
-    writeBody(TsyFilledRect, reals({x1, y1, x2, y2}).data());
+    put(*this, tsy::FilledRect{{x1, y1, x2, y2}});
     extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteFilledRect2(double x1, double y1, double x2, double y2)
 {
-    writeBody(TsyFilledRect2, reals({x1, y1, x2, y2}).data());
+    put(*this, tsy::FilledRect2{{x1, y1, x2, y2}});
     extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WritePie(double x, double y, double radius, double start, double end)
 {
-    writeBody(TsyPie, reals({x, y, radius, start, end}).data());
+    put(*this, tsy::Pie{{x, y, radius, start, end}});
 }
 
 void g_object::WriteBoxText(int hAlign, int vAlign, const QString& text, bool frame, double x, double y, double size)
@@ -368,12 +346,8 @@ void g_object::WriteBoxText(int hAlign, int vAlign, const QString& text, bool fr
     double w = 0, h = 0;
     TextExtent(cut, size, w, h);
     const double left = x, bottom = y - h, right = x + w, top = y;
-    kit::ByteWriter b = reals({left, bottom, right, top});
-    b.i16(std::int16_t(hAlign));
-    b.i16(std::int16_t(vAlign));
-    b.u8(frame ? 1 : 0);
-    writeTsyText(b, cut, TsyBoxTextCapacity);
-    writeBody(TsyBoxText, b.data());
+    put(*this, tsy::BoxText{left, bottom, right, top, std::int16_t(hAlign), std::int16_t(vAlign),
+                            std::uint8_t(frame ? 1 : 0), toTsyBytes(cut)});
     extendX(left);
     extendX(right);
     extendY(bottom);
@@ -384,12 +358,7 @@ void g_object::WriteSymbol(int symbol, double x, double y, double z, double widt
 {
     if (symbol < 0 || symbol > TsyMaxSymbol)
         return;
-    kit::ByteWriter b = reals({x, y, z});
-    b.u16(std::uint16_t(symbol));
-    b.real6(width);
-    b.real6(height);
-    b.real6(angle);
-    writeBody(TsySymbol, b.data());
+    put(*this, tsy::Symbol{x, y, z, std::uint16_t(symbol), width, height, angle});
     extendX(x - width / 2);
     extendX(x + width / 2);
     extendY(y - height / 2);
@@ -402,10 +371,7 @@ void g_object::WriteLabeledSymbol(int angle, const QString& text, double x, doub
 {
     if (text.isEmpty())
         return;
-    kit::ByteWriter b = reals({x, y, z, charWidth, charHeight});
-    b.i16(std::int16_t(angle));
-    writeTsyText(b, text, TsyTextCapacity);
-    writeBody(TsyLabeledSymbol, b.data());
+    put(*this, tsy::LabeledSymbol{x, y, z, charWidth, charHeight, std::int16_t(angle), toTsyBytes(text)});
     DrawLabeledSymbol(angle, text.left(TsyTextCapacity), false, x, y, z, charWidth, charHeight);
     // A text of blanks, or one drawn without a symbol library, covers
     // nothing; its placeholder box must not become the graphic's extents.
@@ -422,9 +388,7 @@ void g_object::WriteText(const QString& text, double x, double y)
 {
     if (text.isEmpty())
         return;
-    kit::ByteWriter b = reals({x, y});
-    writeTsyText(b, text, TsyTextCapacity);
-    writeBody(TsyText, b.data());
+    put(*this, tsy::Text{x, y, toTsyBytes(text)});
 }
 
 void g_object::WriteAngledText(int angle, std::uint8_t anchor, double x, double y, double z, double size,
@@ -433,11 +397,7 @@ void g_object::WriteAngledText(int angle, std::uint8_t anchor, double x, double 
     if (text.isEmpty())
         return;
     const QString cut = text.left(TsyTextCapacity);
-    kit::ByteWriter b = reals({x, y, z, size});
-    b.i16(std::int16_t(angle));
-    b.u8(anchor);
-    writeTsyText(b, cut, TsyTextCapacity);
-    writeBody(TsyAngledText, b.data());
+    put(*this, tsy::AngledText{x, y, z, size, std::int16_t(angle), anchor, toTsyBytes(cut)});
     double w = 0, h = 0;
     TextExtent(cut, size, w, h);
     double dx = w * std::sin(angle * DegToRad);
@@ -453,11 +413,7 @@ void g_object::WriteAngledText(int angle, std::uint8_t anchor, double x, double 
 
 void g_object::WriteFont(const QString& name, int height, std::uint8_t style)
 {
-    kit::ByteWriter b;
-    writeTsyText(b, name, TsyFontNameCapacity);
-    b.i16(std::int16_t(height));
-    b.u8(style);
-    writeBody(TsyFont, b.data());
+    put(*this, tsy::Font{toTsyBytes(name), std::int16_t(height), style});
     m_fontName = name.left(TsyFontNameCapacity);
     m_fontHeight = height;
     m_fontStyle = style;
@@ -465,10 +421,7 @@ void g_object::WriteFont(const QString& name, int height, std::uint8_t style)
 
 void g_object::WriteLongText(std::uint8_t flag, const QString& text, double x1, double y1, double x2, double y2)
 {
-    kit::ByteWriter b = reals({x1, y1, x2, y2});
-    b.zeros(4);
-    b.u8(flag);
-    writeBody(TsyLongText, b.data());
+    put(*this, tsy::LongText{{x1, y1, x2, y2}, flag});
     // The text record carries the characters and a terminating zero within
     // one 16-bit length.
     QByteArray chars = toTsyBytes(text).left(0xFFFE);
@@ -480,20 +433,13 @@ void g_object::WriteLongText(std::uint8_t flag, const QString& text, double x1, 
 void g_object::WriteRecord32(std::uint8_t b1, std::uint32_t value, std::uint8_t b2, double x1, double y1, double x2,
                              double y2)
 {
-    kit::ByteWriter b = reals({x1, y1, x2, y2});
-    b.u8(b1);
-    b.u32(value);
-    b.u8(b2);
-    writeBody(TsyRecord32, b.data());
+    put(*this, tsy::Record32{{x1, y1, x2, y2}, b1, value, b2});
     extendBox(x1, y1, x2, y2);
 }
 
 void g_object::WriteBitmap(const QByteArray& image, double x1, double y1, double x2, double y2)
 {
-    kit::ByteWriter b = reals({x1, y1, x2, y2});
-    b.u32(std::uint32_t(image.size()));
-    b.zeros(4);
-    writeBody(TsyBitmap, b.data());
+    put(*this, tsy::Bitmap{{x1, y1, x2, y2}, std::uint32_t(image.size())});
     WriteGlobal(image);
     extendBox(x1, y1, x2, y2);
 }
@@ -550,11 +496,7 @@ void g_object::WriteAlignedText(int angle, std::uint8_t alignment, double x, dou
         WriteFillColor(0x80000001);
         WritePenColor(previousPen);
     }
-    kit::ByteWriter b = reals({x, y, z, height, widthFactor});
-    b.i16(std::int16_t(angle));
-    b.u8(alignment);
-    writeTsyText(b, cut, TsyTextCapacity);
-    writeBody(TsyAlignedText, b.data());
+    put(*this, tsy::AlignedText{x, y, z, height, widthFactor, std::int16_t(angle), alignment, toTsyBytes(cut)});
     if (box)
         WriteRectangle(c1x, c1y, c2x, c2y);
     extendX(x);
@@ -605,8 +547,9 @@ g_object::ListRecord g_object::ReadListRecord(double& x, double& y)
     if (code == TsyPoint) {
         const QByteArray body = readBody(code, length);
         kit::ByteReader r(body, FileName);
-        x = r.real6();
-        y = r.real6();
+        const auto p = kit::readFields<tsy::Point>(r);
+        x = p.x;
+        y = p.y;
         return ListRecord::Point;
     }
     m_hasPending = true;
@@ -681,183 +624,157 @@ void g_object::dispatch(std::uint16_t code, std::uint16_t length)
     m_code = code;
     m_body = readBody(code, length);
     kit::ByteReader r(m_body, FileName);
-    auto R = [&r] { return r.real6(); };
+    auto body = [&r]<class Rec>(Rec) { return kit::readFields<Rec>(r); };
     switch (code) {
     case TsyAxis: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        const double xmin = R(), ymin = R(), xmax = R(), ymax = R();
-        const bool vertical = r.u8() != 0;
-        const bool automatic = r.u8() != 0;
-        const double xMajor = R(), yMajor = R();
-        DrawAxis(vertical, automatic, x1, y1, x2, y2, xmin, ymin, xmax, ymax, xMajor, yMajor);
+        const auto b = body(tsy::Axis{});
+        DrawAxis(b.vertical != 0, b.automatic != 0, b.frame.x1, b.frame.y1, b.frame.x2, b.frame.y2, b.xmin, b.ymin,
+                 b.xmax, b.ymax, b.xmajor, b.ymajor);
         break;
     }
     case TsyArc: {
-        const double x = R(), y = R(), rad = R(), a1 = R(), a2 = R();
-        DrawArc(x, y, rad, a1, a2);
+        const auto b = body(tsy::Arc{});
+        DrawArc(b.x, b.y, b.r, b.start, b.end);
         break;
     }
-    case TsyFillColor: SetFillColor(r.u32()); break;
-    case TsyFillStyle: SetFillStyle(r.u8()); break;
+    case TsyFillColor: SetFillColor(body(tsy::FillColor{}).color); break;
+    case TsyFillStyle: SetFillStyle(body(tsy::FillStyle{}).style); break;
     case TsyCircle: {
-        const double x = R(), y = R(), rad = R();
-        DrawCircle(x, y, rad);
+        const auto b = body(tsy::Circle{});
+        DrawCircle(b.x, b.y, b.r);
         break;
     }
     case TsyPolygon: BeginPolygon(); break;
     case TsyStrikeDip: {
-        const double x = R(), y = R(), strike = R(), dip = R(), size = R();
-        DrawStrikeDip(x, y, strike, dip, size);
+        const auto b = body(tsy::StrikeDip{});
+        DrawStrikeDip(b.x, b.y, b.strike, b.dip, b.size);
         break;
     }
     case TsyGrid: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R(), dx = R(), dy = R();
-        DrawGrid(x1, y1, x2, y2, dx, dy);
+        const auto b = body(tsy::Grid{});
+        DrawGrid(b.box.x1, b.box.y1, b.box.x2, b.box.y2, b.dx, b.dy);
         break;
     }
     case TsyLine3D: {
-        const double x1 = R(), y1 = R();
-        R();
-        const double x2 = R(), y2 = R();
-        DrawLine(x1, y1, x2, y2);
+        const auto b = body(tsy::Line3D{});
+        DrawLine(b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case TsyPatternRect: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        const int pattern = r.i16();
-        const double sx = R(), sy = R();
-        DrawPatternRect(pattern, x1, y1, x2, y2, sx, sy);
+        const auto b = body(tsy::PatternRect{});
+        DrawPatternRect(b.pattern, b.box.x1, b.box.y1, b.box.x2, b.box.y2, b.xscale, b.yscale);
         break;
     }
-    case TsyPenColor: SetPenColor(r.u32()); break;
-    case TsyPenStyle: SetPenStyle(r.u8()); break;
-    case TsyPenWidth: SetPenWidth(r.i32()); break;
+    case TsyPenColor: SetPenColor(body(tsy::PenColor{}).color); break;
+    case TsyPenStyle: SetPenStyle(body(tsy::PenStyle{}).style); break;
+    case TsyPenWidth: SetPenWidth(body(tsy::PenWidth{}).width); break;
     case TsyPatternPolygon: {
-        const int pattern = r.i16();
-        const double sx = R(), sy = R();
-        BeginPatternPolygon(pattern, sx, sy);
+        const auto b = body(tsy::PatternPolygon{});
+        BeginPatternPolygon(b.pattern, b.xscale, b.yscale);
         break;
     }
     case TsyPolyline:
-        m_polylineAttribute = R();
+        m_polylineAttribute = body(tsy::Polyline{}).attribute;
         BeginPolyline();
         break;
     case TsyLine: {
-        const double x = R(), y = R(), len = R(), b = R();
+        const auto b = body(tsy::Line{});
         double ex, ey;
-        bearingPoint(x, y, b, len, ex, ey);
-        DrawLine(x, y, ex, ey);
+        bearingPoint(b.x, b.y, b.bearing, b.length, ex, ey);
+        DrawLine(b.x, b.y, ex, ey);
         break;
     }
     case TsyRectangle: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        DrawRectangle(x1, y1, x2, y2);
+        const auto b = body(tsy::Rectangle{});
+        DrawRectangle(b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case TsyFilledRect: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        DrawFilledRect(x1, y1, x2, y2);
+        const auto b = body(tsy::FilledRect{});
+        DrawFilledRect(b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case TsyFilledRect2: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        DrawFilledRect2(x1, y1, x2, y2);
+        const auto b = body(tsy::FilledRect2{});
+        DrawFilledRect2(b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case TsyPie: {
-        const double x = R(), y = R(), rad = R(), a1 = R(), a2 = R();
-        DrawPie(x, y, rad, a1, a2);
+        const auto b = body(tsy::Pie{});
+        DrawPie(b.x, b.y, b.r, b.start, b.end);
         break;
     }
     case TsyBoxText: {
-        const double left = R(), bottom = R(), right = R(), top = R();
-        const int h = r.i16(), v = r.i16();
-        const std::uint8_t frame = r.u8();
-        const QString text = readTsyText(r, TsyBoxTextCapacity);
-        DrawBoxText(h, v, text, frame, left, bottom, right, top);
+        const auto b = body(tsy::BoxText{});
+        DrawBoxText(b.halign, b.valign, fromTsyBytes(b.text), b.frame, b.left, b.bottom, b.right, b.top);
         break;
     }
     case TsySymbol: {
-        const double x = R(), y = R(), z = R();
-        const int n = r.u16();
-        const double w = R(), h = R(), a = R();
-        DrawSymbol(n, x, y, z, w, h, a);
+        const auto b = body(tsy::Symbol{});
+        DrawSymbol(b.symbol, b.x, b.y, b.z, b.width, b.height, b.angle);
         break;
     }
     case TsyLabeledSymbol: {
-        const double x = R(), y = R(), z = R(), cw = R(), ch = R();
-        const int angle = r.i16();
-        const QString text = readTsyText(r, TsyTextCapacity);
-        DrawLabeledSymbol(angle, text, true, x, y, z, cw, ch);
+        const auto b = body(tsy::LabeledSymbol{});
+        DrawLabeledSymbol(b.angle, fromTsyBytes(b.text), true, b.x, b.y, b.z, b.cw, b.ch);
         break;
     }
     case TsyText: {
-        const double x = R(), y = R();
-        DrawText(readTsyText(r, TsyTextCapacity), x, y);
+        const auto b = body(tsy::Text{});
+        DrawText(fromTsyBytes(b.text), b.x, b.y);
         break;
     }
     case TsyAngledText: {
-        const double x = R(), y = R(), z = R(), size = R();
-        const int angle = r.i16();
-        const std::uint8_t anchor = r.u8();
-        DrawAngledText(angle, anchor, readTsyText(r, TsyTextCapacity), x, y, z, size);
+        const auto b = body(tsy::AngledText{});
+        DrawAngledText(b.angle, b.anchor, fromTsyBytes(b.text), b.x, b.y, b.z, b.size);
         break;
     }
     case TsyFont: {
-        const QString name = readTsyText(r, TsyFontNameCapacity);
-        const int height = r.i16();
-        SetFont(name, height, r.u8());
+        const auto b = body(tsy::Font{});
+        SetFont(fromTsyBytes(b.name), b.height, b.style);
         break;
     }
     case TsyLongText: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        r.skip(4);
-        const std::uint8_t flag = r.u8();
+        const auto b = body(tsy::LongText{});
         ReadWord();  // the text record's code is not checked
         const std::uint16_t n = ReadWord();
         const QByteArray bytes = ReadBytes(n);
         const qsizetype zero = bytes.indexOf('\0');
-        DrawLongText(flag, fromTsyBytes(zero < 0 ? bytes : bytes.left(zero)), x1, y1, x2, y2);
+        DrawLongText(b.flag, fromTsyBytes(zero < 0 ? bytes : bytes.left(zero)), b.box.x1, b.box.y1, b.box.x2, b.box.y2);
         break;
     }
     case TsyRecord32: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        const std::uint8_t b1 = r.u8();
-        const std::uint32_t value = r.u32();
-        DrawRecord32(b1, value, r.u8(), x1, y1, x2, y2);
+        const auto b = body(tsy::Record32{});
+        DrawRecord32(b.b1, b.value, b.b2, b.box.x1, b.box.y1, b.box.x2, b.box.y2);
         break;
     }
     case TsyBitmap: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        const std::uint32_t n = r.u32();
+        const auto b = body(tsy::Bitmap{});
         // ReadNewGlobal refuses a count beyond the end of the file before
         // allocating anything.
-        DrawBitmap(ReadNewGlobal(qint64(n)), x1, y1, x2, y2);
+        DrawBitmap(ReadNewGlobal(qint64(b.bytes)), b.box.x1, b.box.y1, b.box.x2, b.box.y2);
         break;
     }
     case TsyExt101: {
-        const double x1 = R(), y1 = R(), x2 = R(), y2 = R();
-        DrawExt101(x1, y1, x2, y2);
+        const auto b = body(tsy::Ext101{});
+        DrawExt101(b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case TsyExt102: {
-        const double r1 = R(), r2 = R();
-        const int i1 = r.i16(), i2 = r.i16();
-        DrawExt102(i1, i2, readTsyText(r, TsyExt102TextCapacity), r1, r2);
+        const auto b = body(tsy::Ext102{});
+        DrawExt102(b.i1, b.i2, fromTsyBytes(b.text), b.r1, b.r2);
         break;
     }
     case TsyExt103: {
-        const double r1 = R(), r2 = R(), r3 = R(), r4 = R();
+        const auto b = body(tsy::Ext103{});
         ReadWord();
         const std::uint16_t n = ReadWord();
-        DrawExt103(ReadBytes(n), r1, r2, r3, r4);
+        DrawExt103(ReadBytes(n), b.r1, b.r2, b.r3, b.r4);
         break;
     }
     case TsyAlignedText: {
-        const double x = R(), y = R(), z = R(), height = R(), wf = R();
-        const int angle = r.i16();
-        const std::uint8_t align = r.u8();
-        DrawAlignedText(angle, align, readTsyText(r, TsyTextCapacity), x, y, z, height, wf);
+        const auto b = body(tsy::AlignedText{});
+        DrawAlignedText(b.angle, b.align, fromTsyBytes(b.text), b.x, b.y, b.z, b.height, b.widthfactor);
         break;
     }
     default:

@@ -7,7 +7,10 @@
 // relative to the symbol's centre (y up).
 //
 // The count is kept as read so that a record written back is unchanged;
-// strokeCount() is the number of strokes to draw (never above 50).
+// strokeCount() is the number of strokes to draw (never above 50). Each
+// layout is described once by its fields() below.
+
+#include "base/fields.h"
 
 #include <QByteArray>
 #include <array>
@@ -61,5 +64,37 @@ struct TSymbolRec {
 
     friend bool operator==(const TSymbolRec&, const TSymbolRec&) = default;
 };
+
+template <class V>
+void fields(V& v, Stroke& r)
+{
+    v.i8("x1", r.x1);
+    v.i8("y1", r.y1);
+    v.i8("x2", r.x2);
+    v.i8("y2", r.y2);
+}
+
+template <class V>
+void strokeFields(V& v, StrokeArray& strokes)
+{
+    for (Stroke& s : strokes)
+        v.sub("stroke", s);
+}
+
+template <class V>
+void fields(V& v, TPatternRec& r)
+{
+    v.u16("count", r.count);
+    v.u16("width", r.cellWidth);
+    v.u16("height", r.cellHeight);
+    strokeFields(v, r.strokes);
+}
+
+template <class V>
+void fields(V& v, TSymbolRec& r)
+{
+    v.u16("count", r.count);
+    strokeFields(v, r.strokes);
+}
 
 }  // namespace gfx

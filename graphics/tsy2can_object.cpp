@@ -451,6 +451,16 @@ void tsy2can_object::drawTiles(const TPatternRec& rec, double sx, double sy, con
     const double toY = std::min<double>(box.bottom, clip.bottom + reachY);
     if (fromX > toX || fromY > toY)
         return;
+    if (sx * rec.cellWidth < 1.0 && sy * rec.cellHeight < 1.0) {
+        // Tiles smaller than a pixel cover every pixel of the box: fill it in
+        // the pen colour, as the pattern would look, rather than draw a
+        // stroke per pixel or, past the tile limit, nothing.
+        platform::Brush solid;
+        solid.style = platform::BrushStyle::Solid;
+        solid.color = m_pen.color;
+        canvas().fillRect(platform::Rect{int(fromX), int(fromY), int(toX) + 1, int(toY) + 1}, solid);
+        return;
+    }
     const double firstCol = std::floor((fromX - box.left) / stepX);
     const double firstRow = std::floor((fromY - box.top) / stepY);
     const double cols = std::floor((toX - box.left) / stepX) - firstCol + 1;

@@ -4,129 +4,9 @@
 #include "base/error.h"
 #include "platform/codepage.h"
 
-#include <array>
-#include <charconv>
-#include <vector>
-
 namespace gfx {
 
 namespace {
-
-// Field kinds of a body layout.
-enum class Field { Real, U8, I16, U16, I32, U32, Color, Pad, Text };
-
-struct FieldSpec {
-    const char* name;
-    Field kind;
-    int size = 0;  // Pad: bytes; Text: capacity
-};
-
-struct RecordSpec {
-    std::uint16_t code;
-    const char* name;
-    std::vector<FieldSpec> fields;
-};
-
-const std::vector<RecordSpec>& recordSpecs()
-{
-    using F = Field;
-    static const std::vector<RecordSpec> specs = {
-        {TsyString, "TsyString", {}},
-        {TsyAxis, "TsyAxis",
-         {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real},
-          {"xmin", F::Real}, {"ymin", F::Real}, {"xmax", F::Real}, {"ymax", F::Real},
-          {"vertical", F::U8}, {"auto", F::U8}, {"xmajor", F::Real}, {"ymajor", F::Real}}},
-        {TsyArc, "TsyArc", {{"x", F::Real}, {"y", F::Real}, {"r", F::Real}, {"start", F::Real}, {"end", F::Real}}},
-        {TsyFillColor, "TsyFillColor", {{"color", F::Color}}},
-        {TsyFillStyle, "TsyFillStyle", {{"style", F::U8}}},
-        {TsyCircle, "TsyCircle", {{"x", F::Real}, {"y", F::Real}, {"r", F::Real}}},
-        {TsyPolygon, "TsyPolygon", {{"", F::Pad, 1}}},
-        {TsyStrikeDip, "TsyStrikeDip",
-         {{"x", F::Real}, {"y", F::Real}, {"strike", F::Real}, {"dip", F::Real}, {"size", F::Real}}},
-        {TsyEndList, "TsyEndList", {{"", F::Pad, 1}}},
-        {TsyGrid, "TsyGrid",
-         {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}, {"dx", F::Real}, {"dy", F::Real}}},
-        {TsyHeader, "TsyHeader",
-         {{"xmin", F::Real}, {"xmax", F::Real}, {"ymin", F::Real}, {"ymax", F::Real}, {"zmin", F::Real}, {"zmax", F::Real}}},
-        {TsyLine3D, "TsyLine3D",
-         {{"x1", F::Real}, {"y1", F::Real}, {"z1", F::Real}, {"x2", F::Real}, {"y2", F::Real}, {"z2", F::Real}}},
-        {TsyPatternRect, "TsyPatternRect",
-         {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}, {"pattern", F::I16},
-          {"xscale", F::Real}, {"yscale", F::Real}}},
-        {TsyPenColor, "TsyPenColor", {{"color", F::Color}}},
-        {TsyPenStyle, "TsyPenStyle", {{"style", F::U8}}},
-        {TsyPenWidth, "TsyPenWidth", {{"width", F::I32}}},
-        {TsyPoint, "TsyPoint", {{"x", F::Real}, {"y", F::Real}}},
-        {TsyPatternPolygon, "TsyPatternPolygon", {{"pattern", F::I16}, {"xscale", F::Real}, {"yscale", F::Real}}},
-        {TsyPolyline, "TsyPolyline", {{"attribute", F::Real}}},
-        {TsyLine, "TsyLine", {{"x", F::Real}, {"y", F::Real}, {"length", F::Real}, {"bearing", F::Real}}},
-        {TsyRectangle, "TsyRectangle", {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}}},
-        {TsyFilledRect, "TsyFilledRect", {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}}},
-        {TsyFilledRect2, "TsyFilledRect2", {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}}},
-        {TsyPie, "TsyPie", {{"x", F::Real}, {"y", F::Real}, {"r", F::Real}, {"start", F::Real}, {"end", F::Real}}},
-        {TsyBoxText, "TsyBoxText",
-         {{"left", F::Real}, {"bottom", F::Real}, {"right", F::Real}, {"top", F::Real}, {"halign", F::I16},
-          {"valign", F::I16}, {"frame", F::U8}, {"text", F::Text, TsyBoxTextCapacity}}},
-        {TsySymbol, "TsySymbol",
-         {{"x", F::Real}, {"y", F::Real}, {"z", F::Real}, {"symbol", F::U16}, {"width", F::Real},
-          {"height", F::Real}, {"angle", F::Real}}},
-        {TsyLabeledSymbol, "TsyLabeledSymbol",
-         {{"x", F::Real}, {"y", F::Real}, {"z", F::Real}, {"cw", F::Real}, {"ch", F::Real}, {"angle", F::I16},
-          {"text", F::Text, TsyTextCapacity}}},
-        {TsyText, "TsyText", {{"x", F::Real}, {"y", F::Real}, {"text", F::Text, TsyTextCapacity}}},
-        {TsyAngledText, "TsyAngledText",
-         {{"x", F::Real}, {"y", F::Real}, {"z", F::Real}, {"size", F::Real}, {"angle", F::I16}, {"anchor", F::U8},
-          {"text", F::Text, TsyTextCapacity}}},
-        {TsyFont, "TsyFont", {{"name", F::Text, TsyFontNameCapacity}, {"height", F::I16}, {"style", F::U8}}},
-        {TsyLongText, "TsyLongText",
-         {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}, {"", F::Pad, 4}, {"flag", F::U8}}},
-        {TsyRecord32, "TsyRecord32",
-         {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}, {"b1", F::U8}, {"value", F::U32},
-          {"b2", F::U8}}},
-        {TsyBitmap, "TsyBitmap",
-         {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}, {"bytes", F::U32}, {"", F::Pad, 4}}},
-        {TsyExt101, "TsyExt101", {{"x1", F::Real}, {"y1", F::Real}, {"x2", F::Real}, {"y2", F::Real}}},
-        {TsyExt102, "TsyExt102",
-         {{"r1", F::Real}, {"r2", F::Real}, {"i1", F::I16}, {"i2", F::I16}, {"text", F::Text, TsyExt102TextCapacity}}},
-        {TsyExt103, "TsyExt103",
-         {{"r1", F::Real}, {"r2", F::Real}, {"r3", F::Real}, {"r4", F::Real}, {"", F::Pad, 4}}},
-        {TsyAlignedText, "TsyAlignedText",
-         {{"x", F::Real}, {"y", F::Real}, {"z", F::Real}, {"height", F::Real}, {"widthfactor", F::Real},
-          {"angle", F::I16}, {"align", F::U8}, {"text", F::Text, TsyTextCapacity}}},
-    };
-    return specs;
-}
-
-const RecordSpec* findSpec(std::uint16_t code)
-{
-    for (const RecordSpec& s : recordSpecs())
-        if (s.code == code)
-            return &s;
-    return nullptr;
-}
-
-int fieldSize(const FieldSpec& f)
-{
-    switch (f.kind) {
-    case Field::Real: return 6;
-    case Field::U8: return 1;
-    case Field::I16:
-    case Field::U16: return 2;
-    case Field::I32:
-    case Field::U32:
-    case Field::Color: return 4;
-    case Field::Pad: return f.size;
-    case Field::Text: return f.size + 1;
-    }
-    return 0;
-}
-
-QString quoted(const QString& text)
-{
-    QString s = text;
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
 
 QByteArray paddedBody(const QByteArray& body, int size)
 {
@@ -136,23 +16,79 @@ QByteArray paddedBody(const QByteArray& body, int size)
     return b;
 }
 
+QString escaped(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// "name=value ..." of a body, decoded as a reader does: a short body is
+// padded with zeros, bytes beyond the code's size are ignored. Empty for
+// codes without a fixed body.
+QString describeBody(std::uint16_t code, const QByteArray& body)
+{
+    QString text;
+    tsy::withTsyBody(code, [&](auto rec) {
+        using Rec = decltype(rec);
+        const QByteArray padded = paddedBody(body, tsyBodySize(code));
+        kit::ByteReader r(padded);
+        text = kit::listFields(kit::readFields<Rec>(r), &tsy::quotedText).mid(1);
+    });
+    return text;
+}
+
 }  // namespace
 
 int tsyBodySize(std::uint16_t code)
 {
-    const RecordSpec* s = findSpec(code);
-    if (!s || code == TsyString)
-        return -1;
-    int n = 0;
-    for (const FieldSpec& f : s->fields)
-        n += fieldSize(f);
-    return n;
+    int size = -1;
+    tsy::withTsyBody(code, [&size](auto rec) { size = int(kit::fieldsSize<decltype(rec)>()); });
+    return size;
 }
 
 QString tsyCodeName(std::uint16_t code)
 {
-    const RecordSpec* s = findSpec(code);
-    return s ? QString::fromLatin1(s->name) : QString();
+    switch (code) {
+    case TsyString: return QStringLiteral("TsyString");
+    case TsyAxis: return QStringLiteral("TsyAxis");
+    case TsyArc: return QStringLiteral("TsyArc");
+    case TsyFillColor: return QStringLiteral("TsyFillColor");
+    case TsyFillStyle: return QStringLiteral("TsyFillStyle");
+    case TsyCircle: return QStringLiteral("TsyCircle");
+    case TsyPolygon: return QStringLiteral("TsyPolygon");
+    case TsyStrikeDip: return QStringLiteral("TsyStrikeDip");
+    case TsyEndList: return QStringLiteral("TsyEndList");
+    case TsyGrid: return QStringLiteral("TsyGrid");
+    case TsyHeader: return QStringLiteral("TsyHeader");
+    case TsyLine3D: return QStringLiteral("TsyLine3D");
+    case TsyPatternRect: return QStringLiteral("TsyPatternRect");
+    case TsyPenColor: return QStringLiteral("TsyPenColor");
+    case TsyPenStyle: return QStringLiteral("TsyPenStyle");
+    case TsyPenWidth: return QStringLiteral("TsyPenWidth");
+    case TsyPoint: return QStringLiteral("TsyPoint");
+    case TsyPatternPolygon: return QStringLiteral("TsyPatternPolygon");
+    case TsyPolyline: return QStringLiteral("TsyPolyline");
+    case TsyLine: return QStringLiteral("TsyLine");
+    case TsyRectangle: return QStringLiteral("TsyRectangle");
+    case TsyFilledRect: return QStringLiteral("TsyFilledRect");
+    case TsyFilledRect2: return QStringLiteral("TsyFilledRect2");
+    case TsyPie: return QStringLiteral("TsyPie");
+    case TsyBoxText: return QStringLiteral("TsyBoxText");
+    case TsySymbol: return QStringLiteral("TsySymbol");
+    case TsyLabeledSymbol: return QStringLiteral("TsyLabeledSymbol");
+    case TsyText: return QStringLiteral("TsyText");
+    case TsyAngledText: return QStringLiteral("TsyAngledText");
+    case TsyFont: return QStringLiteral("TsyFont");
+    case TsyLongText: return QStringLiteral("TsyLongText");
+    case TsyRecord32: return QStringLiteral("TsyRecord32");
+    case TsyBitmap: return QStringLiteral("TsyBitmap");
+    case TsyExt101: return QStringLiteral("TsyExt101");
+    case TsyExt102: return QStringLiteral("TsyExt102");
+    case TsyExt103: return QStringLiteral("TsyExt103");
+    case TsyAlignedText: return QStringLiteral("TsyAlignedText");
+    default: return QString();
+    }
 }
 
 QByteArray toTsyBytes(const QString& text)
@@ -165,52 +101,9 @@ QString fromTsyBytes(const QByteArray& bytes)
     return platform::fromWindows1252(bytes);
 }
 
-void writeTsyText(kit::ByteWriter& w, const QString& text, int capacity)
+QString tsy::quotedText(const QByteArray& bytes)
 {
-    const QByteArray bytes = toTsyBytes(text).left(capacity);
-    w.u8(std::uint8_t(bytes.size()));
-    w.bytes(bytes);
-    w.zeros(capacity - bytes.size());
-}
-
-QString readTsyText(kit::ByteReader& r, int capacity)
-{
-    const int n = std::min<int>(r.u8(), capacity);
-    const QByteArray field = r.bytes(capacity);
-    return fromTsyBytes(field.left(n));
-}
-
-QString fullReal(double v)
-{
-    std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    return QString::fromLatin1(buf.data(), int(res.ptr - buf.data()));
-}
-
-QString describeTsyBody(std::uint16_t code, const QByteArray& body)
-{
-    const RecordSpec* s = findSpec(code);
-    const int size = tsyBodySize(code);
-    if (!s || size < 0)
-        return QString();
-    const QByteArray padded = paddedBody(body, size);
-    kit::ByteReader r(padded);
-    QStringList parts;
-    for (const FieldSpec& f : s->fields) {
-        const QString name = QString::fromLatin1(f.name) + QLatin1Char('=');
-        switch (f.kind) {
-        case Field::Real: parts << name + fullReal(r.real6()); break;
-        case Field::U8: parts << name + QString::number(r.u8()); break;
-        case Field::I16: parts << name + QString::number(r.i16()); break;
-        case Field::U16: parts << name + QString::number(r.u16()); break;
-        case Field::I32: parts << name + QString::number(r.i32()); break;
-        case Field::U32: parts << name + QString::number(r.u32()); break;
-        case Field::Color: parts << name + QStringLiteral("0x%1").arg(r.u32(), 8, 16, QLatin1Char('0')); break;
-        case Field::Pad: r.skip(f.size); break;
-        case Field::Text: parts << name + quoted(readTsyText(r, f.size)); break;
-        }
-    }
-    return parts.join(QLatin1Char(' '));
+    return escaped(fromTsyBytes(bytes));
 }
 
 QStringList dumpTsy(const QByteArray& file)
@@ -240,7 +133,7 @@ QStringList dumpTsy(const QByteArray& file)
             // is its data, whatever its code says.
             if (afterLongText) {
                 const qsizetype zero = body.indexOf('\0');
-                line += QStringLiteral("text len=%1 %2").arg(length).arg(quoted(fromTsyBytes(zero < 0 ? body : body.left(zero))));
+                line += QStringLiteral("text len=%1 %2").arg(length).arg(tsy::quotedText(zero < 0 ? body : body.left(zero)));
             } else {
                 line += QStringLiteral("payload len=%1").arg(length);
             }
@@ -253,7 +146,7 @@ QStringList dumpTsy(const QByteArray& file)
             continue;
         }
         line += name + QStringLiteral(" len=%1").arg(length);
-        const QString fields = describeTsyBody(code, body);
+        const QString fields = describeBody(code, body);
         if (!fields.isEmpty())
             line += QLatin1Char(' ') + fields;
         lines << line;
@@ -262,10 +155,9 @@ QStringList dumpTsy(const QByteArray& file)
         else if (code == TsyExt103)
             afterExt103 = true;
         else if (code == TsyBitmap) {
-            const QByteArray fields = paddedBody(body, tsyBodySize(TsyBitmap));
-            kit::ByteReader b(fields);
-            b.skip(24);
-            const std::uint32_t n = b.u32();
+            const QByteArray padded = paddedBody(body, tsyBodySize(TsyBitmap));
+            kit::ByteReader b(padded);
+            const std::uint32_t n = kit::readFields<tsy::Bitmap>(b).bytes;
             if (n > std::uint64_t(r.remaining())) {
                 lines << QStringLiteral("@%1 damaged: %2 image bytes announced, only %3 left").arg(r.pos()).arg(n).arg(r.remaining());
                 break;

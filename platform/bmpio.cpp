@@ -1,7 +1,7 @@
 #include "platform/bmpio.h"
 
-#include "base/byteio.h"
 #include "base/error.h"
+#include "base/fields.h"
 #include "platform/savefile.h"
 
 #include <QFile>
@@ -14,6 +14,76 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
+
+// The 40-byte header of a device-independent bitmap (a longer header starts
+// the same way).
+struct InfoHeader {
+    std::uint32_t size = 40;
+    std::int32_t width = 0;
+    std::int32_t height = 0;  // positive: bottom row first
+    std::uint16_t planes = 1;
+    std::uint16_t bitCount = 0;
+    std::uint32_t compression = BiRgb;
+    std::uint32_t imageSize = 0;
+    std::int32_t xPixelsPerMeter = 0;
+    std::int32_t yPixelsPerMeter = 0;
+    std::uint32_t colorsUsed = 0;
+    std::uint32_t colorsImportant = 0;
+};
+
+template <class V>
+void fields(V& v, InfoHeader& h)
+{
+    v.u32("size", h.size);
+    v.i32("width", h.width);
+    v.i32("height", h.height);
+    v.u16("planes", h.planes);
+    v.u16("bits", h.bitCount);
+    v.u32("compression", h.compression);
+    v.u32("imagesize", h.imageSize);
+    v.i32("xres", h.xPixelsPerMeter);
+    v.i32("yres", h.yPixelsPerMeter);
+    v.u32("colors", h.colorsUsed);
+    v.u32("important", h.colorsImportant);
+}
+
+// The 14 bytes before the header in a ".bmp" file.
+struct FileHeader {
+    std::uint16_t type = 0x4D42;  // "BM"
+    std::uint32_t fileSize = 0;
+    std::uint16_t reserved1 = 0;
+    std::uint16_t reserved2 = 0;
+    std::uint32_t bitsOffset = 0;
+};
+
+template <class V>
+void fields(V& v, FileHeader& h)
+{
+    v.u16("type", h.type);
+    v.u32("filesize", h.fileSize);
+    v.u16("reserved1", h.reserved1);
+    v.u16("reserved2", h.reserved2);
+    v.u32("offbits", h.bitsOffset);
+}
+
+// The older 12-byte header.
+struct CoreHeader {
+    std::uint32_t size = 12;
+    std::uint16_t width = 0;
+    std::int16_t height = 0;
+    std::uint16_t planes = 1;
+    std::uint16_t bitCount = 0;
+};
+
+template <class V>
+void fields(V& v, CoreHeader& h)
+{
+    v.u32("size", h.size);
+    v.u16("width", h.width);
+    v.i16("height", h.height);
+    v.u16("planes", h.planes);
+    v.u16("bits", h.bitCount);
+}
 
 [[noreturn]] void fail(const QString& what, qint64 offset, const QString& message)
 {
@@ -125,23 +195,20 @@ QImage decodeDib(const char* data, qsizetype size, qsizetype bitsOffset)
     int bpp = 0;
     std::uint32_t compression = BiRgb, colorsUsed = 0;
     bool core = false;
+    r.seek(0);
     if (headerSize == 12) {
         core = true;
-        width = r.u16();
-        height = r.i16();
-        r.u16();  // planes
-        bpp = r.u16();
+        const auto h = kit::readFields<CoreHeader>(r);
+        width = h.width;
+        height = h.height;
+        bpp = h.bitCount;
     } else if (headerSize >= 40 && headerSize <= 1024) {
-        width = r.i32();
-        height = r.i32();
-        r.u16();  // planes
-        bpp = r.u16();
-        compression = r.u32();
-        r.u32();  // image size
-        r.i32();
-        r.i32();  // resolution
-        colorsUsed = r.u32();
-        r.u32();  // important colours
+        const auto h = kit::readFields<InfoHeader>(r);
+        width = h.width;
+        height = h.height;
+        bpp = h.bitCount;
+        compression = h.compression;
+        colorsUsed = h.colorsUsed;
     } else {
         fail(what, 0, QStringLiteral("Unknown bitmap header size %1").arg(headerSize));
     }
@@ -333,17 +400,14 @@ QByteArray encodeDib(const QImage& image, int bpp)
     const qsizetype stride = ((qsizetype(w) * bpp + 31) / 32) * 4;
 
     kit::ByteWriter out;
-    out.u32(40);
-    out.i32(w);
-    out.i32(h);
-    out.u16(1);
-    out.u16(std::uint16_t(bpp));
-    out.u32(BiRgb);
-    out.u32(std::uint32_t(stride * h));
-    out.i32(3780);  // 96 dots per inch
-    out.i32(3780);
-    out.u32(bpp <= 8 ? std::uint32_t(colors.size()) : 0);
-    out.u32(0);
+    InfoHeader header;
+    header.width = w;
+    header.height = h;
+    header.bitCount = std::uint16_t(bpp);
+    header.imageSize = std::uint32_t(stride * h);
+    header.xPixelsPerMeter = header.yPixelsPerMeter = 3780;  // 96 dots per inch
+    header.colorsUsed = bpp <= 8 ? std::uint32_t(colors.size()) : 0;
+    kit::writeFields(out, header);
     for (QRgb c : colors) {
         out.u8(std::uint8_t(qBlue(c)));
         out.u8(std::uint8_t(qGreen(c)));
@@ -391,8 +455,7 @@ QImage decodeBmp(const QByteArray& file, const QString& name)
     kit::ByteReader r(file, name);
     if (file.size() < 14 || file.at(0) != 'B' || file.at(1) != 'M')
         throw kit::FormatError(name, 0, QStringLiteral("%1 is not a Windows bitmap file").arg(name.isEmpty() ? QStringLiteral("Data") : name));
-    r.skip(10);
-    const std::uint32_t offBits = r.u32();
+    const std::uint32_t offBits = kit::readFields<FileHeader>(r).bitsOffset;
     if (offBits < 14 || offBits > std::uint32_t(file.size()))
         throw kit::FormatError(name, 10, QStringLiteral("Bad bitmap data offset %1").arg(offBits));
     try {
@@ -405,18 +468,15 @@ QImage decodeBmp(const QByteArray& file, const QString& name)
 QByteArray encodeBmp(const QImage& image, int bitsPerPixel)
 {
     const QByteArray dib = encodeDib(image, bitsPerPixel);
-    kit::ByteReader header(dib);
-    header.skip(14);
-    const int bpp = header.u16();
-    header.skip(16);
-    const std::uint32_t colors = header.u32();
+    kit::ByteReader r(dib);
+    const auto header = kit::readFields<InfoHeader>(r);
+    const int bpp = header.bitCount;
+    const std::uint32_t colors = header.colorsUsed;
+    FileHeader file;
+    file.fileSize = std::uint32_t(14 + dib.size());
+    file.bitsOffset = 14 + 40 + (bpp <= 8 ? colors * 4 : 0);
     kit::ByteWriter out;
-    out.u8('B');
-    out.u8('M');
-    out.u32(std::uint32_t(14 + dib.size()));
-    out.u16(0);
-    out.u16(0);
-    out.u32(14 + 40 + (bpp <= 8 ? colors * 4 : 0));
+    kit::writeFields(out, file);
     out.bytes(dib);
     return out.data();
 }

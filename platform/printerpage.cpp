@@ -23,9 +23,17 @@ int PrinterPage::heightMM() const
     return toMM(heightDots, resolution);
 }
 
+PrinterPage paperPage(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+{
+    constexpr int dpi = 96;
+    const QPageLayout layout(QPageSize(paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    const QRectF inches = layout.paintRect(QPageLayout::Inch);
+    return PrinterPage{dpi, int(std::lround(inches.width() * dpi)), int(std::lround(inches.height() * dpi))};
+}
+
 PrinterPage defaultPrinterPage()
 {
-    return PrinterPage{96, 768, 1008};
+    return paperPage(QPageSize::Letter, QPageLayout::Portrait);
 }
 
 PrinterPage measurePrinter(const QPaintDevice& device)

@@ -3,6 +3,9 @@
 // is set up (the usual case on a Linux desktop without one): US Letter less
 // quarter-inch margins, 8 x 10.5 inches, at 96 dots per inch.
 
+#include <QPageLayout>
+#include <QPageSize>
+
 class QPaintDevice;
 
 namespace platform {
@@ -17,6 +20,9 @@ struct PrinterPage {
 };
 
 PrinterPage defaultPrinterPage();
+// The printable part of a paper less quarter-inch margins, at 96 dots per
+// inch: the page of printing to PDF files.
+PrinterPage paperPage(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
 // The device's printable area and its resolution.
 PrinterPage measurePrinter(const QPaintDevice& device);
 

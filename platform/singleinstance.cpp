@@ -1,5 +1,7 @@
 #include "platform/singleinstance.h"
 
+#include "platform/prompter.h"
+
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -95,6 +97,19 @@ bool SingleInstance::listen()
     connect(server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
     m_server = server;
     return true;
+}
+
+SingleInstance::Start SingleInstance::settle(const QString& question)
+{
+    if (!otherIsRunning()) {
+        listen();
+        return Start::Alone;
+    }
+    if (prompter().ask(question, Buttons::YesNo) != Answer::No) {
+        activateOther();
+        return Start::HandedOver;
+    }
+    return Start::Beside;
 }
 
 bool SingleInstance::isListening() const

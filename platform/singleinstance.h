@@ -33,6 +33,14 @@ public:
     bool listen();
     bool isListening() const;
 
+    // How a start went on after meeting (or not meeting) another instance.
+    enum class Start { Alone, Beside, HandedOver };
+    // A program's start. Without another instance this one listens (Alone).
+    // With one, question is asked (Yes/No): any answer but No asks the other
+    // to come forward (HandedOver: this start ends); No runs a second
+    // instance unlisted (Beside).
+    Start settle(const QString& question);
+
 signals:
     // Another start asked this instance to come forward.
     void activationRequested();

@@ -663,25 +663,23 @@ MetafileInfo readMetafileInfo(const QByteArray& data)
     MetafileInfo info;
     if (data.size() >= 4 && r.u32() == wmf::PlaceableKey) {
         info.placeable = true;
-        r.u16();  // handle
-        const int l = r.i16(), t = r.i16(), rr = r.i16(), b = r.i16();
-        info.bounds = Rect{l, t, rr, b};
-        info.unitsPerInch = r.u16();
-        r.u32();
-        r.u16();  // checksum
+        r.seek(0);
+        const auto h = kit::readFields<wmf::PlaceableHeader>(r);
+        info.bounds = Rect{h.left, h.top, h.right, h.bottom};
+        info.unitsPerInch = h.unitsPerInch;
         info.headerOffset = wmf::PlaceableHeaderSize;
     } else {
         r.seek(0);
     }
     if (r.remaining() < wmf::HeaderSize)
         throw kit::FormatError(what, r.pos(), QStringLiteral("Not a Windows metafile"));
-    const int type = r.u16();
-    const int headerWords = r.u16();
-    const int version = r.u16();
-    info.sizeInWords = r.u32();
-    info.objectCount = r.u16();
-    info.maxRecordWords = r.u32();
-    r.u16();
+    const auto header = kit::readFields<wmf::MetaHeader>(r);
+    const int type = header.type;
+    const int headerWords = header.headerWords;
+    const int version = header.version;
+    info.sizeInWords = header.sizeInWords;
+    info.objectCount = header.objectCount;
+    info.maxRecordWords = header.maxRecordWords;
     if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300))
         throw kit::FormatError(what, info.headerOffset, QStringLiteral("Not a Windows metafile"));
     info.recordsOffset = info.headerOffset + qsizetype(headerWords) * 2;

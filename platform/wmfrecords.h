@@ -2,6 +2,8 @@
 // Record functions and constants of Windows metafiles (the 16-bit format),
 // shared by the writer, the player and the dump tool.
 
+#include "base/fields.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -86,6 +88,54 @@ QString functionName(std::uint16_t function);
 constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
 constexpr int PlaceableHeaderSize = 22;
 constexpr int HeaderSize = 18;  // META_HEADER in bytes
+// The header before a placeable metafile; the checksum is the XOR of the
+// ten words before it.
+struct PlaceableHeader {
+    std::uint32_t key = PlaceableKey;
+    std::uint16_t handle = 0;
+    std::int16_t left = 0, top = 0, right = 0, bottom = 0;
+    std::uint16_t unitsPerInch = 0;
+    std::uint32_t reserved = 0;
+    std::uint16_t checksum = 0;
+};
+
+template <class V>
+void fields(V& v, PlaceableHeader& h)
+{
+    v.u32("key", h.key);
+    v.u16("handle", h.handle);
+    v.i16("left", h.left);
+    v.i16("top", h.top);
+    v.i16("right", h.right);
+    v.i16("bottom", h.bottom);
+    v.u16("inch", h.unitsPerInch);
+    v.u32("reserved", h.reserved);
+    v.u16("checksum", h.checksum);
+}
+
+// META_HEADER.
+struct MetaHeader {
+    std::uint16_t type = 1;  // 1 in memory, 2 on disk
+    std::uint16_t headerWords = 9;
+    std::uint16_t version = 0x0300;
+    std::uint32_t sizeInWords = 0;
+    std::uint16_t objectCount = 0;
+    std::uint32_t maxRecordWords = 0;
+    std::uint16_t members = 0;  // unused
+};
+
+template <class V>
+void fields(V& v, MetaHeader& h)
+{
+    v.u16("type", h.type);
+    v.u16("headerwords", h.headerWords);
+    v.u16("version", h.version);
+    v.u32("size", h.sizeInWords);
+    v.u16("objects", h.objectCount);
+    v.u32("maxrecord", h.maxRecordWords);
+    v.u16("members", h.members);
+}
+
 constexpr std::uint32_t SrcCopy = 0x00CC0020;
 constexpr std::uint32_t PatCopy = 0x00F00021;
 constexpr std::uint32_t Blackness = 0x00000042;

@@ -23,21 +23,18 @@ void writeColor(kit::ByteWriter& w, ColorRef c) { w.u32(c & 0x00FFFFFF); }
 
 QByteArray placeableHeader(const Rect& bounds, int unitsPerInch)
 {
+    wmf::PlaceableHeader h;
+    h.left = c16(bounds.left);
+    h.top = c16(bounds.top);
+    h.right = c16(bounds.right);
+    h.bottom = c16(bounds.bottom);
+    h.unitsPerInch = std::uint16_t(std::clamp(unitsPerInch, 0, 65535));
+    kit::ByteWriter unsummed;
+    kit::writeFields(unsummed, h);
+    h.checksum = placeableChecksum(unsummed.data());
     kit::ByteWriter w;
-    w.u32(wmf::PlaceableKey);
-    w.u16(0);  // handle
-    w.i16(c16(bounds.left));
-    w.i16(c16(bounds.top));
-    w.i16(c16(bounds.right));
-    w.i16(c16(bounds.bottom));
-    w.u16(std::uint16_t(std::clamp(unitsPerInch, 0, 65535)));
-    w.u32(0);  // reserved
-    w.u16(0);
-    QByteArray h = w.data();
-    const std::uint16_t sum = placeableChecksum(h);
-    h[20] = char(sum & 0xFF);
-    h[21] = char(sum >> 8);
-    return h;
+    kit::writeFields(w, h);
+    return w.data();
 }
 
 std::uint16_t placeableChecksum(const QByteArray& header)
@@ -83,13 +80,11 @@ QByteArray MetafileCanvas::metafile(bool placeable) const
         out.bytes(placeableHeader(Rect{0, 0, m_extent.cx, m_extent.cy}, m_unitsPerInch));
     const std::uint32_t eofWords = 3;
     const std::uint32_t totalWords = std::uint32_t(wmf::HeaderSize / 2 + m_records.size() / 2 + eofWords);
-    out.u16(1);       // in memory
-    out.u16(9);       // header size in words
-    out.u16(0x0300);  // version
-    out.u32(totalWords);
-    out.u16(std::uint16_t(m_slots.size()));
-    out.u32(std::max(m_maxRecordWords, eofWords));
-    out.u16(0);
+    wmf::MetaHeader header;
+    header.sizeInWords = totalWords;
+    header.objectCount = std::uint16_t(m_slots.size());
+    header.maxRecordWords = std::max(m_maxRecordWords, eofWords);
+    kit::writeFields(out, header);
     out.bytes(m_records.data());
     out.u32(eofWords);
     out.u16(wmf::Eof);

@@ -2,12 +2,14 @@
 #include "kit/ui/tricksui.h"
 #include "platform/exceptionreport.h"
 #include "platform/singleinstance.h"
+#include "platform/unattendedprompter.h"
 #include "platform/ui/eventguard.h"
 #include "platform/ui/qtprompter.h"
 #include "platform/ui/windowactivation.h"
 
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/kernavstart.h"
+#include "plotter/ui/printerbatchoutput.h"
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
@@ -20,8 +22,13 @@ int main(int argc, char** argv)
 {
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kernavo98"));
-    platform::QtPrompter prompter;
-    platform::ScopedPrompter usePrompter(prompter);
+    // The screenshot aid runs unattended: nothing may wait for a click, so
+    // its messages are answered with their first button.
+    const QString shots = qEnvironmentVariable("KERNAV98_SCREENSHOTS");
+    platform::QtPrompter interactive;
+    platform::UnattendedPrompter unattended;
+    platform::ScopedPrompter usePrompter(shots.isEmpty() ? static_cast<platform::Prompter&>(interactive)
+                                                         : static_cast<platform::Prompter&>(unattended));
 
     kit::InstallTricksUi();
     try {
@@ -57,6 +64,8 @@ int main(int argc, char** argv)
     plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
     plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
     editor.setPlotWindowLink(&plotWindow);
+    PrinterBatchOutput batchOutput(plotWindow);
+    editor.setBatchOutput(&batchOutput);
     // The printer set-up of the editor's menu and of the options dialog is
     // the plot window's: it remakes the page image for the new printer.
     editor.dialogs().printSetup = [&plotWindow] { plotWindow.PrintSetup1Click(); };
@@ -65,8 +74,6 @@ int main(int argc, char** argv)
     platform::raiseOnActivation(instance, &editor);
 
     editor.openCommandLine(QApplication::arguments().mid(1));
-    // The screenshot aid runs unattended: nothing may wait for a click.
-    const QString shots = qEnvironmentVariable("KERNAV98_SCREENSHOTS");
     if (plot::LogEdSettings.showTutorial && shots.isEmpty())
         editor.Tutorial1Click();
     editor.show();

@@ -7,6 +7,16 @@
 //                  [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader [--page N]]
 //                  [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]]
 //                  [--pdf OUT.pdf]
+//   kernav-compile --batch LIST.btc [--log FILE] [--keys K.key] [--patterns P] [--symbols S]
+//
+// Without --top or --bottom the depths of the data file's SETUP line are
+// plotted, as the editor's compile and the batch list do.
+//
+// --batch compiles every item of a batch list as the Log menu's batch run
+// does; items marked for printing are printed to PDF files beside their
+// outputs (beside the data file when the compiled log is not kept). The
+// batch log goes to FILE, or "Batchlog.txt" in the program folder. The exit
+// status is 1 when any item failed.
 //
 // --png draws page N (from 1) and --all-pages draws every page as
 // PREFIX1.png, PREFIX2.png ... at 96 pixels per inch, as the plot window
@@ -18,12 +28,19 @@
 // 100, 80 unless given; --gray for one component); --pdf prints every page
 // as the plot window prints where there is no printer.
 //
-// Whatever is not given comes from the plotting settings' defaults (files in
-// the program folder, scale 50, top 0, bottom -100). Questions the compile
+// Whatever else is not given comes from the plotting settings' defaults
+// (files in the program folder, scale 50). The data file's folder becomes
+// the current folder, as when Kernav98 opens a data file, so that relative
+// bitmap names in BITMAP: blocks are found beside the data file; the other
+// paths given are taken from the folder the tool was started in. Questions the compile
 // asks are answered Abort/Cancel; messages go to standard error. On failure
 // it prints the error code, its text, the line, section, row and column and
 // exits with status 1; bad arguments exit with status 2.
 
+#include "plotter/batch/batchoutput.h"
+#include "plotter/batch/compilebatchitem.h"
+#include "plotter/batch/datafiledepths.h"
+#include "plotter/batch/tbatchrec.h"
 #include "kit/programdirs.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/datafile/logedsettings.h"
@@ -40,6 +57,8 @@
 #include "platform/scriptedprompter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -51,15 +70,25 @@
 
 namespace {
 
-void usage()
+void usage(std::FILE* to = stderr)
 {
-    std::fprintf(stderr,
+    std::fprintf(to,
                  "usage: kernav-compile --data D.dat --format F.wdf [--keys K.key] [--patterns P] [--symbols S]\n"
                  "                      [--scale N] [--top T] [--bottom B] --out O.knv\n"
                  "                      [--page N --png OUT.png] [--all-pages PREFIX]\n"
                  "                      [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader]\n"
                  "                      [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]]\n"
-                 "                      [--pdf OUT.pdf]\n");
+                 "                      [--pdf OUT.pdf]\n"
+                 "       kernav-compile --batch LIST.btc [--log FILE] [--keys K.key] [--patterns P] [--symbols S]\n"
+                 "Without --top/--bottom the data file's SETUP depths are plotted.\n");
+}
+
+// Qt's own start-up notes (platform plugin, runtime folders) are no
+// business of a command-line user; real failures still get through.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 bool number(const QString& text, float& out)
@@ -244,16 +273,49 @@ int exportPages(const plot::TLogEdSettings& settings, const QString& knv, int pa
     return 0;
 }
 
+// Compiles every item of the list; the batch log names each item.
+int runBatch(plot::TLogEdSettings& settings, const QString& listFile, QString logFile)
+{
+    if (logFile.isEmpty())
+        logFile = plot::BatchLogPath(QCoreApplication::applicationDirPath());
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    try {
+        const std::vector<plot::TBatchObj> items = plot::readBatchFile(listFile);
+        QStringList log = plot::BatchLogStart();
+        plot::PdfBatchOutput output;
+        const int failed = plot::RunBatchItems(items, log, settings, output, 96);
+        plot::SaveBatchLog(logFile, log);
+        printMessages(prompter);
+        for (const QString& line : log.mid(2))
+            std::fprintf(line.contains(QStringLiteral(" - Error: ")) ? stderr : stdout, "%s\n", qPrintable(line));
+        std::printf("%d of %d items compiled; log in %s\n", int(items.size()) - failed, int(items.size()),
+                    qPrintable(logFile));
+        return failed == 0 ? 0 : 1;
+    } catch (const kit::Error& e) {
+        printMessages(prompter);
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
+
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            usage(stdout);
+            return 0;
+        }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
     kit::SetProgramDirs();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     plot::TLogEdSettings settings = plot::DefaultLogEdSettings(programDir);
-    QString dataFile, outFile, pngFile, pagesPrefix, wmfFile;
+    QString dataFile, outFile, pngFile, pagesPrefix, wmfFile, batchFile, logFile;
+    bool topGiven = false, bottomGiven = false;
     plot::MetafileExportMode wmfMode = plot::MetafileExportMode::PageWithHeader;
     int pageNumber = 1;
     PageExports exports;
@@ -284,9 +346,13 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--scale"))
             ok = number(v, settings.scale) && settings.scale > 0;
         else if (a == QLatin1String("--top"))
-            ok = number(v, settings.topDepth);
+            ok = topGiven = number(v, settings.topDepth);
         else if (a == QLatin1String("--bottom"))
-            ok = number(v, settings.bottomDepth);
+            ok = bottomGiven = number(v, settings.bottomDepth);
+        else if (a == QLatin1String("--batch"))
+            batchFile = v;
+        else if (a == QLatin1String("--log"))
+            logFile = v;
         else if (a == QLatin1String("--out"))
             outFile = v;
         else if (a == QLatin1String("--png"))
@@ -319,6 +385,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (!batchFile.isEmpty())
+        return runBatch(settings, batchFile, logFile);
     if (dataFile.isEmpty() || outFile.isEmpty()) {
         usage();
         return 2;
@@ -336,6 +404,30 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "kernav-compile: %s %s is an input file\n", option, qPrintable(output));
                 return 2;
             }
+    if (!topGiven || !bottomGiven) {
+        try {
+            const plot::DataFileDepths depths = plot::ReadDataFileDepths(dataFile);
+            for (const QString& w : depths.warnings)
+                std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(w));
+            if (!topGiven)
+                settings.topDepth = depths.topDepth;
+            if (!bottomGiven)
+                settings.bottomDepth = depths.bottomDepth;
+        } catch (const kit::Error& e) {
+            std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
+            return 1;
+        }
+    }
+    const QDir startFolder = QDir::current();
+    for (QString* path : {&dataFile, &outFile, &pngFile, &pagesPrefix, &wmfFile, &exports.bmp, &exports.jpeg,
+                          &exports.pdf, &settings.formatFile, &settings.keywordFile, &settings.patternLibrary,
+                          &settings.symbolLibrary})
+        if (!path->isEmpty())
+            *path = startFolder.absoluteFilePath(*path);  // keeps a prefix's trailing "/"
+    if (!QDir::setCurrent(QFileInfo(dataFile).absolutePath())) {
+        std::fprintf(stderr, "kernav-compile: cannot open the folder of %s\n", qPrintable(dataFile));
+        return 1;
+    }
     if (!QFileInfo::exists(settings.formatFile)) {
         std::fprintf(stderr, "error 12: %s\n", qPrintable(plot::compileErrorText(plot::ceFormatFileMissing)));
         return 1;

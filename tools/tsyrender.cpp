@@ -1,11 +1,13 @@
 // tsyrender IN.tsy OUT.png [WIDTH]: draws a TSY vector graphics file into a
 // PNG image WIDTH pixels wide (800 unless given), the graphic fitted with a
-// small margin. The symbol and pattern libraries are taken from the program
-// folder. Messages that the replay would show are printed instead.
+// small margin. The symbol and pattern libraries and the error table are
+// taken from the program folder, wherever the tool is started from.
+// Messages that the replay would show are printed instead.
 
 #include "kit/programdirs.h"
 #include "graphics/tsyimage.h"
 #include "base/error.h"
+#include "kit/programdirs.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 
@@ -17,11 +19,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 2 && QByteArray(argv[1]) == "--help") {
+        std::printf("usage: tsyrender IN.tsy OUT.png [WIDTH]\n");
+        return 0;
+    }
     kit::SetProgramDirs();
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: tsyrender IN.tsy OUT.png [WIDTH]\n");
         return 2;
     }
+    kit::SetProgramFolder(QCoreApplication::applicationDirPath(), QStringLiteral("tsyrender"));
     bool ok = true;
     const int width = argc == 4 ? QString::fromLocal8Bit(argv[3]).toInt(&ok) : 800;
     if (!ok) {

@@ -161,12 +161,13 @@ int run(const QString& verb, const Args& a)
     if (verb == QLatin1String("deg2utm")) {
         a.only({"--zone"});
         files(2);
-        int index = viewer::utmZoneIndex(viewer::middleMeridian(a.positional(0)));
-        if (const auto z = a.values(QStringLiteral("--zone"), 1)) {
-            if ((*z)[0] != std::floor((*z)[0]) || (*z)[0] < 1 || (*z)[0] > 60)
-                throw UsageError{QStringLiteral("--zone takes a zone from 1 to 60")};
-            index = int((*z)[0]) - 1;
-        }
+        const auto z = a.values(QStringLiteral("--zone"), 1);
+        if (z && ((*z)[0] != std::floor((*z)[0]) || (*z)[0] < 1 || (*z)[0] > 60))
+            throw UsageError{QStringLiteral("--zone takes a zone from 1 to 60")};
+        // A source that is no drawing is reported once, here.
+        if (!viewer::graphicExtents(a.positional(0)))
+            return 1;
+        const int index = z ? int((*z)[0]) - 1 : viewer::utmZoneIndex(viewer::middleMeridian(a.positional(0)));
         return played(viewer::DegreesToUtmGraphic(a.positional(0), a.positional(1), viewer::zoneIndexMeridian(index)));
     }
     if (verb == QLatin1String("clip")) {

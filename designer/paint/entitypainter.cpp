@@ -283,6 +283,8 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
     const int dpi = context.screenPpi;
     const auto& r = box.record;
     c.save();
+    // The captions of the placeholders are in the boxes' own small font.
+    c.setFont(EntityFont(QStringLiteral("MS Sans Serif"), 8, 0, dpi));
     switch (box.kind()) {
     case design::ekStaticText:
         paintText(c, box, H, dpi);

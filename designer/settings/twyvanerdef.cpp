@@ -4,10 +4,10 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 
 namespace designer {
@@ -54,14 +54,7 @@ void TWyvanerDef::Load(QSize screen)
 void TWyvanerDef::Save() const
 {
     const QString name = m_fileName.isEmpty() ? DefaultFileName() : m_fileName;
-    const QByteArray bytes = encodeDesignerSettings(Settings);
-    QSaveFile f(name);
-    if (!f.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, name,
-                           QStringLiteral("Cannot create the settings file %1: %2").arg(name, f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, name,
-                           QStringLiteral("Cannot write the settings file %1: %2").arg(name, f.errorString()));
+    platform::saveFile(name, encodeDesignerSettings(Settings), QStringLiteral("the settings file"));
 }
 
 QString TWyvanerDef::Text(const QByteArray& field)

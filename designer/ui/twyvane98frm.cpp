@@ -109,9 +109,9 @@ QToolButton* statusButton(QWidget* parent, const QString& name, const QString& t
 TWyvane98Frm::TWyvane98Frm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TWyvane98Frm"));
-    measurePrinterPage = [] {
+    measurePrinterPage = [this] {
         if (QPrinterInfo::availablePrinterNames().isEmpty())
-            return platform::defaultPrinterPage();
+            return platform::paperPage(m_pdfPage.paper, m_pdfPage.orientation);
         QPrinter printer(QPrinter::HighResolution);
         return platform::measurePrinter(printer);
     };
@@ -775,8 +775,13 @@ void TWyvane98Frm::Open1Click()
 
 void TWyvane98Frm::PrintSetup1Click()
 {
-    if (runPrinterSetup)
-        runPrinterSetup();
+    // Without a printer the paper of the PDF pages is chosen instead.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        if (runPrinterSetup)
+            runPrinterSetup();
+    } else if (const auto choice = platform::prompter().pageSetupDialog(m_pdfPage)) {
+        m_pdfPage = *choice;
+    }
     platform::prompter().setBusy(true);
     UpdatePageSize();
     for (TScrollTrack* area : {BodyScroll, ScrollTrack2, ScrollTrack3})

@@ -11,6 +11,7 @@
 #include "designer/design/designstate.h"
 #include "designer/design/historylist.h"
 #include "platform/printerpage.h"
+#include "platform/prompter.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -70,8 +71,8 @@ public:
     ~TWyvane98Frm() override;
 
     // Replaceable for tests: the printer page (without a printer set up the
-    // platform's default page), the format-file open dialog and the
-    // printer set-up dialog.
+    // PDF page chosen in Print Setup), the format-file open dialog and the
+    // set-up dialog of a real printer.
     std::function<platform::PrinterPage()> measurePrinterPage;
     std::function<bool(QString& fileName)> openFormatFile;
     std::function<void()> runPrinterSetup;
@@ -212,6 +213,7 @@ private:
     int m_horizPos = 0;
     bool m_created = false;
     bool m_splitterPlaced = false;
+    platform::PageChoice m_pdfPage;  // the page without a printer
     QActionGroup* m_toolGroup = nullptr;
     std::unordered_map<const designer::TWDComp*, EntityBoxView*> m_views;
 };

@@ -1,7 +1,6 @@
 #include "designer/ui/wyvnstart.h"
 
 #include "designer/ui/twyvane98frm.h"
-#include "platform/prompter.h"
 #include "platform/singleinstance.h"
 
 #include <QDir>
@@ -14,17 +13,7 @@ namespace designer {
 
 bool SettleInstance(platform::SingleInstance& instance)
 {
-    if (!instance.otherIsRunning()) {
-        instance.listen();
-        return true;
-    }
-    const platform::Answer a =
-        platform::prompter().ask(QString::fromLatin1(AlreadyRunningQuestion), platform::Buttons::YesNo);
-    if (a != platform::Answer::No) {
-        instance.activateOther();
-        return false;
-    }
-    return true;
+    return instance.settle(QString::fromLatin1(AlreadyRunningQuestion)) != platform::SingleInstance::Start::HandedOver;
 }
 
 void ScheduleScreenshots(TWyvane98Frm& window, const QString& folder)

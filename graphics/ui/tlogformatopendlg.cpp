@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,7 +44,9 @@ TLogFormatOpenDlg::TLogFormatOpenDlg(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
     setSizeGripEnabled(true);
 
-    DriveList = new QComboBox(this);
+    FolderEd = new QLineEdit(this);
+    FolderEd->setReadOnly(true);
+    FolderEd->setObjectName(QStringLiteral("FolderEd"));
     DirList = new QListWidget(this);
     FileList = new QListWidget(this);
     FileNameEd = new QLineEdit(this);
@@ -73,7 +74,7 @@ TLogFormatOpenDlg::TLogFormatOpenDlg(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(FileNameEd);
     left->addWidget(FileList, 1);
-    left->addWidget(DriveList);
+    left->addWidget(FolderEd);
     left->addWidget(DirList, 1);
     auto* scaleRow = new QHBoxLayout;
     scaleRow->addWidget(label2);
@@ -96,7 +97,6 @@ TLogFormatOpenDlg::TLogFormatOpenDlg(QWidget* parent)
     grid->setContentsMargins(gap, gap, gap, gap);
     resize(720, 480);
 
-    connect(DriveList, &QComboBox::currentIndexChanged, this, &TLogFormatOpenDlg::DriveListChange);
     connect(DirList, &QListWidget::itemActivated, this, &TLogFormatOpenDlg::DirListActivated);
     connect(FileList, &QListWidget::currentRowChanged, this, &TLogFormatOpenDlg::FileListChange);
     connect(FileList, &QListWidget::itemDoubleClicked, this, &TLogFormatOpenDlg::FileListDblClick);
@@ -109,25 +109,8 @@ TLogFormatOpenDlg::TLogFormatOpenDlg(QWidget* parent)
             QStringLiteral("No help file is installed (help context %1).").arg(m_helpContext));
     });
 
-    fillDrives();
     setFolder(QDir::currentPath());
     FileNameEd->setFocus();
-}
-
-void TLogFormatOpenDlg::fillDrives()
-{
-    const QSignalBlocker block(DriveList);
-    DriveList->clear();
-    QStringList roots;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (v.isValid() && v.isReady())
-            roots << v.rootPath();
-    }
-    roots.removeDuplicates();
-    roots.sort();
-    if (!roots.contains(QStringLiteral("/")))
-        roots.prepend(QStringLiteral("/"));
-    DriveList->addItems(roots);
 }
 
 void TLogFormatOpenDlg::setFolder(const QString& folder)
@@ -137,22 +120,8 @@ void TLogFormatOpenDlg::setFolder(const QString& folder)
         return;
     m_folder = dir.absolutePath();
 
-    // The drive list follows: the mount point that holds the folder.
-    {
-        const QSignalBlocker block(DriveList);
-        int best = -1;
-        int bestLen = -1;
-        for (int i = 0; i < DriveList->count(); ++i) {
-            const QString root = DriveList->itemText(i);
-            const bool inside = m_folder == root || m_folder.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
-            if (inside && root.size() > bestLen) {
-                best = i;
-                bestLen = int(root.size());
-            }
-        }
-        if (best >= 0)
-            DriveList->setCurrentIndex(best);
-    }
+    FolderEd->setText(QDir::toNativeSeparators(m_folder));
+    FolderEd->setToolTip(FolderEd->text());
 
     DirList->clear();
     if (!dir.isRoot())
@@ -194,11 +163,6 @@ void TLogFormatOpenDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     FileNameEd->setText(m_resultName);
-}
-
-void TLogFormatOpenDlg::DriveListChange()
-{
-    setFolder(DriveList->currentText());
 }
 
 void TLogFormatOpenDlg::DirListActivated()

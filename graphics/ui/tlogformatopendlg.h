@@ -29,7 +29,8 @@ public:
     void setFolder(const QString& folder);
 
     // Widgets, named as the form names them, for tests and layout.
-    QComboBox* DriveList = nullptr;
+    // The folder shown, in place of a drive box (there are no drives here).
+    QLineEdit* FolderEd = nullptr;
     QListWidget* DirList = nullptr;
     QListWidget* FileList = nullptr;
     QLineEdit* FileNameEd = nullptr;
@@ -48,7 +49,6 @@ public:
     QString resolvedName() const;
 
 public slots:
-    void DriveListChange();
     void DirListActivated();
     void FileListChange();
     void FileNameEdChange();
@@ -61,7 +61,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void fillDrives();
     void loadPreview();
     QString previewPathFor(const QString& formatFile) const;
 

@@ -3,17 +3,12 @@
 #include "kit/integertext.h"
 #include "platform/prompter.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
-TIntegerEdit::TIntegerEdit(QWidget* parent) : QLineEdit(parent)
+TIntegerEdit::TIntegerEdit(QWidget* parent) : TNumberEdit(parent)
 {
     setText(QStringLiteral("0"));
-    // The standard context menu would cut and paste behind the control's
-    // back when editing is disabled.
-    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 std::int32_t TIntegerEdit::Value() const
@@ -40,27 +35,14 @@ std::int32_t TIntegerEdit::CheckValue(std::int32_t v)
 
 bool TIntegerEdit::IsValidChar(QChar key) const
 {
-    return kit::isValidIntegerChar(key, m_editorEnabled);
+    return kit::isValidIntegerChar(key, EditorEnabled());
 }
 
 void TIntegerEdit::keyPressEvent(QKeyEvent* e)
 {
-    if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste)) {
-        if (m_editorEnabled && !isReadOnly())
-            QLineEdit::keyPressEvent(e);
+    if (handleCommonKey(e))
         return;
-    }
-    const QString typed = e->text();
-    // Keys without a character (arrows, Home, Delete ...) and Tab are
-    // handled as any edit handles them; Delete changes the text, so it
-    // needs the editor.
-    if (typed.isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-        if (!m_editorEnabled && e->key() == Qt::Key_Delete)
-            return;
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    const QChar ch = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? QChar(13) : typed.at(0);
+    const QChar ch = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? QChar(13) : e->text().at(0);
     if (!IsValidChar(ch)) {
         platform::prompter().beep();
         return;
@@ -68,30 +50,10 @@ void TIntegerEdit::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
-bool TIntegerEdit::event(QEvent* e)
-{
-    // Shortcut overrides for cut and paste arrive before keyPressEvent.
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Paste)) && (!m_editorEnabled || isReadOnly())) {
-            e->accept();
-            return true;
-        }
-    }
-    return QLineEdit::event(e);
-}
-
-void TIntegerEdit::focusInEvent(QFocusEvent* e)
-{
-    QLineEdit::focusInEvent(e);
-    if (m_autoSelect && e->reason() != Qt::MouseFocusReason)
-        QTimer::singleShot(0, this, [this] { selectAll(); });
-}
-
 void TIntegerEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (m_refocusing)
+    if (refocusing())
         return;
     const std::optional<std::int32_t> v = kit::parseIntegerText(text());
     if (v && (!bounded() || (*v >= m_min && *v <= m_max))) {
@@ -107,18 +69,5 @@ void TIntegerEdit::focusOutEvent(QFocusEvent* e)
         setText(kit::formatIntegerWithSeparators(m_last));
         platform::prompter().beep();
     }
-    m_refocusing = true;
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
-    m_refocusing = false;
-}
-
-QSize TIntegerEdit::minimumSizeHint() const
-{
-    QSize s = QLineEdit::minimumSizeHint();
-    const int fh = fontMetrics().height();
-    const int sysFh = QFontMetrics(QApplication::font()).height();
-    const int minH = 4 * 1 + fh + std::min(fh, sysFh) / 4 + 2;
-    s.setHeight(std::max(s.height(), minH));
-    return s;
+    refocus();
 }

@@ -4,10 +4,11 @@
 // its value within MinValue..MaxValue with a beep (no bounds when the two
 // are equal) and shows the value with thousands separators.
 
-#include <QLineEdit>
+#include "kit/ui/tnumberedit.h"
+
 #include <cstdint>
 
-class TIntegerEdit : public QLineEdit {
+class TIntegerEdit : public TNumberEdit {
     Q_OBJECT
     Q_PROPERTY(int Value READ Value WRITE SetValue)
     Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
@@ -28,8 +29,6 @@ public:
     void SetMinValue(std::int32_t v) { m_min = v; }
     std::int32_t MaxValue() const { return m_max; }
     void SetMaxValue(std::int32_t v) { m_max = v; }
-    bool EditorEnabled() const { return m_editorEnabled; }
-    void SetEditorEnabled(bool on) { m_editorEnabled = on; }
     bool AutoSelect() const { return m_autoSelect; }
     void SetAutoSelect(bool on) { m_autoSelect = on; }
 
@@ -41,10 +40,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    bool event(QEvent* e) override;
-    QSize minimumSizeHint() const override;
+    bool selectsOnFocus() const override { return m_autoSelect; }
 
 private:
     bool bounded() const { return m_min != m_max; }
@@ -52,7 +49,5 @@ private:
     std::int32_t m_min = 0;
     std::int32_t m_max = 100;
     std::int32_t m_last = 0;  // the value last shown or read back
-    bool m_editorEnabled = true;
     bool m_autoSelect = true;
-    bool m_refocusing = false;
 };

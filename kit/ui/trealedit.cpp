@@ -3,19 +3,14 @@
 #include "kit/realtext.h"
 #include "platform/prompter.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QTimer>
 
 TRealEdit::TRealEdit(QWidget* parent)
-    : QLineEdit(parent)
+    : TNumberEdit(parent)
 {
     setText(QStringLiteral("0.0"));
-    // The program's own context menu would offer cut and paste behind the
-    // control's back when editing is disabled.
-    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 QString TRealEdit::Value() const
@@ -54,22 +49,10 @@ bool TRealEdit::IsValidText(const QString& t) const
 
 void TRealEdit::keyPressEvent(QKeyEvent* e)
 {
-    const bool isCut = e->matches(QKeySequence::Cut);
-    const bool isPaste = e->matches(QKeySequence::Paste);
-    if (isCut || isPaste) {
-        if (m_editorEnabled && !isReadOnly())
-            QLineEdit::keyPressEvent(e);
+    if (handleCommonKey(e))
         return;
-    }
-    const QString typed = e->text();
-    if (typed.isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-        if (!m_editorEnabled && (e->key() == Qt::Key_Delete))
-            return;
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    const QChar ch = typed.at(0);
-    if (!m_editorEnabled && (ch == QChar(8) || ch.unicode() >= 32)) {
+    const QChar ch = e->text().at(0);
+    if (!EditorEnabled() && (ch == QChar(8) || ch.unicode() >= 32)) {
         return;
     }
     if (e->key() == Qt::Key_Backspace) {
@@ -83,23 +66,10 @@ void TRealEdit::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
-bool TRealEdit::event(QEvent* e)
-{
-    // Shortcut overrides for cut and paste arrive here before keyPressEvent.
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Paste)) && (!m_editorEnabled || isReadOnly())) {
-            e->accept();
-            return true;
-        }
-    }
-    return QLineEdit::event(e);
-}
-
 void TRealEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (m_refocusing)
+    if (refocusing())
         return;
     const QString t = text();
     if (!t.isEmpty() && IsValidText(kit::stripThousands(t))) {
@@ -108,25 +78,5 @@ void TRealEdit::focusOutEvent(QFocusEvent* e)
     }
     SetValue(QStringLiteral("0.0"));
     platform::prompter().beep();
-    m_refocusing = true;
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
-    m_refocusing = false;
-}
-
-void TRealEdit::focusInEvent(QFocusEvent* e)
-{
-    QLineEdit::focusInEvent(e);
-    if (e->reason() != Qt::MouseFocusReason)
-        QTimer::singleShot(0, this, [this] { selectAll(); });
-}
-
-QSize TRealEdit::minimumSizeHint() const
-{
-    QSize s = QLineEdit::minimumSizeHint();
-    const int fh = fontMetrics().height();
-    const int sysFh = QFontMetrics(QApplication::font()).height();
-    const int minH = 4 * 1 + fh + std::min(fh, sysFh) / 4 + 2;
-    s.setHeight(std::max(s.height(), minH));
-    return s;
+    refocus();
 }

@@ -4,9 +4,9 @@
 // shows thousands separators and always a decimal part, and gives the
 // program the text without separators.
 
-#include <QLineEdit>
+#include "kit/ui/tnumberedit.h"
 
-class TRealEdit : public QLineEdit {
+class TRealEdit : public TNumberEdit {
     Q_OBJECT
     Q_PROPERTY(QString Value READ Value WRITE SetValue)
     Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
@@ -19,20 +19,10 @@ public:
     double numericValue() const;
     void setNumericValue(double v);
 
-    bool EditorEnabled() const { return m_editorEnabled; }
-    void SetEditorEnabled(bool on) { m_editorEnabled = on; }
-
     virtual bool IsValidChar(QChar ch) const;
     virtual bool IsValidText(const QString& text) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    bool event(QEvent* e) override;
-    QSize minimumSizeHint() const override;
-
-private:
-    bool m_editorEnabled = true;
-    bool m_refocusing = false;
 };

@@ -23,7 +23,7 @@ QByteArray headerRecord(const Extents& e)
     kit::ByteWriter w;
     w.u16(KnvHeader);
     w.u16(knv::Header::size);
-    e.write(w);
+    kit::writeFields(w, e);
     return w.data();
 }
 
@@ -80,7 +80,7 @@ template <class Body>
 void gd_object::writeBody(const Body& body)
 {
     kit::ByteWriter w;
-    body.write(w);
+    kit::writeFields(w, body);
     Q_ASSERT(w.size() == Body::size);
     WriteRecord(Body::code, w.data());
 }
@@ -293,7 +293,7 @@ Body gd_object::readBody()
     ReadBytes(buffer.data(), Body::size);
     kit::ByteReader r(buffer.data(), Body::size, FileName);
     try {
-        return Body::read(r);
+        return kit::readFields<Body>(r);
     } catch (const kit::FormatError& e) {
         throw kit::FormatError(FileName, at, QStringLiteral("%1 (%2 at byte %3)").arg(e.message(), FileName).arg(at));
     }

@@ -35,8 +35,8 @@ struct Measured {
 std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, const QString& text, double left,
                                     double right, int height);
 
-// True when a line read as a continuation of a text is the block's end or
-// the next block's heading: an unterminated text stops there.
+// True when a line read as a continuation of a text ends the block or the
+// log: an unterminated text stops there. Other headings are text.
 bool endsTextContinuation(const QString& line);
 
 // Text as the compiled log stores it.

@@ -216,7 +216,7 @@ void ReadWellBlock(CompileState& s)
         if (s.clip(top, bottom) == ClipResult::Outside)
             continue;
         clipTo(s, top, bottom);
-        const QString rest = s.scanner.uncutRest();
+        const QString rest = s.scanner.line();
         if (rest.size() >= 61)
             return s.fail(ceKeywordTooLong);
         DrawWellRow(s, *e, TTextScanner::TrimToString(rest).left(60), top, bottom, outer, inner);

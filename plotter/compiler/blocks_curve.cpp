@@ -359,17 +359,17 @@ void DrawHistogram(CompileState& s, const BlockBuffer& b, std::size_t i)
     }
 }
 
-enum class Names { Read, Empty, Missing };
+enum class Names { Read, Missing, MissingAtEnd };
 
 // The name line of a multi-column block: Missing when it holds no double
-// quote; Empty when the block ends right after its heading.
+// quote, MissingAtEnd when that line already ends the block ("END-DATA:"),
+// so that there is no first row left to read.
 Names readNames(CompileState& s, BlockBuffer& b)
 {
     s.scanner.ReadLine();
-    if (asciiUpper(s.scanner.line()).contains(QLatin1String("END-DATA:")))
-        return Names::Empty;
     if (!s.scanner.line().contains(QLatin1Char('"')))
-        return Names::Missing;
+        return asciiUpper(s.scanner.line()).contains(QLatin1String("END-DATA:")) ? Names::MissingAtEnd
+                                                                                  : Names::Missing;
     // The name line is the grid's header, not a row: rows of errors count
     // from the first line of values.
     ++s.blockStartLine;
@@ -433,11 +433,10 @@ void ReadMultiCurveBlock(CompileState& s)
 {
     BlockBuffer b;
     const Names names = readNames(s, b);
-    if (names == Names::Empty)
-        return;
-    if (names == Names::Missing) {
+    if (names != Names::Read) {
         // The block's first row is still read before the compile stops.
-        s.nextRow();
+        if (names == Names::Missing)
+            s.nextRow();
         return s.fail(ceCurveNames);
     }
     readCurveRows(s, b);
@@ -465,10 +464,7 @@ void ReadHistogramBlock(CompileState& s)
 void ReadMultiHistogramBlock(CompileState& s)
 {
     BlockBuffer b;
-    const Names names = readNames(s, b);
-    if (names == Names::Empty)
-        return;
-    if (names == Names::Missing)
+    if (readNames(s, b) != Names::Read)
         return s.fail(ceHistogramName);
     readHistogramRows(s, b);
     if (s.failed())

@@ -48,14 +48,11 @@ std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, cons
 
 bool endsTextContinuation(const QString& line)
 {
-    const QString upper = asciiUpper(TTextScanner::TrimToString(line));
-    if (upper.startsWith(QLatin1String("END-DATA:")) || upper.startsWith(QLatin1String("END-LOG:")) ||
-        upper.startsWith(QLatin1String("SETUP:")))
-        return true;
-    for (const char* k : BlockKeywords)
-        if (upper.startsWith(QLatin1String(k)))
-            return true;
-    return false;
+    // Any other heading is text of the entry; only the ends of the block and
+    // of the log stop it, so that a missing terminator cannot swallow them.
+    const QString upper = asciiUpper(line);
+    return upper.contains(QLatin1String("END-DATA:")) ||
+           TTextScanner::TrimToString(upper).startsWith(QLatin1String("END-LOG:"));
 }
 
 QByteArray logText(const QString& text)
@@ -83,7 +80,7 @@ bool readContinuation(CompileState& s, QString& text, bool leadingBlank, int col
             text += QLatin1Char(' ');
         s.scanner.ReadLine();
         ++s.blockStartLine;
-        QString line = s.scanner.uncutRest();
+        QString line = s.scanner.line();
         if (s.scanner.atEnd() || endsTextContinuation(line)) {
             s.fail(ceDescriptionTerminator, column);
             return false;
@@ -128,7 +125,7 @@ void ReadLithologyBlock(CompileState& s)
             return s.fail(ceLithologyData, 1);
         if (!s.acceptInterval(top, bottom, true))
             return;
-        const QString rest = s.scanner.uncutRest();
+        const QString rest = s.scanner.line();
         if (rest.size() >= 61)
             return s.fail(ceKeywordTooLong, 2);
         QString k = TTextScanner::TrimToString(rest).left(60);
@@ -217,7 +214,7 @@ void ReadTextColumnBlock(CompileState& s)
         const double depth = s.scanner.NextReal();
         if (!s.scanner.numberValid())
             return s.fail(ceTextColumnDepth, 0);
-        QString text = s.scanner.uncutRest().mid(1);
+        QString text = s.scanner.line().mid(1);
         const qsizetype at = text.indexOf(term);
         if (at >= 0)
             text.remove(at, 1);

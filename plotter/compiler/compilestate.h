@@ -43,10 +43,6 @@ ClipResult ClipInterval(double top, double bottom, double pt, double pb);
 
 enum class BlockLine { Data, End, Abort, Ignore };
 
-// The upper-case block keywords that may begin a line (a heading), in the
-// order the data pass tries them.
-extern const std::array<const char*, 12> BlockKeywords;
-
 // Capacity of the kept-entity list of each kind (the designer's limits).
 int keptEntityCapacity(int kind);
 

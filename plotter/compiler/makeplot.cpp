@@ -1,6 +1,7 @@
 #include "plotter/compiler/makeplot.h"
 
 #include "plotter/compiler/blockreaders.h"
+#include "plotter/compiler/measurecanvas.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiledlog/gd_services.h"
 #include "plotter/datafile/keyfile.h"
@@ -37,11 +38,6 @@ ClipResult ClipInterval(double top, double bottom, double pt, double pb)
         return ClipResult::ClipBoth;
     return ClipResult::Outside;
 }
-
-const std::array<const char*, 12> BlockKeywords = {
-    "LITH:",        "HISTOGRAM:",  "CURVE:",          "FILLBAR:", "WELL-COLUMN:", "TEXT-COLUMN:",
-    "EDIT-TEXT:",   "MULTICURVE:", "MULTIHISTOGRAM:", "BITMAP:",  "PERCENT:",     "SYMBOL-COLUMN:",
-};
 
 int keptEntityCapacity(int kind)
 {
@@ -94,10 +90,11 @@ BlockLine CompileState::CheckBlockLine()
     const QString upper = asciiUpper(scanner.line());
     if (upper.contains(QLatin1String("END-DATA:")))
         return BlockLine::End;
-    // MULTICURVE: and MULTIHISTOGRAM: are found through the texts they contain.
-    static const char* const headings[] = {"END-LOG:", "LITH:",    "SETUP:",        "EDIT-TEXT:",
-                                           "CURVE:",   "HISTOGRAM:", "FILLBAR:",    "TEXT-COLUMN:",
-                                           "PERCENT:", "SYMBOL-COLUMN:", "BITMAP:", "WELL-COLUMN:"};
+    // MULTICURVE: and MULTIHISTOGRAM: are found through the texts they
+    // contain. BITMAP: and WELL-COLUMN: are not headings here: a block left
+    // open before them reads them as a row, whose values then fail.
+    static const char* const headings[] = {"END-LOG:", "LITH:",      "SETUP:",   "EDIT-TEXT:",   "CURVE:",
+                                           "HISTOGRAM:", "FILLBAR:", "TEXT-COLUMN:", "PERCENT:", "SYMBOL-COLUMN:"};
     bool heading = false;
     for (const char* h : headings)
         if (upper.contains(QLatin1String(h))) {
@@ -347,6 +344,23 @@ void CompileLog(gd_object& log, const TLogEdSettings& settings, const QString& d
 
     log.extents().Zmin = s.header1Height;
     log.extents().Zmax = s.header2Height;
+}
+
+void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, const QString& outputFile,
+                    int measurePpi, CompileResult& result, const std::function<void()>& started)
+{
+    std::unique_ptr<gd_object> log;
+    NewPlotObject(log, {}, outputFile, true, settings);
+    if (started)
+        started();
+    {
+        MeasureCanvas measure(measurePpi);
+        CompileLog(*log, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
+    }
+    if (result.ok()) {
+        log->Finish();
+        log->Close();
+    }
 }
 
 }  // namespace plot

@@ -28,7 +28,6 @@ void TTextScanner::Open(const QString& fileName)
     m_lineCount = 0;
     m_open = true;
     m_line.clear();
-    m_cutTail.clear();
 }
 
 void TTextScanner::Close()
@@ -42,7 +41,6 @@ void TTextScanner::Close()
 
 void TTextScanner::ReadLine()
 {
-    m_cutTail.clear();
     if (!m_open) {
         m_line = QStringLiteral(":");
         return;
@@ -78,10 +76,8 @@ void TTextScanner::ReadLine()
     } while (raw.isEmpty());
 
     const qsizetype brace = raw.indexOf('{');
-    if (brace >= 0) {
-        m_cutTail = platform::fromWindows1252(raw.mid(brace));
+    if (brace >= 0)
         raw.truncate(brace);
-    }
     bool blanksOnly = true;
     for (char c : raw)
         if (c != ' ') {

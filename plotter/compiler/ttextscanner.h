@@ -29,11 +29,9 @@ public:
 
     const QString& name() const { return m_name; }
     // The current line after clean-up, cut at "{", tokens taken off its front.
+    // Descriptions and texts are cut too: a "{" there starts a comment that
+    // hides everything after it on the line, the terminator included.
     const QString& line() const { return m_line; }
-    // The current line's remaining text together with the part that "{" cut
-    // off: descriptions and texts look for their terminator here, so that a
-    // brace in a description never hides the end mark.
-    QString uncutRest() const { return m_line + m_cutTail; }
     int lineCount() const { return m_lineCount; }
     bool isOpen() const { return m_open; }
     bool atEnd() const { return m_atEnd; }
@@ -42,7 +40,6 @@ public:
 private:
     QString m_name;
     QString m_line;
-    QString m_cutTail;
     int m_lineCount = 0;
     bool m_open = false;
     bool m_atEnd = false;

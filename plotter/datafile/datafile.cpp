@@ -153,7 +153,7 @@ public:
         m_doc.m_unreadInformation = false;
         QStringView line;
         while (nextLine(line)) {
-            if (trimBlanks(line).startsWith(kLogEnd, Qt::CaseInsensitive))
+            if (isLogEnd(line))
                 break;
             if (line.startsWith(u"SETUP:")) {
                 readSetup(line.mid(7));
@@ -212,6 +212,29 @@ private:
         return false;
     }
 
+    // The next line of a block, cut at "{" as the compiler cuts it: what
+    // follows the brace is a comment, and a description's terminator after
+    // it does not count. A line left blank by the cut is passed over. What
+    // the cut drops would be lost by a save, so the user is told.
+    bool nextBlockLine(QStringView& line)
+    {
+        while (nextMeaningfulLine(line)) {
+            const qsizetype brace = line.indexOf(QLatin1Char('{'));
+            if (brace < 0)
+                return true;
+            m_doc.m_unreadInformation = true;
+            line = line.left(brace);
+            if (!trimBlanks(line).isEmpty())
+                return true;
+        }
+        return false;
+    }
+
+    static bool isLogEnd(QStringView line)
+    {
+        return trimBlanks(line).startsWith(kLogEnd, Qt::CaseInsensitive);
+    }
+
     void readSetup(QStringView values)
     {
         DataGrid& grid = m_doc.gridAt(DataDocument::setupPageIndex());
@@ -242,7 +265,7 @@ private:
         bool needNames = hasNamedColumns(kind);
 
         QStringView data;
-        while (nextMeaningfulLine(data)) {
+        while (nextBlockLine(data)) {
             if (data.contains(kBlockEnd))
                 return;
             if (needNames) {
@@ -347,13 +370,19 @@ private:
     }
 
     // Appends the following lines of a description up to the one holding the
-    // terminator; false when "END-DATA:" or the end of the file came first.
+    // terminator; false when "END-DATA:", "END-LOG:" or the end of the file
+    // came first. Other headings are text of the description, as the
+    // compiler reads them; "END-LOG:" is left for the file's end.
     bool readContinuation(QString& text, bool joinNext)
     {
         QStringView line;
-        while (nextMeaningfulLine(line)) {
+        while (nextBlockLine(line)) {
             if (line.contains(kBlockEnd))
                 return false;
+            if (isLogEnd(line)) {
+                --m_next;
+                return false;
+            }
             const qsizetype term = line.indexOf(m_doc.terminator());
             if (!joinNext)
                 text += QLatin1Char(' ');
@@ -486,6 +515,8 @@ private:
                         problem = QStringLiteral("holds a line break");
                     else if (cell.contains(kBlockEnd))
                         problem = QStringLiteral("holds \"END-DATA:\"");
+                    else if (isDataPageKind(page.kind()) && cell.contains(QLatin1Char('{')))
+                        problem = QStringLiteral("holds \"{\", which starts a comment in a data file");
                     else if ((page.isLongTextColumn(col) || page.isLithologyColumn(col)) && cell.contains(m_term))
                         problem = QStringLiteral("holds the description terminator \"%1\"").arg(m_term);
                     else if (page.isLongTextColumn(col) && std::any_of(cell.begin(), cell.end(), [](QChar ch) { return ch.unicode() < 32; }))

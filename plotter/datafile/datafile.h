@@ -30,7 +30,9 @@
 // tokens at blanks and control characters, a token also ending at "!".
 // Each line of a description or text is trimmed and appended after one
 // blank, so a description read from a file starts with a blank; writing it
-// back and reading it again gives the same cells.
+// back and reading it again gives the same cells. Inside blocks a line is cut
+// at "{" as the compiler cuts it (the rest is a comment, which the warning
+// below reports), and a description or text also ends at "END-LOG:".
 
 #include <QString>
 
@@ -43,8 +45,9 @@ QString currentDateText();
 
 // The whole file text, lines ended by CR LF. Throws kit::Error, naming the
 // page and row, for a cell that could not be read back as it is: a line
-// break or "END-DATA:" in any cell, the terminator in a lithology,
-// description or text, a control character in a description or text.
+// break or "END-DATA:" in any cell, "{" in a cell of a data page, the
+// terminator in a lithology, description or text, a control character in a
+// description or text.
 QString dataFileText(const DataDocument& doc, bool saving, const QString& dateText = currentDateText());
 
 // Writes the file (to a temporary file, then renamed over fileName). Throws

@@ -19,29 +19,12 @@ QByteArray encodeKeyRec(const TKeyRec& rec)
 
 void encodeKeyRec(const TKeyRec& rec, kit::ByteWriter& w)
 {
-    w.i16(rec.pattern);
-    w.real6(rec.density);
-    w.u32(rec.color);
-    w.i16(rec.fillWidth);
-    w.u8(rec.border ? 1 : 0);
-    const QByteArray keyword = toFileText(rec.keyword).left(KeywordMaxChars);
-    w.u8(std::uint8_t(keyword.size()));
-    w.bytes(keyword);
-    w.zeros(KeywordMaxChars - keyword.size());
+    kit::writeFields(w, rec);
 }
 
 TKeyRec decodeKeyRec(kit::ByteReader& r)
 {
-    TKeyRec rec;
-    rec.pattern = r.i16();
-    rec.density = r.real6();
-    rec.color = r.u32();
-    rec.fillWidth = r.i16();
-    rec.border = r.u8() != 0;
-    const int length = std::min<int>(r.u8(), KeywordMaxChars);
-    const std::uint8_t* chars = r.raw(KeywordMaxChars);
-    rec.keyword = fromFileText(reinterpret_cast<const char*>(chars), length);
-    return rec;
+    return kit::readFields<TKeyRec>(r);
 }
 
 qint64 keyFileRecordCount(const QString& path)

@@ -12,16 +12,12 @@
 //  15 short string: a length byte and up to 60 characters (the keyword);
 //     a length above 60 is taken as 60, unused bytes are written as zeros
 
+#include "base/fields.h"
+#include "plotter/datafile/filetext.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
-
-class QByteArray;
-
-namespace kit {
-class ByteReader;
-class ByteWriter;
-}  // namespace kit
 
 namespace plot {
 
@@ -39,6 +35,17 @@ struct TKeyRec {
 
     friend bool operator==(const TKeyRec&, const TKeyRec&) = default;
 };
+
+template <class V>
+void fields(V& v, TKeyRec& r)
+{
+    v.i16("pattern", r.pattern);
+    v.real6("density", r.density);
+    v.color("color", r.color);
+    v.i16("width", r.fillWidth);
+    v.boolean("border", r.border);
+    v.shortString("keyword", r.keyword, KeywordMaxChars, kit::Overlong::Clamp, FileTextCodec{});
+}
 
 // One record in memory; the keyword editor and selector keep one per item.
 class TKey {

@@ -23,6 +23,9 @@
 //
 // Depths run like elevations: the top depth is numerically >= the bottom.
 
+#include "base/fields.h"
+#include "plotter/datafile/filetext.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -76,6 +79,64 @@ struct TLogEdSettings {
 
     friend bool operator==(const TLogEdSettings&, const TLogEdSettings&) = default;
 };
+
+// The description terminator is one byte of the file's code page.
+struct TerminatorCodec {
+    QChar decode(char byte) const { return fromFileText(&byte, 1).at(0); }
+    char encode(QChar c) const
+    {
+        const QByteArray bytes = toFileText(QString(c));
+        return bytes.isEmpty() ? '^' : bytes.at(0);
+    }
+};
+
+template <class V>
+void fields(V& v, LogEdRect& r)
+{
+    v.i32("top", r.top);
+    v.i32("left", r.left);
+    v.i32("width", r.width);
+    v.i32("height", r.height);
+}
+
+// A path of 260 characters fills its field without a zero; the font name
+// keeps room for one.
+template <class V>
+void fields(V& v, TLogEdSettings& s)
+{
+    const FileTextCodec text;
+    for (QString& recent : s.recentFiles)
+        v.zeroText("recent", recent, LogEdPathFieldSize, LogEdPathFieldSize, text);
+    v.zeroText("format", s.formatFile, LogEdPathFieldSize, LogEdPathFieldSize, text);
+    v.zeroText("keywords", s.keywordFile, LogEdPathFieldSize, LogEdPathFieldSize, text);
+    v.zeroText("patterns", s.patternLibrary, LogEdPathFieldSize, LogEdPathFieldSize, text);
+    v.zeroText("symbols", s.symbolLibrary, LogEdPathFieldSize, LogEdPathFieldSize, text);
+    v.zeroText("printfont", s.printFontName, LogEdFontFieldSize, LogEdFontFieldSize - 1, text);
+    v.i32("printsize", s.printFontSize);
+    v.sub("editor", s.editorRect);
+    v.sub("plot", s.plotRect);
+    v.boolean("everypage", s.headerOnEveryPage);
+    v.pad(3);
+    v.f32("scale", s.scale);
+    v.boolean("inches", s.unitsInches);
+    v.character("terminator", s.terminator, TerminatorCodec{});
+    v.pad(2);
+    v.f32("density", s.patternDensityFactor);
+    v.f32("margin", s.headerMargin);
+    v.boolean("tutorial", s.showTutorial);
+    v.boolean("prompt", s.promptToSave);
+    v.boolean("breakonspace", s.breakOnSpace);
+    v.boolean("reversed", s.acceptReversedIntervals);
+    v.f32("top", s.topDepth);
+    v.f32("bottom", s.bottomDepth);
+    v.boolean("scrollingtabs", s.scrollingTabs);
+    v.pad(3);
+    v.i32("selectorleft", s.keywordSelectorLeft);
+    v.i32("selectortop", s.keywordSelectorTop);
+    v.i32("percentleft", s.percentDialogLeft);
+    v.i32("percenttop", s.percentDialogTop);
+    v.bytes("reserved", s.reserved);
+}
 
 // The primary screen as the defaults need it. Without a screen (tools run
 // without a GUI application) 96 pixels per inch on a 1024 x 768 screen.

@@ -260,6 +260,16 @@ void kerno_object::fillTiles(std::int32_t pattern, int left, int top, int right,
     if (tx0 < -reach)
         tx0 += std::floor((-reach - tx0) / stepX) * stepX;
     const double xEnd = std::min(double(right), double(std::max(PageWidth, 0)) + reach);
+    if (lib->cellWidth * ux < 1.0 && lib->cellHeight * uy < 1.0) {
+        // Tiles smaller than a pixel cover every pixel of the box: fill it in
+        // the pen colour, as the pattern would look, rather than draw a stroke
+        // per pixel or, past the tile limit, nothing.
+        platform::Brush solid;
+        solid.style = platform::BrushStyle::Solid;
+        solid.color = c.pen().color;
+        c.fillRect({roundToDevice(tx0), top, roundToDevice(xEnd) + 1, bottom + 1}, solid);
+        return;
+    }
     if ((xEnd - tx0) / stepX * ((bottom - top) / stepY) > MaxTiles)
         return;
     const int dotRadius = [&] {
@@ -635,23 +645,33 @@ void kerno_object::DrawPicture(const QByteArray& block, double x1, double y1, do
     platform::Canvas& c = canvas();
     selectPage();
     const int left = MapX(x1), top = MapHeaderY(y1), right = MapX(x2), bottom = MapHeaderY(y2);
-    TempFile temp;
-    if (kind == 0) {
-        QByteArray stream = block;
-        gfx::AddPlaceableHeader(stream, std::uint32_t(block.size() / 2),
-                                {0, 0, std::abs(right - left), std::abs(bottom - top)});
-        const QString name = kit::MakeTempFileName(QStringLiteral("~wmf"));
-        temp.path = QFileInfo(name).path() + QLatin1Char('/') + QFileInfo(name).completeBaseName() +
-                    QStringLiteral(".wmf");
-        writeTemp(temp.path, stream);
-        gfx::DrawMetafileFile(c, {left, top, right, bottom}, temp.path);
-    } else if (kind == 1) {
-        temp.path = kit::MakeTempFileName(QStringLiteral("~bmp"));
-        writeTemp(temp.path, block);
-        int w = 0, h = 0;
-        gfx::GetBitmapFileInfo(temp.path, w, h);
-        const QImage image = platform::readBmp(temp.path);
-        gfx::StretchDrawBitmap(c, image, left, top, right - left, bottom - top);
+    // A picture that is empty or damaged in the format file is left out,
+    // with one status line, so that the rest of the page is still drawn.
+    if (block.isEmpty()) {
+        services::writeStatusLine(QStringLiteral("Header picture is empty and is left out"));
+        return;
+    }
+    try {
+        TempFile temp;
+        if (kind == 0) {
+            QByteArray stream = block;
+            gfx::AddPlaceableHeader(stream, std::uint32_t(block.size() / 2),
+                                    {0, 0, std::abs(right - left), std::abs(bottom - top)});
+            const QString name = kit::MakeTempFileName(QStringLiteral("~wmf"));
+            temp.path = QFileInfo(name).path() + QLatin1Char('/') + QFileInfo(name).completeBaseName() +
+                        QStringLiteral(".wmf");
+            writeTemp(temp.path, stream);
+            gfx::DrawMetafileFile(c, {left, top, right, bottom}, temp.path);
+        } else if (kind == 1) {
+            temp.path = kit::MakeTempFileName(QStringLiteral("~bmp"));
+            writeTemp(temp.path, block);
+            int w = 0, h = 0;
+            gfx::GetBitmapFileInfo(temp.path, w, h);
+            const QImage image = platform::readBmp(temp.path);
+            gfx::StretchDrawBitmap(c, image, left, top, right - left, bottom - top);
+        }
+    } catch (const kit::Error& e) {
+        services::writeStatusLine(QStringLiteral("Header picture cannot be loaded and is left out: ") + e.message());
     }
 }
 

@@ -321,7 +321,14 @@ void logmf_object::DrawPatternBox(std::int32_t pattern, std::uint8_t frame, doub
         // A tile steps at least one unit, whatever the file says.
         const double stepX = std::max(1.0, lib->cellWidth * ux);
         const double stepY = std::max(1.0, lib->cellHeight * uy);
-        if (((right - left) / stepX + 1) * ((bottom - top) / stepY + 1) <= MaxTiles) {
+        if (lib->cellWidth * ux < 1.0 && lib->cellHeight * uy < 1.0) {
+            // Tiles smaller than a unit cover the whole box: one solid fill
+            // in the pen colour, as the pattern would look.
+            platform::Brush solid;
+            solid.style = platform::BrushStyle::Solid;
+            solid.color = c.pen().color;
+            c.fillRect({left, top, right + 1, bottom + 1}, solid);
+        } else if (((right - left) / stepX + 1) * ((bottom - top) / stepY + 1) <= MaxTiles) {
             for (double tx = left; tx <= right; tx += stepX) {
                 for (double ty = bottom; ty >= top; ty -= stepY) {
                     for (const LibraryStroke& s : lib->strokes) {

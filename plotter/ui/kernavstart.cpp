@@ -1,6 +1,5 @@
 #include "plotter/ui/kernavstart.h"
 
-#include "platform/prompter.h"
 #include "platform/singleinstance.h"
 #include "plotter/datafile/interactivefiles.h"
 
@@ -18,20 +17,12 @@ namespace plot {
 
 bool SettleInstance(platform::SingleInstance& instance)
 {
-    if (!instance.otherIsRunning()) {
-        instance.listen();
-        return true;
-    }
-    const platform::Answer a =
-        platform::prompter().ask(QString::fromLatin1(AlreadyRunningQuestion), platform::Buttons::YesNo);
-    if (a != platform::Answer::No) {
-        instance.activateOther();
-        return false;
-    }
+    const auto start = instance.settle(QString::fromLatin1(AlreadyRunningQuestion));
     // Both instances work in the same program folder: the second one's
     // compile files must not overwrite or delete the first one's.
-    UseInstanceTag(QString::number(QCoreApplication::applicationPid()));
-    return true;
+    if (start == platform::SingleInstance::Start::Beside)
+        UseInstanceTag(QString::number(QCoreApplication::applicationPid()));
+    return start != platform::SingleInstance::Start::HandedOver;
 }
 
 }  // namespace plot
@@ -43,6 +34,8 @@ void ScheduleScreenshots(TLogEditorFrm& editor, QWidget& plotWindow, const QStri
     QDir().mkpath(folder);
     const QDir dir(folder);
     editor.dialogs().depth = [](int) { return true; };
+    // The options dialog that a missing format file opens is cancelled.
+    editor.dialogs().options = [](int) { return false; };
     QTimer::singleShot(1500, &editor, [&editor, &plotWindow, dir] {
         editor.grab().save(dir.filePath(QStringLiteral("editor.png")));
         editor.Compile1Click();

@@ -27,8 +27,9 @@ namespace plot {
 
 // A developer's aid for looking at the program without a person at the
 // keyboard: once the editor is up, saves "editor.png", compiles the pages
-// shown (the depth dialog taken as confirmed), saves "plotwindow.png" and
-// "desktop.png" in folder and ends the program.
+// shown (the depth dialog taken as confirmed, the options dialog as
+// cancelled), saves "plotwindow.png" and "desktop.png" in folder and ends
+// the program. The program installs an unattended prompter for this run.
 void ScheduleScreenshots(TLogEditorFrm& editor, QWidget& plotWindow, const QString& folder);
 
 }  // namespace plot

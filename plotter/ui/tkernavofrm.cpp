@@ -16,12 +16,12 @@
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
+#include "platform/savename.h"
 
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -40,28 +40,6 @@ namespace {
 
 const QString KnvFilter = QStringLiteral("Kernavo (*.knv)|*.knv|All Files (*.*)|*.*");
 const QString UntitledCaption = QStringLiteral("Kernavo98 - UNTITLED");
-
-// A name the user typed without an extension gets the dialog's own.
-QString withExtension(const QString& name, const QString& extension)
-{
-    return QFileInfo(name).suffix().isEmpty() ? name + QLatin1Char('.') + extension : name;
-}
-
-// The save dialog of Save As and the exports: the chosen name with the
-// dialog's extension when the user typed none; nothing on Cancel.
-std::optional<QString> askSaveName(const QString& title, const QString& filter, const QString& extension)
-{
-    platform::FileDialogRequest req;
-    req.title = title;
-    req.filter = filter;
-    req.defaultExtension = extension;
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    return withExtension(*chosen, extension);
-}
 
 QString copyFailureReason(int result)
 {
@@ -352,7 +330,7 @@ void TKernavoFrm::SaveAs1Click()
     if (!m_view.hasLog())
         return;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save Compiled Log As..."), KnvFilter, QStringLiteral("knv"));
+        platform::askSaveName(QStringLiteral("Save Compiled Log As..."), KnvFilter, QStringLiteral("knv"));
     if (!chosen)
         return;
     const QString target = *chosen;
@@ -401,8 +379,8 @@ void TKernavoFrm::Open1Click()
 
 std::optional<QString> TKernavoFrm::askPdfFile()
 {
-    return askSaveName(QStringLiteral("Print to PDF File"), QStringLiteral("PDF (*.pdf)|*.pdf|All Files (*.*)|*.*"),
-                       QStringLiteral("pdf"));
+    return platform::askSaveName(QStringLiteral("Print to PDF File"),
+                                 QStringLiteral("PDF (*.pdf)|*.pdf|All Files (*.*)|*.*"), QStringLiteral("pdf"));
 }
 
 void TKernavoFrm::Print1Click(bool showDialog)
@@ -494,8 +472,8 @@ void TKernavoFrm::BMP1Click()
             break;
     }
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save Compiled Log As Bitmap"),
-                    QStringLiteral("Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*"), QStringLiteral("bmp"));
+        platform::askSaveName(QStringLiteral("Save Compiled Log As Bitmap"),
+                              QStringLiteral("Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*"), QStringLiteral("bmp"));
     if (!chosen)
         return;
     guarded([&] { m_view.exportBitmap(*chosen, bits); });
@@ -510,8 +488,8 @@ void TKernavoFrm::JPEG1Click()
         return;
     m_jpeg = *options;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save Compiled Log As JPEG"),
-                    QStringLiteral("JPEG (*.jpg)|*.jpg|All Files (*.*)|*.*"), QStringLiteral("jpg"));
+        platform::askSaveName(QStringLiteral("Save Compiled Log As JPEG"),
+                              QStringLiteral("JPEG (*.jpg)|*.jpg|All Files (*.*)|*.*"), QStringLiteral("jpg"));
     if (!chosen)
         return;
     guarded([&] { m_view.exportJpeg(*chosen, m_jpeg.quality, m_jpeg.grayscale); });
@@ -525,8 +503,8 @@ void TKernavoFrm::WMF1Click()
     if (!mode || *mode < 0 || *mode > 3)
         return;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save Compiled Log As Metfile"),
-                    QStringLiteral("Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*"), QStringLiteral("wmf"));
+        platform::askSaveName(QStringLiteral("Save Compiled Log As Metfile"),
+                              QStringLiteral("Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*"), QStringLiteral("wmf"));
     if (!chosen)
         return;
     const QString target = *chosen;

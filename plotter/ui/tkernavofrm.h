@@ -80,6 +80,8 @@ public:
     // The paper and orientation of printing to PDF files (no printer).
     const platform::PageChoice& pdfPage() const { return m_pdfPage; }
     QPageLayout pdfLayout() const;
+    // The printer of the print commands (the batch run prints on it too).
+    QPrinter& currentPrinter() { return printer(); }
     // The hidden paint box: the editor's compile measures and wraps texts on it.
     platform::Canvas* measureCanvas() const;
 

@@ -3,11 +3,16 @@
 #include "base/error.h"
 #include "kit/programdirs.h"
 #include "platform/exceptionreport.h"
+#include "platform/process.h"
 #include "platform/prompter.h"
+#include "plotter/batch/tcommands.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/interactivefiles.h"
+#include "plotter/datafile/keyfile.h"
 #include "plotter/datafile/logedsettings.h"
 #include "graphics/ui/tlogformatopendlg.h"
+#include "plotter/ui/limitedtextdelegate.h"
+#include "plotter/ui/tbatchfrm.h"
 #include "plotter/ui/tdepthdlg.h"
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/toptionsfrm.h"
@@ -21,11 +26,16 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace plot {
 
@@ -34,21 +44,38 @@ DataGridModel::DataGridModel(DataDocument& doc, int pageIndex, QObject* parent)
 {
 }
 
+const DataGrid* DataGridModel::grid() const
+{
+    // A page being replaced lives on until Qt deletes it; by then the
+    // document may hold fewer pages.
+    return m_page >= 0 && m_page < m_doc.pageCount() ? &m_doc.page(m_page).grid() : nullptr;
+}
+
+void DataGridModel::detach()
+{
+    m_page = -1;
+}
+
 int DataGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_doc.page(m_page).grid().rowCount();
+    const DataGrid* g = grid();
+    return parent.isValid() || !g ? 0 : g->rowCount();
 }
 
 int DataGridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_doc.page(m_page).grid().columnCount();
+    const DataGrid* g = grid();
+    return parent.isValid() || !g ? 0 : g->columnCount();
 }
 
 QVariant DataGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    const DataGrid* g = grid();
+    if (!g || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return m_doc.page(m_page).grid().cell(index.row() + 1, index.column());
+    if (index.row() + 1 > g->rowCount() || index.column() >= g->columnCount())
+        return {};
+    return g->cell(index.row() + 1, index.column());
 }
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -57,7 +84,8 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return m_doc.page(m_page).grid().headers().value(section);
+    const DataGrid* g = grid();
+    return g ? g->headers().value(section) : QVariant();
 }
 
 Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const
@@ -67,7 +95,9 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const
 
 bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    const DataGrid* g = grid();
+    if (!g || !index.isValid() || role != Qt::EditRole || index.row() + 1 > g->rowCount()
+        || index.column() >= g->columnCount())
         return false;
     const QString text = value.toString();
     const QString refusal = m_doc.cellRefusal(m_page, index.column(), text);
@@ -101,11 +131,7 @@ bool fileExists(const QString& name)
 TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(Untitled)
 {
     setObjectName(QStringLiteral("TLogEditorFrm"));
-    const plot::LogEdRect& r = plot::LogEdSettings.editorRect;
-    if (r.width > 0 && r.height > 0)
-        setGeometry(r.left, r.top, r.width, r.height);
-    else
-        resize(800, 600);
+    placeOnScreen();
 
     m_dialogs.depth = [](int helpContext) { return RunDepthDialog(helpContext); };
     m_dialogs.options = [](int page) { return RunOptionsDialog(page); };
@@ -113,12 +139,14 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     m_dialogs.formatFile = [](QString& fileName, int helpContext) {
         return OpenFormatFileDialog(fileName, helpContext, plot::LogEdSettings.formatFile);
     };
+    m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items) { return RunBatchDialog(items); };
+    m_dialogs.openBatchLog = [](const QString& fileName) { platform::openDocument(fileName); };
     buildMenus();
     buildToolBar();
 
-    TabPC = new QTabWidget(this);
+    TabPC = new platform::PageControl(this);
     TabPC->setObjectName(QStringLiteral("TabPC"));
-    TabPC->setUsesScrollButtons(plot::LogEdSettings.scrollingTabs);
+    TabPC->setMultiLine(!plot::LogEdSettings.scrollingTabs);
     setCentralWidget(TabPC);
     connect(TabPC, &QTabWidget::currentChanged, this, [this](int i) { onTabChanged(i); });
 
@@ -130,6 +158,10 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
         m_panels.push_back(label);
     }
     m_panels[3]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMODIFIEDM")));
+    // A long format-file path is cut at the window's edge rather than
+    // making the window wider.
+    m_panels[4]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_panels[4]->setMinimumWidth(1);
     // A double click on the status bar opens the options.
     statusBar()->installEventFilter(this);
     for (QLabel* label : m_panels)
@@ -148,21 +180,180 @@ TLogEditorFrm::~TLogEditorFrm()
     plot::RemoveInteractiveFiles();
 }
 
+void TLogEditorFrm::placeOnScreen()
+{
+    const plot::LogEdRect& r = plot::LogEdSettings.editorRect;
+    QRect wanted = r.width > 0 && r.height > 0 ? QRect(r.left, r.top, r.width, r.height) : QRect(0, 0, 800, 600);
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        // The rectangle saved on a larger screen, or one that lies off
+        // every screen now, is brought within the screen's work area.
+        const QRect area = screen->availableGeometry();
+        wanted.setWidth(std::min(wanted.width(), area.width()));
+        wanted.setHeight(std::min(wanted.height(), area.height()));
+        if (r.width <= 0 || r.height <= 0)
+            wanted.moveCenter(area.center());
+        wanted.moveLeft(std::clamp(wanted.left(), area.left(), area.right() + 1 - wanted.width()));
+        wanted.moveTop(std::clamp(wanted.top(), area.top(), area.bottom() + 1 - wanted.height()));
+    }
+    setGeometry(wanted);
+}
+
+void TLogEditorFrm::fitFrameToScreen()
+{
+    // The frame is known only once the window is up: it too must lie on
+    // the screen, title bar and all.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s || isMaximized() || isFullScreen())
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const int extraW = frame.width() - inner.width();
+    const int extraH = frame.height() - inner.height();
+    const int width = std::min(inner.width(), area.width() - extraW);
+    const int height = std::min(inner.height(), area.height() - extraH);
+    if (width != inner.width() || height != inner.height())
+        resize(width, height);
+    const QRect now = frameGeometry();
+    const int left = std::clamp(now.left(), area.left(), std::max(area.left(), area.right() + 1 - now.width()));
+    const int top = std::clamp(now.top(), area.top(), std::max(area.top(), area.bottom() + 1 - now.height()));
+    if (left != now.left() || top != now.top())
+        move(left, top);
+}
+
 QTableView* TLogEditorFrm::gridView(int pageIndex) const
 {
-    return pageIndex >= 0 && pageIndex < int(m_views.size()) ? m_views[size_t(pageIndex)] : nullptr;
+    return pageIndex >= 0 && pageIndex < int(m_views.size()) ? m_views[size_t(pageIndex)].data() : nullptr;
+}
+
+void TLogEditorFrm::finishCellEditing()
+{
+    // Taking the focus from an open cell editor makes the grid store its
+    // text and close it, as leaving the cell would.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !TabPC->isAncestorOf(focus))
+        return;
+    for (const QPointer<QTableView>& view : m_views) {
+        if (view && view->isAncestorOf(focus) && focus != view) {
+            focus->clearFocus();
+            return;
+        }
+    }
+}
+
+namespace {
+
+// The columns whose cells take a keyword of the keyword file: the
+// lithology and the well material.
+bool holdsKeywords(const plot::DataPage& page, int column)
+{
+    return page.isLithologyColumn(column) || (page.kind() == plot::PageKind::WellColumn && column == 4);
+}
+
+// The widest keyword of the keyword file in the grid's font; 0 when the
+// file cannot be read (the columns then keep their other widths).
+int widestKeyword(const QFontMetrics& metrics)
+{
+    const QString& file = plot::LogEdSettings.keywordFile;
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return 0;
+    int widest = 0;
+    try {
+        for (const plot::TKeyRec& rec : plot::readKeyFile(file))
+            widest = std::max(widest, metrics.horizontalAdvance(rec.keyword));
+    } catch (const kit::Error&) {
+        return 0;
+    }
+    return widest;
+}
+
+}  // namespace
+
+void TLogEditorFrm::sizeColumns(QTableView* view, const plot::DataPage& page, int keywordWidth)
+{
+    QHeaderView* header = view->horizontalHeader();
+    const int defaultWidth = 80;
+    // Room around a cell's text: the item margins of the style on both sides.
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 4;
+    const int columns = view->model()->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        int width = std::max(defaultWidth, header->sectionSizeHint(c));
+        if (keywordWidth > 0 && holdsKeywords(page, c))
+            width = std::max(width, keywordWidth + margin);
+        view->setColumnWidth(c, width);
+    }
 }
 
 void TLogEditorFrm::RebuildPages()
 {
     m_rebuilding = true;
-    while (TabPC->count() > 0) {
-        QWidget* w = TabPC->widget(0);
-        TabPC->removeTab(0);
-        delete w;
-    }
-    m_views.clear();
+    // The pages go away with their grids: nothing of them may take the focus
+    // or send a signal while they do. Where the focus was, it comes back on
+    // the new pages.
+    std::vector<QPointer<QTableView>> oldViews;
+    oldViews.swap(m_views);
+    QPlainTextEdit* oldComments = CommentsMem;
     CommentsMem = nullptr;
+    // The document may already hold other pages: the old grids must not
+    // store anything into it, not even an open cell editor's text (the
+    // commands store that before they change the document).
+    for (const QPointer<QTableView>& view : oldViews)
+        if (view)
+            if (auto* model = qobject_cast<plot::DataGridModel*>(view->model()))
+                model->detach();
+    QWidget* focus = QApplication::focusWidget();
+    const bool gridHadFocus = focus && TabPC->isAncestorOf(focus);
+    if (gridHadFocus)
+        focus->clearFocus();
+    for (const QPointer<QTableView>& view : oldViews) {
+        if (!view)
+            continue;
+        view->blockSignals(true);
+        if (view->selectionModel()) {
+            disconnect(view->selectionModel(), nullptr, this, nullptr);
+            view->selectionModel()->blockSignals(true);
+        }
+        if (view->model()) {
+            disconnect(view->model(), nullptr, this, nullptr);
+            view->model()->blockSignals(true);
+        }
+    }
+    if (oldComments) {
+        disconnect(oldComments, nullptr, this, nullptr);
+        oldComments->blockSignals(true);
+    }
+    {
+        const QSignalBlocker blockTabs(TabPC);
+        TabPC->setUpdatesEnabled(false);
+        while (TabPC->count() > 0) {
+            QWidget* w = TabPC->widget(0);
+            TabPC->removeTab(0);
+            w->hide();
+            // Deleted once control is back in the event loop: the command
+            // that rebuilds may have been started from inside one of them.
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+    }
+
+    // Edit texts have room for a fixed number of characters; a longer one
+    // read from a file is shown, and would be saved, cut to that room. The
+    // file itself is left alone until the user saves.
+    if (const int et = m_doc.editTextPageIndex(); et >= 0) {
+        const bool modified = m_doc.modified();
+        for (int row = 1; row <= m_doc.editTextCount(); ++row) {
+            const QString& text = m_doc.editTextText(row);
+            if (text.size() > plot::EditTextMaxChars)
+                m_doc.setCell(et, row, 1, text.left(plot::EditTextMaxChars));
+        }
+        m_doc.setModified(modified);
+    }
+
+    bool keywordsRead = false;
+    int keywordWidth = 0;
     for (int i = 0; i < m_doc.pageCount(); ++i) {
         const plot::DataPage& page = m_doc.page(i);
         auto* view = new QTableView;
@@ -173,7 +364,15 @@ void TLogEditorFrm::RebuildPages()
         connect(model, &plot::DataGridModel::cellEdited, this, [this] { markModified(); });
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex&, const QModelIndex&) { UpdateCaptionAndStatus(); });
-        m_views.push_back(view);
+        m_views.emplace_back(view);
+        bool hasKeywords = false;
+        for (int c = 0; c < model->columnCount(); ++c)
+            hasKeywords = hasKeywords || holdsKeywords(page, c);
+        if (hasKeywords && !keywordsRead) {
+            keywordWidth = widestKeyword(view->fontMetrics());
+            keywordsRead = true;
+        }
+        sizeColumns(view, page, keywordWidth);
         if (page.kind() == plot::PageKind::Setup) {
             auto* holder = new QWidget;
             auto* layout = new QVBoxLayout(holder);
@@ -181,20 +380,23 @@ void TLogEditorFrm::RebuildPages()
                                    + 2 * view->verticalHeader()->defaultSectionSize());
             layout->addWidget(view);
             layout->addWidget(new QLabel(tr("Comments"), holder));
-            CommentsMem = new QPlainTextEdit(holder);
+            auto* comments = new QPlainTextEdit(holder);
+            CommentsMem = comments;
             CommentsMem->setObjectName(QStringLiteral("CommentsMem"));
             CommentsMem->setPlainText(m_doc.comments().join(QLatin1Char('\n')));
-            connect(CommentsMem, &QPlainTextEdit::textChanged, this, [this] {
+            connect(CommentsMem, &QPlainTextEdit::textChanged, this, [this, comments] {
                 if (m_rebuilding)
                     return;
-                m_doc.setCommentsText(CommentsMem->toPlainText());
+                m_doc.setCommentsText(comments->toPlainText());
                 markModified();
             });
             layout->addWidget(CommentsMem, 1);
             TabPC->addTab(holder, QStringLiteral("&SETUP:"));
         } else {
-            if (page.kind() == plot::PageKind::EditText)
+            if (page.kind() == plot::PageKind::EditText) {
                 view->setColumnWidth(0, 20 * view->fontMetrics().horizontalAdvance(QLatin1Char('N')));
+                view->setItemDelegateForColumn(1, new plot::LimitedTextDelegate(plot::EditTextMaxChars, view));
+            }
             view->horizontalHeader()->setStretchLastSection(page.kind() == plot::PageKind::EditText
                                                             || page.kind() == plot::PageKind::Lith
                                                             || page.kind() == plot::PageKind::TextColumn
@@ -204,8 +406,18 @@ void TLogEditorFrm::RebuildPages()
                                                                         : page.caption());
         }
     }
-    TabPC->setCurrentIndex(m_doc.activePage());
+    {
+        const QSignalBlocker blockTabs(TabPC);
+        TabPC->setCurrentIndex(m_doc.activePage());
+    }
+    TabPC->setUpdatesEnabled(true);
     m_rebuilding = false;
+    if (gridHadFocus) {
+        if (QTableView* view = gridView(TabPC->currentIndex()))
+            view->setFocus();
+        else
+            TabPC->setFocus();
+    }
     UpdateCaptionAndStatus();
 }
 
@@ -229,7 +441,8 @@ void TLogEditorFrm::UpdateCaptionAndStatus()
     if (m_panels.empty())
         return;
     int row = 0;
-    if (QTableView* v = gridView(TabPC->currentIndex()); v && v->currentIndex().isValid())
+    QTableView* v = m_rebuilding ? nullptr : gridView(TabPC->currentIndex());
+    if (v && v->model() && v->currentIndex().isValid())
         row = v->currentIndex().row() + 1;
     m_panels[0]->setText(QStringLiteral("Row = %1").arg(row));
     const auto& s = plot::LogEdSettings;
@@ -285,6 +498,7 @@ void TLogEditorFrm::UpdateHistoryMenu()
 
 bool TLogEditorFrm::askSaveModifications()
 {
+    finishCellEditing();
     if (!m_doc.modified())
         return true;
     const platform::Answer a = platform::prompter().ask(
@@ -364,6 +578,7 @@ void TLogEditorFrm::HistMnuClick(int entry)
 
 bool TLogEditorFrm::saveTo(const QString& fileName)
 {
+    finishCellEditing();
     try {
         plot::WriteDataFile(m_doc, fileName, true);
     } catch (...) {
@@ -443,14 +658,18 @@ void TLogEditorFrm::openCommandLine(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return;
-    const QString arg = arguments.front();
-    if (arg.startsWith(QStringLiteral("BATCH="), Qt::CaseInsensitive)) {
+    m_commandLine = (QStringList{QCoreApplication::applicationFilePath()} + arguments).join(QLatin1Char(' '));
+    plot::TCommands commands;
+    switch (commands.ClassifyCommandLine(arguments)) {
+    case 0:
         m_batchPending = true;
-        m_batchFile = arg.mid(6);
-    } else if (fileExists(arg)) {
-        loadFile(arg);
-    } else {
-        platform::prompter().error(QStringLiteral("Invalid command or filename parameter: ") + arg);
+        m_batchFile = commands.commandArgument;
+        break;
+    case 1:
+        loadFile(arguments.front());
+        break;
+    default:
+        platform::prompter().error(QStringLiteral("Invalid command or filename parameter: ") + arguments.front());
     }
     m_doc.setModified(false);
     UpdateCaptionAndStatus();

@@ -5,7 +5,9 @@
 
 #include "plotter/compiler/compileerrors.h"
 #include "plotter/datafile/datadocument.h"
+#include "plotter/batch/tbatchobj.h"
 #include "plotter/ui/plotwindowlink.h"
+#include "platform/ui/pagecontrol.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
@@ -19,9 +21,10 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
-class QTabWidget;
 
 namespace plot {
+
+class BatchOutput;
 
 // Shows one page's grid: data rows of the model are rows 1.. of the grid.
 class DataGridModel : public QAbstractTableModel {
@@ -34,11 +37,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The page is being replaced: from now on the model shows nothing and
+    // stores nothing.
+    void detach();
 
 signals:
     void cellEdited();
 
 private:
+    const DataGrid* grid() const;
+
     DataDocument& m_doc;
     int m_page;
 };
@@ -59,6 +67,10 @@ struct EditorDialogs {
     // The printer set-up, which the plot window owns (it makes the page
     // image for the printer); nothing happens while none is installed.
     std::function<void()> printSetup;
+    // The batch list dialog: true on "&Go" with the list to compile.
+    std::function<bool(std::vector<plot::TBatchObj>& items)> batchList;
+    // Opens the batch log once a batch run has written it.
+    std::function<void(const QString& fileName)> openBatchLog;
 };
 
 class TLogEditorFrm : public QMainWindow {
@@ -86,6 +98,12 @@ public:
     // Runs what the command line asked for once the window is up (the
     // batch command file).
     void runPendingBatch();
+    // The batch command file of the command line: loads its data file,
+    // changes the settings, and compiles and shows the log when it asks.
+    void RunCommandFile();
+    // Where a batch list run's compiled logs are counted and printed (the
+    // plot window's printer); without one they are printed to PDF files.
+    void setBatchOutput(plot::BatchOutput* output) { m_batchOutput = output; }
 
     // File commands.
     void New1Click();
@@ -105,6 +123,7 @@ public:
     void SelectFormat1Click();
     // Log, view, options and help commands.
     void Compile1Click();
+    void BatchCompile1Click();
     void ViewtheCurrentFormat1Click();
     void OptionsClick(int page);
     void ScrollingTabs1Click();
@@ -121,7 +140,7 @@ public:
     static void addRecentFile(const QString& fileName);
 
     // Widgets, named as the tests and the status bar need them.
-    QTabWidget* TabPC = nullptr;
+    platform::PageControl* TabPC = nullptr;
     QPlainTextEdit* CommentsMem = nullptr;
     QTableView* gridView(int pageIndex) const;
     QLabel* statusPanel(int i) const { return m_panels.at(size_t(i)); }
@@ -143,6 +162,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The saved window rectangle, or a default one, within the screen.
+    void placeOnScreen();
+    void fitFrameToScreen();
     void buildMenus();
     void buildToolBar();
     bool saveTo(const QString& fileName);
@@ -152,15 +174,28 @@ private:
     void activatePage(int index);
     // Activates and selects the place a failed compile names.
     void showCompileError(const plot::CompileResult& result);
+    // The compile road after the depths are settled: pages to the temporary
+    // data file, compile, errors shown, the plot window brought up. True
+    // when the log compiled.
+    bool compileShownPages();
     void placePlotWindow();
+    // Ends the typing in a cell, storing what was typed, before the pages
+    // are written or rebuilt.
+    void finishCellEditing();
+    // Column widths from the headers and the keywords a column may hold.
+    void sizeColumns(QTableView* view, const plot::DataPage& page, int keywordWidth);
 
     plot::DataDocument m_doc;
     QString m_fileName;
     bool m_closing = false;
     bool m_batchPending = false;
     QString m_batchFile;
+    QString m_commandLine;  // the whole command line, for the batch report
+    plot::BatchOutput* m_batchOutput = nullptr;
     QString m_templateFormatFile;
-    std::vector<QTableView*> m_views;
+    // Guarded: a view of pages being replaced is gone as soon as Qt
+    // deletes it, and nothing may reach it through this list.
+    std::vector<QPointer<QTableView>> m_views;
     std::vector<QLabel*> m_panels;
     QAction* m_historySeparator = nullptr;
     plot::PlotWindowLink* m_plotLink = nullptr;
@@ -168,4 +203,5 @@ private:
     std::function<void(const QRect&)> m_placePlotWindow;
     EditorDialogs m_dialogs;
     bool m_rebuilding = false;
+    bool m_fittedToScreen = false;
 };

@@ -15,11 +15,9 @@
 #include "platform/prompter.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/formatsheets.h"
-#include "plotter/compiledlog/gd_object.h"
 #include "plotter/datafile/interactivefiles.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/compiler/makeplot.h"
-#include "plotter/compiler/measurecanvas.h"
 #include "plotter/ui/dialogparts.h"
 
 #include <QAction>
@@ -157,7 +155,7 @@ void TLogEditorFrm::buildMenus()
 
     QMenu* log = menuBar()->addMenu(tr("&Log"));
     addCommand(log, tr("&Compile a Log..."), this, [this] { Compile1Click(); });
-    addUnavailable(log, tr("&Batch Compile..."));
+    addCommand(log, tr("&Batch Compile..."), this, [this] { BatchCompile1Click(); });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     addUnavailable(tools, tr("Edit &Keywords..."));
@@ -251,6 +249,7 @@ void TLogEditorFrm::activatePage(int index)
 
 void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 {
+    finishCellEditing();
     const plot::PageKindInfo& info = plot::pageKindInfo(kind);
     if (kind == plot::PageKind::MultiCurve || kind == plot::PageKind::MultiHistogram) {
         m_doc.setActivePage(m_doc.addDataPage(kind, info.nameWord));
@@ -272,6 +271,7 @@ void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 
 void TLogEditorFrm::AddanEditText1Click()
 {
+    finishCellEditing();
     QString name;
     if (!m_dialogs.entityName(name, QStringLiteral("EDIT-TEXT: Entity Name")) || name.trimmed().isEmpty())
         return;
@@ -281,6 +281,7 @@ void TLogEditorFrm::AddanEditText1Click()
 
 void TLogEditorFrm::EditEntityNameClick()
 {
+    finishCellEditing();
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;
@@ -317,6 +318,7 @@ void TLogEditorFrm::EditEntityNameClick()
 
 void TLogEditorFrm::DeleteCurrPage()
 {
+    finishCellEditing();
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;
@@ -372,6 +374,7 @@ void TLogEditorFrm::SelectFormat1Click()
 
 void TLogEditorFrm::Compile1Click()
 {
+    finishCellEditing();
     auto& settings = plot::LogEdSettings;
     settings.topDepth = depthOf(m_doc.setupValue(0));
     settings.bottomDepth = depthOf(m_doc.setupValue(1));
@@ -384,7 +387,12 @@ void TLogEditorFrm::Compile1Click()
             return;
         UpdateCaptionAndStatus();
     }
+    compileShownPages();
+}
 
+bool TLogEditorFrm::compileShownPages()
+{
+    auto& settings = plot::LogEdSettings;
     const QString dataFile = plot::InteractiveDataFile();
     const QString outputFile = plot::InteractiveOutputFile();
     plot::CompileResult result;
@@ -395,28 +403,19 @@ void TLogEditorFrm::Compile1Click()
         RemoveOnExit removeData(dataFile);
         plot::WriteDataFile(m_doc, dataFile, false);
         if (m_plotLink && !m_plotLink->checkPrinterAndPage())
-            return;
+            return false;
         if (m_plotLink && !m_plotLink->askSavePlot())
-            return;
+            return false;
 
         HideStatusOnExit hideStatus;
-        std::unique_ptr<plot::gd_object> log;
         outputTouched = true;
-        plot::NewPlotObject(log, {}, outputFile, true, settings);
-        kit::ShowProgress(0);
-        kit::WriteStatusLine(QStringLiteral("Start Compiling ") + dataFile + QStringLiteral("...."));
-        QCoreApplication::processEvents();
-
         // Texts are measured as the plot window will draw them: real fonts
         // at the screen's resolution.
-        {
-            plot::MeasureCanvas measure(platform::screenPixelsPerInch());
-            plot::CompileLog(*log, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
-        }
-        if (result.ok()) {
-            log->Finish();
-            log->Close();
-        }
+        plot::CompileLogFile(settings, dataFile, outputFile, platform::screenPixelsPerInch(), result, [&dataFile] {
+            kit::ShowProgress(0);
+            kit::WriteStatusLine(QStringLiteral("Start Compiling ") + dataFile + QStringLiteral("...."));
+            QCoreApplication::processEvents();
+        });
         compiled = true;
     } catch (...) {
         platform::reportCurrentException();
@@ -426,7 +425,7 @@ void TLogEditorFrm::Compile1Click()
     if (!compiled) {
         if (outputTouched && m_plotLink)
             m_plotLink->compileFailed();
-        return;
+        return false;
     }
 
     if (!result.ok()) {
@@ -435,7 +434,7 @@ void TLogEditorFrm::Compile1Click()
         showCompileError(result);
         if (m_plotLink)
             m_plotLink->compileFailed();
-        return;
+        return false;
     }
     if (m_plotWindow && m_plotWindow->isHidden())
         placePlotWindow();
@@ -447,6 +446,7 @@ void TLogEditorFrm::Compile1Click()
         m_plotWindow->show();
         m_plotWindow->raise();
     }
+    return true;
 }
 
 void TLogEditorFrm::showCompileError(const plot::CompileResult& result)
@@ -549,7 +549,7 @@ void TLogEditorFrm::ScrollingTabs1Click()
     auto& settings = plot::LogEdSettings;
     settings.scrollingTabs = !settings.scrollingTabs;
     ScrollingTabsItem->setChecked(settings.scrollingTabs);
-    TabPC->setUsesScrollButtons(settings.scrollingTabs);
+    TabPC->setMultiLine(!settings.scrollingTabs);
 }
 
 int TLogEditorFrm::activeHelpContext() const
@@ -586,6 +586,10 @@ void TLogEditorFrm::Tutorial1Click()
 void TLogEditorFrm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!m_fittedToScreen) {
+        m_fittedToScreen = true;
+        fitFrameToScreen();
+    }
     if (m_batchPending)
         QMetaObject::invokeMethod(this, [this] { runPendingBatch(); }, Qt::QueuedConnection);
 }
@@ -595,10 +599,6 @@ void TLogEditorFrm::runPendingBatch()
     if (!m_batchPending)
         return;
     m_batchPending = false;
-    // Batch command files are not run by this version of the program; the
-    // user is told rather than left waiting for a result.
-    platform::prompter().information(
-        QStringLiteral("Batch command files cannot be run by this version of Kernavo98.\r[%1] was not run.")
-            .arg(m_batchFile));
+    RunCommandFile();
     UpdateCaptionAndStatus();
 }

@@ -47,7 +47,7 @@ TEST(StarterData, SampleLogCompilesIntoMoreThanOnePage)
     kit::ByteReader r(bytes);
     ASSERT_EQ(r.u16(), plot::KnvHeader);
     r.u16();
-    const plot::knv::Header h = plot::knv::Header::read(r);
+    const plot::knv::Header h = kit::readFields<plot::knv::Header>(r);
     EXPECT_GT(r.remaining(), 10000) << "the log holds hardly any drawing";
     // The body runs from the top of the log to its bottom in depth units;
     // on an 11-inch page the first page also holds the header and its margin.

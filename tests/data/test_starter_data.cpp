@@ -3,6 +3,7 @@
 
 #include "designfile/designformat.h"
 #include "platform/codepage.h"
+#include "platform/jpegio.h"
 #include "plotter/datafile/datadocument.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/keyfile.h"
@@ -134,10 +135,10 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
                 EXPECT_GT(t, b);
                 lastBase = b;
                 ++intervals;
-                const QString keyword = s.uncutRest().section('^', 0, 0).trimmed().toUpper();
+                const QString keyword = s.line().section('^', 0, 0).trimmed().toUpper();
                 EXPECT_TRUE(keywords.count(keyword)) << "no pattern for " << qPrintable(keyword);
                 int continuation = 0;
-                while (!s.uncutRest().contains('^')) {
+                while (!s.line().contains('^')) {
                     s.ReadLine();
                     ASSERT_LE(++continuation, 20) << "description without its terminator";
                 }
@@ -180,6 +181,22 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
 }
 
 // The data editor opens the sample without dropping anything.
+// The format-file open dialog shows the picture beside a format; the shipped
+// one has it from the first start.
+TEST(StarterData, SampleFormatHasItsPreview)
+{
+    const QImage preview = platform::readJpeg(programFile(QStringLiteral("LogFiles/Log1.jpg")));
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_GT(preview.width(), 300);
+    EXPECT_GT(preview.height(), preview.width());  // an upright page
+    // Ink on white: the page is drawn, not an empty picture.
+    int dark = 0;
+    for (int y = 0; y < preview.height(); y += 4)
+        for (int x = 0; x < preview.width(); x += 4)
+            dark += qGray(preview.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 200);
+}
+
 TEST(StarterData, DataEditorReadsTheSampleLog)
 {
     QFile file(programFile("LogFiles/Sample1.dat"));

@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -47,10 +48,11 @@ protected:
         EXPECT_TRUE(ui.unexpected().isEmpty()) << ui.unexpected().join("; ").toStdString();
     }
 
-    std::unique_ptr<TWyvane98Frm> start(const QStringList& args = {})
+    std::unique_ptr<TWyvane98Frm> start(const QStringList& args = {}, bool ownPrinter = false)
     {
         auto w = std::make_unique<TWyvane98Frm>();
-        w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
+        if (!ownPrinter)
+            w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
         w->openFormatFile = [this](QString& name) {
             if (m_nextOpen.isEmpty())
                 return false;
@@ -292,6 +294,28 @@ TEST_F(DesignerWindow, AllAreasAndTheRulerScrollTogether)
     // Boxes keep their place on the page.
     const auto& first = w->state().EntityList.front();
     EXPECT_EQ(w->ViewOf(first.get())->pos(), first->rect().topLeft());
+}
+
+TEST_F(DesignerWindow, PrintSetupWithoutAPrinterChoosesThePdfPaper)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is set up here";
+    auto w = start({m_format}, true);
+    EXPECT_EQ(w->PageWidthPixels(), 767);  // Letter
+    w->BodyScroll->horizontalScrollBar()->setValue(30);
+    ui.queuePageChoice(platform::PageChoice{QPageSize::A4, QPageLayout::Landscape});
+    w->PrintSetup1Click();
+    ASSERT_EQ(ui.pageSetupRequests().size(), 1u);
+    EXPECT_EQ(ui.pageSetupRequests()[0].paper, QPageSize::Letter);
+    // 297 mm less half an inch of margins, as whole millimetres.
+    EXPECT_EQ(w->PageWidthPixels(), 1073);
+    EXPECT_EQ(w->BodyScroll->HorzRange(), 1073);
+    EXPECT_EQ(w->HRuler1->width(), 1073);
+    EXPECT_EQ(w->BodyScroll->HorizPos(), 0);
+    // Cancel keeps the paper.
+    ui.queuePageChoice(std::nullopt);
+    w->PrintSetup1Click();
+    EXPECT_EQ(w->PageWidthPixels(), 1073);
 }
 
 TEST_F(DesignerWindow, HeaderPagesSwitchFromMenuAndButtons)

@@ -253,6 +253,20 @@ TEST_F(CanvasRender, PatternFills)
     write([](gfx::g_object& g) { g.WritePatternRect(3, 0, 0, 1, 1, 1, 1); });
     calls = render();
     EXPECT_GT(calls.size(), 2);
+    // Tiles smaller than a device unit (10 x 0.1 x 40 x 0.02 = 0.8): one
+    // solid fill in the pen colour, which is what the tiles would show.
+    write([](gfx::g_object& g) {
+        g.WritePenColor(0x0000FF);
+        g.WritePatternRect(1, 1, 1, 2, 2, 0.1, 0.1);
+    });
+    calls = render([](gfx::tsy2can_object& r) {
+        r.XUnitsPerInch = 40;
+        r.YUnitsPerInch = 40;
+    });
+    const QStringList fills = calls.filter(QStringLiteral("fillRect"));
+    ASSERT_EQ(fills.size(), 1) << qPrintable(calls.join(QLatin1Char('\n')));
+    EXPECT_TRUE(fills[0].endsWith(QStringLiteral(" 0 0x0000ff 0"))) << fills[0].toStdString();
+    EXPECT_TRUE(calls.filter(QStringLiteral("lineTo")).isEmpty());
 
     // A pattern polygon of four corners: four triangles sharing one grid.
     write([](gfx::g_object& g) {
@@ -467,6 +481,38 @@ TEST_F(CanvasRender, RenderToolReportsDamageAndWritesImages)
     EXPECT_EQ(elsewhere.exitCode(), 1);
     EXPECT_TRUE(err.contains(QStringLiteral("Not a graphics file"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("cannot be properly accessed"))) << err.toStdString();
+}
+
+TEST_F(CanvasRender, RenderToolTakesTheLibrariesFromItsOwnFolder)
+{
+    const QString tool = QStringLiteral(PROGRAM_DIR "/tsyrender");
+    if (!QFile::exists(tool) || !QFile::exists(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat")))
+        GTEST_SKIP() << "tsyrender or the shipped pattern library not built";
+    // A red sandstone fill over the whole graphic.
+    write([](gfx::g_object& g) {
+        g.WritePenColor(0x0000FF);
+        g.WritePatternRect(1, 0, 0, 10, 10, 1, 1);
+    });
+    QTemporaryDir elsewhere;
+    const QString png = elsewhere.filePath(QStringLiteral("o.png"));
+    QProcess p;
+    p.setWorkingDirectory(elsewhere.path());
+    p.start(tool, {path(), png, QStringLiteral("200")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QImage img(png);
+    ASSERT_FALSE(img.isNull());
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            red += img.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GT(red, 50);
+
+    QProcess help;
+    help.start(tool, {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(30000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().startsWith("usage: tsyrender"));
 }
 
 }  // namespace

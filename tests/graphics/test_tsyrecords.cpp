@@ -2,6 +2,7 @@
 #include "graphics/tsyrecords.h"
 #include "base/byteio.h"
 #include "qtprinters.h"
+#include "tests/base/fieldfill.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,36 @@ TEST(TsyRecords, BodySizesOfEveryWrittenCode)
 TEST(TsyRecords, TextFieldsAreCutPaddedAndBounded)
 {
     kit::ByteWriter w;
-    gfx::writeTsyText(w, QStringLiteral("abcdef"), 4);
-    EXPECT_EQ(w.data(), QByteArray("\x04" "abcd", 5));
+    kit::writeFields(w, gfx::tsy::Text{1, 2, QByteArray(70, 'a')});
+    EXPECT_EQ(w.size(), gfx::tsyBodySize(gfx::TsyText));
+    EXPECT_EQ(w.data().mid(12, 1 + gfx::TsyTextCapacity), "\x3c" + QByteArray(60, 'a'));
     kit::ByteWriter w2;
-    gfx::writeTsyText(w2, QStringLiteral("ab"), 4);
-    EXPECT_EQ(w2.data(), QByteArray("\x02" "ab\0\0", 5));
+    kit::writeFields(w2, gfx::tsy::Text{1, 2, "ab"});
+    EXPECT_EQ(w2.data().mid(12), QByteArray("\x02" "ab", 3) + QByteArray(58, '\0'));
 
     // A damaged length byte reads no further than the field.
-    const QByteArray damaged("\xFF" "wxyz" "tail", 9);
+    QByteArray damaged = w.data();
+    damaged[12] = char(0xFF);
+    damaged += "tail";
     kit::ByteReader r(damaged);
-    EXPECT_EQ(gfx::readTsyText(r, 4), QStringLiteral("wxyz"));
-    EXPECT_EQ(r.pos(), 5);
+    EXPECT_EQ(kit::readFields<gfx::tsy::Text>(r).text, QByteArray(60, 'a'));
+    EXPECT_EQ(r.pos(), gfx::tsyBodySize(gfx::TsyText));
+}
+
+TEST(TsyRecords, EveryBodyReadsBackWhatWasWritten)
+{
+    QStringList lines;
+    for (std::uint16_t code = 0; code < 300; ++code) {
+        gfx::tsy::withTsyBody(code, [&](auto body) {
+            using Body = decltype(body);
+            SCOPED_TRACE(code);
+            EXPECT_EQ(Body::code, code);
+            lines << gfx::tsyCodeName(code) +
+                         fieldtest::roundTrip<Body>(gfx::tsyBodySize(code), &gfx::tsy::quotedText);
+        });
+    }
+    EXPECT_EQ(lines.size(), 36);
+    fieldtest::expectGolden(lines, QStringLiteral(TEST_SOURCE_DIR "/golden/records_tsy.txt"));
 }
 
 TEST(TsyRecords, DumpNamesFieldsAndStopsAtDamage)

@@ -97,6 +97,29 @@ TEST(FormatOpenDialog, OkReturnsWhatTheUserTypedAgainstTheFolderShown)
     EXPECT_EQ(QDir(dlg.folder()), QDir(elsewhere.path()));
 }
 
+TEST(FormatOpenDialog, ShowsTheFolderItIsInAndFollowsIt)
+{
+    Folder f;
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Sub")));
+    TLogFormatOpenDlg dlg;
+    dlg.setFolder(f.dir.path());
+    ASSERT_NE(dlg.FolderEd, nullptr);
+    EXPECT_TRUE(dlg.FolderEd->isReadOnly());
+    EXPECT_EQ(QDir(dlg.FolderEd->text()), QDir(f.dir.path()));
+    // Into a subfolder from the folder list, and back up with "..".
+    const auto sub = dlg.DirList->findItems(QStringLiteral("Sub"), Qt::MatchExactly);
+    ASSERT_EQ(sub.size(), 1);
+    dlg.DirList->setCurrentItem(sub.first());
+    dlg.DirListActivated();
+    EXPECT_EQ(QDir(dlg.FolderEd->text()), QDir(f.dir.filePath(QStringLiteral("Sub"))));
+    EXPECT_EQ(dlg.FileList->count(), 0);
+    dlg.DirList->setCurrentRow(0);
+    ASSERT_EQ(dlg.DirList->currentItem()->text(), QStringLiteral(".."));
+    dlg.DirListActivated();
+    EXPECT_EQ(QDir(dlg.FolderEd->text()), QDir(f.dir.path()));
+    EXPECT_EQ(dlg.FileList->count(), 2);
+}
+
 TEST(FormatOpenDialog, EmptyOrMissingNameKeepsOkDisabled)
 {
     Folder f;

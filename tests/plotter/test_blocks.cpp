@@ -170,6 +170,56 @@ TEST(DataBlocks, UnterminatedDescriptionStopsAtTheNextBlock)
                   ceDescriptionTerminator);
 }
 
+TEST(DataBlocks, DescriptionsAndTextsAreCutAtBracesAndRunOverHeadings)
+{
+    struct Case {
+        const char* what;
+        QByteArray body;
+        int error;
+        int patterns;         // pattern boxes drawn
+        QStringList shown;    // texts in the compiled log
+        QStringList hidden;   // texts that must not be there
+    };
+    const QByteArray end = "END-DATA:\r\nCURVE: GR\r\n0 1\r\nEND-DATA:\r\n";
+    const Case cases[] = {
+        {"a brace hides the rest of the row, its terminator too",
+         "LITH: L1\r\n0 -10 SHALE {soft}^\r\nfirm^\r\n-10 -20 SANDSTONE^\r\n" + end, 0, 2,
+         {"SHALE: firm", "SANDSTONE\\r"}, {"soft", "{"}},
+        {"a brace in a continuation line", "LITH: L1\r\n0 -10 SHALE\r\ngrey {see the core log^}\r\nsilty^\r\n" + end, 0,
+         1, {"SHALE: grey  silty"}, {"core log"}},
+        {"a text-column entry", "TEXT-COLUMN: T\r\n-5 Casing shoe {at 5 m}^\r\nset^\r\n" + end, 0, 0,
+         {"Casing shoe  set"}, {"5 m"}},
+        {"headings inside a description are its text",
+         "LITH: L1\r\n0 -10 SHALE\r\nSETUP: grey\r\nCURVE: GR high\r\nlith: BITMAP: x^\r\n" + end, 0, 1,
+         {"SHALE: SETUP: grey CURVE: GR high lith: BITMAP: x"}, {}},
+        {"and inside a column text", "TEXT-COLUMN: T\r\n-5 Note\r\nWELL-COLUMN: W^\r\n" + end, 0, 0,
+         {"Note WELL-COLUMN: W"}, {}},
+        {"END-DATA: ends an unterminated description", "LITH: L1\r\n0 -10 SHALE\r\nno end mark\r\n" + end,
+         ceDescriptionTerminator, 0, {}, {}},
+        {"so does END-LOG:", "LITH: L1\r\n0 -10 SHALE\r\nno end mark\r\nEND-LOG:\r\n", ceDescriptionTerminator, 0, {},
+         {}},
+        {"and in a text column", "TEXT-COLUMN: T\r\n-5 Note\r\n end-data:\r\n", ceDescriptionTerminator, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ScriptedPrompter prompter;
+        platform::ScopedPrompter scoped(prompter);
+        CompileFixture fx;
+        const QStringList out =
+            compileBlocks(fx,
+                          {named(ekLithology, QStringLiteral("L1"), 0, 1), named(ekDescription, QStringLiteral("L1"), 1, 8),
+                           named(ekTextColumn, QStringLiteral("T"), 1, 8)},
+                          c.body, c.error);
+        const QString all = joined(out);
+        EXPECT_EQ(out.filter(QStringLiteral("PatternBox")).size(), c.patterns) << qPrintable(all);
+        for (const QString& t : c.shown)
+            EXPECT_TRUE(all.contains(t)) << qPrintable(t) << "\n" << qPrintable(all);
+        for (const QString& t : c.hidden)
+            EXPECT_FALSE(all.contains(t)) << qPrintable(t) << "\n" << qPrintable(all);
+        EXPECT_TRUE(prompter.unexpected().isEmpty());
+    }
+}
+
 TEST(DataBlocks, CurveLineWrapsAcrossTheEdge)
 {
     platform::ScriptedPrompter prompter;

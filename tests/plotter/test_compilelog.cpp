@@ -27,6 +27,7 @@ TEST(CompileLog, DriverErrorsComeWithTheirPlace)
         int line;
         const char* section;
         int row;
+        int column = -1;
     };
     const Case cases[] = {
         {"no setup line", "EDIT-TEXT: x\r\nabc\r\nEND-LOG:\r\n", {}, 13, 77, "caller", -1},
@@ -34,14 +35,20 @@ TEST(CompileLog, DriverErrorsComeWithTheirPlace)
          "LTIH: Litho", 0},
         {"missing END-DATA, Abort", kSetup + "CURVE: Gamma\r\n0\t1\r\n-1\t2\r\nLITH: Litho\r\nEND-DATA:\r\n",
          {Answer::Abort}, 19, 6, "CURVE: Gamma", 3},
-        {"missing END-DATA before BITMAP:", kSetup + "FILLBAR: F\r\n0\t-1\r\nBITMAP: Cores\r\n", {Answer::Abort}, 19,
-         5, "FILLBAR: F", 2},
-        {"missing END-DATA before WELL-COLUMN:", kSetup + "FILLBAR: F\r\nwell-column: W\r\n", {Answer::Abort}, 19,
-         4, "FILLBAR: F", 1},
+        // BITMAP: and WELL-COLUMN: do not end an open block: they are read as its row.
+        {"BITMAP: after a block without END-DATA", kSetup + "CURVE: G\r\n0\t1\r\nBITMAP: Cores\r\n", {}, 32, 5,
+         "CURVE: G", 2, 0},
+        {"WELL-COLUMN: after a block without END-DATA", kSetup + "CURVE: G\r\nwell-column: W\r\n", {}, 32, 4,
+         "CURVE: G", 1, 0},
+        {"multi-curve names missing, END-DATA: at once", kSetup + "MULTICURVE:\r\nEND-DATA:\r\nEND-LOG:\r\n", {}, 31,
+         4, "MULTICURVE:", 1},
+        {"multi-histogram names missing, END-DATA: at once",
+         kSetup + "MULTIHISTOGRAM:\r\nend-data:\r\nEND-LOG:\r\n", {}, 33, 4, "MULTIHISTOGRAM:", 1},
         {"edit text without its line, Abort", kSetup + "EDIT-TEXT: Client\r\nLITH: Litho\r\n", {Answer::Abort}, 22,
          4, "EDIT-TEXT: Client", 1},
-        {"Ignore goes on with the next heading", kSetup + "CURVE: A\r\n0\t1\r\nMULTICURVE:\r\nEND-DATA:\r\nEND-LOG:\r\n",
-         {Answer::Ignore}, 0, 7, "END-LOG:", 0},
+        {"Ignore goes on with the next heading",
+         kSetup + "CURVE: A\r\n0\t1\r\nMULTICURVE:\r\n\"G\"\r\nEND-DATA:\r\nEND-LOG:\r\n", {Answer::Ignore}, 0, 8,
+         "END-LOG:", 0},
         {"no END-LOG: at the end of the file", kSetup + "CURVE: A\r\n0\t1\r\nEND-DATA:\r\n\r\n", {}, 0, 6, "", 0},
     };
     for (const Case& c : cases) {
@@ -59,7 +66,7 @@ TEST(CompileLog, DriverErrorsComeWithTheirPlace)
         EXPECT_EQ(run.result.lineNumber, c.line);
         EXPECT_EQ(run.result.section, QString::fromLatin1(c.section));
         EXPECT_EQ(run.result.errorRow, c.row);
-        EXPECT_EQ(run.result.errorColumn, -1);
+        EXPECT_EQ(run.result.errorColumn, c.column);
         EXPECT_TRUE(prompter.unexpected().isEmpty());
         EXPECT_TRUE(prompter.allAnswersUsed());
     }

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
@@ -257,7 +258,7 @@ TEST(DataFile, FilesRoundTripToIdenticalCells)
 TEST(DataFile, DescriptionsOfAnyShapeSurviveAndLinesStayShort)
 {
     std::mt19937 rng(20261214);
-    const QString alphabet = QStringLiteral("abcdefghij  :::.,!\"{}");
+    const QString alphabet = QStringLiteral("abcdefghij  :::.,!\"}");
     for (int round = 0; round < 300; ++round) {
         QString text;
         const int length = std::uniform_int_distribution<int>(1, 2000)(rng);
@@ -340,6 +341,54 @@ TEST(DataFile, TheTerminatorCannotGetIntoADescription)
     EXPECT_THROW(plot::WriteDataFile(doc, path, true), kit::Error);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old content"));
+}
+
+// Braces and headings in descriptions and texts: the editor's reader gives the
+// cells the compiler reads from the same lines.
+TEST(DataFile, BracesAndHeadingsInBlocksReadAsTheCompilerReadsThem)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        QStringList lines;  // the document's cells, data pages only
+        bool unread;
+    };
+    const Case cases[] = {
+        {"a brace hides the rest of the row, its terminator too",
+         "LITH: L\n0\t-10\tSHALE {soft}^\nfirm^\n-10\t-20\tSAND^\nEND-DATA:\nEND-LOG:\n",
+         {"row|1|[0][-10][SHALE][ firm]", "row|2|[-10][-20][SAND][]"}, true},
+        {"a text-column entry and its continuation",
+         "TEXT-COLUMN: T\n-5\tCasing shoe {at 5 m}^\nset {^ not yet}\nhere^\nEND-DATA:\nEND-LOG:\n",
+         {"row|1|[-5][ Casing shoe set here]"}, true},
+        {"a line that is all comment is passed over",
+         "CURVE: C\n{calibrated 2019}\n0\t1 {x}\n  {END-DATA:}\n-1\t2\nEND-DATA:\nEND-LOG:\n",
+         {"row|1|[0][1]", "row|2|[-1][2]"}, true},
+        {"headings inside a description are its text",
+         "LITH: L\n0\t-10\tSHALE\nSETUP: grey\nCURVE: GR high^\nEND-DATA:\nEND-LOG:\n",
+         {"row|1|[0][-10][SHALE][ SETUP: grey CURVE: GR high]"}, false},
+        {"END-LOG: ends an unterminated description and the file",
+         "LITH: L\n0\t-10\tSHALE\nno end mark\nEND-LOG:\nLITH: X\n1\t2\tSAND^\n",
+         {"row|1|[0][-10][SHALE][ no end mark]"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataDocument doc;
+        plot::readDataText(doc, crlf(c.text));
+        QStringList data = cells(doc).filter(QRegularExpression(QStringLiteral("^(row|page)\\|")));
+        data.removeIf([](const QString& l) { return l.startsWith(QLatin1String("page|")); });
+        EXPECT_EQ(data, c.lines) << qPrintable(cells(doc).join(QLatin1Char('\n')));
+        EXPECT_EQ(doc.unreadInformation(), c.unread);
+        EXPECT_EQ(doc.pageCount(), 2) << "one data page";
+    }
+
+    // A brace typed into a data block's cell would be read as a comment.
+    DataDocument doc;
+    const int lith = doc.addDataPage(PageKind::Lith, QStringLiteral("L"));
+    for (int column = 0; column < 4; ++column)
+        EXPECT_FALSE(doc.cellRefusal(lith, column, QStringLiteral("a {b}")).isEmpty()) << column;
+    EXPECT_TRUE(doc.cellRefusal(lith, 3, QStringLiteral("a }b")).isEmpty());
+    doc.addEditText(QStringLiteral("Client"));
+    EXPECT_TRUE(doc.cellRefusal(doc.editTextPageIndex(), 1, QStringLiteral("a {b}")).isEmpty());
 }
 
 TEST(DataFile, EditTextsAreMatchedByTheirWholeName)

@@ -180,7 +180,7 @@ TEST_F(GdWrite, FinishRewritesTheHeaderWithTheExtents)
               hex({"0900 2400", R1, R2, "8500000000a0", "8400000000a0", "810000000040", "800000000040"}).toHex());
     const QByteArray headerBytes = all.mid(4, 36);
     kit::ByteReader r(headerBytes);
-    const auto h = plot::knv::Header::read(r);
+    const auto h = kit::readFields<plot::knv::Header>(r);
     EXPECT_EQ(h.Ymin, -20);
     EXPECT_EQ(h.Zmax, 0.75);
     EXPECT_EQ(all.right(8).toHex(), hex({"1700 0400 01000000"}).toHex());

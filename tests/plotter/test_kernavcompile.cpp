@@ -1,5 +1,7 @@
 #include "compilefixture.h"
 
+#include "platform/bmpio.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -15,9 +17,11 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun runTool(const QStringList& args)
+ToolRun runTool(const QStringList& args, const QString& workingDirectory = QString())
 {
     QProcess p;
+    if (!workingDirectory.isEmpty())
+        p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"), args);
     ToolRun r;
     if (!p.waitForFinished(30000))
@@ -98,6 +102,70 @@ TEST(KernavCompileTool, RendersTheSampleLogAsPageImages)
         for (int x = 0; x < first.width(); x += 4)
             ink += first.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(ink, 1000);  // header, columns, patterns and curves drawn
+}
+
+namespace {
+
+int pixelsOf(const QImage& img, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+TEST(KernavCompileTool, RelativeBitmapNamesAreFoundBesideTheDataFile)
+{
+    CompileFixture fx;
+    DesignFile d;
+    TDesignEntity column = named(ekBitmapColumn, QStringLiteral("Core"), 1, 3);
+    column.setU8(off::bitmapcolumn::Stretch, 1);
+    d.entities.push_back(column);
+    fx.writeFormat(d);
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QDir(fx.dir.path()).mkdir(QStringLiteral("photos"));
+    platform::writeBmp(fx.dir.filePath(QStringLiteral("photos/core 1.bmp")), red, 24);
+    const QString data =
+        fx.writeData("SETUP: 0 -100 0 0 0\r\nBITMAP: Core\r\n-10 -30 \"photos/core 1.bmp\"\r\nEND-DATA:\r\nEND-LOG:\r\n");
+
+    // Started elsewhere, with the other paths relative to where it started.
+    QTemporaryDir elsewhere;
+    const QString rel = QDir(elsewhere.path()).relativeFilePath(fx.dir.path());
+    const ToolRun r = runTool({QStringLiteral("--data"), rel + QStringLiteral("/log.dat"), QStringLiteral("--format"),
+                               fx.settings.formatFile, QStringLiteral("--keys"), fx.settings.keywordFile,
+                               QStringLiteral("--out"), QStringLiteral("out.knv"), QStringLiteral("--png"),
+                               QStringLiteral("page.png")},
+                              elsewhere.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("could not be found"))) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("out.knv"))));
+    const QImage page(elsewhere.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    // 2 inches by 20 depth units at 50 to the inch: 192 x 38 pixels of red.
+    EXPECT_GT(pixelsOf(page, qRgb(255, 0, 0)), 150 * 30);
+}
+
+TEST(KernavCompileTool, AnEmptyHeaderPictureIsLeftOutAndThePageDrawn)
+{
+    CompileFixture fx;
+    DesignFile d;
+    d.entities.push_back(headerPicture(daHeader1, 0, QByteArray(), 1, 0.1, 3, 0.9));
+    d.entities.push_back(headerPicture(daHeader1, 1, QByteArray(), 4, 0.1, 6, 0.9));
+    d.entities.push_back(bodyLine(1.5, 0x0000FF, 3));
+    fx.writeFormat(d);
+    QTemporaryDir out;
+    const ToolRun r = runTool({QStringLiteral("--data"), fx.writeData("SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n"),
+                               QStringLiteral("--format"), fx.settings.formatFile, QStringLiteral("--keys"),
+                               fx.settings.keywordFile, QStringLiteral("--out"), out.filePath(QStringLiteral("o.knv")),
+                               QStringLiteral("--png"), out.filePath(QStringLiteral("p.png"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage page(out.filePath(QStringLiteral("p.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(pixelsOf(page, qRgb(255, 0, 0)), 100);  // the body line after the pictures
 }
 
 // An --out that names an input, directly or through a link or "..", is

@@ -9,6 +9,7 @@
 
 #include "plotter/render/kerno_object.h"
 
+#include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
@@ -411,6 +412,86 @@ TEST_F(KernoCalls, HeaderPicturesOfBothKindsInTheirBand)
     const QStringList later = play(96, 1, 2).filter(QStringLiteral("stretchDraw"));
     ASSERT_EQ(later.size(), 1);
     EXPECT_TRUE(later[0].startsWith(QStringLiteral("stretchDraw 384 10 576 29 "))) << later[0].toStdString();
+}
+
+// Status lines written while it is installed.
+class StatusLines : public kit::StatusSink {
+public:
+    StatusLines() { kit::SetStatusSink(this); }
+    ~StatusLines() override { kit::SetStatusSink(nullptr); }
+    bool isLarge() const override { return false; }
+    void showWindow() override {}
+    void hideWindow() override {}
+    void clearLines() override {}
+    void appendLine(const QString& text) override { lines << text; }
+    void setCaption(const QString&) override {}
+    void setGauge(int) override {}
+    void processEvents() override {}
+    QStringList lines;
+};
+
+TEST_F(KernoCalls, UnreadableHeaderPicturesAreLeftOutAndThePageIsDrawn)
+{
+    QImage bmp(10, 5, QImage::Format_RGB32);
+    bmp.fill(qRgb(10, 200, 30));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::uint8_t kind;
+    } cases[] = {{"empty bitmap picture", QByteArray(), 1},
+                 {"empty metafile picture", QByteArray(), 0},
+                 {"damaged bitmap picture", QByteArray("BM not really a bitmap"), 1},
+                 {"bitmap cut short", platform::encodeBmp(bmp, 24).left(40), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLog([&] {
+            k.WritePicture(c.bytes, 1, 0.25, 3, 0.75, c.kind, 1);
+            k.WritePicture(platform::encodeBmp(bmp, 24), 4, 0.25, 6, 0.75, 1, 1);
+            k.WriteLine(0, 50, 0, 1, 50, 0);
+        });
+        StatusLines status;
+        QStringList calls;
+        ASSERT_NO_THROW(calls = play(96, 0, 1));
+        const QStringList pictures = calls.filter(QStringLiteral("stretchDraw"));
+        ASSERT_EQ(pictures.size(), 1);
+        EXPECT_TRUE(pictures[0].startsWith(QStringLiteral("stretchDraw 384 24 576 72 "))) << pictures[0].toStdString();
+        EXPECT_EQ(calls.filter(QStringLiteral("lineTo")).size(), 2);  // the log's line and the one after the pictures
+        EXPECT_EQ(status.lines.filter(QStringLiteral("Header picture")).size(), 1) << qPrintable(status.lines.join('\n'));
+        EXPECT_TRUE(prompter.messages().empty());
+    }
+}
+
+TEST_F(KernoCalls, PatternTilesSmallerThanAPixelFillTheBoxInThePenColour)
+{
+    // Pattern 1 has a cell of 8 x 8 units: at density d and p pixels per
+    // inch a tile is 8 x d x 0.02 x p pixels wide.
+    struct Case {
+        int ppi;
+        double density, top, bottom;
+        bool solid;
+    } cases[] = {
+        {96, 0.05, 60, 50, true},     // 0.77 pixels
+        {600, 0.005, 100, -900, true},  // 0.48 pixels over 4800 x 6000: more tiles than are ever drawn
+        {96, 1, 60, 50, false},       // 15 pixels: dots as usual
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ppi);
+        writeLog([&] {
+            k.WritePenColor(0x00FF00);
+            k.WritePatternBox(0, c.bottom, 8, c.top, 1, c.density, c.density, 0);
+        });
+        const QStringList calls = play(c.ppi, 0, 1);
+        const QStringList fills = calls.filter(QStringLiteral("fillRect"));
+        if (c.solid) {
+            ASSERT_EQ(fills.size(), 1) << qPrintable(calls.join('\n').left(3000));
+            EXPECT_TRUE(fills[0].endsWith(QStringLiteral(" 0 0x00ff00 0"))) << fills[0].toStdString();
+            EXPECT_TRUE(calls.filter(QStringLiteral("setPixel")).isEmpty());
+            EXPECT_TRUE(calls.filter(QStringLiteral("ellipse")).isEmpty());
+        } else {
+            EXPECT_TRUE(fills.isEmpty());
+            EXPECT_GT(calls.filter(QStringLiteral("setPixel")).size(), 10);
+        }
+    }
 }
 
 }  // namespace

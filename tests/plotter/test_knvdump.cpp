@@ -15,7 +15,7 @@ template <class Body>
 void raw(plot::gd_object& g, const Body& body)
 {
     kit::ByteWriter w;
-    body.write(w);
+    kit::writeFields(w, body);
     g.WriteRecord(Body::code, w.data());
 }
 

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace plot;
 
@@ -256,6 +257,34 @@ TEST(LogMetafile, PatternBoxStaysInsideItsBoxWithoutClipRegions)
     EXPECT_GT(points, 50);
     EXPECT_GT(touchingEdge, 4);  // strokes cut at the edges, and the second box's frame
     EXPECT_EQ(clips, 1);         // the page's own clip rectangle only
+}
+
+TEST(LogMetafile, PatternTilesSmallerThanAUnitFillTheBox)
+{
+    // Pattern 1 has 8-unit cells: 8 x 0.005 x 0.02 x 960 = 0.77 metafile units.
+    WorkFolder work;
+    const TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    auto records = [&](double density) {
+        const QString knv = work.path(QStringLiteral("dense.knv"));
+        writeKnv(knv, 0, 0, [&](gd_object& g) {
+            g.WritePenColor(0x00FF00);
+            g.WritePatternBox(0.5, 0, 1.5, -30, 1, density, density, 0);
+        });
+        logmf_object mf;
+        mf.Create(settings.patternLibrary, settings.symbolLibrary);
+        setUp(mf, knv, 0, 0);
+        mf.Play();
+        std::map<int, int> count;
+        for (const auto& r : recordsOf(mf.Metafile()->metafile(false)))
+            ++count[r.function];
+        return count;
+    };
+    auto dense = records(0.005);
+    auto none = records(0);
+    EXPECT_EQ(dense[platform::wmf::SetPixel], 0);
+    EXPECT_EQ(dense[platform::wmf::LineTo], none[platform::wmf::LineTo]);
+    EXPECT_EQ(dense[platform::wmf::Rectangle], none[platform::wmf::Rectangle] + 1);
+    EXPECT_GT(records(1.0)[platform::wmf::SetPixel], 50);
 }
 
 // ------------------------------------------------------------------ texts

@@ -72,7 +72,6 @@ TEST(TextScanner, TokensCommentsQuotesCommasAndTabs)
     s.ReadLine();
     EXPECT_EQ(s.NextTokenUpper(), QStringLiteral("LITH:"));
     EXPECT_EQ(s.line(), QStringLiteral(" Sand "));
-    EXPECT_EQ(s.uncutRest(), QStringLiteral(" Sand {grey} end^"));
     EXPECT_EQ(TTextScanner::TrimToString(s.line()), QStringLiteral("Sand"));
     s.ReadLine();
     EXPECT_EQ(s.NextToken(), QStringLiteral("unclosed text"));

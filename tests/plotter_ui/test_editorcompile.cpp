@@ -165,7 +165,7 @@ TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
     ASSERT_GT(r.remaining(), 4 + plot::knv::Header::size);
     ASSERT_EQ(r.u16(), plot::KnvHeader);
     r.u16();
-    const plot::knv::Header h = plot::knv::Header::read(r);
+    const plot::knv::Header h = kit::readFields<plot::knv::Header>(r);
     EXPECT_DOUBLE_EQ(h.Ymax, 0.0);
     EXPECT_DOUBLE_EQ(h.Ymin, -500.0);
     EXPECT_GT(r.remaining(), 10000);

@@ -68,13 +68,14 @@ TEST(LogEditor, CommandLineNamesMissingFileOrBatch)
     b.openCommandLine({"batch=run.txt"});
     EXPECT_TRUE(b.batchPending());
     EXPECT_EQ(ui.messages().size(), 1u);
-    // Once the window is up the user learns that the batch file was not run.
+    // Once the window is up the batch file is run; a missing one says so.
     b.runPendingBatch();
     EXPECT_FALSE(b.batchPending());
-    ASSERT_EQ(ui.messages().size(), 2u);
-    EXPECT_TRUE(ui.messages()[1].text.contains("[run.txt] was not run.")) << qPrintable(ui.messages()[1].text);
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[1].text, "I/O Error 2: Unable to find or open [run.txt].");
+    EXPECT_TRUE(ui.messages()[2].text.startsWith("The command line parameters must include the Data file name."));
     b.runPendingBatch();
-    EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages().size(), 3u);
 }
 
 void expectSameCells(const plot::DataDocument& a, const plot::DataDocument& b)

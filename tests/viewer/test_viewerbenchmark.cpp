@@ -3,6 +3,7 @@
 
 #include "viewerfixture.h"
 
+#include "viewer/convert/graphicoperations.h"
 #include "viewer/view/drawingview.h"
 
 #include <QElapsedTimer>
@@ -12,14 +13,13 @@
 
 namespace {
 
-class ViewerBenchmark : public viewertest::ProgramFolderTest {};
+constexpr int Segments = 1000000;
 
-TEST_F(ViewerBenchmark, DISABLED_OpenAndDrawAMillionSegments)
-{
-    constexpr int Segments = 1000000;
-    QElapsedTimer t;
-    t.start();
-    const QString file = writeGraphic(QStringLiteral("million.tsy"), [](gfx::g_object& g) {
+class ViewerBenchmark : public viewertest::ProgramFolderTest {
+protected:
+    QString millionSegments()
+    {
+        return writeGraphic(QStringLiteral("million.tsy"), [](gfx::g_object& g) {
         // Contour-like rings: segments of every length and direction.
         double x0 = 1000.0, y0 = 0.0;
         for (int i = 1; i <= Segments; ++i) {
@@ -32,7 +32,15 @@ TEST_F(ViewerBenchmark, DISABLED_OpenAndDrawAMillionSegments)
             x0 = x1;
             y0 = y1;
         }
-    });
+        });
+    }
+};
+
+TEST_F(ViewerBenchmark, DISABLED_OpenAndDrawAMillionSegments)
+{
+    QElapsedTimer t;
+    t.start();
+    const QString file = millionSegments();
     const qint64 writeMs = t.elapsed();
     const qint64 bytes = QFileInfo(file).size();
 
@@ -52,6 +60,30 @@ TEST_F(ViewerBenchmark, DISABLED_OpenAndDrawAMillionSegments)
     std::cout << "segments " << Segments << ", file " << bytes << " bytes, written in " << writeMs
               << " ms; opened and drawn at 1200 x 900 in " << openDrawMs << " ms; redrawn in " << redrawMs
               << " ms" << std::endl;
+}
+
+TEST_F(ViewerBenchmark, DISABLED_ClipAndConvertAMillionSegments)
+{
+    const QString file = millionSegments();
+    QElapsedTimer t;
+    t.start();
+    ASSERT_EQ(viewer::ClipGraphic(file, path(QStringLiteral("clip.tsy")), 0, -3000, 3000, 3000),
+              viewer::ClipResult::Clipped);
+    const qint64 clipMs = t.elapsed();
+    t.restart();
+    viewer::RescaleChoice c;
+    ASSERT_EQ(viewer::RescaleGraphic(file, path(QStringLiteral("resc.tsy")), c), gfx::PlayResult::Completed);
+    const qint64 rescaleMs = t.elapsed();
+    t.restart();
+    // Metres around a point of zone 32 into degrees.
+    ASSERT_EQ(viewer::FitGraphic(file, path(QStringLiteral("utm.tsy")), 450000, 5350000, 550000, 5250000),
+              gfx::PlayResult::Completed);
+    ASSERT_EQ(viewer::UtmToDegreesGraphic(path(QStringLiteral("utm.tsy")), path(QStringLiteral("deg.tsy")), 9, true),
+              gfx::PlayResult::Completed);
+    const qint64 utmMs = t.elapsed();
+    std::cout << "segments " << Segments << ": clipped in " << clipMs << " ms, rescaled in " << rescaleMs
+              << " ms, fitted and converted to degrees in " << utmMs << " ms ("
+              << QFileInfo(path(QStringLiteral("clip.tsy"))).size() << " bytes clipped)" << std::endl;
 }
 
 }  // namespace

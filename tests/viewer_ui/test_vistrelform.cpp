@@ -95,7 +95,7 @@ TEST_F(VistrelFormTest, OpensAFileAndFitsStretchesAndZooms)
                        w->FitToWindowButton, w->ZoomButton, w->ZoomOutButton})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // The converters have not arrived yet.
-    for (QAction* a : {w->DXF1, w->WMF1, w->OpenDXF1, w->OpenDLG1, w->QGL1, w->Annotate1, w->Clip1, w->UTMtoDegrees1})
+    for (QAction* a : {w->DXF1, w->WMF1, w->OpenDXF1, w->OpenDLG1, w->QGL1, w->Annotate1, w->Legend1})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     const QImage opened = w->Image1->image();

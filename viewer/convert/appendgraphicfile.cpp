@@ -2,7 +2,7 @@
 
 #include "graphics/g_object.h"
 #include "graphics/tsycodes.h"
-#include "base/byteio.h"
+#include "graphics/tsyrecords.h"
 #include "base/error.h"
 #include "kit/status.h"
 
@@ -17,9 +17,7 @@ namespace {
 constexpr qint64 BlockSize = 1024;
 constexpr qint64 HeaderRecordSize = 4 + 36;
 
-struct Extents {
-    double xmin, xmax, ymin, ymax, zmin, zmax;
-};
+using Extents = gfx::tsy::Header;
 
 std::optional<Extents> headerOf(const QString& file)
 {
@@ -98,10 +96,8 @@ AppendResult AppendGraphicFile(const QString& target, const QString& source)
             e.ymin = std::min(e.ymin, s->ymin);
             e.ymax = std::max(e.ymax, s->ymax);
         }
-        kit::ByteWriter header;
-        for (double v : {e.xmin, e.xmax, e.ymin, e.ymax, e.zmin, e.zmax})
-            header.real6(v);
-        if (!out.seek(4) || out.write(header.data()) != header.data().size() || !out.flush())
+        const QByteArray header = gfx::tsy::bodyBytes(e);
+        if (!out.seek(4) || out.write(header) != header.size() || !out.flush())
             fail(target, out);
     } catch (...) {
         restore();

@@ -1,7 +1,7 @@
 #include "viewer/convert/tcliptsy.h"
 
 #include "graphics/tsycodes.h"
-#include "base/byteio.h"
+#include "graphics/tsyrecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -359,10 +359,9 @@ void TClipTsy::DrawLine(double x1, double y1, double x2, double y2)
     double z1 = 0.0, z2 = 0.0;
     if (RecordCode() == gfx::TsyLine3D && RecordBody().size() >= 36) {
         kit::ByteReader r(RecordBody());
-        r.skip(12);
-        z1 = r.real6();
-        r.skip(12);
-        z2 = r.real6();
+        const auto line = kit::readFields<gfx::tsy::Line3D>(r);
+        z1 = line.z1;
+        z2 = line.z2;
     }
     if (ClipLine(x1, y1, x2, y2))
         m_destination->WriteLine3D(x1, y1, z1, x2, y2, z2);

@@ -10,10 +10,10 @@
 #include "kit/ui/trealedit.h"
 #include "platform/exceptionreport.h"
 #include "platform/prompter.h"
+#include "platform/savename.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,22 +28,6 @@ namespace {
 
 const char* const UnitItems[viewer::PrintUnitCount] = {"inches", "feet", "centimeters", "meters"};
 
-std::optional<QString> askPdfFileName()
-{
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Print to PDF File");
-    req.filter = QStringLiteral("PDF (*.pdf)|*.pdf|All files (*.*)|*.*");
-    req.defaultExtension = QStringLiteral("pdf");
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    if (QFileInfo(*chosen).suffix().isEmpty())
-        *chosen += QStringLiteral(".pdf");
-    return chosen;
-}
-
 }  // namespace
 
 TPrinterScalingForm::TPrinterScalingForm(const QString& fileName, bool bestFit, QWidget* parent)
@@ -53,7 +37,10 @@ TPrinterScalingForm::TPrinterScalingForm(const QString& fileName, bool bestFit, 
     resize(566, 430);
     printerAvailable = [] { return viewer::SystemHasPrinter(); };
     runPrintDialog = [this](QPrinter& p) { return QPrintDialog(&p, this).exec() == QDialog::Accepted; };
-    choosePdfFile = [] { return askPdfFileName(); };
+    choosePdfFile = [] {
+        return platform::askSaveName(QStringLiteral("Print to PDF File"),
+                                     QStringLiteral("PDF (*.pdf)|*.pdf|All files (*.*)|*.*"), QStringLiteral("pdf"));
+    };
 
     auto* top = new QGridLayout;
 
@@ -342,44 +329,34 @@ bool sensibleMargin(double inches)
 
 }  // namespace
 
-void TPrinterScalingForm::change_left_margin()
+void TPrinterScalingForm::changeMargin(const TRealEdit* edit, double& margin)
 {
     if (m_filling)
         return;
-    if (const std::optional<double> v = editValue(LeftMargin); v && sensibleMargin(m_scaling.lengthFromShown(*v)))
-        m_scaling.leftMargin = m_scaling.lengthFromShown(*v);
+    if (const std::optional<double> v = editValue(edit); v && sensibleMargin(m_scaling.lengthFromShown(*v)))
+        margin = m_scaling.lengthFromShown(*v);
     m_scaling.placeByMargins();
     refresh_screen();
+}
+
+void TPrinterScalingForm::change_left_margin()
+{
+    changeMargin(LeftMargin, m_scaling.leftMargin);
 }
 
 void TPrinterScalingForm::change_right_margin()
 {
-    if (m_filling)
-        return;
-    if (const std::optional<double> v = editValue(RightMargin); v && sensibleMargin(m_scaling.lengthFromShown(*v)))
-        m_scaling.rightMargin = m_scaling.lengthFromShown(*v);
-    m_scaling.placeByMargins();
-    refresh_screen();
+    changeMargin(RightMargin, m_scaling.rightMargin);
 }
 
 void TPrinterScalingForm::change_top_margin()
 {
-    if (m_filling)
-        return;
-    if (const std::optional<double> v = editValue(TopMargin); v && sensibleMargin(m_scaling.lengthFromShown(*v)))
-        m_scaling.topMargin = m_scaling.lengthFromShown(*v);
-    m_scaling.placeByMargins();
-    refresh_screen();
+    changeMargin(TopMargin, m_scaling.topMargin);
 }
 
 void TPrinterScalingForm::LowerMarginChange()
 {
-    if (m_filling)
-        return;
-    if (const std::optional<double> v = editValue(LowerMargin); v && sensibleMargin(m_scaling.lengthFromShown(*v)))
-        m_scaling.bottomMargin = m_scaling.lengthFromShown(*v);
-    m_scaling.placeByMargins();
-    refresh_screen();
+    changeMargin(LowerMargin, m_scaling.bottomMargin);
 }
 
 void TPrinterScalingForm::ConfigurePrinterButtonClick()

@@ -84,6 +84,9 @@ private:
     void refresh_screen();
     // Reads an edit; nothing for a text that is not a number.
     static std::optional<double> editValue(const TRealEdit* edit);
+    // A margin edit changed: a sensible value becomes margin, and the
+    // diagram is placed again.
+    void changeMargin(const TRealEdit* edit, double& margin);
 
     QString m_fileName;
     bool m_bestFit;

@@ -1,7 +1,12 @@
 #include "viewer/ui/tvistrelform.h"
 
 #include "viewer/options/tgeneraloptions.h"
+#include "viewer/ui/openviewerwindow.h"
+#include "viewer/ui/tcliptsyfrm.h"
+#include "viewer/ui/tfitcoordsdlg.h"
 #include "viewer/ui/tprinterscalingform.h"
+#include "viewer/ui/treescalefrm.h"
+#include "viewer/ui/tutm2lldlg.h"
 #include "viewer/ui/viewerhints.h"
 #include "viewer/ui/viewerprinter.h"
 #include "viewer/ui/vistrelimage.h"
@@ -10,10 +15,12 @@
 #include "kit/fileutil.h"
 #include "kit/numbertext.h"
 #include "kit/programdirs.h"
+#include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/exceptionreport.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
+#include "platform/savename.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,28 +51,6 @@ void guarded(const std::function<void()>& work)
         work();
         return true;
     });
-}
-
-// A name typed without an extension gets the dialog's own.
-QString withExtension(const QString& name, const QString& extension)
-{
-    return QFileInfo(name).suffix().isEmpty() ? name + QLatin1Char('.') + extension : name;
-}
-
-std::optional<QString> askSaveName(const QString& title, const QString& filter, const QString& initialName,
-                                   const QString& extension)
-{
-    platform::FileDialogRequest req;
-    req.title = title;
-    req.filter = filter;
-    req.initialName = initialName;
-    req.defaultExtension = extension;
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const std::optional<QString> chosen = platform::prompter().saveFileName(req);
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    return withExtension(*chosen, extension);
 }
 
 QString helpFileName()
@@ -109,6 +94,18 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
             return false;
         }
         return QPageSetupDialog(&viewer::ViewerPrinter(), this).exec() == QDialog::Accepted;
+    };
+
+    chooseRescale = [this](viewer::RescaleChoice& c) { return viewer::ShowRescaleDialog(c, this); };
+    chooseFit = [this](double& w, double& n, double& e, double& s) {
+        return viewer::ShowFitCoordsDialog(w, n, e, s, this);
+    };
+    chooseUtm = [this](bool toDegrees, int& m, bool& north) { return viewer::ShowUtmDialog(toDegrees, m, north, this); };
+    chooseClip = [this](double& x1, double& y1, double& x2, double& y2) {
+        return viewer::ShowClipDialog(x1, y1, x2, y2, this);
+    };
+    openResult = [](const QString& file, bool bestFit, double wf, double hf) {
+        viewer::OpenViewerWindow(file, bestFit, wf, hf, true);
     };
 
     setWindowTitle(UntitledCaption);
@@ -201,15 +198,15 @@ void TVistrelForm::buildMenusAndToolBar()
     QMenu* utilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
     Annotate1 = action(QStringLiteral("&Annotate..."), nullptr);
     Legend1 = action(QStringLiteral("&Legend..."), nullptr);
-    Append1 = action(QStringLiteral("A&ppend..."), nullptr);
+    Append1 = action(QStringLiteral("A&ppend..."), &TVistrelForm::Append1Click);
     utilities->addActions({Annotate1, Legend1, Append1});
     QMenu* rescale = utilities->addMenu(QStringLiteral("&Rescale"));
-    RescaleShift1 = action(QStringLiteral("by &Scale + new origin..."), nullptr);
-    NewCoordinates1 = action(QStringLiteral("by &New coordinates..."), nullptr);
+    RescaleShift1 = action(QStringLiteral("by &Scale + new origin..."), &TVistrelForm::RescaleShift1Click);
+    NewCoordinates1 = action(QStringLiteral("by &New coordinates..."), &TVistrelForm::NewCoordinates1Click);
     rescale->addActions({RescaleShift1, NewCoordinates1});
-    Clip1 = action(QStringLiteral("&Clip..."), nullptr);
-    DegreestoUTM1 = action(QStringLiteral("&Degrees to UTM..."), nullptr);
-    UTMtoDegrees1 = action(QStringLiteral("&UTM to Degrees..."), nullptr);
+    Clip1 = action(QStringLiteral("&Clip..."), &TVistrelForm::Clip1Click);
+    DegreestoUTM1 = action(QStringLiteral("&Degrees to UTM..."), &TVistrelForm::DegreestoUTM1Click);
+    UTMtoDegrees1 = action(QStringLiteral("&UTM to Degrees..."), &TVistrelForm::UTMtoDegrees1Click);
     utilities->addActions({Clip1, DegreestoUTM1, UTMtoDegrees1});
 
     // Kept from the window's design, hidden and without commands.
@@ -227,12 +224,12 @@ void TVistrelForm::updateEnabledStates()
 {
     const bool drawn = m_view.Drawn;
     for (QAction* a : {SaveAsOption, PrintOption, PrintButton, BMP1, Copy1, FitToWindowOption, FitToWindowButton,
-                       BestFit1, BestFitButton, Zoom1, ZoomButton, ZoomOut1, ZoomOutButton})
+                       BestFit1, BestFitButton, Zoom1, ZoomButton, ZoomOut1, ZoomOutButton, Append1, RescaleShift1,
+                       NewCoordinates1, Clip1, DegreestoUTM1, UTMtoDegrees1})
         a->setEnabled(drawn);
     CoordinateLabel->setEnabled(drawn);
     // Not built yet: their items wait for their converters.
-    for (QAction* a : {DXF1, WMF1, OpenDXF1, OpenDLG1, QGL1, Annotate1, Legend1, Append1, RescaleShift1,
-                       NewCoordinates1, Clip1, DegreestoUTM1, UTMtoDegrees1})
+    for (QAction* a : {DXF1, WMF1, OpenDXF1, OpenDLG1, QGL1, Annotate1, Legend1})
         a->setEnabled(false);
 }
 
@@ -360,7 +357,7 @@ bool TVistrelForm::confirmTemporary()
     if (a != platform::Answer::Yes)
         return true;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("*.Tsy"), QStringLiteral("Tsy"));
+        platform::askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("Tsy"), QStringLiteral("*.Tsy"));
     if (!chosen)
         return false;
     if (!copyShownFile(*chosen))
@@ -396,7 +393,7 @@ void TVistrelForm::SaveAsOptionClick()
     if (!requireFile())
         return;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("*.tsy"), QStringLiteral("Tsy"));
+        platform::askSaveName(QStringLiteral("Save As"), SaveTsyFilter, QStringLiteral("Tsy"), QStringLiteral("*.tsy"));
     if (!chosen)
         return;
     if (!copyShownFile(*chosen))
@@ -429,7 +426,7 @@ void TVistrelForm::BMP1Click()
     if (!requireFile())
         return;
     const std::optional<QString> chosen =
-        askSaveName(QStringLiteral("Export BMP"), BmpFilter, exportName(QStringLiteral("bmp")), QStringLiteral("Bmp"));
+        platform::askSaveName(QStringLiteral("Export BMP"), BmpFilter, QStringLiteral("Bmp"), exportName(QStringLiteral("bmp")));
     if (!chosen)
         return;
     platform::prompter().setBusy(true);
@@ -541,6 +538,144 @@ void TVistrelForm::Image1MouseUp(QPoint p)
     platform::prompter().setBusy(false);
     if (zoomed)
         showDrawing();
+}
+
+void TVistrelForm::showResult(const QString& output, bool written, bool bestFit, double fraction)
+{
+    kit::HideStatus();
+    if (!written) {
+        QFile::remove(output);
+        return;
+    }
+    if (openResult)
+        openResult(output, bestFit, fraction, fraction);
+}
+
+void TVistrelForm::RescaleShift1Click()
+{
+    if (!requireFile())
+        return;
+    viewer::TGeneralOptions& o = viewer::GeneralOptions();
+    viewer::RescaleChoice c;
+    c.xActive = o.rescaleXActive != 0;
+    c.yActive = o.rescaleYActive != 0;
+    c.xOrigin = o.rescaleXOrigin;
+    c.xScale = o.rescaleXScale;
+    c.yOrigin = o.rescaleYOrigin;
+    c.yScale = o.rescaleYScale;
+    if (!chooseRescale(c))
+        return;
+    o.rescaleXActive = c.xActive;
+    o.rescaleYActive = c.yActive;
+    o.rescaleXOrigin = c.xOrigin;
+    o.rescaleXScale = c.xScale;
+    o.rescaleYOrigin = c.yOrigin;
+    o.rescaleYScale = c.yScale;
+    const QString out = kit::MakeTempFileName(QStringLiteral("resc"));
+    bool written = false;
+    guarded([&] { written = viewer::RescaleGraphic(m_view.FileName, out, c) != gfx::PlayResult::NotGraphicsFile; });
+    showResult(out, written);
+}
+
+void TVistrelForm::NewCoordinates1Click()
+{
+    if (!requireFile())
+        return;
+    const std::optional<viewer::GraphicExtents> e = viewer::graphicExtents(m_view.FileName);
+    if (!e)
+        return;
+    double west = e->xmin, north = e->ymax, east = e->xmax, south = e->ymin;
+    if (!chooseFit(west, north, east, south))
+        return;
+    const QString out = kit::MakeTempFileName(QStringLiteral("resc"));
+    bool written = false;
+    guarded([&] {
+        written = viewer::FitGraphic(m_view.FileName, out, west, north, east, south) != gfx::PlayResult::NotGraphicsFile;
+    });
+    showResult(out, written);
+}
+
+void TVistrelForm::UTMtoDegrees1Click()
+{
+    if (!requireFile())
+        return;
+    viewer::TGeneralOptions& o = viewer::GeneralOptions();
+    int meridian = o.utmCentralMeridian;
+    bool northern = o.utmNorthern != 0;
+    if (!chooseUtm(true, meridian, northern))
+        return;
+    o.utmCentralMeridian = std::int16_t(meridian);
+    o.utmNorthern = northern ? 1 : 0;
+    const QString out = kit::MakeTempFileName(QStringLiteral("utll"));
+    bool written = false;
+    guarded([&] {
+        written = viewer::UtmToDegreesGraphic(m_view.FileName, out, meridian, northern) != gfx::PlayResult::NotGraphicsFile;
+    });
+    showResult(out, written);
+}
+
+void TVistrelForm::DegreestoUTM1Click()
+{
+    if (!requireFile())
+        return;
+    int meridian = viewer::middleMeridian(m_view.FileName);
+    bool unused = true;
+    if (!chooseUtm(false, meridian, unused))
+        return;
+    const QString out = kit::MakeTempFileName(QStringLiteral("utll"));
+    bool written = false;
+    guarded([&] {
+        written = viewer::DegreesToUtmGraphic(m_view.FileName, out, meridian) != gfx::PlayResult::NotGraphicsFile;
+    });
+    showResult(out, written);
+}
+
+void TVistrelForm::Clip1Click()
+{
+    if (!requireFile())
+        return;
+    const std::optional<viewer::GraphicExtents> e = viewer::graphicExtents(m_view.FileName);
+    if (!e)
+        return;
+    double x1 = e->xmin, y1 = e->ymin, x2 = e->xmax, y2 = e->ymax;
+    const QString out = kit::MakeTempFileName(QStringLiteral("clip"));
+    for (;;) {
+        if (!chooseClip(x1, y1, x2, y2))
+            return;
+        viewer::ClipResult r = viewer::ClipResult::NotGraphicsFile;
+        guarded([&] { r = viewer::ClipGraphic(m_view.FileName, out, x1, y1, x2, y2); });
+        if (r == viewer::ClipResult::InvalidWindow) {
+            platform::prompter().warning(QString::fromLatin1(viewer::InvalidClippingPoints));
+            continue;
+        }
+        showResult(out, r == viewer::ClipResult::Clipped || r == viewer::ClipResult::Cancelled);
+        return;
+    }
+}
+
+void TVistrelForm::Append1Click()
+{
+    if (!requireFile())
+        return;
+    platform::FileDialogRequest req;
+    req.title = QStringLiteral("Append");
+    req.filter = TsyFilter;
+    req.initialName = QStringLiteral("*.tsy");
+    req.defaultExtension = QStringLiteral("tsy");
+    req.mustExist = true;
+    const std::optional<QString> chosen = platform::prompter().openFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
+    viewer::AppendOutcome o;
+    o.result = viewer::AppendResult::NotGraphicsFile;
+    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, *chosen, copy); });
+    if (o.copyError != kit::CopyOk) {
+        kit::HideStatus();
+        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
+        return;
+    }
+    showResult(copy, o.result == viewer::AppendResult::Appended, m_view.BestFit, 0.5);
 }
 
 void TVistrelForm::Contents1Click()

@@ -14,6 +14,7 @@
 // below, so tests drive the commands without a modal loop; messages and
 // file dialogs go through platform::prompter().
 
+#include "viewer/convert/graphicoperations.h"
 #include "viewer/view/drawingview.h"
 
 #include <QMainWindow>
@@ -64,6 +65,14 @@ public:
     void BestFit1Click();
     void Zoom1Click();
     void ZoomOutButtonClick();
+    // Utilities: each writes a new drawing that opens in a new window.
+    void RescaleShift1Click();
+    void NewCoordinates1Click();
+    void UTMtoDegrees1Click();
+    void DegreestoUTM1Click();
+    void Clip1Click();
+    void Append1Click();
+
     void Contents1Click();
     void Searchforhelpon1Click();
     void HowtouseHelp1Click();
@@ -76,6 +85,13 @@ public:
     // Choosers for the modal dialogs; the defaults run them.
     std::function<void(const QString& fileName, bool bestFit)> showPrinterScaling;
     std::function<bool()> runPrinterSetup;
+    std::function<bool(viewer::RescaleChoice& choice)> chooseRescale;
+    std::function<bool(double& west, double& north, double& east, double& south)> chooseFit;
+    std::function<bool(bool toDegrees, int& centralMeridian, bool& northern)> chooseUtm;
+    std::function<bool(double& xmin, double& ymin, double& xmax, double& ymax)> chooseClip;
+    // The windows the tools open (OpenViewerWindow unless replaced).
+    std::function<void(const QString& fileName, bool bestFit, double widthFraction, double heightFraction)>
+        openResult;
 
     // Widgets, named as the tests need them.
     VistrelImage* Image1 = nullptr;
@@ -139,6 +155,8 @@ private:
     QString exportName(const QString& extension) const;
     bool requireFile();
     void endZoomMode();
+    // Opens a converter's output, or removes it when nothing was written.
+    void showResult(const QString& output, bool written, bool bestFit = true, double fraction = 0.7);
 
     viewer::DrawingView m_view;
     QString m_temporaryFile;

@@ -1,0 +1,97 @@
+#include "designer/ui/dialogsupport.h"
+
+#include "platform/prompter.h"
+
+#include "kit/ui/tintegeredit.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDialog>
+#include <QPushButton>
+
+namespace designer {
+
+namespace {
+DialogRunner& runner()
+{
+    static DialogRunner r;
+    return r;
+}
+}  // namespace
+
+int ExecDialog(QDialog& dialog)
+{
+    if (runner())
+        return runner()(dialog);
+    return dialog.exec();
+}
+
+DialogRunner SetDialogRunner(DialogRunner r)
+{
+    DialogRunner previous = std::move(runner());
+    runner() = std::move(r);
+    return previous;
+}
+
+void ShowHelpContext(int context)
+{
+    platform::prompter().information(
+        QStringLiteral("No help file is installed with this program (help topic %1).").arg(context));
+}
+
+bool ChooseDesignFont(DesignFont& font, QWidget* parent)
+{
+    QFont initial(font.name);
+    initial.setPointSize(std::max(1, int(font.size)));
+    initial.setBold(font.style & 1);
+    initial.setItalic(font.style & 2);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::DontUseNativeDialog);
+    if (!ok)
+        return false;
+    font.name = chosen.family().left(32);
+    font.size = chosen.pointSize() > 0 ? chosen.pointSize() : font.size;
+    // The dialog offers bold and italic; underline and strike-out stay as they were.
+    font.style = std::uint8_t((font.style & 0x0C) | (chosen.bold() ? 1 : 0) | (chosen.italic() ? 2 : 0));
+    return true;
+}
+
+DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpContext)
+{
+    DialogButtons b;
+    auto* row = new QHBoxLayout;
+    b.ok = new QPushButton(QObject::tr("&OK"), &dialog);
+    b.cancel = new QPushButton(QObject::tr("&Cancel"), &dialog);
+    b.help = new QPushButton(QObject::tr("Help"), &dialog);
+    b.ok->setDefault(true);
+    row->addStretch(1);
+    row->addWidget(b.ok);
+    row->addWidget(b.cancel);
+    row->addWidget(b.help);
+    layout.addLayout(row);
+    QObject::connect(b.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(b.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(b.help, &QPushButton::clicked, &dialog, [helpContext] { ShowHelpContext(helpContext); });
+    return b;
+}
+
+TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint)
+{
+    auto* e = new TIntegerEdit(parent);
+    e->SetMinValue(minValue);
+    e->SetMaxValue(maxValue);
+    if (!hint.isEmpty())
+        e->setToolTip(hint);
+    return e;
+}
+
+QComboBox* NewPenStyleList(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"), QStringLiteral("DashDot"),
+                 QStringLiteral("DashDotDot")});
+    return c;
+}
+
+}  // namespace designer

@@ -1,0 +1,46 @@
+#pragma once
+// What every designer dialog shares: how it is shown (replaceable, so that
+// tests never wait on a modal dialog), its help button, and the font choice.
+
+#include "designer/design/designstate.h"
+
+#include <QString>
+#include <functional>
+
+class QBoxLayout;
+class QComboBox;
+class QDialog;
+class QPushButton;
+class QWidget;
+class TIntegerEdit;
+
+namespace designer {
+
+// Shows the dialog modally and returns its result. Tests install a
+// runner that works the dialog and returns a result instead.
+int ExecDialog(QDialog& dialog);
+using DialogRunner = std::function<int(QDialog&)>;
+// Returns the previous runner; an empty one restores the modal showing.
+DialogRunner SetDialogRunner(DialogRunner runner);
+
+// The help of a dialog: no help file ships, and the message says so.
+void ShowHelpContext(int context);
+
+// The font dialog without colour, underline or strike-out choices: true
+// and the chosen font on OK.
+bool ChooseDesignFont(DesignFont& font, QWidget* parent);
+
+struct DialogButtons {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+// OK (default, accepts), Cancel (rejects) and Help in a row at the bottom.
+DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpContext);
+
+// A whole-number edit with its bounds (none when both are equal).
+TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint = QString());
+// The pen style list "Solid", "Dash", "Dot", "DashDot", "DashDotDot" (codes 0..4).
+QComboBox* NewPenStyleList(QWidget* parent);
+
+}  // namespace designer

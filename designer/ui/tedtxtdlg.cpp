@@ -1,0 +1,17 @@
+#include "designer/ui/tedtxtdlg.h"
+
+#include "designer/ui/textdialogrun.h"
+
+TEdTxtDlg::TEdTxtDlg(QWidget* parent) : TextEntityDialog(true, 31, parent)
+{
+    setWindowTitle(tr("Edit Text Setup"));
+    Edit3 = m_nameEdit;
+    Edit4 = m_textEdit;
+    Edit5 = m_angleEdit;
+}
+
+bool RunEditTextDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent)
+{
+    TEdTxtDlg dialog(parent);
+    return designer::RunTextDialog(dialog, box, state);
+}

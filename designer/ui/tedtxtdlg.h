@@ -1,0 +1,22 @@
+#pragma once
+// TEdTxtDlg: the property dialog of an edit text.
+
+#include "designer/ui/textentitydialog.h"
+
+namespace designer {
+class DesignState;
+class TWDComp;
+}
+
+class TEdTxtDlg : public TextEntityDialog {
+    Q_OBJECT
+public:
+    explicit TEdTxtDlg(QWidget* parent = nullptr);
+
+    QLineEdit* Edit3 = nullptr;     // the name
+    QLineEdit* Edit4 = nullptr;     // the default text
+    TIntegerEdit* Edit5 = nullptr;  // the angle
+};
+
+// As RunStaticTextDlg, with the entity's name.
+bool RunEditTextDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent = nullptr);

@@ -1,0 +1,29 @@
+#pragma once
+// TPctDlg: the property dialog of a header picture: the edges of the box
+// the picture is stretched into.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TIntegerEdit;
+
+namespace designer {
+class TWDComp;
+}
+
+class TPctDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPctDlg(QWidget* parent = nullptr);
+
+    TIntegerEdit* Edit1 = nullptr;  // left
+    TIntegerEdit* Edit2 = nullptr;  // top
+    TIntegerEdit* Edit3 = nullptr;  // right
+    TIntegerEdit* Edit4 = nullptr;  // bottom
+    QLabel* HEadImg = nullptr;
+    QPushButton* OKBtn = nullptr;
+};
+
+// Runs the dialog on the box; true when the user cancelled.
+bool RunHeaderPictureDlg(designer::TWDComp& box, QWidget* parent = nullptr);

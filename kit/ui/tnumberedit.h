@@ -1,0 +1,37 @@
+#pragma once
+// TNumberEdit: what the number edits (TIntegerEdit, TRealEdit) share: cut
+// and paste only while the editor is enabled, no context menu, selecting
+// the text on keyboard focus, keeping the focus on a bad value, and the
+// minimum height of a one-line edit.
+
+#include <QLineEdit>
+
+class TNumberEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TNumberEdit(QWidget* parent = nullptr);
+
+    bool EditorEnabled() const { return m_editorEnabled; }
+    void SetEditorEnabled(bool on) { m_editorEnabled = on; }
+
+protected:
+    // The keys every number edit handles alike: cut, paste, keys without a
+    // character and Tab. True when e was dealt with; the caller filters the
+    // rest.
+    bool handleCommonKey(QKeyEvent* e);
+    // Takes the focus back and selects the text after a bad value, without
+    // checking the value again on the way.
+    void refocus();
+    bool refocusing() const { return m_refocusing; }
+    // Whether keyboard focus selects the whole text.
+    virtual bool selectsOnFocus() const { return true; }
+
+    void focusInEvent(QFocusEvent* e) override;
+    bool event(QEvent* e) override;
+    QSize minimumSizeHint() const override;
+
+private:
+    bool m_editorEnabled = true;
+    bool m_refocusing = false;
+};

@@ -1,0 +1,25 @@
+#include "platform/savename.h"
+
+#include "platform/prompter.h"
+
+#include <QFileInfo>
+
+namespace platform {
+
+std::optional<QString> askSaveName(const QString& title, const QString& filter, const QString& extension,
+                                   const QString& initialName)
+{
+    FileDialogRequest req;
+    req.title = title;
+    req.filter = filter;
+    req.initialName = initialName;
+    req.defaultExtension = extension;
+    req.mustExist = false;
+    req.overwritePrompt = true;
+    const std::optional<QString> chosen = prompter().saveFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QLatin1Char('.') + extension : *chosen;
+}
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "plotter/batch/compilebatchitem.h"
+
+#include "base/error.h"
+#include "kit/fileutil.h"
+#include "kit/programdirs.h"
+#include "kit/status.h"
+#include "plotter/batch/batchoutput.h"
+#include "plotter/batch/tbatchobj.h"
+#include "plotter/compiler/makeplot.h"
+#include "plotter/datafile/filetext.h"
+#include "plotter/datafile/logedsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+
+namespace plot {
+
+namespace {
+
+class RemoveOnExit {
+public:
+    explicit RemoveOnExit(QString name) : m_name(std::move(name)) {}
+    ~RemoveOnExit() { QFile::remove(m_name); }
+    RemoveOnExit(const RemoveOnExit&) = delete;
+    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+
+private:
+    QString m_name;
+};
+
+class RestoreCurrentDir {
+public:
+    RestoreCurrentDir() : m_dir(QDir::currentPath()) {}
+    ~RestoreCurrentDir() { QDir::setCurrent(m_dir); }
+    RestoreCurrentDir(const RestoreCurrentDir&) = delete;
+    RestoreCurrentDir& operator=(const RestoreCurrentDir&) = delete;
+
+private:
+    QString m_dir;
+};
+
+QString copyFailure(int result, const QString& target)
+{
+    switch (result) {
+    case kit::CopyNoSpace: return QStringLiteral("Not enough free space for [%1].").arg(target);
+    case kit::CopyAccessDenied: return QStringLiteral("Unable to create [%1].").arg(target);
+    default: return QStringLiteral("Unable to write [%1].").arg(target);
+    }
+}
+
+QString absolute(const QString& path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+}  // namespace
+
+bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogEdSettings& settings,
+                      BatchOutput& output, int measurePpi)
+{
+    settings.topDepth = item.topDepth;
+    settings.bottomDepth = item.bottomDepth;
+    settings.scale = item.scale;
+    settings.headerOnEveryPage = item.headerOnEveryPage;
+    settings.formatFile = item.formatFile;
+
+    auto thrown = [&](const QString& text) {
+        log << QStringLiteral("%1 - Error: %2; File: %3").arg(number).arg(text, item.dataFile);
+        return false;
+    };
+    // The compile never writes over a file anyone else looks at: it goes to a
+    // name of its own, which becomes the output only when it is complete.
+    const QString work = kit::MakeTempFileName(QStringLiteral("~Kbt"));
+    RemoveOnExit removeWork(work);
+    CompileResult result;
+    try {
+        const QFileInfo data(item.dataFile);
+        if (!data.isFile())
+            return thrown(QStringLiteral("The data file [%1] doesn't exist.").arg(item.dataFile));
+        QDir::setCurrent(data.absolutePath());
+        CompileLogFile(settings, item.dataFile, work, measurePpi, result);
+    } catch (const kit::Error& e) {
+        return thrown(e.message());
+    }
+    if (!result.ok()) {
+        log << QStringLiteral("%1 - Error: %2; File: %3; Section: %4; Line number: %5")
+                   .arg(number)
+                   .arg(result.errorCode)
+                   .arg(item.dataFile, result.section)
+                   .arg(result.lineNumber);
+        return false;
+    }
+    log << QStringLiteral("%1 - File [%2] successfully compiled.").arg(number).arg(item.dataFile);
+    try {
+        if (!item.outputFile.isEmpty()) {
+            int copied = kit::CopyOk;
+            kit::CopyFileTo(work, item.outputFile, copied);
+            if (copied != kit::CopyOk)
+                throw kit::Error(copyFailure(copied, item.outputFile));
+        }
+        output.finish(item, work, settings);
+    } catch (const kit::Error& e) {
+        return thrown(e.message());
+    }
+    return true;
+}
+
+int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdSettings& settings,
+                  BatchOutput& output, int measurePpi)
+{
+    RestoreCurrentDir restoreDir;
+    const int count = int(items.size());
+    kit::WriteStatusLine(QStringLiteral("Processing %1 files...").arg(count));
+    kit::ShowProgress(0);
+    int failed = 0;
+    // Each item changes the current folder: relative names are fixed first.
+    std::vector<TBatchObj> fixed = items;
+    for (TBatchObj& item : fixed) {
+        item.dataFile = absolute(item.dataFile);
+        item.formatFile = absolute(item.formatFile);
+        item.outputFile = absolute(item.outputFile);
+    }
+    for (int i = 0; i < count; ++i) {
+        const TBatchObj& item = fixed[size_t(i)];
+        kit::WriteStatusLine(QStringLiteral("Processing #%1: %2").arg(i + 1).arg(item.dataFile));
+        if (!CompileBatchItem(item, i + 1, log, settings, output, measurePpi))
+            ++failed;
+        kit::WriteStatusLine(QStringLiteral("Done processing #%1").arg(i + 1));
+        kit::ShowProgress(double(i + 1) / count);
+    }
+    return failed;
+}
+
+QStringList BatchLogStart()
+{
+    return {QStringLiteral("Batch Log"), QStringLiteral("---------")};
+}
+
+QString BatchLogPath(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("Batchlog.txt"));
+}
+
+void SaveBatchLog(const QString& fileName, const QStringList& log)
+{
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, fileName,
+                           QStringLiteral("Unable to create the batch log [%1].").arg(fileName));
+    const QByteArray bytes = toFileText(log.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        throw kit::IoError(kit::IoError::WriteFailed, fileName,
+                           QStringLiteral("Unable to write the batch log [%1].").arg(fileName));
+}
+
+}  // namespace plot

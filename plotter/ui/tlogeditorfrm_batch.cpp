@@ -1,0 +1,84 @@
+// The data editor's two batch roads: the batch command file named on the
+// command line, and the batch list of the Log menu.
+
+#include "plotter/ui/tlogeditorfrm.h"
+
+#include "base/error.h"
+#include "kit/programdirs.h"
+#include "kit/status.h"
+#include "platform/exceptionreport.h"
+#include "platform/fonts.h"
+#include "platform/prompter.h"
+#include "plotter/batch/batchoutput.h"
+#include "plotter/batch/compilebatchitem.h"
+#include "plotter/batch/tcommands.h"
+#include "plotter/datafile/logedsettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void TLogEditorFrm::RunCommandFile()
+{
+    showMinimized();
+    plot::TCommands commands;
+    commands.commandArgument = m_batchFile;
+    // Rejected lines were shown one by one; what was accepted still applies.
+    commands.ParseCommandFile();
+    auto& settings = plot::LogEdSettings;
+    if (commands.reportWanted) {
+        try {
+            commands.WriteReport(m_commandLine, settings);
+        } catch (...) {
+            platform::reportCurrentException();
+        }
+    }
+    bool compiled = false;
+    if (!commands.dataFileGiven) {
+        platform::prompter().error(QStringLiteral("The command line parameters must include the Data file name.\r\r")
+                                   + m_commandLine);
+    } else {
+        commands.ApplySettings(settings);
+        if (loadFile(commands.dataFile)) {
+            QDir::setCurrent(QFileInfo(commands.dataFile).absolutePath());
+            commands.ApplyDepths(settings, m_doc.setupValue(0), m_doc.setupValue(1));
+            UpdateCaptionAndStatus();
+            if (commands.display) {
+                showNormal();
+                compiled = compileShownPages();
+            }
+        }
+    }
+    if (isMinimized())
+        showNormal();
+    // The plot window came up over the editor after a compile and keeps the focus.
+    if (compiled && m_plotWindow)
+        m_plotWindow->activateWindow();
+}
+
+void TLogEditorFrm::BatchCompile1Click()
+{
+    QStringList log = plot::BatchLogStart();
+    // The run puts each item's values into the settings; the user's own
+    // (saved or not) come back afterwards.
+    const plot::TLogEdSettings before = plot::LogEdSettings;
+    std::vector<plot::TBatchObj> items;
+    if (!m_dialogs.batchList(items))
+        return;
+    try {
+        platform::prompter().setBusy(true);
+        plot::PdfBatchOutput pdf;
+        plot::BatchOutput& output = m_batchOutput ? *m_batchOutput : pdf;
+        plot::RunBatchItems(items, log, plot::LogEdSettings, output, platform::screenPixelsPerInch());
+        kit::HideStatus();
+        const QString logFile = plot::BatchLogPath(kit::ProgramDir());
+        plot::SaveBatchLog(logFile, log);
+        if (m_dialogs.openBatchLog)
+            m_dialogs.openBatchLog(logFile);
+    } catch (...) {
+        kit::HideStatus();
+        platform::reportCurrentException();
+    }
+    plot::LogEdSettings = before;
+    platform::prompter().setBusy(false);
+    UpdateCaptionAndStatus();
+}

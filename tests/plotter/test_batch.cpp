@@ -1,0 +1,555 @@
+// Batch compiling: the batch command file, the batch list file, the depths
+// read from a data file, the item checks and a run over small fixtures.
+
+#include "biglog.h"
+#include "compilefixture.h"
+#include "goldenlisting.h"
+
+#include "base/error.h"
+#include "kit/programdirs.h"
+#include "platform/scriptedprompter.h"
+#include "plotter/batch/batchitemrules.h"
+#include "plotter/batch/batchoutput.h"
+#include "plotter/batch/compilebatchitem.h"
+#include "plotter/batch/datafiledepths.h"
+#include "plotter/batch/tbatchrec.h"
+#include "plotter/batch/tcommands.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace testfix;
+
+namespace {
+
+QString writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    return path;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(BatchCommands, EachLineIsAcceptedOrRejectedWithItsMessage)
+{
+    QTemporaryDir dir;
+    const QString data = writeText(dir.filePath(QStringLiteral("Well One.dat")), "SETUP: 0 -100\r\n");
+    struct Case {
+        QString line;
+        QString message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {QStringLiteral("datafile=  \"%1\"  ").arg(data), {}},
+        {QStringLiteral("DATAFILE=%1").arg(data).replace(QLatin1Char('/'), QLatin1Char('\\')), {}},
+        {QStringLiteral("DataFile=/no/Such/Well.dat"), QStringLiteral("Data file doesn't exist: /no/Such/Well.dat")},
+        {QStringLiteral("FORMATFILE=/no/Log.wdf"), QStringLiteral("Format file doesn't exist: /no/Log.wdf")},
+        {QStringLiteral("SCALE=25.5"), {}},
+        {QStringLiteral("scale=2,5"), QStringLiteral("Invalid floating point value: 2,5")},
+        {QStringLiteral("PATTERN=abc"), QStringLiteral("Invalid floating point value: abc")},
+        {QStringLiteral("INCHES=yes"), {}},
+        {QStringLiteral("INCHES= Y"), QStringLiteral("Invalid boolean value:  Y")},
+        {QStringLiteral("HEADER=Q"), QStringLiteral("Invalid boolean value: Q")},
+        {QStringLiteral("HEADER="), QStringLiteral("Invalid boolean value: ")},
+        {QStringLiteral("TOP=-10"), {}},
+        {QStringLiteral("display"), {}},
+        {QStringLiteral(""), {}},
+        {QStringLiteral(":DISPLAY is only a remark here"), {}},
+        {QStringLiteral(" SCALE=10"), QStringLiteral("Invalid command:  SCALE=10")},
+        {QStringLiteral("Print=yes"), QStringLiteral("Invalid command: PRINT=YES")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        plot::TCommands cmd;
+        const std::optional<QString> problem = cmd.ParseCommand(c.line);
+        EXPECT_EQ(problem.value_or(QString()), c.message);
+    }
+
+    // The value keeps its letter case; the keyword does not need to.
+    plot::TCommands cmd;
+    EXPECT_FALSE(cmd.ParseCommand(QStringLiteral("datafile=") + data));
+    EXPECT_TRUE(cmd.dataFileGiven);
+    EXPECT_EQ(cmd.dataFile, data);
+    EXPECT_FALSE(cmd.ParseCommand(QStringLiteral("inches=n")));
+    EXPECT_TRUE(cmd.inchesGiven);
+    EXPECT_FALSE(cmd.inches);
+}
+
+TEST(BatchCommands, FileReportsEveryRejectedLineAndKeepsTheRest)
+{
+    QTemporaryDir dir;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    const QString data = writeText(dir.filePath(QStringLiteral("W.dat")), "SETUP: 0 -100\r\n");
+    const QString file = writeText(dir.filePath(QStringLiteral("cmd.txt")),
+                                   "DATAFILE=" + data.toUtf8() + "\r\nBOGUS\r\nSCALE=x\r\nTOP=5\r\nINCHES=maybe\r\n");
+    plot::TCommands cmd;
+    cmd.commandArgument = file;
+    EXPECT_FALSE(cmd.ParseCommandFile());
+    QStringList shown;
+    for (const auto& m : ui.messages()) {
+        EXPECT_EQ(m.kind, platform::MessageKind::Error);
+        shown << m.text;
+    }
+    EXPECT_EQ(shown, (QStringList{"Invalid command: BOGUS", "Invalid floating point value: x",
+                                  "Invalid boolean value: maybe"}));
+    EXPECT_TRUE(cmd.dataFileGiven);
+    EXPECT_TRUE(cmd.topGiven);
+    EXPECT_EQ(cmd.topDepth, 5.0f);
+
+    ui.clear();
+    plot::TCommands missing;
+    missing.commandArgument = dir.filePath(QStringLiteral("none.txt"));
+    EXPECT_FALSE(missing.ParseCommandFile());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text,
+              QStringLiteral("I/O Error 2: Unable to find or open [%1].").arg(missing.commandArgument));
+}
+
+TEST(BatchCommands, ClassifiesTheFirstArgument)
+{
+    QTemporaryDir dir;
+    const QString data = writeText(dir.filePath(QStringLiteral("W.dat")), "SETUP: 0 -100\r\n");
+    plot::TCommands cmd;
+    EXPECT_EQ(cmd.ClassifyCommandLine({}), -1);
+    EXPECT_EQ(cmd.ClassifyCommandLine({QStringLiteral("batch=Run.txt"), QStringLiteral("x")}), 0);
+    EXPECT_EQ(cmd.commandArgument, QStringLiteral("Run.txt"));
+    EXPECT_EQ(cmd.ClassifyCommandLine({data}), 1);
+    EXPECT_EQ(cmd.ClassifyCommandLine({dir.filePath(QStringLiteral("none.dat"))}), -1);
+}
+
+TEST(BatchCommands, ReportListsGivenValuesThenTheDefaultsUsed)
+{
+    QTemporaryDir dir;
+    const QString data = writeText(dir.filePath(QStringLiteral("W.dat")), "SETUP: 0 -100\r\n");
+    const QString format = writeText(dir.filePath(QStringLiteral("F.wdf")), "x");
+    plot::TLogEdSettings settings = plot::DefaultLogEdSettings(dir.path());
+    settings.scale = 40;
+    settings.headerMargin = 0.25f;
+    settings.unitsInches = false;
+
+    plot::TCommands all;
+    for (const QString& line : {QStringLiteral("DATAFILE=") + data, QStringLiteral("FORMATFILE=") + format,
+                                QStringLiteral("TOP=10"), QStringLiteral("BOTTOM=-90.5"), QStringLiteral("SCALE=20"),
+                                QStringLiteral("INCHES=T"), QStringLiteral("HEADER=F"), QStringLiteral("MARGIN=0.5"),
+                                QStringLiteral("PATTERN=1.25"), QStringLiteral("DISPLAY")})
+        ASSERT_FALSE(all.ParseCommand(line)) << qPrintable(line);
+    const QString commandLine = QStringLiteral("/opt/k/Kernav98 BATCH=cmd.txt");
+    EXPECT_EQ(all.ReportLines(commandLine, settings),
+              (QStringList{"Batch File = /opt/k/Kernav98 BATCH=cmd.txt",
+                           "------------------------------------------",
+                           "Data Filename   =  " + data,
+                           "Format Filename =  " + format,
+                           "Top Depth       =  10",
+                           "Bottom Depth    =  -90.5",
+                           "Scale           =  20",
+                           "Inches          =  Y",
+                           "Header          =  N",
+                           "Header Margin   =  0.5",
+                           "Pattern Density =  1.25",
+                           "DISPLAY",
+                           "",
+                           "Kernavo Default Settings Used",
+                           "-----------------------------"}));
+
+    plot::TCommands none;
+    EXPECT_EQ(none.ReportLines(commandLine, settings).mid(2),
+              (QStringList{"Data Filename   =  ", "", "Kernavo Default Settings Used", "-----------------------------",
+                           "Format File     - " + settings.formatFile, "Scale           - 40", "Header          - N",
+                           "Header Margin   - 0.25", "Units           - Centimeters", "Pattern Density - 1"}));
+
+    // The given values go into the settings; depths fall back to the setup line.
+    plot::TLogEdSettings changed = settings;
+    all.ApplySettings(changed);
+    EXPECT_EQ(changed.formatFile, format);
+    EXPECT_EQ(changed.scale, 20.0f);
+    EXPECT_TRUE(changed.unitsInches);
+    EXPECT_EQ(changed.headerMargin, 0.5f);
+    EXPECT_EQ(changed.patternDensityFactor, 1.25f);
+    plot::TCommands depthsOnly;
+    depthsOnly.ParseCommand(QStringLiteral("BOTTOM=-7"));
+    depthsOnly.ApplyDepths(changed, QStringLiteral("12"), QStringLiteral("-300"));
+    EXPECT_EQ(changed.topDepth, 12.0f);
+    EXPECT_EQ(changed.bottomDepth, -7.0f);
+    changed.topDepth = 3;
+    depthsOnly.ApplyDepths(changed, QStringLiteral("top"), QString());
+    EXPECT_EQ(changed.topDepth, 3.0f);
+}
+
+namespace {
+
+std::vector<plot::TBatchObj> threeItems()
+{
+    std::vector<plot::TBatchObj> items(3);
+    items[0].dataFile = QStringLiteral("/logs/Well 1.dat");
+    items[0].formatFile = QStringLiteral("/logs/Log1.wdf");
+    items[0].outputFile = QStringLiteral("/logs/out/Well1.knv");
+    items[1].dataFile = QStringLiteral("/logs/W\u00e9ll2.dat");
+    items[1].formatFile = QStringLiteral("/logs/Log2.wdf");
+    items[1].topDepth = 1250.5f;
+    items[1].bottomDepth = 980;
+    items[1].scale = 50;
+    items[1].headerOnEveryPage = true;
+    items[1].print = false;
+    items[1].outputFile = QStringLiteral("/logs/out/Well2.knv");
+    items[2].dataFile = QStringLiteral("relative/w3.dat");
+    items[2].formatFile = QStringLiteral("/logs/Log1.wdf");
+    items[2].topDepth = -5;
+    items[2].bottomDepth = -200;
+    return items;
+}
+
+}  // namespace
+
+TEST(BatchListFile, RoundTripsItsRecordsAsListed)
+{
+    const std::vector<plot::TBatchObj> items = threeItems();
+    const QByteArray bytes = plot::encodeBatchFile(items);
+    ASSERT_EQ(bytes.size(), 3 * plot::BatchRecSize);
+    // Fixed places of the record, as other copies of the program read it.
+    EXPECT_EQ(bytes.mid(0, 16), QByteArray("/logs/Well 1.dat"));
+    EXPECT_EQ(bytes.at(16), '\0');
+    EXPECT_EQ(bytes.mid(800 + 261, 14), QByteArray("/logs/Log2.wdf"));
+    EXPECT_EQ(bytes.at(800 + 536), '\1');
+    EXPECT_EQ(bytes.at(800 + 537), '\0');
+    EXPECT_EQ(bytes.mid(800 + 538, 19), QByteArray("/logs/out/Well2.knv"));
+    EXPECT_EQ(bytes.at(6), 'W');
+    EXPECT_EQ(static_cast<unsigned char>(bytes.at(800 + 7)), 0xe9) << "paths are Windows-1252";
+    EXPECT_EQ(plot::decodeBatchFile(bytes), items);
+    compareWithGoldenFile(QStringLiteral("batch_three_items.txt"), plot::listBatchFile(bytes));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.btc"));
+    plot::writeBatchFile(file, items);
+    EXPECT_EQ(plot::readBatchFile(file), items);
+    EXPECT_TRUE(plot::readBatchFile(writeText(dir.filePath(QStringLiteral("empty.btc")), {})).empty());
+}
+
+TEST(BatchListFile, DamagedFilesAreRefusedWithAClearMessage)
+{
+    const QByteArray good = plot::encodeBatchFile(threeItems());
+    QByteArray unterminated = good;
+    unterminated.replace(800 + 261, 261, QByteArray(261, 'x'));
+    QByteArray unterminatedOutput = good;
+    unterminatedOutput.replace(1600 + 538, 261, QByteArray(261, 'y'));
+    struct Case {
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {good.left(799), "its size of 799 bytes is not a whole number of 800-byte items"},
+        {good + "x", "its size of 2401 bytes"},
+        {unterminated, "the format file path of item 2 does not end inside its field"},
+        {unterminatedOutput, "the output file path of item 3 does not end inside its field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        try {
+            plot::decodeBatchFile(c.bytes, QStringLiteral("list.btc"));
+            ADD_FAILURE() << "accepted";
+        } catch (const kit::FormatError& e) {
+            EXPECT_TRUE(e.message().contains(c.message)) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QStringLiteral("[list.btc]")));
+        }
+    }
+
+    // A path too long for its field is refused on writing, not cut.
+    std::vector<plot::TBatchObj> tooLong(1);
+    tooLong[0].dataFile = QString(261, QLatin1Char('a'));
+    EXPECT_THROW(plot::encodeBatchFile(tooLong), kit::FormatError);
+    tooLong[0].dataFile = QString(260, QLatin1Char('a'));
+    EXPECT_EQ(plot::decodeBatchFile(plot::encodeBatchFile(tooLong)), tooLong);
+
+    QTemporaryDir dir;
+    try {
+        plot::readBatchFile(dir.filePath(QStringLiteral("none.btc")));
+        ADD_FAILURE() << "read a missing file";
+    } catch (const kit::IoError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("I/O Error 2: Unable to open file."));
+    }
+    try {
+        plot::writeBatchFile(dir.filePath(QStringLiteral("no/such/folder/x.btc")), threeItems());
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const kit::IoError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("IOError 3 : Unable to create or open file."));
+    }
+}
+
+TEST(BatchDepths, ReadFromTheSetupLine)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QByteArray text;
+        float top, bottom;
+        QStringList warnings;
+    };
+    const Case cases[] = {
+        {": SETUP: 9 9 remark\r\nSETUP: 1250 \t 980.5 10 20\r\n", 1250, 980.5f, {}},
+        {"SETUP:\t-5\t-200\n", -5, -200, {}},
+        {"LITH: x\r\n", 0, -100, {}},
+        {"SETUP: top -50\r\n", 0, -50, {"Invalid top depth [top] in data file."}},
+        {"SETUP: 10\r\n", 10, -100, {"Invalid bottom depth [] in data file."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const plot::DataFileDepths d =
+            plot::ReadDataFileDepths(writeText(dir.filePath(QStringLiteral("d.dat")), c.text));
+        EXPECT_EQ(d.topDepth, c.top);
+        EXPECT_EQ(d.bottomDepth, c.bottom);
+        EXPECT_EQ(d.warnings, c.warnings);
+    }
+    const QString missing = dir.filePath(QStringLiteral("none.dat"));
+    try {
+        plot::ReadDataFileDepths(missing);
+        ADD_FAILURE();
+    } catch (const kit::IoError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("I/0 Error 2: Unable to open the data file [%1].").arg(missing));
+    }
+}
+
+TEST(BatchItemRules, ChecksInTheEditorsOrder)
+{
+    QTemporaryDir dir;
+    plot::TBatchObj ok;
+    ok.dataFile = writeText(dir.filePath(QStringLiteral("w.dat")), "SETUP: 0 -1\r\n");
+    ok.formatFile = writeText(dir.filePath(QStringLiteral("f.wdf")), "x");
+    using F = plot::BatchItemField;
+    struct Case {
+        std::function<void(plot::TBatchObj&)> change;
+        bool save;
+        std::optional<F> field;
+        QString message;
+    };
+    const Case cases[] = {
+        {[](plot::TBatchObj&) {}, false, {}, {}},
+        {[](plot::TBatchObj& b) { b.scale = 0; b.dataFile.clear(); }, false, F::Scale, {}},
+        {[](plot::TBatchObj& b) { b.dataFile += "x"; }, false, F::DataFile,
+         QStringLiteral("The data file [%1x] doesn't exist.").arg(ok.dataFile)},
+        {[](plot::TBatchObj& b) { b.formatFile.clear(); }, false, F::FormatFile, "The format file [] doesn't exist."},
+        {[](plot::TBatchObj& b) { b.topDepth = -200; }, false, F::Depths,
+         "The Top depth must be greater than the bottom depth."},
+        // Equal depths pass here as in the depth dialog.
+        {[](plot::TBatchObj& b) { b.topDepth = b.bottomDepth; }, false, {}, {}},
+        {[](plot::TBatchObj& b) { b.print = false; }, false, F::Outputs,
+         "No output has been selected. Nothing will be printed or saved."},
+        {[](plot::TBatchObj& b) { b.print = false; }, true, {}, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n++);
+        plot::TBatchObj item = ok;
+        c.change(item);
+        const auto problem = plot::checkBatchItem(item, c.save);
+        ASSERT_EQ(problem.has_value(), c.field.has_value());
+        if (problem) {
+            EXPECT_EQ(problem->field, *c.field);
+            EXPECT_EQ(problem->message, c.message);
+        }
+    }
+}
+
+namespace {
+
+// Records what the run hands on instead of printing.
+struct RecordingOutput : plot::BatchOutput {
+    QStringList finished;
+    int finish(const plot::TBatchObj& item, const QString& knv, const plot::TLogEdSettings& settings) override
+    {
+        EXPECT_TRUE(QFile::exists(knv));
+        finished << QStringLiteral("%1 scale %2").arg(QFileInfo(item.dataFile).fileName()).arg(settings.scale);
+        return 1;
+    }
+};
+
+// A program folder with a format, keywords and three data files: two good,
+// one with a misspelt block.
+class BatchRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::SetProgramFolder(fx.dir.path(), QStringLiteral("Kernav98"));
+        const plot::TLogEdSettings shipped = plot::DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+        fx.settings.patternLibrary = shipped.patternLibrary;
+        fx.settings.symbolLibrary = shipped.symbolLibrary;
+        DesignFile d;
+        d.entities.push_back(bodyLine(1.5));
+        fx.writeFormat(d);
+        good1 = writeText(fx.dir.filePath(QStringLiteral("good1.dat")), "SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n");
+        bad = writeText(fx.dir.filePath(QStringLiteral("bad.dat")),
+                        "SETUP: 0 -100 0 0 0\r\nCURVE: G\r\n1 2\r\nEND-DATA:\r\nLTIH: x\r\n");
+        QDir().mkpath(fx.dir.filePath(QStringLiteral("out")));
+        good2 = writeText(fx.dir.filePath(QStringLiteral("good2.dat")), "SETUP: 10 -50 0 0 0\r\nEND-LOG:\r\n");
+    }
+    void TearDown() override { kit::SetProgramFolder(savedDir, savedBase); }
+
+    plot::TBatchObj item(const QString& data, const QString& out, float top, float bottom)
+    {
+        plot::TBatchObj b;
+        b.dataFile = data;
+        b.formatFile = fx.settings.formatFile;
+        b.outputFile = out.isEmpty() ? QString() : fx.dir.filePath(out);
+        b.topDepth = top;
+        b.bottomDepth = bottom;
+        return b;
+    }
+
+    QString savedDir = kit::ProgramDir();
+    QString savedBase = kit::ExeBaseName();
+    CompileFixture fx;
+    QString good1, bad, good2;
+};
+
+}  // namespace
+
+TEST_F(BatchRun, AFailingItemIsLoggedAndTheOthersStillRun)
+{
+    const QString badOut = fx.dir.filePath(QStringLiteral("out/bad.knv"));
+    writeText(badOut, "the previous good log");
+    std::vector<plot::TBatchObj> items = {item(good1, QStringLiteral("out/good1.knv"), 20, -80),
+                                          item(bad, QStringLiteral("out/bad.knv"), 0, -100),
+                                          item(good2, QString(), 10, -50),
+                                          item(fx.dir.filePath(QStringLiteral("gone.dat")), {}, 0, -1)};
+    items[3].formatFile = fx.dir.filePath(QStringLiteral("gone.wdf"));
+    items[1].scale = 33;
+    QStringList log = plot::BatchLogStart();
+    RecordingOutput output;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    const QString cwd = QDir::currentPath();
+    const int failed = plot::RunBatchItems(items, log, fx.settings, output);
+    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(QDir::currentPath(), cwd);
+    EXPECT_EQ(log, (QStringList{"Batch Log", "---------", "1 - File [" + good1 + "] successfully compiled.",
+                                "2 - Error: 16; File: " + bad + "; Section: LTIH: x; Line number: 5",
+                                "3 - File [" + good2 + "] successfully compiled.",
+                                "4 - Error: The data file [" + items[3].dataFile + "] doesn't exist.; File: "
+                                    + items[3].dataFile}));
+    EXPECT_EQ(output.finished, (QStringList{"good1.dat scale 20", "good2.dat scale 20"}));
+    for (const auto& m : ui.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+    // The first item's log was compiled with its own depths.
+    const QStringList records = listKnv(readAll(fx.dir.filePath(QStringLiteral("out/good1.knv"))));
+    EXPECT_TRUE(records.contains(QStringLiteral("Line 1.5 20 1.5 -80")));
+    // A failed compile leaves the earlier output whole, and no work file stays behind.
+    EXPECT_EQ(readAll(badOut), QByteArray("the previous good log"));
+    EXPECT_EQ(QDir(fx.dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList{});
+
+    const QString logFile = plot::BatchLogPath(fx.dir.path());
+    EXPECT_TRUE(logFile.endsWith(QStringLiteral("/Batchlog.txt")));
+    plot::SaveBatchLog(logFile, log);
+    EXPECT_TRUE(readAll(logFile).startsWith("Batch Log\r\n---------\r\n1 - File ["));
+}
+
+TEST_F(BatchRun, PrintsToPdfBesideTheOutput)
+{
+    const std::vector<plot::TBatchObj> items = {item(good1, QStringLiteral("out/good1.knv"), 0, -100),
+                                                item(good2, QString(), 10, -50)};
+    QStringList log;
+    plot::PdfBatchOutput pdf;
+    EXPECT_EQ(plot::RunBatchItems(items, log, fx.settings, pdf), 0);
+    EXPECT_TRUE(QFile::exists(fx.dir.filePath(QStringLiteral("out/good1.pdf"))));
+    EXPECT_TRUE(QFile::exists(fx.dir.filePath(QStringLiteral("good2.pdf"))));
+    EXPECT_TRUE(readAll(fx.dir.filePath(QStringLiteral("good2.pdf"))).startsWith("%PDF"));
+}
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+ToolRun runTool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"), args);
+    ToolRun r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+}  // namespace
+
+TEST_F(BatchRun, ToolRunsAListAndPlotsTheSetupRangeByDefault)
+{
+    std::vector<plot::TBatchObj> items = {item(good1, QStringLiteral("out/a.knv"), 20, -80),
+                                          item(bad, QStringLiteral("out/b.knv"), 0, -100),
+                                          item(good2, QStringLiteral("out/c.knv"), 10, -50)};
+    items[0].print = false;
+    items[1].print = false;
+    const QString list = fx.dir.filePath(QStringLiteral("list.btc"));
+    plot::writeBatchFile(list, items);
+    const QString logFile = fx.dir.filePath(QStringLiteral("run.log"));
+    ToolRun r = runTool({QStringLiteral("--batch"), list, QStringLiteral("--log"), logFile, QStringLiteral("--keys"),
+                         fx.settings.keywordFile});
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+    const QStringList lines = QString::fromLatin1(readAll(logFile)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[2], "1 - File [" + good1 + "] successfully compiled.");
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("2 - Error: 16; File: ") + bad)) << qPrintable(lines[3]);
+    EXPECT_EQ(lines[4], "3 - File [" + good2 + "] successfully compiled.");
+    EXPECT_TRUE(QFile::exists(fx.dir.filePath(QStringLiteral("out/a.knv"))));
+    EXPECT_FALSE(QFile::exists(fx.dir.filePath(QStringLiteral("out/b.knv"))));
+    EXPECT_TRUE(QFile::exists(fx.dir.filePath(QStringLiteral("out/c.knv"))));
+    EXPECT_TRUE(QFile::exists(fx.dir.filePath(QStringLiteral("out/c.pdf"))));
+    EXPECT_FALSE(QFile::exists(fx.dir.filePath(QStringLiteral("out/a.pdf"))));
+    EXPECT_FALSE(r.err.contains(QStringLiteral("QStandardPaths"))) << qPrintable(r.err);
+
+    // Without --top/--bottom the setup line's 10 to -50 is plotted; a given value wins.
+    const QString knv = fx.dir.filePath(QStringLiteral("setup.knv"));
+    const QStringList common = {QStringLiteral("--data"), good2, QStringLiteral("--format"), fx.settings.formatFile,
+                                QStringLiteral("--keys"), fx.settings.keywordFile, QStringLiteral("--out"), knv};
+    r = runTool(common);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_TRUE(listKnv(readAll(knv)).contains(QStringLiteral("Line 1.5 10 1.5 -50")));
+    r = runTool(common + QStringList{QStringLiteral("--bottom"), QStringLiteral("-30")});
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_TRUE(listKnv(readAll(knv)).contains(QStringLiteral("Line 1.5 10 1.5 -30")));
+
+    r = runTool({QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("usage: kernav-compile"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+}
+
+// Speed of a batch list run over several large wells (run with
+// --gtest_also_run_disabled_tests --gtest_filter='BatchRun.DISABLED_*').
+TEST_F(BatchRun, DISABLED_SixLargeWells)
+{
+    fx.writeFormat(bigLogFormat());
+    const QByteArray data = bigLogData();
+    std::vector<plot::TBatchObj> items;
+    for (int i = 1; i <= 6; ++i) {
+        const QString well = writeText(fx.dir.filePath(QStringLiteral("well%1.dat").arg(i)), data);
+        items.push_back(item(well, QStringLiteral("out/well%1.knv").arg(i), 0, float(BigLogBottom)));
+        items.back().scale = 200;
+    }
+    platform::ScriptedPrompter ui(false);
+    platform::ScopedPrompter scope(ui);
+    for (bool print : {false, true}) {
+        for (auto& b : items)
+            b.print = print;
+        QStringList log;
+        plot::PdfBatchOutput pdf;
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(plot::RunBatchItems(items, log, fx.settings, pdf), 0) << qPrintable(log.join('\n'));
+        std::printf("batch of %d wells (%d curve samples, %d intervals each)%s: %lld ms\n", int(items.size()),
+                    2 * BigLogRows, BigLogIntervals, print ? " printed to PDF" : "", (long long)t.elapsed());
+    }
+}

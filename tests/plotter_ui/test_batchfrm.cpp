@@ -1,0 +1,423 @@
+// The batch roads of the plotting program: the batch list dialog, the item
+// editor, the batch command file of the command line and the Log menu's
+// batch run.
+
+#include "../designfile/designfixture.h"
+#include "../plotter/compilefixture.h"
+
+#include "kit/programdirs.h"
+#include "kit/ui/trealedit.h"
+#include "platform/scriptedprompter.h"
+#include "plotter/batch/tbatchrec.h"
+#include "plotter/datafile/datafile.h"
+#include "plotter/datafile/interactivefiles.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/ui/plotwindowlink.h"
+#include "plotter/ui/tbateditfrm.h"
+#include "plotter/ui/tbatchfrm.h"
+#include "plotter/ui/tlogeditorfrm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SamplePath = QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat");
+const QString SampleFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
+
+QString writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    return path;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+plot::TBatchObj itemFor(const QString& data, float top, float bottom, const QString& out = QString())
+{
+    plot::TBatchObj b;
+    b.dataFile = data;
+    b.formatFile = SampleFormat;
+    b.topDepth = top;
+    b.bottomDepth = bottom;
+    b.outputFile = out;
+    return b;
+}
+
+}  // namespace
+
+TEST(BatchList, AddEditDeleteSaveAndLoad)
+{
+    QTemporaryDir dir;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    std::vector<plot::TBatchObj> items;
+    TBatchFrm dlg(items);
+    std::vector<plot::TBatchObj> starts;  // what the editor was opened on
+    std::vector<plot::TBatchObj> answers = {itemFor("/w/a.dat", 0, -100, "/w/a.knv"), itemFor("/w/b.dat", 50, -20),
+                                            itemFor("/w/c.dat", 1250, 980)};
+    answers[1].headerOnEveryPage = true;
+    answers[1].print = false;
+    answers[1].scale = 12.5f;
+    size_t next = 0;
+    dlg.editItem = [&](plot::TBatchObj& item) {
+        starts.push_back(item);
+        if (next >= answers.size())
+            return false;
+        item = answers[next++];
+        return true;
+    };
+
+    // Edit with no items acts as Add; the first new item starts from the defaults.
+    dlg.EditBtnClick();
+    dlg.AddBtnClick();
+    dlg.AddBtnClick();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(starts[0], plot::TBatchObj{});
+    EXPECT_EQ(starts[1], answers[0]) << "a new item starts from the last values shown";
+    EXPECT_EQ(dlg.BatchGrd->rowCount(), 3);
+    EXPECT_EQ(dlg.rowTexts(0), (QStringList{"/w/a.dat", SampleFormat, "0", "-100", "20.000000", "Single", "Yes",
+                                            "/w/a.knv"}));
+    EXPECT_EQ(dlg.rowTexts(1), (QStringList{"/w/b.dat", SampleFormat, "50", "-20", "12.500000", "Multi", "No",
+                                            "None"}));
+    EXPECT_TRUE(dlg.listChanged());
+
+    // Editing the second item, then adding: the new one starts from it.
+    answers.push_back(answers[1]);
+    answers.back().bottomDepth = -40;
+    dlg.BatchGrd->setCurrentCell(1, 0);
+    dlg.EditBtnClick();
+    EXPECT_EQ(items[1].bottomDepth, -40.0f);
+    EXPECT_EQ(dlg.rowTexts(1)[3], QStringLiteral("-40"));
+    dlg.AddBtnClick();  // the editor is cancelled: nothing added
+    EXPECT_EQ(starts.back(), items[1]);
+    EXPECT_EQ(items.size(), 3u);
+
+    const QString file = dir.filePath(QStringLiteral("wells.btc"));
+    ui.queueFileName(file);
+    EXPECT_TRUE(dlg.SaveBtnClick());
+    EXPECT_FALSE(dlg.listChanged());
+    EXPECT_EQ(ui.fileRequests().back().filter, QStringLiteral("Kernavo Batch File (*.btc)|*.btc|All Files (*.*)|*.*"));
+    EXPECT_EQ(ui.fileRequests().back().defaultExtension, QStringLiteral("btc"));
+    const std::vector<plot::TBatchObj> saved = items;
+
+    std::vector<plot::TBatchObj> other;
+    TBatchFrm second(other);
+    ui.queueFileName(file);
+    second.LoadBtnClick();
+    EXPECT_EQ(other, saved);
+    EXPECT_EQ(second.rowTexts(2), dlg.rowTexts(2));
+
+    // A damaged file is refused and the list shown stays.
+    QByteArray damaged = readAll(file);
+    damaged.chop(1);
+    ui.queueFileName(writeText(dir.filePath(QStringLiteral("damaged.btc")), damaged));
+    second.LoadBtnClick();
+    EXPECT_EQ(other, saved);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().kind, platform::MessageKind::Error);
+    EXPECT_TRUE(ui.messages().back().text.contains(QStringLiteral("not a whole number"))) << qPrintable(ui.messages().back().text);
+
+    // Delete asks; No keeps the row; the last delete leaves one empty row.
+    ui.clear();
+    second.BatchGrd->setCurrentCell(0, 0);
+    ui.queueAnswer(platform::Answer::No);
+    second.DeleteBtnClick();
+    EXPECT_EQ(other.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ui.queueAnswer(platform::Answer::Yes);
+        second.DeleteBtnClick();
+    }
+    EXPECT_TRUE(other.empty());
+    EXPECT_EQ(second.BatchGrd->rowCount(), 1);
+    EXPECT_EQ(second.rowTexts(0), QStringList(8, QString()));
+    second.DeleteBtnClick();
+    EXPECT_EQ(ui.messages().back().text, QStringLiteral("Nothing to delete."));
+    EXPECT_EQ(ui.messages().back().kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(ui.unexpected().isEmpty()) << qPrintable(ui.unexpected().join('\n'));
+}
+
+TEST(BatchList, ClosingAChangedListAsksToSave)
+{
+    QTemporaryDir dir;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    std::vector<plot::TBatchObj> items;
+    TBatchFrm dlg(items);
+    dlg.editItem = [](plot::TBatchObj& item) {
+        item.dataFile = QStringLiteral("/w/x.dat");
+        return true;
+    };
+    int finished = 0;
+    QObject::connect(&dlg, &QDialog::finished, [&] { ++finished; });
+    dlg.AddBtnClick();
+
+    ui.queueAnswer(platform::Answer::Cancel);
+    dlg.CancelBtn->click();
+    EXPECT_EQ(finished, 0) << "Cancel keeps the dialog open";
+    ui.queueAnswer(platform::Answer::Yes);
+    ui.queueFileName(std::nullopt);
+    dlg.GoBtnClick();
+    EXPECT_EQ(finished, 0) << "a cancelled save keeps it open";
+    ui.queueAnswer(platform::Answer::Yes);
+    ui.queueFileName(dir.filePath(QStringLiteral("l.btc")));
+    dlg.GoBtnClick();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(plot::readBatchFile(dir.filePath(QStringLiteral("l.btc"))), items);
+    EXPECT_EQ(ui.messages().front().text, QStringLiteral("Do you want to save changes to the current batch settings?"));
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST(BatchEditor, ReadsTheDepthsOfTheChosenDataFileAndChecksOnOk)
+{
+    QTemporaryDir dir;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    TBatEditFrm ed;
+    const QString data = writeText(dir.filePath(QStringLiteral("w.dat")), ":SETUP: 1 2\r\nSETUP: 1250 980 0\r\n");
+    ui.queueFileName(data);
+    ed.DataBtnClick();
+    EXPECT_EQ(ed.DataEd->text(), data);
+    EXPECT_EQ(ed.TopRE->numericValue(), 1250.0);
+    EXPECT_EQ(ed.BottomRE->numericValue(), 980.0);
+    EXPECT_EQ(ui.fileRequests().back().filter, QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*"));
+    ui.queueFileName(SampleFormat);
+    ed.FormatBtnClick();
+    EXPECT_FALSE(ed.OutputBtn->isEnabled());
+
+    int accepted = 0;
+    QObject::connect(&ed, &QDialog::accepted, [&] { ++accepted; });
+    ed.ScaleRE->SetValue(QStringLiteral("0"));
+    ed.OKBtnClick();
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(accepted, 0);
+    ed.ScaleRE->SetValue(QStringLiteral("25"));
+    ed.TopRE->SetValue(QStringLiteral("900"));
+    ed.OKBtnClick();
+    EXPECT_EQ(ui.messages().back().text, QStringLiteral("The Top depth must be greater than the bottom depth."));
+    EXPECT_EQ(accepted, 0);
+    ed.TopRE->SetValue(QStringLiteral("1300"));
+    ed.PrintCB->setChecked(false);
+    ed.OKBtnClick();
+    EXPECT_EQ(ui.messages().back().text,
+              QStringLiteral("No output has been selected. Nothing will be printed or saved."));
+    ed.SaveCB->setChecked(true);
+    EXPECT_TRUE(ed.OutputBtn->isEnabled());
+    ui.queueFileName(dir.filePath(QStringLiteral("w.knv")));
+    ed.OutputBtnClick();
+    ed.OKBtnClick();
+    EXPECT_EQ(accepted, 1);
+    plot::TBatchObj item = ed.item();
+    EXPECT_EQ(item.outputFile, dir.filePath(QStringLiteral("w.knv")));
+    EXPECT_EQ(item.scale, 25.0f);
+    EXPECT_EQ(item.topDepth, 1300.0f);
+    ed.SaveCB->setChecked(false);
+    EXPECT_TRUE(ed.item().outputFile.isEmpty()) << "an unticked save stores no output path";
+}
+
+namespace {
+
+struct FakePlotWindow : plot::PlotWindowLink {
+    QStringList calls;
+    QByteArray shown;
+    bool checkPrinterAndPage() override
+    {
+        calls << "check";
+        return true;
+    }
+    bool askSavePlot() override
+    {
+        calls << "ask";
+        return true;
+    }
+    void showCompiledLog(const QString& outputFile) override
+    {
+        calls << "show";
+        shown = readAll(outputFile);
+    }
+    void compileFailed() override { calls << "failed"; }
+};
+
+class BatchRoads : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        kit::SetProgramFolder(m_dir.path(), QStringLiteral("Kernav98"));
+        plot::LogEdSettings = plot::DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+        plot::LogEdSettings.showTutorial = false;
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_savedCwd);
+        plot::LogEdSettings = m_savedSettings;
+        kit::SetProgramFolder(m_savedDir, m_savedBase);
+    }
+    std::unique_ptr<TLogEditorFrm> editor()
+    {
+        auto w = std::make_unique<TLogEditorFrm>();
+        w->setPlotWindowLink(&plotWindow);
+        return w;
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    plot::TLogEdSettings m_savedSettings = plot::LogEdSettings;
+    QString m_savedDir = kit::ProgramDir();
+    QString m_savedBase = kit::ExeBaseName();
+    QString m_savedCwd = QDir::currentPath();
+    QTemporaryDir m_dir;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope{ui};
+    FakePlotWindow plotWindow;
+};
+
+}  // namespace
+
+TEST_F(BatchRoads, CommandFileWritesTheReportAndCompilesAsTheTool)
+{
+    const QString report = path(QStringLiteral("Report.TXT"));
+    const QString cmd = writeText(path(QStringLiteral("cmd.txt")),
+                                  ": a remark\r\n"
+                                  "datafile=\"" + SamplePath.toUtf8() + "\"\r\n"
+                                  "FORMATFILE=" + SampleFormat.toUtf8() + "\r\n"
+                                  "DEBUG=" + report.toUtf8() + "\r\n"
+                                  "SCALE=40\r\nPATTERN=1\r\nINCHES=Y\r\nHEADER=T\r\nMARGIN=0.5\r\n"
+                                  "TOP=-20\r\nBOTTOM=-320\r\n\r\nDISPLAY\r\n");
+    auto w = editor();
+    w->openCommandLine({QStringLiteral("Batch=") + cmd});
+    ASSERT_TRUE(w->batchPending());
+    w->runPendingBatch();
+    for (const auto& m : ui.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+    EXPECT_EQ(w->fileName(), SamplePath);
+    EXPECT_EQ(plot::LogEdSettings.scale, 40.0f);
+    EXPECT_TRUE(plot::LogEdSettings.headerOnEveryPage);
+    EXPECT_EQ(plot::LogEdSettings.headerMargin, 0.5f);
+    EXPECT_EQ(plot::LogEdSettings.topDepth, -20.0f);
+    EXPECT_EQ(plot::LogEdSettings.formatFile, SampleFormat);
+    EXPECT_EQ(plotWindow.calls, (QStringList{"check", "ask", "show"}));
+
+    const QString commandLine = QCoreApplication::applicationFilePath() + QStringLiteral(" Batch=") + cmd;
+    const QStringList lines = QString::fromLatin1(readAll(report)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines, (QStringList{"Batch File = " + commandLine, QString(13 + commandLine.size(), QLatin1Char('-')),
+                                  "Data Filename   =  " + SamplePath, "Format Filename =  " + SampleFormat,
+                                  "Top Depth       =  -20", "Bottom Depth    =  -320", "Scale           =  40",
+                                  "Inches          =  Y", "Header          =  Y", "Header Margin   =  0.5",
+                                  "Pattern Density =  1", "DISPLAY", "", "Kernavo Default Settings Used",
+                                  "-----------------------------", ""}));
+
+    // The same compile through the command-line tool gives the same records.
+    // The editor compiles the pages it shows, so the tool gets them too.
+    const QString pages = path(QStringLiteral("pages.dat"));
+    plot::WriteDataFile(w->document(), pages, false);
+    const QString knv = path(QStringLiteral("tool.knv"));
+    QProcess tool;
+    tool.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"),
+               {QStringLiteral("--data"), pages, QStringLiteral("--format"), SampleFormat, QStringLiteral("--scale"),
+                QStringLiteral("40"), QStringLiteral("--top"), QStringLiteral("-20"), QStringLiteral("--bottom"),
+                QStringLiteral("-320"), QStringLiteral("--out"), knv});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QStringList fromTool = testfix::listKnv(readAll(knv));
+    const QStringList fromBatch = testfix::listKnv(plotWindow.shown);
+    ASSERT_GT(fromBatch.size(), 100);
+    EXPECT_EQ(fromBatch.size(), fromTool.size());
+    for (qsizetype i = 0; i < std::min(fromBatch.size(), fromTool.size()); ++i)
+        ASSERT_EQ(fromBatch[i].toStdString(), fromTool[i].toStdString()) << "record " << i;
+}
+
+TEST_F(BatchRoads, RejectedLinesAreShownAndWithoutDisplayNothingCompiles)
+{
+    const QString cmd = writeText(path(QStringLiteral("cmd.txt")),
+                                  "DATAFILE=" + SamplePath.toUtf8() + "\r\nFORMATFILE=/no/such.wdf\r\nPLOT\r\n"
+                                  "SCALE=ten\r\nHEADER=maybe\r\nTOP=30\r\n");
+    plot::LogEdSettings.scale = 77;
+    auto w = editor();
+    w->openCommandLine({QStringLiteral("BATCH=") + cmd});
+    w->runPendingBatch();
+    QStringList shown;
+    for (const auto& m : ui.messages())
+        shown << m.text;
+    EXPECT_EQ(shown, (QStringList{"Format file doesn't exist: /no/such.wdf", "Invalid command: PLOT",
+                                  "Invalid floating point value: ten", "Invalid boolean value: maybe"}));
+    EXPECT_EQ(w->fileName(), SamplePath);
+    EXPECT_EQ(plot::LogEdSettings.scale, 77.0f);
+    EXPECT_EQ(plot::LogEdSettings.topDepth, 30.0f);
+    EXPECT_EQ(plot::LogEdSettings.bottomDepth, -500.0f) << "the setup line's ending depth";
+    EXPECT_TRUE(plotWindow.calls.isEmpty());
+
+    // Without a data file the run says so and stops.
+    ui.clear();
+    const QString noData = writeText(path(QStringLiteral("nodata.txt")), "SCALE=5\r\n");
+    auto v = editor();
+    v->openCommandLine({QStringLiteral("BATCH=") + noData});
+    v->runPendingBatch();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith(
+        QStringLiteral("The command line parameters must include the Data file name.\r\r")));
+    EXPECT_EQ(v->fileName(), QStringLiteral("untitled"));
+}
+
+TEST_F(BatchRoads, BatchListRunLogsEachItemAndPutsTheSettingsBack)
+{
+    const QString bad = writeText(path(QStringLiteral("bad.dat")),
+                                  "SETUP: 0 -100 0 0 0\r\nCURVE: G\r\n1 2\r\nEND-DATA:\r\nLTIH: x\r\n");
+    std::vector<plot::TBatchObj> items = {itemFor(SamplePath, 0, -500, path(QStringLiteral("one.knv"))),
+                                          itemFor(bad, 0, -100, path(QStringLiteral("two.knv"))),
+                                          itemFor(SamplePath, -100, -300, path(QStringLiteral("three.knv")))};
+    for (auto& item : items)
+        item.print = false;
+    // An option changed but not saved survives the run.
+    plot::LogEdSettings.scale = 66;
+    plot::LogEdSettings.patternDensityFactor = 2;
+    const plot::TLogEdSettings before = plot::LogEdSettings;
+    writeText(plot::InteractiveOutputFile(), "the plot window's log");
+
+    auto w = editor();
+    QString opened;
+    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list) {
+        list = items;
+        return true;
+    };
+    w->dialogs().openBatchLog = [&](const QString& f) { opened = f; };
+    w->BatchCompile1Click();
+    for (const auto& m : ui.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+    EXPECT_EQ(plot::LogEdSettings, before);
+    EXPECT_EQ(opened, QDir(m_dir.path()).filePath(QStringLiteral("Batchlog.txt")));
+    const QStringList log = QString::fromLatin1(readAll(opened)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(log.size(), 6);
+    EXPECT_EQ(log[0], QStringLiteral("Batch Log"));
+    EXPECT_EQ(log[2], "1 - File [" + SamplePath + "] successfully compiled.");
+    EXPECT_TRUE(log[3].startsWith("2 - Error: 16; File: " + bad)) << qPrintable(log[3]);
+    EXPECT_EQ(log[4], "3 - File [" + SamplePath + "] successfully compiled.");
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("one.knv"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("two.knv"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("three.knv"))));
+    EXPECT_EQ(readAll(plot::InteractiveOutputFile()), QByteArray("the plot window's log"));
+    EXPECT_TRUE(plotWindow.calls.isEmpty());
+
+    // Without "&Go" nothing runs and no log is written.
+    opened.clear();
+    QFile::remove(path(QStringLiteral("Batchlog.txt")));
+    w->dialogs().batchList = [](std::vector<plot::TBatchObj>&) { return false; };
+    w->BatchCompile1Click();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Batchlog.txt"))));
+}

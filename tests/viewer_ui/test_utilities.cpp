@@ -1,0 +1,242 @@
+// The Utilities menu of the viewer window: each command asks for its values
+// (the dialogs' choosers answered here), writes a new drawing and opens it
+// in a new viewer window that owns it as a temporary file.
+
+#include "../viewer/independenttsy.h"
+#include "../viewer/viewerfixture.h"
+
+#include "viewer/ui/tcliptsyfrm.h"
+#include "viewer/ui/tfitcoordsdlg.h"
+#include "viewer/ui/treescalefrm.h"
+#include "viewer/ui/tutm2lldlg.h"
+#include "viewer/ui/tvistrelform.h"
+
+#include "kit/ui/trealedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <memory>
+
+namespace {
+
+using viewertest::IndependentTsy;
+
+class UtilitiesTest : public viewertest::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        kit::AppSettings().setPromptToSave(false);
+        IndependentTsy t(500000, 510000, 5300000, 5306000);
+        t.line3d(500000, 5300000, 4, 510000, 5306000, 5);
+        t.polyline({{500000, 5306000}, {505000, 5300000}, {510000, 5306000}});
+        t.circle(505000, 5303000, 1000);
+        m_file = path(QStringLiteral("utm.tsy"));
+        ASSERT_TRUE(t.save(m_file));
+        w = std::make_unique<TVistrelForm>();
+        w->resize(500, 400);
+        w->show();
+        ui.queueFileName(m_file);
+        w->OpenOptionClick();
+        ASSERT_TRUE(w->Drawn());
+    }
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TVistrelForm*>(top); f && f != w.get())
+                f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.reset();
+        ProgramFolderTest::TearDown();
+    }
+
+    // The viewer window the last command opened, drawn.
+    TVistrelForm* opened()
+    {
+        TVistrelForm* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TVistrelForm*>(top); f && f != w.get() && !m_seen.contains(f)) {
+                found = f;
+                m_seen.push_back(f);
+            }
+        QCoreApplication::processEvents();
+        return found;
+    }
+
+    std::unique_ptr<TVistrelForm> w;
+    QString m_file;
+    QList<QPointer<TVistrelForm>> m_seen;
+};
+
+TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
+{
+    for (QAction* a : {w->RescaleShift1, w->NewCoordinates1, w->UTMtoDegrees1, w->DegreestoUTM1, w->Clip1, w->Append1})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+
+    // Rescale: the remembered values are offered and kept.
+    viewer::GeneralOptions().rescaleXScale = 10;
+    viewer::GeneralOptions().rescaleYScale = 10;
+    w->chooseRescale = [](viewer::RescaleChoice& c) {
+        EXPECT_DOUBLE_EQ(c.xScale, 10.0);
+        c.xScale = 1000;
+        c.yScale = 1000;
+        return true;
+    };
+    w->RescaleShift1Click();
+    TVistrelForm* r = opened();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(QFileInfo(r->FileName()).fileName().startsWith(QStringLiteral("resc")));
+    EXPECT_EQ(r->temporaryFile(), r->FileName());
+    EXPECT_TRUE(r->Drawn());
+    EXPECT_TRUE(r->BestFit());
+    EXPECT_NEAR(r->view().ViewXMax - r->view().ViewXMin, 10.0 * 1.01, 1e-6);
+    EXPECT_DOUBLE_EQ(viewer::GeneralOptions().rescaleXScale, 1000.0);
+
+    // Fit: offered the extents.
+    w->chooseFit = [](double& west, double& north, double& east, double& south) {
+        EXPECT_DOUBLE_EQ(west, 500000);
+        EXPECT_DOUBLE_EQ(north, 5306000);
+        west = 0;
+        east = 100;
+        south = 0;
+        north = 60;
+        return true;
+    };
+    w->NewCoordinates1Click();
+    TVistrelForm* f = opened();
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f->view().ViewXMin, -0.5, 1e-6);
+
+    // UTM to degrees: zone 31's meridian 3 E from the options, kept after.
+    viewer::GeneralOptions().utmCentralMeridian = 3;
+    w->chooseUtm = [](bool toDegrees, int& meridian, bool& northern) {
+        EXPECT_TRUE(toDegrees);
+        EXPECT_EQ(meridian, 3);
+        northern = true;
+        return true;
+    };
+    w->UTMtoDegrees1Click();
+    TVistrelForm* d = opened();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(QFileInfo(d->FileName()).fileName().startsWith(QStringLiteral("utll")));
+    EXPECT_NEAR(d->view().ViewXMin, 3.0, 0.2);
+    EXPECT_NEAR(d->view().ViewYMin, 47.8, 0.2);
+
+    // Degrees to UTM on the degrees window: the middle longitude is offered.
+    d->chooseUtm = [](bool toDegrees, int& meridian, bool&) {
+        EXPECT_FALSE(toDegrees);
+        EXPECT_EQ(meridian, 3);
+        return true;
+    };
+    d->DegreestoUTM1Click();
+    TVistrelForm* back = opened();
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->view().ViewXMin, 500000 - 50, 2.0);
+
+    // Clip: a window outside the drawing is refused and asked again.
+    int asked = 0;
+    w->chooseClip = [&](double& x1, double& y1, double& x2, double& y2) {
+        ++asked;
+        if (asked == 1) {
+            x1 = 600000;
+            x2 = 610000;
+        } else {
+            x1 = 502000;
+            x2 = 508000;
+            y1 = 5301000;
+            y2 = 5305000;
+        }
+        return true;
+    };
+    ui.clear();
+    w->Clip1Click();
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Invalid clipping points."));
+    TVistrelForm* c = opened();
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->view().ViewXMin, 502000 - 30, 1.0);
+
+    // Append: the chosen file after a copy of this one, in a half-size window.
+    ui.queueFileName(back->FileName());
+    w->Append1Click();
+    TVistrelForm* a = opened();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(QFileInfo(a->FileName()).fileName().startsWith(QStringLiteral("apnd")));
+    EXPECT_TRUE(QFile::exists(m_file));
+
+    // Closing a result window deletes its file.
+    const QString temp = r->FileName();
+    r->close();
+    EXPECT_FALSE(QFile::exists(temp));
+}
+
+TEST_F(UtilitiesTest, CancelledDialogsWriteNothing)
+{
+    w->chooseRescale = [](viewer::RescaleChoice&) { return false; };
+    w->chooseFit = [](double&, double&, double&, double&) { return false; };
+    w->chooseUtm = [](bool, int&, bool&) { return false; };
+    w->chooseClip = [](double&, double&, double&, double&) { return false; };
+    w->RescaleShift1Click();
+    w->NewCoordinates1Click();
+    w->UTMtoDegrees1Click();
+    w->DegreestoUTM1Click();
+    w->Clip1Click();
+    ui.queueFileName(std::nullopt);
+    w->Append1Click();
+    EXPECT_EQ(opened(), nullptr);
+    const QStringList left = QDir(path(QString())).entryList({QStringLiteral("*.tmp")});
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+}
+
+TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
+{
+    TReScaleFrm rescale;
+    viewer::RescaleChoice c;
+    c.xActive = false;
+    c.yScale = 0;
+    rescale.load(c);
+    EXPECT_FALSE(rescale.OriginXRe->isEnabled());
+    EXPECT_TRUE(rescale.ScaleYRe->isEnabled());
+    rescale.OKBtnClick();  // a zero scale is refused
+    EXPECT_EQ(rescale.result(), QDialog::Rejected);
+    EXPECT_EQ(ui.messages().size(), 1u);
+    rescale.ScaleYRe->setNumericValue(4);
+    rescale.OKBtnClick();
+    EXPECT_EQ(rescale.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(rescale.values().xScale, 1.0);  // inactive: scale 1, origin 0
+    EXPECT_DOUBLE_EQ(rescale.values().yScale, 4.0);
+
+    TFitCoordsDlg fit;
+    fit.load(1, 2, 1, 0);
+    fit.OKBtnClick();
+    EXPECT_EQ(fit.result(), QDialog::Rejected);
+    EXPECT_EQ(fit.WestRe->Value(), QStringLiteral("1.00000000"));
+
+    TUTM2LLDlg utm;
+    EXPECT_EQ(utm.ZoneLb->count(), 60);
+    EXPECT_EQ(utm.ZoneLb->item(0)->text(), QStringLiteral("177W\u00B0 - Zone  1: 180W\u00B0 to 174W\u00B0"));
+    EXPECT_EQ(utm.ZoneLb->item(30)->text(), QStringLiteral("  3E\u00B0 - Zone 31:   6E\u00B0 to   0E\u00B0"));
+    utm.setMode(false);
+    EXPECT_TRUE(utm.Hemisphere->isHidden());
+    utm.load(14, false);  // no zone's meridian: zone 32
+    EXPECT_EQ(utm.ZoneLb->currentRow(), 31);
+    EXPECT_EQ(utm.centralMeridian(), 9);
+    EXPECT_FALSE(utm.northern());
+    utm.setMode(true);
+    EXPECT_EQ(utm.windowTitle(), QStringLiteral("TSY Graphics - UTM to Degrees"));
+
+    TClipTSYFrm clip;
+    clip.load(1, 2, 3, 4);
+    EXPECT_EQ(clip.YMaxRe->Value(), QStringLiteral("4.00000000"));
+    EXPECT_EQ(clip.windowTitle(), QStringLiteral("Clip TSY Graphics"));
+}
+
+}  // namespace
