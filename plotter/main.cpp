@@ -22,6 +22,7 @@ int main(int argc, char** argv)
 {
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kernavo98"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
     // The screenshot aid runs unattended: nothing may wait for a click, so
     // its messages are answered with their first button.
     const QString shots = qEnvironmentVariable("KERNAV98_SCREENSHOTS");

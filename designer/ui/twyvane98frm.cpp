@@ -12,6 +12,7 @@
 #include "graphics/ui/tlogformatopendlg.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "kit/ui/tproginfoform.h"
 #include "platform/exceptionreport.h"
 #include "platform/filelookup.h"
 #include "platform/fonts.h"
@@ -211,8 +212,8 @@ void TWyvane98Frm::buildMenus()
     Contents1 = add(help, tr("&Contents"), [this] { ContentsClick(); });
     Index1 = add(help, tr("Index..."), [this] { IndexClick(); });
     help->addSeparator();
-    AboutWyvaner1 = add(help, tr("About Wyvaner..."), [] {});
-    AboutWyvaner1->setEnabled(false);
+    AboutWyvaner1 = add(help, tr("About Wyvaner..."),
+                        [] { kit::ShowAboutBox(kit::ExecutableBase(), QStringLiteral("Wyvane98")); });
 }
 
 void TWyvane98Frm::buildToolBars()

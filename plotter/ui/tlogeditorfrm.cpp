@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "kit/ui/tproginfoform.h"
+#include "plotter/ui/twizardfrm.h"
 #include "platform/exceptionreport.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
@@ -141,6 +143,8 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     };
     m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items) { return RunBatchDialog(items); };
     m_dialogs.openBatchLog = [](const QString& fileName) { platform::openDocument(fileName); };
+    m_dialogs.wizard = [](TWizardFrm& wizard) { wizard.exec(); };
+    m_dialogs.about = [] { kit::ShowAboutBox(kit::ExecutableBase(), QStringLiteral("Kernavo 98")); };
     buildMenus();
     buildToolBar();
 
@@ -542,24 +546,25 @@ bool TLogEditorFrm::loadFile(const QString& fileName)
     return true;
 }
 
-void TLogEditorFrm::Open1Click()
+bool TLogEditorFrm::Open1Click()
 {
     if (!askSaveModifications())
-        return;
+        return false;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Open");
     request.filter = DataFilter;
     request.defaultExtension = QStringLiteral("dat");
     const auto name = platform::prompter().openFileName(request);
     if (!name)
-        return;
+        return false;
     QDir::setCurrent(QFileInfo(*name).absolutePath());
     if (!loadFile(*name))
-        return;
+        return false;
     addRecentFile(*name);
     m_templateFormatFile.clear();
     UpdateHistoryMenu();
     UpdateCaptionAndStatus();
+    return true;
 }
 
 void TLogEditorFrm::HistMnuClick(int entry)

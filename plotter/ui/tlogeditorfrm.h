@@ -55,6 +55,8 @@ private:
 
 // The modal dialogs the editor's commands open. The editor starts with the
 // program's own; tests replace them with scripted answers.
+class TWizardFrm;
+
 struct EditorDialogs {
     // The depth dialog: true on OK (the settings then hold top and bottom).
     std::function<bool(int helpContext)> depth;
@@ -71,6 +73,10 @@ struct EditorDialogs {
     std::function<bool(std::vector<plot::TBatchObj>& items)> batchList;
     // Opens the batch log once a batch run has written it.
     std::function<void(const QString& fileName)> openBatchLog;
+    // Shows the wizard (modal) and returns when it is closed.
+    std::function<void(TWizardFrm& wizard)> wizard;
+    // The about box.
+    std::function<void()> about;
 };
 
 class TLogEditorFrm : public QMainWindow {
@@ -107,7 +113,8 @@ public:
 
     // File commands.
     void New1Click();
-    void Open1Click();
+    // True when a data file was opened.
+    bool Open1Click();
     void Save1Click();
     void SaveAs1Click();
     void HistMnuClick(int entry);
@@ -120,7 +127,10 @@ public:
     void AddanEditText1Click();
     void EditEntityNameClick();
     void DeleteCurrPage();
-    void SelectFormat1Click();
+    // True when a template was built from a format.
+    bool SelectFormat1Click();
+    void WizardBtnClick();
+    void About1Click();
     // Log, view, options and help commands.
     void Compile1Click();
     void BatchCompile1Click();

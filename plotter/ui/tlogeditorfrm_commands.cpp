@@ -2,6 +2,7 @@
 // builder and the compile road to the plot window.
 
 #include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/twizardfrm.h"
 
 #include "designfile/designformat.h"
 #include "base/error.h"
@@ -110,7 +111,7 @@ void TLogEditorFrm::buildMenus()
     addCommand(FileMenu, tr("&Save"), this, [this] { Save1Click(); });
     addCommand(FileMenu, tr("Save &As"), this, [this] { SaveAs1Click(); });
     FileMenu->addSeparator();
-    addUnavailable(FileMenu, tr("&Wizard..."));
+    addCommand(FileMenu, tr("&Wizard..."), this, [this] { WizardBtnClick(); });
     addCommand(FileMenu, tr("P&rint Setup..."), this, [this] { PrintSetup1Click(); });
     addUnavailable(FileMenu, tr("Printer &Font"));
     addUnavailable(FileMenu, tr("&Print"));
@@ -175,7 +176,7 @@ void TLogEditorFrm::buildMenus()
     addCommand(help, tr("&Contents..."), this, [this] { HelpTBtnClick(); });
     addCommand(help, tr("&Index...."), this, [this] { HelpTBtnClick(); });
     addCommand(help, tr("&Tutorial..."), this, [this] { Tutorial1Click(); });
-    addUnavailable(help, tr("&About Kernavo 98..."));
+    addCommand(help, tr("&About Kernavo 98..."), this, [this] { About1Click(); });
 }
 
 void TLogEditorFrm::buildToolBar()
@@ -206,7 +207,7 @@ void TLogEditorFrm::buildToolBar()
     button("PasteTBtn", QStyle::SP_FileDialogListView, tr("Paste"), "Paste data from the clipboard into the editor.", {});
     bar->addSeparator();
     button("WizardBtn", QStyle::SP_FileDialogStart, tr("Wizard"),
-           "Start the Kernavo Wizard which will step you through the process.", {});
+           "Start the Kernavo Wizard which will step you through the process.", [this] { WizardBtnClick(); });
     button("CompileBtn", QStyle::SP_MediaPlay, tr("Compile"), "Compile a log.", [this] { Compile1Click(); });
     button("Cr8TmplBtn", QStyle::SP_FileDialogNewFolder, tr("Template"),
            "Create a tempate from a Kernavo format file (.wdf).", [this] { SelectFormat1Click(); });
@@ -335,14 +336,14 @@ void TLogEditorFrm::DeleteCurrPage()
 
 // ---- template builder ----
 
-void TLogEditorFrm::SelectFormat1Click()
+bool TLogEditorFrm::SelectFormat1Click()
 {
     if (!askSaveModifications())
-        return;
+        return false;
     auto& settings = plot::LogEdSettings;
     QString chosen = fileExists(settings.formatFile) ? settings.formatFile : QString();
     if (!m_dialogs.formatFile(chosen, 222))
-        return;
+        return false;
     // The file is read whole before it becomes the current format, so a
     // damaged one never replaces a good one in the settings.
     design::DesignFile format;
@@ -350,13 +351,13 @@ void TLogEditorFrm::SelectFormat1Click()
         format = design::readDesignFile(chosen);
     } catch (const kit::Error&) {
         platform::prompter().error(QStringLiteral("\"%1\" is not a valid Kernavo format file.").arg(chosen));
-        return;
+        return false;
     }
     settings.formatFile = chosen;
     m_templateFormatFile = chosen;
     UpdateCaptionAndStatus();
     if (!m_dialogs.depth(54))
-        return;
+        return false;
     plot::LoadFormatSheets(m_doc, format);
     const QString values[plot::SetupColumns] = {depthText(settings.topDepth), depthText(settings.bottomDepth),
                                                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
@@ -368,6 +369,7 @@ void TLogEditorFrm::SelectFormat1Click()
     if (QTableView* setup = gridView(0))
         setup->setCurrentIndex(setup->model()->index(0, 2));
     UpdateCaptionAndStatus();
+    return true;
 }
 
 // ---- compile ----
@@ -558,6 +560,27 @@ int TLogEditorFrm::activeHelpContext() const
     if (index <= 0 || index >= m_doc.pageCount())
         return 63;  // the setup page
     return plot::pageKindInfo(m_doc.page(index).kind()).helpContext;
+}
+
+void TLogEditorFrm::WizardBtnClick()
+{
+    WizardCommands commands;
+    commands.settings = [this] { OptionsClick(0); };
+    commands.viewFormat = [this] { ViewtheCurrentFormat1Click(); };
+    commands.open = [this] { return Open1Click(); };
+    commands.create = [this] { return SelectFormat1Click(); };
+    commands.compile = [this] { Compile1Click(); };
+    try {
+        TWizardFrm wizard(std::move(commands), this);
+        m_dialogs.wizard(wizard);
+    } catch (const std::bad_alloc&) {
+        platform::prompter().error(QStringLiteral("Unable to create or display the WIzard dialog."));
+    }
+}
+
+void TLogEditorFrm::About1Click()
+{
+    m_dialogs.about();
 }
 
 void TLogEditorFrm::HelpTBtnClick()
