@@ -113,7 +113,9 @@ std::unique_ptr<TWDComp> BoxOfRecord(const design::TDesignEntity& record, int pp
     box->y1 = px[1];
     box->x2 = px[2];
     box->y2 = px[3];
-    box->area = std::uint8_t(record.area());
+    // Only a record cut short reaches here with an area byte beyond the
+    // footer; it sits in the body like the rest of the bytes it lost.
+    box->area = record.area() <= design::daFooter ? std::uint8_t(record.area()) : std::uint8_t(design::daBody);
     box->name = record.name();
     if (record.kind() == design::ekHeaderPicture)
         box->record.setI32(off::picture::Handle, 0);
