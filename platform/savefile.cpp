@@ -13,12 +13,24 @@ void saveFile(const QString& path, const QByteArray& bytes, const QString& what)
 {
     const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk, a file size limit)
+    // shows in the count: a buffered write is flushed by commit(), which
+    // takes a short write for success and would put a cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw kit::IoError(kit::IoError::AccessDenied, path,
                            QStringLiteral("Cannot create %1: %2").arg(named, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path,
-                           QStringLiteral("Cannot write %1: %2").arg(named, file.errorString()));
+    auto failed = [&] {
+        return kit::IoError(kit::IoError::WriteFailed, path,
+                            QStringLiteral("Cannot write %1: %2").arg(named, file.errorString()));
+    };
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            throw failed();  // the unfinished temporary file is removed with `file`
+        done += n;
+    }
+    if (!file.commit())
+        throw failed();
 }
 
 void saveImage(const QString& path, const QImage& image, const char* format)

@@ -99,6 +99,9 @@ public:
     void New1Click();
     void Open1Click();
     void Save1Click();
+    void Saveas1Click();
+    void Print1Click();
+    void ShiftHeaderItems1Click();
     void PrintSetup1Click();
     void HistoryListLoad(int index);
     void ShowGridClick();
@@ -118,6 +121,9 @@ public:
     void AddToHistory(const QString& file);
     // Reads CurrentDesignFile into a cleared design.
     void LoadDesign();
+    // Writes the design to CurrentDesignFile; a failure is shown and the
+    // design stays unsaved.
+    void SaveDesign();
     void ClearDesign();
     // Puts the entity's widget at its stored place on its area.
     void PlaceEntity(designer::TWDComp* box);
@@ -194,6 +200,8 @@ private:
     void placeRuler();
     void repaintAreas();
     void setCaption();
+    // The save dialog of Save and Save As; false on Cancel.
+    bool askDesignFileName(const QString& initialName);
     void startTutorial();
     void saveSettings();
     void showEntityViews();
