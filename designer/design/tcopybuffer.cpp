@@ -27,6 +27,9 @@ TWDComp TCopyBuffer::Paste(int headerPage, const QString& newName)
     } else if (entity.area == design::daBody) {
         box.x1 += 10;
         box.x2 += 10;
+        // A scale bar's bar is placed on the page, not in its box: it moves along.
+        if (box.kind() == design::ekScaleBar)
+            box.record.setReal6(design::off::scalebar::BarX, box.record.real6(design::off::scalebar::BarX) + 10);
     }
     if (!moved)
         box.name = newName;

@@ -151,6 +151,13 @@ TEST(CopyBuffer, PastesBesideTheCopyOrOnTheOtherHeaderPage)
     EXPECT_EQ(c.rect(), QRect(20, 4, 65, 200));
     EXPECT_EQ(c.area, design::daBody);
     EXPECT_EQ(c.record.name(), "entity2");
+
+    // A scale bar's bar stays where it was in its box.
+    designer::TCopyBuffer scale;
+    scale.Copy(newEntity(dtScaleBar, {100, 0}, {}, design::daBody));
+    const TWDComp d = scale.Paste(1, "entity3");
+    EXPECT_EQ(d.x1, 110);
+    EXPECT_EQ(d.record.real6(o::scalebar::BarX), 128);
 }
 
 TEST(CopyBuffer, HoldsAPictureOfItsOwn)
