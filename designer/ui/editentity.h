@@ -1,7 +1,7 @@
 #pragma once
 // EditEntity: runs the property dialog of an entity's kind. Kinds whose
-// dialog is not there yet, and the kinds without one, count as confirmed
-// and keep what they hold.
+// dialog is not there yet (header symbols and patterns), and the kinds
+// without one, count as confirmed and keep what they hold.
 
 class QWidget;
 

@@ -152,16 +152,16 @@ TEST_F(PageEditing, EveryToolCreatesItsEntity)
         QPoint at;
         const char* dialog;  // the dialog the new entity opens; empty for none yet
     } tools[] = {
-        {dtStaticText, {20, 30}, "TSTxtSetupDlg"},  {dtEditText, {20, 80}, "TEdTxtDlg"},
-        {dtHeaderLine, {200, 30}, ""},              {dtHeaderRect, {300, 30}, ""},
-        {dtHeaderPicture, {400, 30}, "TPctDlg"},     {dtHeaderSymbol, {500, 30}, ""},
-        {dtHeaderPattern, {560, 30}, ""},           {dtLithology, {10, 50}, ""},
-        {dtDescription, {80, 50}, ""},              {dtScaleBar, {150, 50}, ""},
-        {dtCurve, {180, 50}, ""},                   {dtHistogram, {250, 50}, ""},
-        {dtTextColumn, {320, 50}, ""},              {dtPercent, {390, 50}, ""},
-        {dtSymbolColumn, {460, 50}, ""},            {dtFillBar, {530, 50}, ""},
-        {dtBodyLine, {560, 50}, ""},                {dtBitmapColumn, {570, 50}, ""},
-        {dtWellColumn, {630, 50}, ""},
+        {dtStaticText, {20, 30}, "TSTxtSetupDlg"},   {dtEditText, {20, 80}, "TEdTxtDlg"},
+        {dtHeaderLine, {200, 30}, ""},               {dtHeaderRect, {300, 30}, ""},
+        {dtHeaderPicture, {400, 30}, "TPctDlg"},      {dtHeaderSymbol, {500, 30}, ""},
+        {dtHeaderPattern, {560, 30}, ""},            {dtLithology, {10, 50}, "TLithSetupDlg"},
+        {dtDescription, {80, 50}, "TDescSetupDlg"},  {dtScaleBar, {150, 50}, "TScaleBarDlg"},
+        {dtCurve, {180, 50}, "TCurveDlg"},           {dtHistogram, {250, 50}, "THistoDlg"},
+        {dtTextColumn, {320, 50}, "TTxtColDlg"},     {dtPercent, {390, 50}, "TLithSetupDlg"},
+        {dtSymbolColumn, {460, 50}, "TLithSetupDlg"}, {dtFillBar, {530, 50}, "TFillColDlg"},
+        {dtBodyLine, {560, 50}, "TLogLineDlg"},      {dtBitmapColumn, {570, 50}, "TBMPColDlg"},
+        {dtWellColumn, {630, 50}, "TWellConstrDlg"},
     };
     for (const auto& t : tools) {
         SCOPED_TRACE(int(t.tool));
@@ -253,9 +253,11 @@ TEST_F(PageEditing, MovesSnapTheDisplacementAndColumnsMoveSideways)
     // The scale bar's bar moves with its box.
     create(dtScaleBar, {300, 10});
     TWDComp* bar = last();
+    const int barLeft = bar->x1;
+    const double barX = bar->record.real6(o::scalebar::BarX);
     drag(view(bar), {5, 50}, {17, 0});
-    EXPECT_EQ(bar->x1, 317);
-    EXPECT_EQ(bar->record.real6(o::scalebar::BarX), 317 + 18);
+    EXPECT_EQ(bar->x1, barLeft + 17);
+    EXPECT_EQ(bar->record.real6(o::scalebar::BarX), barX + 17);
 
     // A press that moves nothing still marks the design modified.
     state().DesignSaved = true;
@@ -308,11 +310,11 @@ TEST_F(PageEditing, KeysStepEditAndDelete)
     EXPECT_EQ(w->SelectedEntity(), entity(1));
 
     dialogs.clear();
-    QTest::keyClick(w.get(), Qt::Key_Return);  // a bitmap column: no dialog of its own yet
+    QTest::keyClick(w.get(), Qt::Key_Return);
     QTest::keyClick(w.get(), '[');
     QTest::keyClick(w.get(), '[');
     QTest::keyClick(w.get(), Qt::Key_Return);
-    EXPECT_EQ(dialogs, QStringList{"TSTxtSetupDlg"});
+    EXPECT_EQ(dialogs, (QStringList{"TBMPColDlg", "TSTxtSetupDlg"}));
 
     // Deleting the bitmap column frees its counter.
     w->PrevEntBtn->click();
