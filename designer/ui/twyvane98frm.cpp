@@ -11,6 +11,7 @@
 #include "designer/ui/areapaintbox.h"
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/entityboxview.h"
+#include "designer/ui/pageeditor.h"
 #include "designer/ui/thruler.h"
 #include "designer/ui/tscrolltrack.h"
 #include "designer/ui/tshifthedlg.h"
@@ -135,6 +136,7 @@ TWyvane98Frm::TWyvane98Frm(QWidget* parent) : QMainWindow(parent)
     buildToolBars();
     buildAreas();
     buildStatusPanel();
+    m_editor = new PageEditor(*this);
     setCaption();
 }
 
@@ -172,18 +174,14 @@ void TWyvane98Frm::buildMenus()
         HistMnu[k] = add(file, QString(), [this, k] { HistoryListLoad(k); });
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    Cut1 = add(edit, tr("Cu&t"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy2 = add(edit, tr("&Copy"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = add(edit, tr("&Paste"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_V));
+    Cut1 = add(edit, tr("Cu&t"), [this] { m_editor->Cut1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copy2 = add(edit, tr("&Copy"), [this] { m_editor->Copy2Click(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste1 = add(edit, tr("&Paste"), [this] { m_editor->Paste1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
     edit->addSeparator();
-    Delete1 = add(edit, tr("&Delete"), [] {}, QKeySequence(Qt::Key_Delete));
-    SendToBack1 = add(edit, tr("&Send To Back"), [] {});
+    Delete1 = add(edit, tr("&Delete"), [this] { m_editor->DeleteSelectedEntity(); }, QKeySequence(Qt::Key_Delete));
+    SendToBack1 = add(edit, tr("&Send To Back"), [this] { m_editor->SendToBack(); });
     edit->addSeparator();
-    ViewEntityList1 = add(edit, tr("&View Entity List"), [] {});
-    // Editing the entities and the entity list come with the page editor;
-    // until then their commands stay unavailable.
-    for (QAction* a : {Delete1, SendToBack1, ViewEntityList1})
-        a->setEnabled(false);
+    ViewEntityList1 = add(edit, tr("&View Entity List"), [this] { m_editor->ViewEntityList(); });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     QMenu* headerItems = tools->addMenu(tr("&Header Items"));
@@ -403,6 +401,8 @@ void TWyvane98Frm::buildStatusPanel()
 
     PrevEntBtn = statusButton(StatusPNL, QStringLiteral("PrevEntBtn"), QStringLiteral("<<"), tr("Previous entity."));
     NextEntBtn = statusButton(StatusPNL, QStringLiteral("NextEntBtn"), QStringLiteral(">>"), tr("Next entity."));
+    connect(PrevEntBtn, &QToolButton::clicked, this, [this] { m_editor->StepSelection(-1); });
+    connect(NextEntBtn, &QToolButton::clicked, this, [this] { m_editor->StepSelection(1); });
     row->addWidget(PrevEntBtn);
     row->addWidget(NextEntBtn);
     row->addStretch(1);
@@ -629,9 +629,7 @@ void TWyvane98Frm::ShowTutorial1Click()
 
 void TWyvane98Frm::SelectTool(TDesignTool tool)
 {
-    m_currentTool = tool;
-    m_toolArmed = tool != dtArrow;
-    ToolActions[tool]->setChecked(true);
+    m_editor->SelectTool(tool);
 }
 
 void TWyvane98Frm::UpdateEditState()
