@@ -122,6 +122,7 @@ void LibraryGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBar();
+    emit resized();
 }
 
 }  // namespace gfx

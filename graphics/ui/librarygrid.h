@@ -35,6 +35,8 @@ public:
 signals:
     void cellSelected(int number);
     void hovered(int number);
+    // The viewport changed size: the owner fits the columns again.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

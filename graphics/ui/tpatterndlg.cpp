@@ -122,6 +122,7 @@ TPatternDlg::TPatternDlg(QWidget* parent) : QDialog(parent)
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(IndexButton, &QPushButton::clicked, this, [this] { IndexButtonClick(); });
     connect(Grid, &gfx::LibraryGrid::cellSelected, this, [this](int n) { setPattern(n); });
+    connect(Grid, &gfx::LibraryGrid::resized, this, [this] { FormResize(); });
     connect(Grid, &gfx::LibraryGrid::hovered, this, [this](int n) { Panel2->setText(QString::asprintf("%d", n)); });
 
     m_libraryFile = gfx::DefaultPatternLibrary();

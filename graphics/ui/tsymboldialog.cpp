@@ -92,6 +92,7 @@ TSymbolDialog::TSymbolDialog(QWidget* parent) : QDialog(parent)
     connect(HelpButton, &QPushButton::clicked, this, [] { gfx::ShowLibraryHelp(141); });
     connect(IndexButton, &QPushButton::clicked, this, [this] { IndexButtonClick(); });
     connect(Grid, &gfx::LibraryGrid::cellSelected, this, [this](int n) { setSymbol(n); });
+    connect(Grid, &gfx::LibraryGrid::resized, this, [this] { FormResize(); });
     connect(Grid, &gfx::LibraryGrid::hovered, this, [this](int n) { Panel1->setText(QString::asprintf("%d", n)); });
 
     m_libraryFile = gfx::DefaultSymbolLibrary();
