@@ -83,8 +83,7 @@ TEST_F(LibraryIndex, EveryPatternAndSymbolIsOnOneNumberedLetterPage)
             continue;  // no pdfinfo here
         EXPECT_EQ(pages, 1);
         const std::set<QString> words = pdfTextWords(pdf);
-        if (words.empty())
-            continue;
+        EXPECT_TRUE(words.count(QString::fromLatin1(c.title).section(QLatin1Char(' '), -1)));
         for (int i = 1; i <= c.count; ++i)
             EXPECT_TRUE(words.count(QString::number(i))) << i;
     }
