@@ -11,8 +11,10 @@
 #include "plotter/ui/kernavstart.h"
 #include "plotter/ui/printerbatchoutput.h"
 #include "plotter/ui/tentnamefrm.h"
+#include "plotter/ui/tkeyselectfrm.h"
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/tpatpercfrm.h"
 #include "plotter/ui/toptionsfrm.h"
 #include "viewer/ui/openviewerwindow.h"
 
@@ -61,6 +63,9 @@ int main(int argc, char** argv)
     TEntNameFrm entityName(&editor);
     SetEntNameFrm(&entityName);
     TKernavoFrm plotWindow;
+    // The keyword selector lives beside the editor for the whole run.
+    TKeySelectFrm keySelector(&editor);
+    SetPercentKeywordSelector([&keySelector](TPatPercFrm* target) { keySelector.ShowKeySelector(QString(), target); });
     // The editor is the main window: the program ends when it closes.
     plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
     plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
@@ -83,5 +88,6 @@ int main(int argc, char** argv)
     const int rc = app.exec();
     SetEntNameFrm(nullptr);
     SetPrinterSetupHandler({});
+    SetPercentKeywordSelector({});
     return rc;
 }

@@ -20,6 +20,7 @@
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/compiler/makeplot.h"
 #include "plotter/ui/dialogparts.h"
+#include "plotter/ui/librarycommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,9 +160,9 @@ void TLogEditorFrm::buildMenus()
     addCommand(log, tr("&Batch Compile..."), this, [this] { BatchCompile1Click(); });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    addUnavailable(tools, tr("Edit &Keywords..."));
-    addUnavailable(tools, tr("Edit &Patterns..."));
-    addUnavailable(tools, tr("Edit &Symbols..."));
+    addCommand(tools, tr("Edit &Keywords..."), this, [this] { plot::KeyWordEditor1Click(this); });
+    addCommand(tools, tr("Edit &Patterns..."), this, [] { plot::EditPatterns1Click(); });
+    addCommand(tools, tr("Edit &Symbols..."), this, [] { plot::EditSymbols1Click(); });
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     addCommand(options, tr("&Log Settings..."), this, [this] { OptionsClick(0); });
@@ -213,7 +214,8 @@ void TLogEditorFrm::buildToolBar()
            "Create a tempate from a Kernavo format file (.wdf).", [this] { SelectFormat1Click(); });
     button("OptionsBtn", QStyle::SP_FileDialogInfoView, tr("Options"), "Set the program options.",
            [this] { OptionsClick(0); });
-    button("KeywordBtn", QStyle::SP_FileDialogContentsView, tr("Keywords"), "View and edit the lithology key words.", {});
+    button("KeywordBtn", QStyle::SP_FileDialogContentsView, tr("Keywords"), "View and edit the lithology key words.",
+           [this] { plot::KeyWordEditor1Click(this); });
     button("SwitchBtn", QStyle::SP_ArrowRight, tr("Plot"), "Change to the plot window.", [this] { SwitchBtnClick(); });
     bar->addSeparator();
     button("HelpTBtn", QStyle::SP_DialogHelpButton, tr("Help"), "Help table of contents.", [this] { HelpTBtnClick(); });
