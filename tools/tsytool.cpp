@@ -4,10 +4,14 @@
 // messages the commands would show are printed on stderr.
 
 #include "viewer/convert/graphicoperations.h"
+#include "viewer/import/aglcompiler.h"
+#include "viewer/import/tdlg_to_quarvex_object.h"
+#include "viewer/options/tgeneraloptions.h"
 
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "platform/codepage.h"
 #include "platform/scriptedprompter.h"
 
 #include <QGuiApplication>
@@ -29,6 +33,8 @@ const char* const Usage =
     "  tsytool deg2utm IN OUT [--zone Z]\n"
     "  tsytool clip IN OUT --window X1 Y1 X2 Y2 [--z ZMIN ZMAX]\n"
     "  tsytool append TARGET SOURCE OUT\n"
+    "  tsytool agl-in IN.agl OUT.tsy\n"
+    "  tsytool dlg-in IN.dlg OUT.tsy [--table T] [--report OUT.rep]\n"
     "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are.\n"
     "rescale: a scale is how many old units make one new unit; the drawing's\n"
     "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
@@ -36,7 +42,11 @@ const char* const Usage =
     "positive) into degrees. deg2utm: degrees into UTM metres in zone Z (1 to\n"
     "60; the zone of the drawing's middle longitude when left out). clip: only\n"
     "what lies in the window (and z range) is kept. append: TARGET with\n"
-    "SOURCE's records after its own.\n";
+    "SOURCE's records after its own. agl-in: compiles an AGL file. dlg-in:\n"
+    "imports a USGS DLG file (optional format) with the pens of the attribute\n"
+    "table T (the viewer's table when left out) and the viewer's default pen\n"
+    "for lines the table does not define; --report also writes the map\n"
+    "information report.\n";
 
 struct UsageError {
     QString text;
@@ -85,6 +95,15 @@ public:
         }
         return out;
     }
+    std::optional<QString> text(const QString& name) const
+    {
+        const qsizetype at = m_a.indexOf(name);
+        if (at < 0)
+            return std::nullopt;
+        if (at + 1 >= m_a.size())
+            throw UsageError{name + QStringLiteral(" needs a file name")};
+        return m_a[at + 1];
+    }
     double value(const QString& name) const
     {
         const auto v = values(name, 1);
@@ -115,6 +134,7 @@ private:
             {QStringLiteral("--y-scale"), 1},  {QStringLiteral("--left"), 1},    {QStringLiteral("--right"), 1},
             {QStringLiteral("--bottom"), 1},   {QStringLiteral("--top"), 1},     {QStringLiteral("--meridian"), 1},
             {QStringLiteral("--zone"), 1},     {QStringLiteral("--window"), 4},  {QStringLiteral("--z"), 2},
+            {QStringLiteral("--table"), 1},    {QStringLiteral("--report"), 1},
         };
         const auto it = counts.find(option);
         return it == counts.end() ? 0 : it->second;
@@ -192,6 +212,29 @@ int run(const QString& verb, const Args& a)
         if (o.copyError != kit::CopyOk)
             throw kit::Error(QStringLiteral("Error copying file.  Error number = %1").arg(o.copyError));
         return o.result == viewer::AppendResult::Appended ? 0 : 1;
+    }
+    if (verb == QLatin1String("agl-in")) {
+        a.only({});
+        files(2);
+        return viewer::CompileAglFile(a.positional(0), a.positional(1)) ? 0 : 1;
+    }
+    if (verb == QLatin1String("dlg-in")) {
+        a.only({"--table", "--report"});
+        files(2);
+        // The defaults of the viewer's import dialog, from its options file.
+        viewer::LoadGeneralOptions();
+        const viewer::TGeneralOptions& o = viewer::GeneralOptions();
+        viewer::DlgImportSettings s;
+        s.plotUndefined = o.dlgPlotUndefined != 0;
+        s.color = o.dlgLineColor;
+        s.style = o.dlgPenStyle;
+        s.width = o.dlgLineWidth;
+        s.table = a.text(QStringLiteral("--table")).value_or(platform::fromWindows1252(o.dlgAttributeTable));
+        if (!viewer::RunDlgConversion(a.positional(0), a.positional(1), viewer::DlgOutput::Drawing, s))
+            return 1;
+        if (const auto report = a.text(QStringLiteral("--report")))
+            return viewer::RunDlgConversion(a.positional(0), *report, viewer::DlgOutput::Report, s) ? 0 : 1;
+        return 0;
     }
     throw UsageError{QStringLiteral("unknown verb ") + verb};
 }

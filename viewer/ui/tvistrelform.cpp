@@ -3,6 +3,8 @@
 #include "viewer/options/tgeneraloptions.h"
 #include "viewer/ui/openviewerwindow.h"
 #include "viewer/ui/tcliptsyfrm.h"
+#include "viewer/ui/tdlgform.h"
+#include "viewer/ui/tqlgcompfrm.h"
 #include "viewer/ui/tfitcoordsdlg.h"
 #include "viewer/ui/tprinterscalingform.h"
 #include "viewer/ui/treescalefrm.h"
@@ -104,6 +106,13 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
     chooseClip = [this](double& x1, double& y1, double& x2, double& y2) {
         return viewer::ShowClipDialog(x1, y1, x2, y2, this);
     };
+    chooseAgl = [this](bool& append, QString& output) { return viewer::ShowAglCompiler(append, output, this); };
+    runDlgImport = [this](const QString& dlgFile, const QString& output) {
+        TDlgForm f(this);
+        f.DlgFileName = dlgFile;
+        f.OutputName = output;
+        return f.exec() == QDialog::Accepted;
+    };
     openResult = [](const QString& file, bool bestFit, double wf, double hf) {
         viewer::OpenViewerWindow(file, bestFit, wf, hf, true);
     };
@@ -176,8 +185,8 @@ void TVistrelForm::buildMenusAndToolBar()
     exportMenu->addActions({DXF1, WMF1, BMP1});
     QMenu* importMenu = file->addMenu(QStringLiteral("&Import"));
     OpenDXF1 = action(QStringLiteral("&DXF..."), nullptr);
-    OpenDLG1 = action(QStringLiteral("D&LG..."), nullptr);
-    QGL1 = action(QStringLiteral("&AGL..."), nullptr);
+    OpenDLG1 = action(QStringLiteral("D&LG..."), &TVistrelForm::OpenDLG1Click);
+    QGL1 = action(QStringLiteral("&AGL..."), &TVistrelForm::QGLCompileClick);
     importMenu->addActions({OpenDXF1, OpenDLG1, QGL1});
     file->addSeparator();
     ExitOption = action(QStringLiteral("E&xit"), &TVistrelForm::ExitOptionClick);
@@ -229,8 +238,10 @@ void TVistrelForm::updateEnabledStates()
         a->setEnabled(drawn);
     CoordinateLabel->setEnabled(drawn);
     // Not built yet: their items wait for their converters.
-    for (QAction* a : {DXF1, WMF1, OpenDXF1, OpenDLG1, QGL1, Annotate1, Legend1})
+    for (QAction* a : {DXF1, WMF1, OpenDXF1, Annotate1, Legend1})
         a->setEnabled(false);
+    // Kept from the old program: its viewer-only edition had no DLG import.
+    OpenDLG1->setEnabled(!QCoreApplication::applicationFilePath().contains(QStringLiteral("VISTREL")));
 }
 
 void TVistrelForm::setFile(const QString& fileName, bool temporary)
@@ -676,6 +687,65 @@ void TVistrelForm::Append1Click()
         return;
     }
     showResult(copy, o.result == viewer::AppendResult::Appended, m_view.BestFit, 0.5);
+}
+
+void TVistrelForm::showImport(const QString& output)
+{
+    kit::HideStatus();
+    if (m_view.FileName.isEmpty()) {
+        endZoomMode();
+        setFile(output, true);
+        showFile(true);
+        return;
+    }
+    if (openResult)
+        openResult(output, true, 0.7, 0.7);
+}
+
+void TVistrelForm::QGLCompileClick()
+{
+    bool append = m_view.Drawn;
+    QString output;
+    bool chosen = false;
+    guarded([&] { chosen = chooseAgl(append, output); });
+    if (!chosen || output.isEmpty() || !QFileInfo::exists(output))
+        return;
+    if (m_view.FileName.isEmpty() || !append) {
+        showImport(output);
+        return;
+    }
+    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
+    viewer::AppendOutcome o;
+    o.result = viewer::AppendResult::NotGraphicsFile;
+    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, output, copy); });
+    QFile::remove(output);
+    if (o.copyError != kit::CopyOk) {
+        kit::HideStatus();
+        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
+        return;
+    }
+    showResult(copy, o.result == viewer::AppendResult::Appended);
+}
+
+void TVistrelForm::OpenDLG1Click()
+{
+    platform::FileDialogRequest req;
+    req.title = QStringLiteral("Open");
+    req.filter = QStringLiteral("DLG (*.dlg)|*.dlg|All (*.*)|*.*");
+    req.initialName = QStringLiteral("*.dlg");
+    req.defaultExtension = QStringLiteral("dlg");
+    req.mustExist = true;
+    const std::optional<QString> chosen = platform::prompter().openFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString output = kit::MakeTempFileName(QStringLiteral("DLGp"));
+    bool imported = false;
+    guarded([&] { imported = runDlgImport(*chosen, output); });
+    if (!imported) {
+        QFile::remove(output);
+        return;
+    }
+    showImport(output);
 }
 
 void TVistrelForm::Contents1Click()
