@@ -115,7 +115,7 @@ void TLogEditorFrm::buildMenus()
     addCommand(FileMenu, tr("&Wizard..."), this, [this] { WizardBtnClick(); });
     addCommand(FileMenu, tr("P&rint Setup..."), this, [this] { PrintSetup1Click(); });
     addUnavailable(FileMenu, tr("Printer &Font"));
-    addUnavailable(FileMenu, tr("&Print"));
+    addCommand(FileMenu, tr("&Print"), this, [this] { Print1Click(); });
     m_historySeparator = FileMenu->addSeparator();
     for (int i = 0; i < 4; ++i) {
         QAction* a = FileMenu->addAction(QString());
@@ -126,8 +126,10 @@ void TLogEditorFrm::buildMenus()
     addCommand(FileMenu, tr("E&xit"), this, [this] { Exit1Click(); });
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    for (const char* caption : {"Cu&t", "&Copy", "&Paste", "&Select All"})
-        addUnavailable(edit, tr(caption));
+    addCommand(edit, tr("Cu&t"), this, [this] { Cut1Click(); })->setShortcut(QKeySequence::Cut);
+    addCommand(edit, tr("&Copy"), this, [this] { Copy1Click(); })->setShortcut(QKeySequence::Copy);
+    addCommand(edit, tr("&Paste"), this, [this] { Paste1Click(); })->setShortcut(QKeySequence::Paste);
+    addCommand(edit, tr("&Select All"), this, [this] { SelectAll1Click(); })->setShortcut(QKeySequence::SelectAll);
 
     DataMenu = menuBar()->addMenu(tr("&Data"));
     addCommand(DataMenu, tr("&Create Template from Format..."), this, [this] { SelectFormat1Click(); });
@@ -152,7 +154,7 @@ void TLogEditorFrm::buildMenus()
     connect(DataMenu, &QMenu::aboutToShow, this, [this] { updateDataMenu(); });
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    addUnavailable(view, tr("&Data as Text..."));
+    addCommand(view, tr("&Data as Text..."), this, [this] { TextView1Click(); });
     addCommand(view, tr("&Current Log Format..."), this, [this] { ViewtheCurrentFormat1Click(); });
 
     QMenu* log = menuBar()->addMenu(tr("&Log"));
@@ -203,9 +205,11 @@ void TLogEditorFrm::buildToolBar()
     button("OpenTBtn", QStyle::SP_DialogOpenButton, tr("Open"), "Open an existing data file.", [this] { Open1Click(); });
     button("SaveTBtn", QStyle::SP_DialogSaveButton, tr("Save"), "Save the data in the editor.", [this] { Save1Click(); });
     bar->addSeparator();
-    button("CutTBtn", QStyle::SP_TrashIcon, tr("Cut"), "Cut the highlighted data.", {});
-    button("CopyTBtn", QStyle::SP_FileDialogDetailedView, tr("Copy"), "Copy the highlighted data.", {});
-    button("PasteTBtn", QStyle::SP_FileDialogListView, tr("Paste"), "Paste data from the clipboard into the editor.", {});
+    button("CutTBtn", QStyle::SP_TrashIcon, tr("Cut"), "Cut the highlighted data.", [this] { Cut1Click(); });
+    button("CopyTBtn", QStyle::SP_FileDialogDetailedView, tr("Copy"), "Copy the highlighted data.",
+           [this] { Copy1Click(); });
+    button("PasteTBtn", QStyle::SP_FileDialogListView, tr("Paste"), "Paste data from the clipboard into the editor.",
+           [this] { Paste1Click(); });
     bar->addSeparator();
     button("WizardBtn", QStyle::SP_FileDialogStart, tr("Wizard"),
            "Start the Kernavo Wizard which will step you through the process.", [this] { WizardBtnClick(); });
