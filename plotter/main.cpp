@@ -1,6 +1,9 @@
+#include "graphics/drawlibrary.h"
+#include "graphics/ui/tsymboldialog.h"
 #include "kit/programdirs.h"
 #include "kit/ui/tricksui.h"
 #include "platform/exceptionreport.h"
+#include "platform/paintercanvas.h"
 #include "platform/singleinstance.h"
 #include "platform/unattendedprompter.h"
 #include "platform/ui/eventguard.h"
@@ -66,6 +69,20 @@ int main(int argc, char** argv)
     // The keyword selector lives beside the editor for the whole run.
     TKeySelectFrm keySelector(&editor);
     SetPercentKeywordSelector([&keySelector](TPatPercFrm* target) { keySelector.ShowKeySelector(QString(), target); });
+    // The data grids' pickers: the keyword selector and the symbol library.
+    editor.dialogs().showKeySelector = [&keySelector, &editor](const QString& keyword, int,
+                                                               std::function<void(const QString&)> take) {
+        keySelector.ShowKeySelector(keyword, &editor, std::move(take));
+    };
+    editor.dialogs().closeKeySelector = [&keySelector] { keySelector.close(); };
+    editor.dialogs().selectSymbol = [](QString& library, int& number) {
+        platform::ColorRef black = 0;
+        return gfx::SelectSymbol(library, number, black, false);
+    };
+    editor.dialogs().drawSymbol = [](QPainter& painter, const QRect& rect, const QString& library, int number) {
+        platform::PainterCanvas canvas(&painter);
+        gfx::DrawLibrarySymbol(library, number, 0, canvas, rect.left(), rect.top(), rect.right(), rect.bottom(), 20);
+    };
     // The editor is the main window: the program ends when it closes.
     plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
     plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
