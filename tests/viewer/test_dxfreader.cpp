@@ -155,12 +155,16 @@ TEST_F(DxfReader, PolylinesCloseBulgeAndKeepTheirElevation)
 TEST_F(DxfReader, MTextLinesEndAtTheFirstEmptyParagraph)
 {
     const QString out = import(dxf(entities(
-        {"0 MTEXT", "10 0", "20 10", "40 2", "71 1", "62 3", "3 one\\Ptwo", "1 \\P\\Pthree"})));
+        {"0 MTEXT", "10 0", "20 10", "40 2", "71 1", "62 3", "3 one\\Ptwo", "1 \\P\\Pthree",
+         // An embedded object's groups mean other things.
+         "101 Embedded Object", "70 1", "10 1", "20 0", "40 1217"})));
     ASSERT_FALSE(out.isEmpty());
     TsyCollector c(out);
     ASSERT_EQ(c.texts.size(), 2u);
     EXPECT_EQ(c.texts[0].text, QStringLiteral("one"));
     EXPECT_EQ(c.texts[1].text, QStringLiteral("two"));
+    EXPECT_EQ(QPointF(c.texts[0].x, c.texts[0].y), QPointF(0, 10));
+    EXPECT_EQ(c.texts[0].height, 2.0);
     EXPECT_EQ(c.texts[0].y - c.texts[1].y, 2.0);
     EXPECT_EQ(c.texts[0].alignment, 111);  // attachment 1: top left
     EXPECT_EQ(c.texts[0].color, 0x00FF00u);
@@ -243,7 +247,13 @@ TEST_F(DxfReader, DrawingsOfOtherProgramsMatchEzdxf)
         "        for p in parts:\n"
         "            if not p: break\n"
         "            texts += (len(p) + 254) // 255\n"
-        "print(lines, polys, texts, min(xs), min(ys), max(xs), max(ys))\n");
+        "tx = [0]; ty = [0]\n"
+        "for e in d.modelspace():\n"
+        "    if e.dxftype() in ('TEXT', 'MTEXT'):\n"
+        "        for p in [e.dxf.insert] + ([e.dxf.align_point] if e.dxf.hasattr('align_point') else []):\n"
+        "            tx.append(p.x); ty.append(p.y)\n"
+        "if len(tx) > 1: tx.pop(0); ty.pop(0)\n"
+        "print(lines, polys, texts, min(xs), min(ys), max(xs), max(ys), min(tx), min(ty), max(tx), max(ty))\n");
     // SHARED_TESTDATA_DIR in the environment points elsewhere when the
     // source tree is not beside the shared files.
     const QString dir = qEnvironmentVariable("SHARED_TESTDATA_DIR", QStringLiteral(SHARED_TESTDATA_DIR));
@@ -256,7 +266,7 @@ TEST_F(DxfReader, DrawingsOfOtherProgramsMatchEzdxf)
         p.start(python, {QStringLiteral("-c"), script, source});
         ASSERT_TRUE(p.waitForFinished(60000));
         const QStringList v = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char(' '));
-        ASSERT_EQ(v.size(), 7) << p.readAllStandardError().toStdString();
+        ASSERT_EQ(v.size(), 11) << p.readAllStandardError().toStdString();
 
         ui.queueAnswer(platform::Answer::Ignore);
         const QString out = path(QLatin1String(name) + QStringLiteral(".tsy"));
@@ -282,6 +292,18 @@ TEST_F(DxfReader, DrawingsOfOtherProgramsMatchEzdxf)
         for (const auto& pl : c.polylines)
             for (const QPointF& pt : pl.points)
                 widen(pt);
+        // Texts are anchored at their insertion or alignment points, which
+        // lie among the drawing's; their heights are ezdxf's.
+        const double size = std::max(x1 - x0, y1 - y0);
+        for (const auto& t : c.texts) {
+            SCOPED_TRACE(t.text.toStdString());
+            // Lines of an MTEXT are stepped from its insertion point.
+            EXPECT_GE(t.x, v[7].toDouble() - 0.1 * size);
+            EXPECT_LE(t.x, v[9].toDouble() + 0.1 * size);
+            EXPECT_GE(t.y, v[8].toDouble() - 0.1 * size);
+            EXPECT_LE(t.y, v[10].toDouble() + 0.1 * size);
+            EXPECT_LE(t.height, 0.1 * size);
+        }
         const double tol = 0.02 * std::max(v[5].toDouble() - v[3].toDouble(), v[6].toDouble() - v[4].toDouble());
         EXPECT_NEAR(x0, v[3].toDouble(), tol);
         EXPECT_NEAR(y0, v[4].toDouble(), tol);

@@ -161,6 +161,9 @@ template <class Take>
 void TDxf_Reader::readEntity(const char* name, Take take)
 {
     const int startLine = m_line - 1;
+    // Groups after an embedded object (101) repeat the entity's codes with
+    // other meanings (the columns of a newer MTEXT); they are passed over.
+    bool embedded = false;
     for (;;) {
         if (!ReadGroup()) {
             if (m_atEnd && !m_failed) {
@@ -174,7 +177,9 @@ void TDxf_Reader::readEntity(const char* name, Take take)
         }
         if (m_code == 0)
             return;
-        take();
+        embedded = embedded || m_code == 101;
+        if (!embedded)
+            take();
         if (m_failed)
             return;
     }
