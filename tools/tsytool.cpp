@@ -7,13 +7,17 @@
 #include "viewer/import/aglcompiler.h"
 #include "viewer/import/tdlg_to_quarvex_object.h"
 #include "viewer/options/tgeneraloptions.h"
+#include "viewer/exchange/graphicexchange.h"
+#include "viewer/exchange/twmf_object.h"
 
 #include "base/error.h"
+#include "kit/appsettings.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/scriptedprompter.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -35,6 +39,9 @@ const char* const Usage =
     "  tsytool append TARGET SOURCE OUT\n"
     "  tsytool agl-in IN.agl OUT.tsy\n"
     "  tsytool dlg-in IN.dlg OUT.tsy [--table T] [--report OUT.rep]\n"
+    "  tsytool wmf-out IN.tsy OUT.wmf [--scale S]\n"
+    "  tsytool dxf-in IN.dxf OUT.tsy\n"
+    "  tsytool dxf-out IN.tsy OUT.dxf [--settings FILE]\n"
     "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are.\n"
     "rescale: a scale is how many old units make one new unit; the drawing's\n"
     "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
@@ -46,7 +53,11 @@ const char* const Usage =
     "imports a USGS DLG file (optional format) with the pens of the attribute\n"
     "table T (the viewer's table when left out) and the viewer's default pen\n"
     "for lines the table does not define; --report also writes the map\n"
-    "information report.\n";
+    "information report. wmf-out: a placeable Windows metafile; S is the\n"
+    "pattern density (1.0 when left out). dxf-in: the lines, polylines and\n"
+    "texts of a DXF drawing; other entities are passed over. dxf-out: an\n"
+    "ASCII DXF drawing with the DXF options of the program-wide settings\n"
+    "file FILE (the defaults when left out).\n";
 
 struct UsageError {
     QString text;
@@ -80,6 +91,15 @@ public:
         return n;
     }
     bool flag(const QString& name) const { return m_a.contains(name); }
+    std::optional<QString> text(const QString& name) const
+    {
+        const qsizetype at = m_a.indexOf(name);
+        if (at < 0)
+            return std::nullopt;
+        if (at + 1 >= m_a.size())
+            throw UsageError{name + QStringLiteral(" needs a value")};
+        return m_a[at + 1];
+    }
     std::optional<std::vector<double>> values(const QString& name, int n) const
     {
         const qsizetype at = m_a.indexOf(name);
@@ -135,6 +155,7 @@ private:
             {QStringLiteral("--bottom"), 1},   {QStringLiteral("--top"), 1},     {QStringLiteral("--meridian"), 1},
             {QStringLiteral("--zone"), 1},     {QStringLiteral("--window"), 4},  {QStringLiteral("--z"), 2},
             {QStringLiteral("--table"), 1},    {QStringLiteral("--report"), 1},
+            {QStringLiteral("--scale"), 1},    {QStringLiteral("--settings"), 1},
         };
         const auto it = counts.find(option);
         return it == counts.end() ? 0 : it->second;
@@ -143,7 +164,7 @@ private:
 };
 
 // Exit codes: 0 done, 1 the command failed, 2 a usage error.
-int run(const QString& verb, const Args& a)
+int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter)
 {
     auto files = [&](int n) {
         if (a.positionalCount() != n)
@@ -236,6 +257,45 @@ int run(const QString& verb, const Args& a)
             return viewer::RunDlgConversion(a.positional(0), *report, viewer::DlgOutput::Report, s) ? 0 : 1;
         return 0;
     }
+    if (verb == QLatin1String("wmf-out")) {
+        a.only({"--scale"});
+        files(2);
+        const auto s = a.values(QStringLiteral("--scale"), 1);
+        const double density = s ? (*s)[0] : 1.0;
+        if (!(density > 0.0))
+            throw UsageError{QStringLiteral("--scale takes a pattern density above 0")};
+        return played(viewer::ExportWmf(a.positional(0), a.positional(1), density));
+    }
+    if (verb == QLatin1String("dxf-in")) {
+        a.only({});
+        files(2);
+        // The question about entities the reader does not know is answered
+        // with Ignore, as a user converting what can be converted would.
+        prompter.queueAnswer(platform::Answer::Ignore);
+        return viewer::ImportDxf(a.positional(0), a.positional(1)) ? 0 : 1;
+    }
+    if (verb == QLatin1String("dxf-out")) {
+        a.only({"--settings"});
+        files(2);
+        kit::TAppSettings settings = kit::TAppSettings::Defaults();
+        if (const auto file = a.text(QStringLiteral("--settings"))) {
+            QFile f(*file);
+            if (!f.open(QIODevice::ReadOnly))
+                throw kit::Error(QStringLiteral("Unable to open ") + *file);
+            const QByteArray bytes = f.read(kit::TAppSettings::Size + 1);
+            if (bytes.size() != kit::TAppSettings::Size)
+                throw kit::Error(*file + QStringLiteral(" is no settings file (it must be %1 bytes long)")
+                                             .arg(kit::TAppSettings::Size));
+            settings = kit::TAppSettings::FromBytes(bytes);
+        }
+        viewer::DxfOptions options = viewer::DxfOptions::fromSettings(settings);
+        switch (viewer::ExportDxf(a.positional(0), a.positional(1), options)) {
+        case viewer::DxfExportResult::Written: return 0;
+        case viewer::DxfExportResult::Cancelled:
+        case viewer::DxfExportResult::NotGraphicsFile: return 1;
+        }
+        return 1;
+    }
     throw UsageError{QStringLiteral("unknown verb ") + verb};
 }
 
@@ -257,7 +317,7 @@ int main(int argc, char** argv)
     const QString verb = args.takeFirst();
     int rc = 0;
     try {
-        rc = run(verb, Args(args));
+        rc = run(verb, Args(args), prompter);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "tsytool: %s\n%s", qPrintable(e.text), Usage);
         rc = 2;

@@ -40,6 +40,8 @@ ButtonSet buttonsFor(Buttons b)
     case Buttons::RetryCancel: return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
     case Buttons::CancelRetryIgnore:
         return {QMessageBox::Cancel | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Cancel};
+    case Buttons::AbortIgnore: return {QMessageBox::Abort | QMessageBox::Ignore, QMessageBox::Abort};
+    case Buttons::CancelIgnore: return {QMessageBox::Cancel | QMessageBox::Ignore, QMessageBox::Cancel};
     }
     return {QMessageBox::Ok, QMessageBox::Ok};
 }

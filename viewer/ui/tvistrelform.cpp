@@ -1,14 +1,18 @@
 #include "viewer/ui/tvistrelform.h"
 
+#include "viewer/exchange/graphicexchange.h"
+#include "viewer/exchange/twmf_object.h"
 #include "viewer/options/tgeneraloptions.h"
 #include "viewer/ui/openviewerwindow.h"
 #include "viewer/ui/tcliptsyfrm.h"
 #include "viewer/ui/tdlgform.h"
 #include "viewer/ui/tqlgcompfrm.h"
+#include "viewer/ui/tdxfoptsdlg.h"
 #include "viewer/ui/tfitcoordsdlg.h"
 #include "viewer/ui/tprinterscalingform.h"
 #include "viewer/ui/treescalefrm.h"
 #include "viewer/ui/tutm2lldlg.h"
+#include "viewer/ui/twmfoptsdlg.h"
 #include "viewer/ui/viewerhints.h"
 #include "viewer/ui/viewerprinter.h"
 #include "viewer/ui/vistrelimage.h"
@@ -43,6 +47,8 @@ namespace {
 const QString UntitledCaption = QStringLiteral("Vistrel - (Untitled)");
 const QString TsyFilter = QStringLiteral("Quarvex (*.tsy)|*.tsy|All files (*.*)|*.*");
 const QString SaveTsyFilter = QStringLiteral("Quarvex Utilities (*.tsy)|*.tsy|All files (*.*)|*.*");
+const QString DxfFilter = QStringLiteral("DXF (*.dxf)|*.dxf|All files (*.*)|*.*");
+const QString WmfFilter = QStringLiteral("Windows metafile (*.wmf)|*.wmf|All files (*.*)|*.*");
 const QString BmpFilter = QStringLiteral("Windows bitmap (*.bmp)|*.bmp|All files (*.*)|*.*");
 const QString NoFileMessage = QStringLiteral("No Vistrel file has been loaded.");
 
@@ -113,6 +119,8 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
         f.OutputName = output;
         return f.exec() == QDialog::Accepted;
     };
+    chooseWmfDensity = [this](double& d) { return viewer::ShowWmfOptions(d, this); };
+    chooseDxfOptions = [this](viewer::DxfOptions& o) { return viewer::ShowDxfOptions(o, this); };
     openResult = [](const QString& file, bool bestFit, double wf, double hf) {
         viewer::OpenViewerWindow(file, bestFit, wf, hf, true);
     };
@@ -179,12 +187,12 @@ void TVistrelForm::buildMenusAndToolBar()
     // The converters of the export and import items plug in here; until
     // one is built its item stays disabled.
     QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
-    DXF1 = action(QStringLiteral("&DXF..."), nullptr);
-    WMF1 = action(QStringLiteral("&WMF..."), nullptr);
+    DXF1 = action(QStringLiteral("&DXF..."), &TVistrelForm::DXF1Click);
+    WMF1 = action(QStringLiteral("&WMF..."), &TVistrelForm::WMF1Click);
     BMP1 = action(QStringLiteral("&BMP..."), &TVistrelForm::BMP1Click);
     exportMenu->addActions({DXF1, WMF1, BMP1});
     QMenu* importMenu = file->addMenu(QStringLiteral("&Import"));
-    OpenDXF1 = action(QStringLiteral("&DXF..."), nullptr);
+    OpenDXF1 = action(QStringLiteral("&DXF..."), &TVistrelForm::OpenDXF1Click);
     OpenDLG1 = action(QStringLiteral("D&LG..."), &TVistrelForm::OpenDLG1Click);
     QGL1 = action(QStringLiteral("&AGL..."), &TVistrelForm::QGLCompileClick);
     importMenu->addActions({OpenDXF1, OpenDLG1, QGL1});
@@ -232,13 +240,13 @@ void TVistrelForm::buildMenusAndToolBar()
 void TVistrelForm::updateEnabledStates()
 {
     const bool drawn = m_view.Drawn;
-    for (QAction* a : {SaveAsOption, PrintOption, PrintButton, BMP1, Copy1, FitToWindowOption, FitToWindowButton,
+    for (QAction* a : {SaveAsOption, PrintOption, PrintButton, DXF1, WMF1, BMP1, Copy1, FitToWindowOption, FitToWindowButton,
                        BestFit1, BestFitButton, Zoom1, ZoomButton, ZoomOut1, ZoomOutButton, Append1, RescaleShift1,
                        NewCoordinates1, Clip1, DegreestoUTM1, UTMtoDegrees1})
         a->setEnabled(drawn);
     CoordinateLabel->setEnabled(drawn);
     // Not built yet: their items wait for their converters.
-    for (QAction* a : {DXF1, WMF1, OpenDXF1, Annotate1, Legend1})
+    for (QAction* a : {Annotate1, Legend1})
         a->setEnabled(false);
     // Kept from the old program: its viewer-only edition had no DLG import.
     OpenDLG1->setEnabled(!QCoreApplication::applicationFilePath().contains(QStringLiteral("VISTREL")));
@@ -443,6 +451,81 @@ void TVistrelForm::BMP1Click()
     platform::prompter().setBusy(true);
     guarded([&] { platform::writeBmp(*chosen, m_view.image(), 24); });
     platform::prompter().setBusy(false);
+}
+
+void TVistrelForm::DXF1Click()
+{
+    if (!requireFile())
+        return;
+    const std::optional<QString> chosen =
+        platform::askSaveName(QStringLiteral("Export DXF"), DxfFilter, QStringLiteral("Dxf"), exportName(QStringLiteral("dxf")));
+    if (!chosen)
+        return;
+    platform::prompter().setBusy(true);
+    guarded([&] {
+        viewer::DxfOptions options = viewer::DxfOptions::fromSettings(kit::AppSettings());
+        viewer::ExportDxf(m_view.FileName, *chosen, options, [this](viewer::DxfOptions& o) {
+            platform::prompter().setBusy(false);
+            if (!chooseDxfOptions(o))
+                return false;
+            // The choices are remembered for the next export.
+            o.toSettings(kit::AppSettings());
+            kit::SaveAppSettings();
+            platform::prompter().setBusy(true);
+            return true;
+        });
+    });
+    kit::HideStatus();
+    platform::prompter().setBusy(false);
+}
+
+void TVistrelForm::WMF1Click()
+{
+    if (!requireFile())
+        return;
+    double density = WmfScale;
+    if (!chooseWmfDensity(density))
+        return;
+    WmfScale = density;
+    const std::optional<QString> chosen =
+        platform::askSaveName(QStringLiteral("Export WMF"), WmfFilter, QStringLiteral("Wmf"), exportName(QStringLiteral("wmf")));
+    if (!chosen)
+        return;
+    platform::prompter().setBusy(true);
+    guarded([&] { viewer::ExportWmf(m_view.FileName, *chosen, WmfScale); });
+    kit::HideStatus();
+    platform::prompter().setBusy(false);
+}
+
+void TVistrelForm::OpenDXF1Click()
+{
+    platform::FileDialogRequest req;
+    req.title = QStringLiteral("Import DXF");
+    req.filter = DxfFilter;
+    req.initialName = QStringLiteral("*.dxf");
+    req.defaultExtension = QStringLiteral("dxf");
+    req.mustExist = true;
+    const std::optional<QString> chosen = platform::prompter().openFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString out = kit::MakeTempFileName(QStringLiteral("DXFr"));
+    bool imported = false;
+    platform::prompter().setBusy(true);
+    guarded([&] { imported = viewer::ImportDxf(*chosen, out); });
+    platform::prompter().setBusy(false);
+    kit::HideStatus();
+    if (!imported) {
+        QFile::remove(out);
+        return;
+    }
+    if (!m_view.FileName.isEmpty()) {
+        if (openResult)
+            openResult(out, true, 0.7, 0.7);
+        return;
+    }
+    // An empty window shows the import itself, as a file of its own.
+    setFile(out, true);
+    showFile(true);
 }
 
 void TVistrelForm::ExitOptionClick()

@@ -15,6 +15,7 @@
 // file dialogs go through platform::prompter().
 
 #include "viewer/convert/graphicoperations.h"
+#include "viewer/exchange/dxfoptions.h"
 #include "viewer/view/drawingview.h"
 
 #include <QMainWindow>
@@ -59,6 +60,10 @@ public:
     void PrintSetupOptionClick();
     void PrintOptionClick();
     void BMP1Click();
+    // File > Export > DXF and WMF, File > Import > DXF.
+    void DXF1Click();
+    void WMF1Click();
+    void OpenDXF1Click();
     void ExitOptionClick();
     void Copy1Click();
     void FitToWindowOptionClick();
@@ -97,6 +102,8 @@ public:
     std::function<bool(bool& append, QString& output)> chooseAgl;
     // The DLG import dialog on a chosen file: true when output holds the drawing.
     std::function<bool(const QString& dlgFile, const QString& output)> runDlgImport;
+    std::function<bool(double& patternDensity)> chooseWmfDensity;
+    std::function<bool(viewer::DxfOptions& options)> chooseDxfOptions;
     // The windows the tools open (OpenViewerWindow unless replaced).
     std::function<void(const QString& fileName, bool bestFit, double widthFraction, double heightFraction)>
         openResult;
