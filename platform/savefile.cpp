@@ -11,12 +11,20 @@ namespace platform {
 
 void saveFile(const QString& path, const QByteArray& bytes, const QString& what)
 {
+    saveFile(path, {QByteArrayView(bytes)}, what);
+}
+
+void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what)
+{
     const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw kit::IoError(kit::IoError::AccessDenied, path,
                            QStringLiteral("Cannot create %1: %2").arg(named, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    bool written = true;
+    for (const QByteArrayView& part : parts)
+        written = written && file.write(part.data(), part.size()) == part.size();
+    if (!written || !file.commit())
         throw kit::IoError(kit::IoError::WriteFailed, path,
                            QStringLiteral("Cannot write %1: %2").arg(named, file.errorString()));
 }
