@@ -104,14 +104,35 @@ void doubleToReal6(long double value, std::uint8_t* out)
 {
     for (int i = 0; i < 6; ++i)
         out[i] = 0;
-    if (!std::isfinite(value))
-        throw OverflowError(QStringLiteral("Floating point overflow"));
-    if (value == 0.0L)
-        return;
-    const bool negative = value < 0;
+    bool negative = false;
+    Split parts;
+    if constexpr (X87LongDouble) {
+        // Straight from the bits: this runs for every number a compile writes.
+        unsigned char raw[sizeof(long double)];
+        std::memcpy(raw, &value, sizeof value);
+        std::uint64_t mant = 0;
+        std::memcpy(&mant, raw, 8);
+        const int biased = (int(raw[9] & 0x7F) << 8) | raw[8];
+        negative = (raw[9] & 0x80) != 0;
+        if (biased == 0x7FFF)
+            throw OverflowError(QStringLiteral("Floating point overflow"));
+        if (biased == 0 && mant == 0)
+            return;
+        if (biased != 0 && (mant >> 63) != 0)
+            parts = {mant, biased - 16383 + 1};
+        else
+            parts = splitSlow(std::fabs(value));
+    } else {
+        if (!std::isfinite(value))
+            throw OverflowError(QStringLiteral("Floating point overflow"));
+        if (value == 0.0L)
+            return;
+        negative = value < 0;
+        parts = split(std::fabs(value));
+    }
     std::uint64_t sig = 0;
     int e = 0;
-    round40(split(std::fabs(value)), sig, e);
+    round40(parts, sig, e);
     if (e <= 0)
         return;  // underflow stores 0
     if (e > 255)
