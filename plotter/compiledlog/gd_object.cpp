@@ -83,7 +83,9 @@ void gd_object::countY(double v)
 template <class Body>
 void gd_object::writeBody(const Body& body)
 {
-    kit::ByteWriter w;
+    // One buffer for every record: a compile writes millions of them.
+    static thread_local kit::ByteWriter w;
+    w.data().resize(0);
     kit::writeFields(w, body);
     Q_ASSERT(w.size() == Body::size);
     WriteRecord(Body::code, w.data());
