@@ -10,6 +10,7 @@
 
 #include "platform/scriptedprompter.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@ TEST(OutputGolden, DISABLED_SampleEveryBlockAndBigLog)
 {
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
-    QTemporaryDir work;
+    // The every-block log keeps bitmap names in its folder: the hashes were
+    // taken in a folder of this name's length ("/tmp/" and 18 characters).
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/kernav-outs-XXXXXX"));
     const QStringList listing = testfix::outputListing(work.path());
     testfix::compareWithGoldenFile(QStringLiteral("output_hashes.txt"), listing.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
