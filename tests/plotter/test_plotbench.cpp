@@ -291,7 +291,8 @@ TEST(PlotBenchmark, DISABLED_SpeedGoals)
     PageImages longPages(longKnv, fx.settings.scale);
     PageImages midPages(midKnv, fx.settings.scale);
     ASSERT_GT(longPages.pageCount(), 100);
-    const double shortPage = bestMs(5, [&] { shortPages.page(shortPages.pageCount() > 1 ? 1 : 0); });
+    // The short log's first page is full: its header and nine inches of body.
+    const double shortPage = bestMs(5, [&] { shortPages.page(0); });
     const double longPage = bestMs(5, [&] { longPages.page(longPages.pageCount() / 2); });
     const double longTurn = bestMs(5, [&] { longPages.page(longPages.pageCount() / 2 + 1); });
     std::printf("one page: %.1f ms of %d pages, %.1f ms of %d pages = %.2f x (goal 2); page turn %.1f ms (goal 50)\n",
