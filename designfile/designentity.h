@@ -95,7 +95,7 @@ constexpr int Frame = 25, Pattern = 26 /*i32*/, Density = 30 /*float32*/, Color 
 
 // Vertical dividers across a curve or histogram column's value range (16 bytes).
 struct TValueGrid {
-    std::int16_t minorDivisions = 0;  // between two major divisions
+    std::int16_t minorDivisions = 0;  // across the whole column, like the major ones
     std::int16_t majorDivisions = 0;  // in the column
     std::int32_t majorColor = 0;
     std::int32_t minorColor = 0;

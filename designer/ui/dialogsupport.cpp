@@ -2,7 +2,14 @@
 
 #include "platform/prompter.h"
 
+#include "base/real6.h"
+#include "kit/integertext.h"
 #include "kit/ui/tintegeredit.h"
+#include "kit/ui/trealedit.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <cmath>
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -92,6 +99,56 @@ QComboBox* NewPenStyleList(QWidget* parent)
     c->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"), QStringLiteral("DashDot"),
                  QStringLiteral("DashDotDot")});
     return c;
+}
+
+void ShowEntryError(const QString& text)
+{
+    // The message box has a single button; the dialog stays open behind it.
+    platform::prompter().error(QStringLiteral("Error in entry: ") + text);
+}
+
+namespace {
+void refuse(QLineEdit* edit)
+{
+    ShowEntryError(edit->text());
+    edit->setFocus();
+    edit->selectAll();
+}
+}  // namespace
+
+bool CheckIntegerEntries(std::initializer_list<TIntegerEdit*> edits)
+{
+    for (TIntegerEdit* e : edits) {
+        if (!e || !e->isEnabled())
+            continue;
+        const std::optional<std::int32_t> v = kit::parseIntegerText(e->text());
+        const bool bounded = e->MinValue() != e->MaxValue();
+        if (!v || (bounded && (*v < e->MinValue() || *v > e->MaxValue()))) {
+            refuse(e);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckRealEntries(std::initializer_list<TRealEdit*> edits)
+{
+    for (TRealEdit* e : edits) {
+        if (!e || !e->isEnabled())
+            continue;
+        bool ok = false;
+        const double v = QLocale::c().toDouble(e->Value(), &ok);
+        if (!ok || !std::isfinite(v) || !kit::fitsReal6(v)) {
+            refuse(e);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString EntityNameText(const QString& text)
+{
+    return text.trimmed().left(20);
 }
 
 }  // namespace designer

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QBoxLayout;
 class QComboBox;
@@ -13,6 +14,7 @@ class QDialog;
 class QPushButton;
 class QWidget;
 class TIntegerEdit;
+class TRealEdit;
 
 namespace designer {
 
@@ -42,5 +44,18 @@ DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpCont
 TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint = QString());
 // The pen style list "Solid", "Dash", "Dot", "DashDot", "DashDotDot" (codes 0..4).
 QComboBox* NewPenStyleList(QWidget* parent);
+
+// "Error in entry: " and the text, as an error message.
+void ShowEntryError(const QString& text);
+
+// True when every edit holds a whole number within its bounds. Otherwise
+// the first that does not is named by ShowEntryError and gets the focus
+// with its text selected, so that nothing out of range is ever stored.
+bool CheckIntegerEntries(std::initializer_list<TIntegerEdit*> edits);
+// The same for real-number edits: a number that a six-byte real holds.
+bool CheckRealEntries(std::initializer_list<TRealEdit*> edits);
+
+// The name as stored: blanks trimmed, at most 20 characters.
+QString EntityNameText(const QString& text);
 
 }  // namespace designer

@@ -1,0 +1,322 @@
+#include "designer/ui/tcurvedlg.h"
+
+#include "designer/design/headeritemsetup.h"
+#include "designer/design/twdcomp.h"
+#include "designer/ui/curvesymbolimage.h"
+#include "designer/ui/dialogsupport.h"
+#include "designer/ui/lograngeedits.h"
+#include "designer/ui/tcurvesymbolfrm.h"
+#include "designer/ui/thgdlg.h"
+#include "designer/ui/tvgdlg.h"
+#include "kit/ui/tintegeredit.h"
+#include "kit/ui/trealedit.h"
+#include "platform/prompter.h"
+#include "platform/ui/colorgrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace design;
+
+namespace {
+constexpr int ValueGridHelp = 59;
+constexpr int DepthGridHelp = 61;
+
+QColor qcolor(std::uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+}  // namespace
+
+TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Curve Column Setup"));
+    auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+
+    // Left: where the column is and how its line looks.
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left);
+    auto* column = new QGroupBox(tr("Column"), this);
+    auto* columnForm = new QFormLayout(column);
+    Edit3 = new QLineEdit(column);
+    Edit3->setMaxLength(NameCapacity);
+    Edit3->setToolTip(tr("ID for this entity."));
+    LeftIe = designer::NewIntegerEdit(column, 0, 99999);
+    RightIe = designer::NewIntegerEdit(column, 0, 99999);
+    columnForm->addRow(tr("Name:"), Edit3);
+    columnForm->addRow(tr("Left:"), LeftIe);
+    columnForm->addRow(tr("Right:"), RightIe);
+    left->addWidget(column);
+
+    auto* line = new QGroupBox(tr("Line"), this);
+    auto* lineForm = new QFormLayout(line);
+    ComboBox1 = designer::NewPenStyleList(line);
+    Edit4 = designer::NewIntegerEdit(line, 0, 10, tr("Thickness of the value line."));
+    ColorGrid1 = new platform::ColorGrid(line);
+    ColorGrid1->setToolTip(tr("Line and fill color."));
+    lineForm->addRow(tr("Style:"), ComboBox1);
+    lineForm->addRow(tr("Thickness:"), Edit4);
+    lineForm->addRow(tr("Color:"), ColorGrid1);
+    left->addWidget(line);
+
+    // Middle: the value range.
+    auto* middle = new QVBoxLayout;
+    columns->addLayout(middle);
+    auto* scale = new QGroupBox(tr("Scale"), this);
+    auto* scaleGrid = new QGridLayout(scale);
+    LinearScaleRb = new QRadioButton(tr("&Linear"), scale);
+    LogScaleRb = new QRadioButton(tr("Lo&garithmic"), scale);
+    Edit5 = new TRealEdit(scale);
+    Edit6 = new TRealEdit(scale);
+    CyclesSb = new QWidget(scale);
+    auto* cycles = new QVBoxLayout(CyclesSb);
+    cycles->setContentsMargins(0, 0, 0, 0);
+    cycles->setSpacing(0);
+    CyclesUpBtn = new QToolButton(CyclesSb);
+    CyclesUpBtn->setArrowType(Qt::UpArrow);
+    CyclesDownBtn = new QToolButton(CyclesSb);
+    CyclesDownBtn->setArrowType(Qt::DownArrow);
+    cycles->addWidget(CyclesUpBtn);
+    cycles->addWidget(CyclesDownBtn);
+    scaleGrid->addWidget(LinearScaleRb, 0, 0, 1, 2);
+    scaleGrid->addWidget(LogScaleRb, 1, 0, 1, 2);
+    scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 2, 0);
+    scaleGrid->addWidget(Edit5, 2, 1);
+    scaleGrid->addWidget(new QLabel(tr("Max. Value:"), scale), 3, 0);
+    scaleGrid->addWidget(Edit6, 3, 1);
+    scaleGrid->addWidget(CyclesSb, 3, 2);
+    middle->addWidget(scale);
+    range = new LogRangeEdits(Edit5, Edit6, CyclesSb, CyclesUpBtn, CyclesDownBtn, this);
+    connect(LogScaleRb, &QRadioButton::toggled, this, [this](bool on) { range->setLogarithmic(on); });
+
+    auto* grids = new QGroupBox(tr("Grids"), this);
+    auto* gridLayout = new QGridLayout(grids);
+    ValueGridCB = new QCheckBox(tr("&Plot Value Grid"), grids);
+    ValueGridBtn = new QPushButton(tr("&Grid"), grids);
+    DepthGridCB = new QCheckBox(tr("Plot &Depth Grid"), grids);
+    DepthGridBtn = new QPushButton(tr("&Depth Grid"), grids);
+    gridLayout->addWidget(ValueGridCB, 0, 0);
+    gridLayout->addWidget(ValueGridBtn, 0, 1);
+    gridLayout->addWidget(DepthGridCB, 1, 0);
+    gridLayout->addWidget(DepthGridBtn, 1, 1);
+    middle->addWidget(grids);
+    connect(ValueGridBtn, &QPushButton::clicked, this,
+            [this] { RunValueGridDlg(valueGrid, !LogScaleRb->isChecked(), ValueGridHelp, this); });
+    connect(DepthGridBtn, &QPushButton::clicked, this, [this] { RunDepthGridDlg(depthGrid, DepthGridHelp, this); });
+    connect(ValueGridCB, &QCheckBox::toggled, this, &TCurveDlg::applyStyleRules);
+    connect(DepthGridCB, &QCheckBox::toggled, this, &TCurveDlg::applyStyleRules);
+
+    // Right: how the values are drawn.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    auto* style = new QGroupBox(tr("Style"), this);
+    auto* styleLayout = new QVBoxLayout(style);
+    stLineRb = new QRadioButton(tr("&Line"), style);
+    stLineSymRb = new QRadioButton(tr("Line and &Symbol"), style);
+    stSymbolRb = new QRadioButton(tr("S&ymbol"), style);
+    stBlockRb = new QRadioButton(tr("&Block"), style);
+    stFilledRb = new QRadioButton(tr("&Filled"), style);
+    for (QRadioButton* b : {stLineRb, stLineSymRb, stSymbolRb, stBlockRb, stFilledRb}) {
+        styleLayout->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, &TCurveDlg::applyStyleRules);
+    }
+    right->addWidget(style);
+
+    auto* wrap = new QGroupBox(tr("Out of Range"), this);
+    auto* wrapLayout = new QVBoxLayout(wrap);
+    wrNoneRb = new QRadioButton(tr("&None"), wrap);
+    wrTruncRb = new QRadioButton(tr("&Truncate"), wrap);
+    wrTwoXRb = new QRadioButton(tr("&Wrap"), wrap);
+    wrTenXRb = new QRadioButton(tr("Wrap - &10x"), wrap);
+    for (QRadioButton* b : {wrNoneRb, wrTruncRb, wrTwoXRb, wrTenXRb}) {
+        wrapLayout->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, &TCurveDlg::applyStyleRules);
+    }
+    right->addWidget(wrap);
+
+    SymbolPnl = new QFrame(this);
+    SymbolPnl->setFrameShape(QFrame::Panel);
+    SymbolPnl->setFrameShadow(QFrame::Raised);
+    auto* symbolLayout = new QHBoxLayout(SymbolPnl);
+    SymbolImg = new QLabel(SymbolPnl);
+    SymbolImg->setFixedSize(32, 32);
+    SymSizeLbl = new QLabel(SymbolPnl);
+    symbolLayout->addWidget(new QLabel(tr("Symbol"), SymbolPnl));
+    symbolLayout->addWidget(SymbolImg);
+    symbolLayout->addWidget(SymSizeLbl);
+    for (QObject* o : SymbolPnl->children())
+        o->installEventFilter(this);
+    SymbolPnl->installEventFilter(this);
+    right->addWidget(SymbolPnl);
+    connect(ColorGrid1, &platform::ColorGrid::changed, this, &TCurveDlg::redrawSymbol);
+
+    const designer::DialogButtons b = designer::AddDialogButtons(*this, *layout, 57);
+    OKBtn = b.ok;
+    disconnect(OKBtn, nullptr, this, nullptr);
+    connect(OKBtn, &QPushButton::clicked, this, &TCurveDlg::OKBtnClick);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TCurveDlg::applyStyleRules()
+{
+    if (!stLineRb->isChecked() && !stBlockRb->isChecked()) {
+        // Wrapping needs a line or blocks to carry across the column.
+        wrTwoXRb->setEnabled(false);
+        wrTenXRb->setEnabled(false);
+        if (!wrTruncRb->isChecked())
+            wrNoneRb->setChecked(true);
+    } else {
+        wrTwoXRb->setEnabled(true);
+        wrTenXRb->setEnabled(true);
+    }
+    const bool symbols = stLineSymRb->isChecked() || stSymbolRb->isChecked();
+    SymbolPnl->setEnabled(symbols);
+    SymbolImg->setEnabled(symbols);
+    for (QLabel* l : SymbolPnl->findChildren<QLabel*>())
+        l->setStyleSheet(symbols ? QStringLiteral("color: black") : QStringLiteral("color: #808080"));
+    ValueGridBtn->setEnabled(ValueGridCB->isChecked());
+    DepthGridBtn->setEnabled(DepthGridCB->isChecked());
+}
+
+void TCurveDlg::redrawSymbol()
+{
+    SymSizeLbl->setText(tr("Size = ") + QString::number(symbolSize) + QStringLiteral("%"));
+    SymbolImg->setPixmap(QPixmap::fromImage(designer::CurveSymbolImage(SymbolImg->width(), SymbolImg->height(),
+                                                                       symbolShape, qcolor(symbolColor))));
+}
+
+void TCurveDlg::editSymbol()
+{
+    if (!SymbolPnl->isEnabled())
+        return;
+    if (RunCurveSymbolDlg(symbolShape, symbolColor, symbolSize, this))
+        redrawSymbol();
+}
+
+void TCurveDlg::FormShow()
+{
+    range->setLogarithmic(LogScaleRb->isChecked());
+    applyStyleRules();
+}
+
+bool TCurveDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && (watched == SymbolPnl || watched->parent() == SymbolPnl)) {
+        editSymbol();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TCurveDlg::OKBtnClick()
+{
+    auto& ui = platform::prompter();
+    if (Edit3->text().trimmed().isEmpty()) {
+        ui.warning(tr("The Entity Name can't be blank."));
+        Edit3->setFocus();
+        return;
+    }
+    if (!designer::CheckIntegerEntries({LeftIe, RightIe, Edit4}) || !designer::CheckRealEntries({Edit5, Edit6}))
+        return;
+    if (LogScaleRb->isChecked()) {
+        const struct {
+            TRealEdit* edit;
+            QString text;
+        } bounds[] = {{Edit5, tr("The Minimum Value must be greater than 0 with Logarithmic Scaling")},
+                      {Edit6, tr("The Maximum Value must be greater than 0 with Logarithmic Scaling")}};
+        for (const auto& b : bounds) {
+            if (!(b.edit->numericValue() > 0)) {
+                ui.error(b.text);
+                b.edit->setFocus();
+                b.edit->selectAll();
+                return;
+            }
+        }
+    }
+    valueGrid.plot = ValueGridCB->isChecked() ? 1 : 0;
+    depthGrid.plot = DepthGridCB->isChecked() ? 1 : 0;
+    accept();
+}
+
+bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
+{
+    namespace f = off::curve;
+    auto& r = box.record;
+    TCurveDlg d(parent);
+    d.LeftIe->SetValue(box.x1);
+    d.RightIe->SetValue(box.x2);
+    d.Edit3->setText(box.name);
+    d.Edit4->SetValue(r.i16(f::Thickness));
+    d.Edit5->setNumericValue(r.real6(f::Minimum));
+    d.Edit6->setNumericValue(r.real6(f::Maximum));
+    (r.u8(f::Linear) ? d.LinearScaleRb : d.LogScaleRb)->setChecked(true);
+    d.ComboBox1->setCurrentIndex(std::min<int>(r.u8(f::PenStyle), 4));
+    d.ColorGrid1->setSelectedColor(std::uint32_t(r.i32(f::Color)));
+    // Older files mark a filled curve by a flag of its own.
+    const int style = r.u8(f::Filled) ? 4 : r.u8(f::Style);
+    QRadioButton* styles[] = {d.stLineRb, d.stLineSymRb, d.stSymbolRb, d.stBlockRb, d.stFilledRb};
+    styles[std::min(style, 4)]->setChecked(true);
+    QRadioButton* wraps[] = {d.wrNoneRb, d.wrTruncRb, d.wrTwoXRb, d.wrTenXRb};
+    wraps[std::min<int>(r.u8(f::OutOfRange), 3)]->setChecked(true);
+    d.symbolSize = r.u8(f::SymbolSize) == 0 ? 2 : r.u8(f::SymbolSize);
+    const int shape = r.i16(f::Symbol);
+    d.symbolShape = shape >= 0 && shape <= 3 ? shape : 0;
+    d.symbolColor = std::uint32_t(r.i32(f::SymbolColor));
+    d.valueGrid = r.valueGrid(f::ValueGrid);
+    d.depthGrid = r.depthGrid(f::DepthGrid);
+    d.ValueGridCB->setChecked(d.valueGrid.plot != 0);
+    d.DepthGridCB->setChecked(d.depthGrid.plot != 0);
+    d.redrawSymbol();
+    d.FormShow();
+    d.Edit3->setFocus();
+    if (designer::ExecDialog(d) == QDialog::Rejected)
+        return true;
+
+    designer::ApplyEdges(box, d.LeftIe->Value(), box.y1, d.RightIe->Value(), box.y2);
+    box.name = designer::EntityNameText(d.Edit3->text());
+    r.setName(box.name);
+    r.setI16(f::Thickness, std::int16_t(d.Edit4->Value()));
+    r.setReal6(f::Minimum, d.Edit5->numericValue());
+    r.setReal6(f::Maximum, d.Edit6->numericValue());
+    r.setU8(f::PenStyle, std::uint8_t(d.ComboBox1->currentIndex()));
+    r.setI32(f::Color, std::int32_t(d.ColorGrid1->selectedColor()));
+    r.setU8(f::SymbolSize, std::uint8_t(d.symbolSize));
+    r.setI16(f::Symbol, std::int16_t(d.symbolShape));
+    r.setI32(f::SymbolColor, std::int32_t(d.symbolColor));
+    const bool linear = d.LinearScaleRb->isChecked();
+    d.valueGrid.linear = linear ? 1 : 0;
+    r.setValueGrid(f::ValueGrid, d.valueGrid);
+    r.setDepthGrid(f::DepthGrid, d.depthGrid);
+    r.setU8(f::Linear, linear ? 1 : 0);
+    int wrap = 3;
+    if (d.wrNoneRb->isChecked())
+        wrap = 0;
+    else if (d.wrTruncRb->isChecked())
+        wrap = 1;
+    else if (d.wrTwoXRb->isChecked())
+        wrap = 2;
+    r.setU8(f::OutOfRange, std::uint8_t(wrap));
+    int chosen = 4;
+    for (int i = 0; i < 4; ++i)
+        if (styles[i]->isChecked()) {
+            chosen = i;
+            break;
+        }
+    r.setU8(f::Style, std::uint8_t(chosen));
+    r.setU8(f::Filled, 0);
+    return false;
+}

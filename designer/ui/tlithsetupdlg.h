@@ -1,0 +1,33 @@
+#pragma once
+// TLithSetupDlg: the property dialog of a lithology, pattern percent or
+// symbol column: its name and edges, and for a symbol column its frame.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class TIntegerEdit;
+
+namespace designer {
+class TWDComp;
+}
+
+class TLithSetupDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The caption, help and the frame box follow the column's kind.
+    explicit TLithSetupDlg(int kind, QWidget* parent = nullptr);
+
+    QLineEdit* LithNameEd = nullptr;
+    TIntegerEdit* LeftIe = nullptr;
+    TIntegerEdit* RightIe = nullptr;
+    QCheckBox* FrameCb = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+private:
+    void OKBtnClick();
+};
+
+// Runs the dialog on a lithology, percent or symbol column; true on OK.
+bool RunLithologyDlg(designer::TWDComp& box, QWidget* parent = nullptr);

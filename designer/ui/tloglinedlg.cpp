@@ -1,0 +1,51 @@
+#include "designer/ui/tloglinedlg.h"
+
+#include "designer/design/twdcomp.h"
+#include "designer/ui/dialogsupport.h"
+#include "kit/ui/tintegeredit.h"
+#include "platform/ui/colorgrid.h"
+
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace design;
+
+TLogLineDlg::TLogLineDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Log Body Line Setup"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    Edit1 = designer::NewIntegerEdit(this, 0, 99999, tr("Position of the vertical line."));
+    Edit2 = designer::NewIntegerEdit(this, 0, 10);
+    ColorGrid1 = new platform::ColorGrid(this);
+    form->addRow(tr("X:"), Edit1);
+    form->addRow(tr("Line Thickness:"), Edit2);
+    form->addRow(tr("Colour:"), ColorGrid1);
+    OKBtn = designer::AddDialogButtons(*this, *layout, 70).ok;
+    disconnect(OKBtn, nullptr, this, nullptr);
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        if (designer::CheckIntegerEntries({Edit1, Edit2}))
+            accept();
+    });
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool RunBodyLineDlg(designer::TWDComp& box, QWidget* parent)
+{
+    namespace f = off::bodyline;
+    TLogLineDlg d(parent);
+    // The line lies one pixel right of the box's left edge.
+    d.Edit1->SetValue(box.x1 + 1);
+    d.Edit2->SetValue(box.record.i16(f::Thickness));
+    d.ColorGrid1->setSelectedColor(std::uint32_t(box.record.i32(f::Color)));
+    if (designer::ExecDialog(d) == QDialog::Rejected)
+        return true;
+    const int x = d.Edit1->Value();
+    box.x1 = x - 1;
+    box.x2 = x + 2;
+    box.record.setI16(f::Thickness, std::int16_t(d.Edit2->Value()));
+    box.record.setI32(f::Color, std::int32_t(d.ColorGrid1->selectedColor()));
+    return false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// TLogLineDlg: the property dialog of a vertical line of the log body: its
+// position, width and colour.
+
+#include <QDialog>
+
+class QPushButton;
+class TIntegerEdit;
+
+namespace platform {
+class ColorGrid;
+}
+namespace designer {
+class TWDComp;
+}
+
+class TLogLineDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TLogLineDlg(QWidget* parent = nullptr);
+
+    TIntegerEdit* Edit1 = nullptr;  // X of the line
+    TIntegerEdit* Edit2 = nullptr;  // thickness
+    platform::ColorGrid* ColorGrid1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+};
+
+// The box becomes 3 pixels wide around the line. True when the user cancelled.
+bool RunBodyLineDlg(designer::TWDComp& box, QWidget* parent = nullptr);

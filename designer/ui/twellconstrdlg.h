@@ -1,0 +1,34 @@
+#pragma once
+// TWellConstrDlg: the property dialog of a well construction column: its
+// name, edges, the boring diameter that fills its width and its border.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class TIntegerEdit;
+class TRealEdit;
+
+namespace designer {
+class TWDComp;
+}
+
+class TWellConstrDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TWellConstrDlg(QWidget* parent = nullptr);
+
+    QLineEdit* ColNameEd = nullptr;
+    TIntegerEdit* LeftEd = nullptr;
+    TIntegerEdit* RightEd = nullptr;
+    TRealEdit* WidthRe = nullptr;
+    QCheckBox* FrameCb = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+private:
+    void OKBtnClick();
+};
+
+// True on OK.
+bool RunWellColumnDlg(designer::TWDComp& box, QWidget* parent = nullptr);
