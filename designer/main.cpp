@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication::setApplicationName(QStringLiteral("Wyvane98"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
     kit::InstallTricksUi();
     try {
         kit::InitTricks();

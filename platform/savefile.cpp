@@ -18,15 +18,26 @@ void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, 
 {
     const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk, a file size limit)
+    // shows in the count: a buffered write is flushed by commit(), which
+    // takes a short write for success and would put a cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw kit::IoError(kit::IoError::AccessDenied, path,
                            QStringLiteral("Cannot create %1: %2").arg(named, file.errorString()));
-    bool written = true;
-    for (const QByteArrayView& part : parts)
-        written = written && file.write(part.data(), part.size()) == part.size();
-    if (!written || !file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path,
-                           QStringLiteral("Cannot write %1: %2").arg(named, file.errorString()));
+    auto failed = [&] {
+        return kit::IoError(kit::IoError::WriteFailed, path,
+                            QStringLiteral("Cannot write %1: %2").arg(named, file.errorString()));
+    };
+    for (const QByteArrayView& part : parts) {
+        for (qint64 done = 0; done < part.size();) {
+            const qint64 n = file.write(part.data() + done, part.size() - done);
+            if (n <= 0)
+                throw failed();  // the unfinished temporary file is removed with `file`
+            done += n;
+        }
+    }
+    if (!file.commit())
+        throw failed();
 }
 
 void saveImage(const QString& path, const QImage& image, const char* format)

@@ -13,7 +13,8 @@ Answer strictDefault(Buttons b)
     case Buttons::YesNo: return Answer::No;
     case Buttons::AbortRetryIgnore:
     case Buttons::AbortIgnore: return Answer::Abort;
-    case Buttons::CancelIgnore: return Answer::Cancel;
+    case Buttons::CancelIgnore:
+    case Buttons::CancelRetryIgnore: return Answer::Cancel;
     }
     return Answer::Cancel;
 }

@@ -14,7 +14,8 @@ Answer UnattendedPrompter::firstButton(Buttons buttons)
     case Buttons::AbortRetryIgnore:
     case Buttons::AbortIgnore: return Answer::Abort;
     case Buttons::RetryCancel: return Answer::Retry;
-    case Buttons::CancelIgnore: return Answer::Cancel;
+    case Buttons::CancelIgnore:
+    case Buttons::CancelRetryIgnore: return Answer::Cancel;
     }
     return Answer::Ok;
 }

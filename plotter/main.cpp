@@ -1,6 +1,9 @@
+#include "graphics/drawlibrary.h"
+#include "graphics/ui/tsymboldialog.h"
 #include "kit/programdirs.h"
 #include "kit/ui/tricksui.h"
 #include "platform/exceptionreport.h"
+#include "platform/paintercanvas.h"
 #include "platform/singleinstance.h"
 #include "platform/unattendedprompter.h"
 #include "platform/ui/eventguard.h"
@@ -11,8 +14,10 @@
 #include "plotter/ui/kernavstart.h"
 #include "plotter/ui/printerbatchoutput.h"
 #include "plotter/ui/tentnamefrm.h"
+#include "plotter/ui/tkeyselectfrm.h"
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/tpatpercfrm.h"
 #include "plotter/ui/toptionsfrm.h"
 #include "viewer/ui/openviewerwindow.h"
 
@@ -22,6 +27,7 @@ int main(int argc, char** argv)
 {
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kernavo98"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
     // The screenshot aid runs unattended: nothing may wait for a click, so
     // its messages are answered with their first button.
     const QString shots = qEnvironmentVariable("KERNAV98_SCREENSHOTS");
@@ -60,6 +66,23 @@ int main(int argc, char** argv)
     TEntNameFrm entityName(&editor);
     SetEntNameFrm(&entityName);
     TKernavoFrm plotWindow;
+    // The keyword selector lives beside the editor for the whole run.
+    TKeySelectFrm keySelector(&editor);
+    SetPercentKeywordSelector([&keySelector](TPatPercFrm* target) { keySelector.ShowKeySelector(QString(), target); });
+    // The data grids' pickers: the keyword selector and the symbol library.
+    editor.dialogs().showKeySelector = [&keySelector, &editor](const QString& keyword, int,
+                                                               std::function<void(const QString&)> take) {
+        keySelector.ShowKeySelector(keyword, &editor, std::move(take));
+    };
+    editor.dialogs().closeKeySelector = [&keySelector] { keySelector.close(); };
+    editor.dialogs().selectSymbol = [](QString& library, int& number) {
+        platform::ColorRef black = 0;
+        return gfx::SelectSymbol(library, number, black, false);
+    };
+    editor.dialogs().drawSymbol = [](QPainter& painter, const QRect& rect, const QString& library, int number) {
+        platform::PainterCanvas canvas(&painter);
+        gfx::DrawLibrarySymbol(library, number, 0, canvas, rect.left(), rect.top(), rect.right(), rect.bottom(), 20);
+    };
     // The editor is the main window: the program ends when it closes.
     plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
     plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
@@ -82,5 +105,6 @@ int main(int argc, char** argv)
     const int rc = app.exec();
     SetEntNameFrm(nullptr);
     SetPrinterSetupHandler({});
+    SetPercentKeywordSelector({});
     return rc;
 }

@@ -42,7 +42,12 @@ if [ ! -d "$seeds" ]; then
   cp "$bin"/Kernavo.Key "$seeds"/keyfile/
   cp "$bin"/Kelvane.Pat "$seeds"/patternlib/
   cp "$bin"/Kelvane.Sym "$seeds"/symbollib/
+  mkdir -p "$seeds"/{agl,dlg}
+  cp tests/fixtures/*.agl "$seeds"/agl/
+  cp tests/fixtures/*.dlg tests/fixtures/*.atd "$seeds"/dlg/
   cp ../shared/testdata/wmf/*.wmf "$seeds"/wmf/ 2>/dev/null || true
+  mkdir -p "$seeds"/dxf
+  cp ../shared/testdata/dxf/*.dxf "$seeds"/dxf/ 2>/dev/null || true
   work=$(mktemp -d)
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$bin"/kernav-compile \
     --data "$bin"/LogFiles/Sample1.dat --format "$bin"/LogFiles/Log1.wdf --top 0 --bottom -60 \

@@ -4,12 +4,20 @@
 // messages the commands would show are printed on stderr.
 
 #include "viewer/convert/graphicoperations.h"
+#include "viewer/import/aglcompiler.h"
+#include "viewer/import/tdlg_to_quarvex_object.h"
+#include "viewer/options/tgeneraloptions.h"
+#include "viewer/exchange/graphicexchange.h"
+#include "viewer/exchange/twmf_object.h"
 
 #include "base/error.h"
+#include "kit/appsettings.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "platform/codepage.h"
 #include "platform/scriptedprompter.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -29,6 +37,11 @@ const char* const Usage =
     "  tsytool deg2utm IN OUT [--zone Z]\n"
     "  tsytool clip IN OUT --window X1 Y1 X2 Y2 [--z ZMIN ZMAX]\n"
     "  tsytool append TARGET SOURCE OUT\n"
+    "  tsytool agl-in IN.agl OUT.tsy\n"
+    "  tsytool dlg-in IN.dlg OUT.tsy [--table T] [--report OUT.rep]\n"
+    "  tsytool wmf-out IN.tsy OUT.wmf [--scale S]\n"
+    "  tsytool dxf-in IN.dxf OUT.tsy\n"
+    "  tsytool dxf-out IN.tsy OUT.dxf [--settings FILE]\n"
     "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are.\n"
     "rescale: a scale is how many old units make one new unit; the drawing's\n"
     "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
@@ -36,7 +49,15 @@ const char* const Usage =
     "positive) into degrees. deg2utm: degrees into UTM metres in zone Z (1 to\n"
     "60; the zone of the drawing's middle longitude when left out). clip: only\n"
     "what lies in the window (and z range) is kept. append: TARGET with\n"
-    "SOURCE's records after its own.\n";
+    "SOURCE's records after its own. agl-in: compiles an AGL file. dlg-in:\n"
+    "imports a USGS DLG file (optional format) with the pens of the attribute\n"
+    "table T (the viewer's table when left out) and the viewer's default pen\n"
+    "for lines the table does not define; --report also writes the map\n"
+    "information report. wmf-out: a placeable Windows metafile; S is the\n"
+    "pattern density (1.0 when left out). dxf-in: the lines, polylines and\n"
+    "texts of a DXF drawing; other entities are passed over. dxf-out: an\n"
+    "ASCII DXF drawing with the DXF options of the program-wide settings\n"
+    "file FILE (the defaults when left out).\n";
 
 struct UsageError {
     QString text;
@@ -70,6 +91,15 @@ public:
         return n;
     }
     bool flag(const QString& name) const { return m_a.contains(name); }
+    std::optional<QString> text(const QString& name) const
+    {
+        const qsizetype at = m_a.indexOf(name);
+        if (at < 0)
+            return std::nullopt;
+        if (at + 1 >= m_a.size())
+            throw UsageError{name + QStringLiteral(" needs a value")};
+        return m_a[at + 1];
+    }
     std::optional<std::vector<double>> values(const QString& name, int n) const
     {
         const qsizetype at = m_a.indexOf(name);
@@ -84,6 +114,15 @@ public:
             out.push_back(v);
         }
         return out;
+    }
+    std::optional<QString> text(const QString& name) const
+    {
+        const qsizetype at = m_a.indexOf(name);
+        if (at < 0)
+            return std::nullopt;
+        if (at + 1 >= m_a.size())
+            throw UsageError{name + QStringLiteral(" needs a file name")};
+        return m_a[at + 1];
     }
     double value(const QString& name) const
     {
@@ -115,6 +154,8 @@ private:
             {QStringLiteral("--y-scale"), 1},  {QStringLiteral("--left"), 1},    {QStringLiteral("--right"), 1},
             {QStringLiteral("--bottom"), 1},   {QStringLiteral("--top"), 1},     {QStringLiteral("--meridian"), 1},
             {QStringLiteral("--zone"), 1},     {QStringLiteral("--window"), 4},  {QStringLiteral("--z"), 2},
+            {QStringLiteral("--table"), 1},    {QStringLiteral("--report"), 1},
+            {QStringLiteral("--scale"), 1},    {QStringLiteral("--settings"), 1},
         };
         const auto it = counts.find(option);
         return it == counts.end() ? 0 : it->second;
@@ -123,7 +164,7 @@ private:
 };
 
 // Exit codes: 0 done, 1 the command failed, 2 a usage error.
-int run(const QString& verb, const Args& a)
+int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter)
 {
     auto files = [&](int n) {
         if (a.positionalCount() != n)
@@ -193,6 +234,68 @@ int run(const QString& verb, const Args& a)
             throw kit::Error(QStringLiteral("Error copying file.  Error number = %1").arg(o.copyError));
         return o.result == viewer::AppendResult::Appended ? 0 : 1;
     }
+    if (verb == QLatin1String("agl-in")) {
+        a.only({});
+        files(2);
+        return viewer::CompileAglFile(a.positional(0), a.positional(1)) ? 0 : 1;
+    }
+    if (verb == QLatin1String("dlg-in")) {
+        a.only({"--table", "--report"});
+        files(2);
+        // The defaults of the viewer's import dialog, from its options file.
+        viewer::LoadGeneralOptions();
+        const viewer::TGeneralOptions& o = viewer::GeneralOptions();
+        viewer::DlgImportSettings s;
+        s.plotUndefined = o.dlgPlotUndefined != 0;
+        s.color = o.dlgLineColor;
+        s.style = o.dlgPenStyle;
+        s.width = o.dlgLineWidth;
+        s.table = a.text(QStringLiteral("--table")).value_or(platform::fromWindows1252(o.dlgAttributeTable));
+        if (!viewer::RunDlgConversion(a.positional(0), a.positional(1), viewer::DlgOutput::Drawing, s))
+            return 1;
+        if (const auto report = a.text(QStringLiteral("--report")))
+            return viewer::RunDlgConversion(a.positional(0), *report, viewer::DlgOutput::Report, s) ? 0 : 1;
+        return 0;
+    }
+    if (verb == QLatin1String("wmf-out")) {
+        a.only({"--scale"});
+        files(2);
+        const auto s = a.values(QStringLiteral("--scale"), 1);
+        const double density = s ? (*s)[0] : 1.0;
+        if (!(density > 0.0))
+            throw UsageError{QStringLiteral("--scale takes a pattern density above 0")};
+        return played(viewer::ExportWmf(a.positional(0), a.positional(1), density));
+    }
+    if (verb == QLatin1String("dxf-in")) {
+        a.only({});
+        files(2);
+        // The question about entities the reader does not know is answered
+        // with Ignore, as a user converting what can be converted would.
+        prompter.queueAnswer(platform::Answer::Ignore);
+        return viewer::ImportDxf(a.positional(0), a.positional(1)) ? 0 : 1;
+    }
+    if (verb == QLatin1String("dxf-out")) {
+        a.only({"--settings"});
+        files(2);
+        kit::TAppSettings settings = kit::TAppSettings::Defaults();
+        if (const auto file = a.text(QStringLiteral("--settings"))) {
+            QFile f(*file);
+            if (!f.open(QIODevice::ReadOnly))
+                throw kit::Error(QStringLiteral("Unable to open ") + *file);
+            const QByteArray bytes = f.read(kit::TAppSettings::Size + 1);
+            if (bytes.size() != kit::TAppSettings::Size)
+                throw kit::Error(*file + QStringLiteral(" is no settings file (it must be %1 bytes long)")
+                                             .arg(kit::TAppSettings::Size));
+            settings = kit::TAppSettings::FromBytes(bytes);
+        }
+        viewer::DxfOptions options = viewer::DxfOptions::fromSettings(settings);
+        switch (viewer::ExportDxf(a.positional(0), a.positional(1), options)) {
+        case viewer::DxfExportResult::Written: return 0;
+        case viewer::DxfExportResult::Cancelled:
+        case viewer::DxfExportResult::NotGraphicsFile: return 1;
+        }
+        return 1;
+    }
     throw UsageError{QStringLiteral("unknown verb ") + verb};
 }
 
@@ -214,7 +317,7 @@ int main(int argc, char** argv)
     const QString verb = args.takeFirst();
     int rc = 0;
     try {
-        rc = run(verb, Args(args));
+        rc = run(verb, Args(args), prompter);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "tsytool: %s\n%s", qPrintable(e.text), Usage);
         rc = 2;

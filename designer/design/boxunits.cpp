@@ -7,18 +7,27 @@
 
 namespace designer {
 
-std::int32_t CeilReal(double v)
+namespace {
+
+// Values beyond the pixel range come only from damaged files; they are
+// held at the ends of the range instead of overflowing.
+std::int32_t clampToPixels(double v, double whole)
 {
-    // Values beyond the pixel range come only from damaged files; they are
-    // held at the ends of the range instead of overflowing.
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
     if (!(v > lo))
         return std::numeric_limits<std::int32_t>::min();
     if (!(v < hi))
         return std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(whole);
+}
+
+}  // namespace
+
+std::int32_t CeilReal(double v)
+{
     const double t = std::trunc(v);
-    return std::int32_t(v > t ? t + 1 : t);
+    return clampToPixels(v, v > t ? t + 1 : t);
 }
 
 std::array<std::int32_t, 4> InchRectToPixels(const std::array<double, 4>& inches, int ppi)
@@ -26,8 +35,23 @@ std::array<std::int32_t, 4> InchRectToPixels(const std::array<double, 4>& inches
     std::array<std::int32_t, 4> out{};
     for (int i = 0; i < 4; ++i) {
         const long double px = static_cast<long double>(inches[i]) * ppi;
-        out[i] = CeilReal(kit::fitsReal6(px) ? kit::roundToReal6(px) : double(px));
+        const double held = kit::fitsReal6(px) ? kit::roundToReal6(px) : double(px);
+        out[i] = clampToPixels(held, std::nearbyint(held));
     }
+    return out;
+}
+
+double PixelsToInches(double pixels, int ppi)
+{
+    const long double v = static_cast<long double>(pixels) / (ppi > 0 ? ppi : 96);
+    return kit::fitsReal6(v) ? kit::roundToReal6(v) : double(v);
+}
+
+std::array<double, 4> PixelRectToInches(const std::array<std::int32_t, 4>& pixels, int ppi)
+{
+    std::array<double, 4> out{};
+    for (int i = 0; i < 4; ++i)
+        out[i] = PixelsToInches(pixels[i], ppi);
     return out;
 }
 

@@ -9,8 +9,16 @@ namespace designer {
 
 // The smallest integer not below v.
 std::int32_t CeilReal(double v);
-// Four inch values to pixels, each as a six-byte real would hold
-// v x pixels per inch, rounded up.
+// Four inch values to pixels: v x pixels per inch as a six-byte real would
+// hold it, to the nearest pixel (halves to even). A pixel written as
+// px / ppi comes back as px, and an inch value off the pixel grid moves by
+// at most half a pixel, once: rounding up instead would push every value
+// whose product lands a hair above a whole number one pixel further on
+// each load.
 std::array<std::int32_t, 4> InchRectToPixels(const std::array<double, 4>& inches, int ppi);
+// Four pixel values to inches, each as a six-byte real holds it.
+std::array<double, 4> PixelRectToInches(const std::array<std::int32_t, 4>& pixels, int ppi);
+// One pixel value (of any field the designer keeps in pixels) to inches.
+double PixelsToInches(double pixels, int ppi);
 
 }  // namespace designer

@@ -1,81 +1,124 @@
 #include "designer/design/designloader.h"
 
-#include "designer/design/boxunits.h"
 #include "designer/design/designstate.h"
-#include "base/real6.h"
+#include "designer/design/entityrecords.h"
+#include "base/byteio.h"
+#include "base/error.h"
 #include "designfile/designformat.h"
 #include "kit/status.h"
+#include "platform/bmpio.h"
 #include "platform/prompter.h"
+
+#include <QFile>
+
+#include <cstring>
 
 namespace designer {
 
 namespace {
 
-// The scale bar keeps its tick extents, bar position and label offset in
-// pixels while it is in the designer.
-constexpr int ScaleBarPixelFields[] = {design::off::scalebar::BarX,       design::off::scalebar::MajorLeft,
-                                       design::off::scalebar::MajorRight, design::off::scalebar::MinorLeft,
-                                       design::off::scalebar::MinorRight, design::off::scalebar::LabelOffset};
+namespace off = design::off;
 
-std::unique_ptr<TWDComp> boxFromRecord(const design::TDesignEntity& record, int ppi)
+QByteArray readWholeFile(const QString& path)
 {
-    auto box = std::make_unique<TWDComp>();
-    box->record = record;
-    const design::EntityKindInfo* info = design::entityKindInfo(record.kind());
-    if (!info)
-        return box;  // kept as it is, never drawn, written back unchanged
-    const auto px = InchRectToPixels({record.x1(), record.y1(), record.x2(), record.y2()}, ppi);
-    box->x1 = px[0];
-    box->y1 = px[1];
-    box->x2 = px[2];
-    box->y2 = px[3];
-    box->area = std::uint8_t(record.area());
-    box->name = record.name();
-    if (record.kind() == design::ekScaleBar) {
-        for (int offset : ScaleBarPixelFields) {
-            const long double v = static_cast<long double>(record.real6(offset)) * ppi;
-            if (kit::fitsReal6(v))
-                box->record.setReal6(offset, double(v));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
+                           QStringLiteral("Cannot open the format file %1: %2").arg(path, f.errorString()));
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw kit::IoError(kit::IoError::ReadPastEnd, path,
+                           QStringLiteral("Cannot read the format file %1: %2").arg(path, f.errorString()));
+    return data;
+}
+
+QString recordError(int i, const QString& why = QString())
+{
+    QString text = QStringLiteral("Error on rec ") + QString::number(i);
+    if (!why.isEmpty())
+        text += QStringLiteral(": ") + why;
+    return text;
+}
+
+// Why a whole record cannot join the design; empty when it can. Reads the
+// picture bytes that follow a header picture.
+QString takePicture(design::TDesignEntity& e, kit::ByteReader& r)
+{
+    const std::int32_t count = e.i32(off::picture::ByteCount);
+    if (count < 0 || count > r.remaining())
+        return QStringLiteral("its picture of %1 bytes runs past the end of the file.").arg(count);
+    e.picture = r.bytes(count);
+    if (count > 0 && e.u8(off::picture::Form) == 0) {
+        try {
+            platform::decodeBmp(e.picture);
+        } catch (const kit::Error& err) {
+            return err.message();
         }
     }
-    if (record.kind() == design::ekCurve && record.u8(design::off::curve::Filled) != 0)
-        box->record.setU8(design::off::curve::Style, 4);
-    return box;
+    return QString();
 }
 
 }  // namespace
 
 LoadReport LoadDesignEntities(const QString& path, DesignState& state)
 {
-    const design::DesignReadResult read = design::readDesignFilePartial(path);
+    const QByteArray data = readWholeFile(path);
     state.ClearDesign();
     state.EntityCounter.Clear();
 
     LoadReport report;
-    const auto& records = read.design.entities;
-    kit::WriteStatusLine(QStringLiteral("Loading %1 entities.").arg(read.design.header.count));
-    for (std::size_t i = 0; i < records.size() && state.EntityCount() < TEntityCnt::MaxEntities; ++i) {
-        const design::TDesignEntity& record = records[i];
-        const design::EntityKindInfo* info = design::entityKindInfo(record.kind());
-        if (info) {
-            kit::WriteStatusLine(QString::number(i + 1) + QString::fromLatin1(info->statusText));
-            const TEntityCnt::AddResult r = state.EntityCounter.TryAdd(info->category);
-            if (r != TEntityCnt::AddResult::Counted) {
-                if (report.refused++ == 0)
-                    platform::prompter().warning(TEntityCnt::LimitMessage(r, info->category));
-                continue;
+    kit::ByteReader r(data, path);
+    design::TDesignHeader header;
+    if (r.remaining() >= design::DesignHeaderSize)
+        header = kit::readFields<design::TDesignHeader>(r);
+    else
+        report.problem = QStringLiteral("Error in the design header: the file ends after %1 bytes.").arg(r.remaining());
+    kit::WriteStatusLine(QStringLiteral("Loading ") + QString::number(header.count) + QStringLiteral(" entities."));
+    if (header.count < 0)
+        report.problem = QStringLiteral("Error in the design header: the entity count %1 is negative.").arg(header.count);
+
+    bool limitShown = false;
+    for (int i = 1; report.problem.isEmpty() && i <= header.count; ++i) {
+        if (i > TEntityCnt::MaxEntities) {
+            report.problem = recordError(i, QStringLiteral("a design holds at most %1 entities; the file says %2.")
+                                                .arg(TEntityCnt::MaxEntities)
+                                                .arg(header.count));
+            break;
+        }
+        design::TDesignEntity e;
+        const qsizetype got = std::min<qsizetype>(r.remaining(), design::EntityRecordSize);
+        if (got > 0)
+            std::memcpy(e.bytes().data(), r.raw(got), std::size_t(got));
+        const design::EntityKindInfo* info = design::entityKindInfo(e.kind());
+        if (got < design::EntityRecordSize) {
+            // The bytes that arrived still make an entity; nothing follows it.
+            report.problem = recordError(i);
+        } else if (info && info->areaOffset >= 0 && e.u8(info->areaOffset) > design::daFooter) {
+            report.problem = recordError(i, QStringLiteral("its page area %1 is not one of 0 to 3.").arg(e.u8(info->areaOffset)));
+            break;
+        } else if (e.kind() == design::ekHeaderPicture) {
+            const QString why = takePicture(e, r);
+            if (!why.isEmpty()) {
+                report.problem = recordError(i, why);
+                break;
             }
         }
-        state.EntityList.push_back(boxFromRecord(record, state.ScreenPpi));
+        if (info) {
+            kit::WriteStatusLine(QString::number(i) + QString::fromLatin1(info->statusText));
+            const TEntityCnt::AddResult added = state.EntityCounter.TryAdd(info->category);
+            if (added != TEntityCnt::AddResult::Counted) {
+                ++report.overLimit;
+                if (!limitShown)
+                    platform::prompter().warning(TEntityCnt::LimitMessage(added, info->category));
+                limitShown = true;
+            }
+        }
+        state.EntityList.push_back(BoxOfRecord(e, state.ScreenPpi));
     }
-    if (records.size() > std::size_t(state.EntityCount()) + report.refused)
-        report.problem = QStringLiteral("Only the first %1 entities of %2 were loaded.")
-                             .arg(TEntityCnt::MaxEntities)
-                             .arg(records.size());
-    if (!read.complete)
-        report.problem = read.problem;
     report.loaded = state.EntityCount();
     kit::HideStatus();
+    if (!report.problem.isEmpty())
+        platform::prompter().error(report.problem);
     return report;
 }
 

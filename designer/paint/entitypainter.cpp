@@ -3,6 +3,7 @@
 #include "designer/design/twdcomp.h"
 #include "designer/paint/brushbitmaps.h"
 #include "designer/paint/gridpreview.h"
+#include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
@@ -25,83 +26,6 @@ namespace off = design::off;
 constexpr double DegToRad = 0.01745329;
 constexpr platform::ColorRef Black = 0x000000;
 constexpr platform::ColorRef White = 0xFFFFFF;
-
-int roundEven(double v)
-{
-    return int(std::nearbyint(v));
-}
-
-PenStyle penStyle(int code)
-{
-    return code >= 0 && code <= 4 ? PenStyle(code) : PenStyle::Solid;
-}
-
-void setPen(Canvas& c, int width, int style, platform::ColorRef color)
-{
-    c.setPen(Pen{penStyle(style), width, color});
-}
-
-void setPenStyle(Canvas& c, PenStyle style)
-{
-    Pen p = c.pen();
-    p.style = style;
-    c.setPen(p);
-}
-
-void setPenColor(Canvas& c, platform::ColorRef color)
-{
-    Pen p = c.pen();
-    p.color = color;
-    c.setPen(p);
-}
-
-void setPenWidth(Canvas& c, int width)
-{
-    Pen p = c.pen();
-    p.width = width;
-    c.setPen(p);
-}
-
-void solidBrush(Canvas& c, platform::ColorRef color)
-{
-    Brush b;
-    b.style = BrushStyle::Solid;
-    b.color = color;
-    c.setBrush(b);
-}
-
-void clearBrush(Canvas& c)
-{
-    Brush b = c.brush();
-    b.style = BrushStyle::Null;
-    b.pattern = QImage();
-    c.setBrush(b);
-}
-
-// The files' brush codes: 0 solid, 1 clear, 2..7 the six hatches.
-void fileBrush(Canvas& c, platform::ColorRef color, int code)
-{
-    Brush b;
-    b.color = color;
-    if (code == 1) {
-        b.style = BrushStyle::Null;
-    } else if (code >= 2 && code <= 7) {
-        b.style = BrushStyle::Hatched;
-        b.hatch = platform::HatchStyle(code - 2);
-    } else {
-        b.style = BrushStyle::Solid;
-    }
-    c.setBrush(b);
-}
-
-Brush bitmapBrush(BrushBitmap which)
-{
-    Brush b;
-    b.style = BrushStyle::Pattern;
-    b.color = Black;
-    b.pattern = BrushBitmaps()[which];
-    return b;
-}
 
 void frame(Canvas& c, int W, int H)
 {
@@ -137,7 +61,7 @@ void paintText(Canvas& c, const TWDComp& box, int H, int dpi)
     if (angle < 0)
         dx = t;
     else if (angle > 0)
-        dy = H - roundEven(std::cos(angle * DegToRad) * t);
+        dy = H - RoundEven(std::cos(angle * DegToRad) * t);
     DrawRotatedText(dx, dy, text, false, c, angle, font);
 }
 
@@ -162,7 +86,7 @@ void paintPicture(Canvas& c, const TWDComp& box, int W, int H)
 void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
 {
     const auto& r = box.record;
-    const int x = roundEven(r.real6(off::scalebar::BarX) - box.x1);
+    const int x = RoundEven(r.real6(off::scalebar::BarX) - box.x1);
     const int top = dpi <= 96 ? 2 : 8;
     const int bottom = dpi <= 96 ? 202 : 252;
     c.moveTo(x, top);
@@ -175,10 +99,10 @@ void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
     const int angle = r.i16(off::scalebar::Angle);
     for (int i = 0; i <= 4; ++i) {
         const int y = (bottom - top) * i / 4 + top;
-        c.moveTo(x + roundEven(r.real6(off::scalebar::MajorLeft)), y);
-        c.lineTo(x + roundEven(r.real6(off::scalebar::MajorRight)), y);
+        c.moveTo(x + RoundEven(r.real6(off::scalebar::MajorLeft)), y);
+        c.lineTo(x + RoundEven(r.real6(off::scalebar::MajorRight)), y);
         const QString label = QString::asprintf("%.*f", decimals, major * i);
-        DrawRotatedText(x + roundEven(r.real6(off::scalebar::LabelOffset)), y, label, true, c, angle, font);
+        DrawRotatedText(x + RoundEven(r.real6(off::scalebar::LabelOffset)), y, label, true, c, angle, font);
     }
     // No minor ticks where their count is not a positive number.
     if (!(minor != 0))
@@ -186,14 +110,14 @@ void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
     const double ratio = major / minor;
     if (!std::isfinite(ratio) || std::abs(ratio) > 1e5)
         return;
-    const int n = 4 * roundEven(ratio);
+    const int n = 4 * RoundEven(ratio);
     if (n <= 0)
         return;
     const double step = double(bottom - top) / n;
     for (int i = 0; i < n; ++i) {
-        const int y = roundEven(step * i) + top;
-        c.moveTo(x + roundEven(r.real6(off::scalebar::MinorLeft)), y);
-        c.lineTo(x + roundEven(r.real6(off::scalebar::MinorRight)), y);
+        const int y = RoundEven(step * i) + top;
+        c.moveTo(x + RoundEven(r.real6(off::scalebar::MinorLeft)), y);
+        c.lineTo(x + RoundEven(r.real6(off::scalebar::MinorRight)), y);
     }
 }
 
@@ -207,8 +131,8 @@ void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
     if (vg.plot)
         DrawValueGridPreview(c, vg, 0, W, 0, H, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), 1);
     const auto color = std::uint32_t(r.i32(off::curve::Color));
-    setPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
-    solidBrush(c, color);
+    SetPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
+    SolidBrush(c, color);
     const int s = W / 10;
     const platform::Point p[] = {{0, 0},      {2 * s, 20},  {3 * s, 40},  {5 * s, 60},
                                  {3 * s, 80}, {6 * s, 100}, {8 * s, 120}, {9 * s, 140},
@@ -217,8 +141,8 @@ void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
     auto symbols = [&] {
         const int q = s / 3;
         const auto symbolColor = std::uint32_t(r.i32(off::curve::SymbolColor));
-        solidBrush(c, symbolColor);
-        setPenColor(c, symbolColor);
+        SolidBrush(c, symbolColor);
+        SetPenColor(c, symbolColor);
         for (const platform::Point& pt : line)
             DrawShape(c, pt.x - q, pt.y - q, pt.x + q, pt.y + q, r.i16(off::curve::Symbol));
     };
@@ -246,7 +170,7 @@ void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
     default:
         break;
     }
-    setPen(c, 1, 0, Black);
+    SetPen(c, 1, 0, Black);
     Brush b;
     b.style = BrushStyle::Null;
     b.color = White;
@@ -266,14 +190,14 @@ void paintHistogram(Canvas& c, const TWDComp& box, int W, int H)
         DrawValueGridPreview(c, vg, 0, W, 0, 200, r.real6(off::histogram::Minimum), r.real6(off::histogram::Maximum), 1);
     const auto color = std::uint32_t(r.i32(off::histogram::FillColor));
     const int style = r.u8(off::histogram::BrushStyle);
-    setPen(c, 1, 0, style == 1 ? color : Black);
-    fileBrush(c, color, style);
+    SetPen(c, 1, 0, style == 1 ? color : Black);
+    FileBrush(c, color, style);
     const int s = W / 10;
     for (int i = 0; i < 8; ++i) {
         const int right = i < 6 ? (i + 1) * s : W - (i + 1) * s;
         c.rectangle(0, 25 * i, right, 25 * (i + 1));
     }
-    setPen(c, 1, 0, Black);
+    SetPen(c, 1, 0, Black);
 }
 
 }  // namespace
@@ -291,13 +215,13 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         break;
     case design::ekEditText:
         c.setFont(TextEntityFont(box, dpi));
-        solidBrush(c, 0xC0C0C0);
+        SolidBrush(c, 0xC0C0C0);
         frame(c, W, H);
         paintText(c, box, H, dpi);
-        setPenColor(c, Black);
+        SetPenColor(c, Black);
         break;
     case design::ekHeaderLine:
-        setPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
+        SetPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
                std::uint32_t(r.i32(off::headerline::Color)));
         if (r.u8(off::headerline::Direction) == 1) {
             c.moveTo(2, 2);
@@ -308,11 +232,11 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         }
         break;
     case design::ekHeaderRect:
-        setPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
+        SetPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
                std::uint32_t(r.i32(off::headerrect::Color)));
-        clearBrush(c);
+        ClearBrush(c);
         frame(c, W, H);
-        setPenStyle(c, PenStyle::Solid);
+        SetPenStyle(c, PenStyle::Solid);
         break;
     case design::ekHeaderPicture:
         paintPicture(c, box, W, H);
@@ -321,24 +245,24 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
     case design::ekHeaderPattern: {
         const int frameOffset = box.kind() == design::ekHeaderSymbol ? off::headersymbol::Frame : off::headerpattern::Frame;
         if (r.u8(frameOffset)) {
-            setPen(c, 1, 0, Black);
-            clearBrush(c);
+            SetPen(c, 1, 0, Black);
+            ClearBrush(c);
             c.rectangle(0, 0, W - 1, H - 1);
         }
         break;
     }
     case design::ekLithology:
-        c.setBrush(bitmapBrush(Limestone));
+        c.setBrush(BitmapBrush(Limestone));
         frame(c, W, H);
-        solidBrush(c, White);
+        SolidBrush(c, White);
         break;
     case design::ekPercent: {
         const int t = W / 3;
-        c.fillRect(platform::Rect{0, 0, t, H}, bitmapBrush(Limestone));
-        c.fillRect(platform::Rect{t, 0, t + W / 3, H}, bitmapBrush(PShade2));
-        c.fillRect(platform::Rect{t + W / 3, 0, W, H}, bitmapBrush(Granite));
-        setPenStyle(c, PenStyle::Solid);
-        clearBrush(c);
+        c.fillRect(platform::Rect{0, 0, t, H}, BitmapBrush(Limestone));
+        c.fillRect(platform::Rect{t, 0, t + W / 3, H}, BitmapBrush(PShade2));
+        c.fillRect(platform::Rect{t + W / 3, 0, W, H}, BitmapBrush(Granite));
+        SetPenStyle(c, PenStyle::Solid);
+        ClearBrush(c);
         frame(c, W, H);
         break;
     }
@@ -351,7 +275,7 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         break;
     }
     case design::ekTextColumn: {
-        clearBrush(c);
+        ClearBrush(c);
         frame(c, W, H);
         const platform::Font f = columnFont(box, off::textcolumn::FontName, off::textcolumn::FontSize,
                                             off::textcolumn::FontStyle, dpi);
@@ -361,26 +285,26 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
     }
     case design::ekBitmapColumn:
         frame(c, W, H);
-        setPenColor(c, Black);
+        SetPenColor(c, Black);
         caption(c, c.font(), QStringLiteral("Bitmap"), textHeight(c, QStringLiteral("Bp")));
         break;
     case design::ekWellColumn: {
         frame(c, W, H);
-        setPenColor(c, Black);
+        SetPenColor(c, Black);
         const int h = textHeight(c, QStringLiteral("Bp"));
         caption(c, c.font(), QStringLiteral("Well"), h);
         caption(c, c.font(), QStringLiteral("Construction"), 2 * h);
         break;
     }
     case design::ekSymbolColumn: {
-        clearBrush(c);
+        ClearBrush(c);
         frame(c, W, H);
         const int cx = W / 2, cy = H / 2;
-        const int q = roundEven(W * 0.25);
+        const int q = RoundEven(W * 0.25);
         c.ellipse(q, cy - cx / 2, q + cx, cy + cx / 2);
-        const int len = roundEven(W * 0.8);
-        c.moveTo(roundEven(W * 0.1), cy);
-        c.lineTo(roundEven(W * 0.1) + len, cy);
+        const int len = RoundEven(W * 0.8);
+        c.moveTo(RoundEven(W * 0.1), cy);
+        c.lineTo(RoundEven(W * 0.1) + len, cy);
         c.moveTo(W / 2, cy - len / 2);
         c.lineTo(W / 2, cy + len / 2);
         break;
@@ -389,17 +313,17 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         const auto color = std::uint32_t(r.i32(off::fillbar::Color));
         const int style = r.u8(off::fillbar::BrushStyle);
         if (style == 1)
-            setPenColor(c, color);
-        fileBrush(c, color, style);
+            SetPenColor(c, color);
+        FileBrush(c, color, style);
         frame(c, W, H);
-        setPenColor(c, Black);
+        SetPenColor(c, Black);
         break;
     }
     case design::ekBodyLine:
-        setPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
+        SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
         c.moveTo(1, 0);
         c.lineTo(1, H);
-        setPen(c, 1, 0, Black);
+        SetPen(c, 1, 0, Black);
         break;
     case design::ekScaleBar:
         paintScaleBar(c, box, dpi);
@@ -421,8 +345,8 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
 void PaintSelectionMarks(Canvas& c, const TWDComp& box, int W, int H)
 {
     c.save();
-    setPen(c, 1, 0, Black);
-    solidBrush(c, Black);
+    SetPen(c, 1, 0, Black);
+    SolidBrush(c, Black);
     const int kind = box.kind();
     const bool line = kind == design::ekHeaderLine;
     const int direction = line ? box.record.u8(off::headerline::Direction) : 1;
@@ -439,11 +363,11 @@ void PaintSelectionMarks(Canvas& c, const TWDComp& box, int W, int H)
         c.rectangle(W - 4, 0, W, 4);
         c.rectangle(0, H - 4, 4, H);
     }
-    setPenWidth(c, 0);
-    solidBrush(c, 0xFFFF00);  // aqua
+    SetPenWidth(c, 0);
+    SolidBrush(c, 0xFFFF00);  // aqua
     if (kind == design::ekStaticText || kind == design::ekEditText || kind == design::ekScaleBar
         || kind == design::ekBodyLine) {
-        solidBrush(c, Black);
+        SolidBrush(c, Black);
         c.rectangle(W - 4, H - 4, W, H);
     } else if (line && direction == 0) {
         c.rectangle(W - 6, 0, W, 6);

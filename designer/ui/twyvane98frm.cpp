@@ -3,23 +3,34 @@
 #include "base/error.h"
 #include "designer/design/designloader.h"
 #include "designer/design/gridspacing.h"
+#include "designer/design/headerextents.h"
 #include "designer/design/pagesize.h"
+#include "designer/paint/designprinting.h"
+#include "designer/paint/designrenderer.h"
+#include "designer/paint/designsaver.h"
 #include "designer/ui/areapaintbox.h"
+#include "designer/ui/dialogsupport.h"
 #include "designer/ui/entityboxview.h"
+#include "designer/ui/pageeditor.h"
 #include "designer/ui/thruler.h"
 #include "designer/ui/tscrolltrack.h"
+#include "designer/ui/tshifthedlg.h"
 #include "designer/ui/windowplacement.h"
 #include "graphics/ui/tlogformatopendlg.h"
 #include "kit/fileutil.h"
+#include "kit/ui/tintegeredit.h"
 #include "kit/programdirs.h"
+#include "kit/ui/tproginfoform.h"
 #include "platform/exceptionreport.h"
 #include "platform/filelookup.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
+#include "platform/savename.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -125,6 +136,7 @@ TWyvane98Frm::TWyvane98Frm(QWidget* parent) : QMainWindow(parent)
     buildToolBars();
     buildAreas();
     buildStatusPanel();
+    m_editor = new PageEditor(*this);
     setCaption();
 }
 
@@ -151,10 +163,10 @@ void TWyvane98Frm::buildMenus()
     New1 = add(file, tr("&New"), [this] { New1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
     Open1 = add(file, tr("&Open..."), [this] { Open1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
     Save1 = add(file, tr("&Save"), [this] { Save1Click(); });
-    Saveas1 = add(file, tr("Save &as..."), [] {});
+    Saveas1 = add(file, tr("Save &as..."), [this] { Saveas1Click(); });
     file->addSeparator();
     PrintSetup1 = add(file, tr("P&rint Setup..."), [this] { PrintSetup1Click(); });
-    Print1 = add(file, tr("&Print"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Print1 = add(file, tr("&Print"), [this] { Print1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     Exit1 = add(file, tr("E&xit"), [this] { close(); });
     HistSepMnu = file->addSeparator();
@@ -162,18 +174,14 @@ void TWyvane98Frm::buildMenus()
         HistMnu[k] = add(file, QString(), [this, k] { HistoryListLoad(k); });
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    Cut1 = add(edit, tr("Cu&t"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy2 = add(edit, tr("&Copy"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = add(edit, tr("&Paste"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_V));
+    Cut1 = add(edit, tr("Cu&t"), [this] { m_editor->Cut1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copy2 = add(edit, tr("&Copy"), [this] { m_editor->Copy2Click(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste1 = add(edit, tr("&Paste"), [this] { m_editor->Paste1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
     edit->addSeparator();
-    Delete1 = add(edit, tr("&Delete"), [] {}, QKeySequence(Qt::Key_Delete));
-    SendToBack1 = add(edit, tr("&Send To Back"), [] {});
+    Delete1 = add(edit, tr("&Delete"), [this] { m_editor->DeleteSelectedEntity(); }, QKeySequence(Qt::Key_Delete));
+    SendToBack1 = add(edit, tr("&Send To Back"), [this] { m_editor->SendToBack(); });
     edit->addSeparator();
-    ViewEntityList1 = add(edit, tr("&View Entity List"), [] {});
-    // Editing the entities, the entity list, printing and saving come with
-    // the page editor; until then their commands stay unavailable.
-    for (QAction* a : {Saveas1, Print1, Delete1, SendToBack1, ViewEntityList1})
-        a->setEnabled(false);
+    ViewEntityList1 = add(edit, tr("&View Entity List"), [this] { m_editor->ViewEntityList(); });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     QMenu* headerItems = tools->addMenu(tr("&Header Items"));
@@ -198,8 +206,7 @@ void TWyvane98Frm::buildMenus()
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     Header11 = check(add(options, tr("Header 1"), [this] { HeaderPageClick(0); }), true);
     Header21 = check(add(options, tr("Header 2"), [this] { HeaderPageClick(1); }), false);
-    ShiftHeaderItems1 = add(options, tr("Shift Header Items"), [] {});
-    ShiftHeaderItems1->setEnabled(false);
+    ShiftHeaderItems1 = add(options, tr("Shift Header Items"), [this] { ShiftHeaderItems1Click(); });
     options->addSeparator();
     Inches1 = check(add(options, tr("Inches"), [this] { Inches1Click(); }), true);
     ShowGrid1 = check(add(options, tr("Show &Grid"), [this] { ShowGridClick(); }, QKeySequence(Qt::CTRL | Qt::Key_G)), true);
@@ -211,8 +218,8 @@ void TWyvane98Frm::buildMenus()
     Contents1 = add(help, tr("&Contents"), [this] { ContentsClick(); });
     Index1 = add(help, tr("Index..."), [this] { IndexClick(); });
     help->addSeparator();
-    AboutWyvaner1 = add(help, tr("About Wyvaner..."), [] {});
-    AboutWyvaner1->setEnabled(false);
+    AboutWyvaner1 = add(help, tr("About Wyvaner..."),
+                        [] { kit::ShowAboutBox(kit::ExecutableBase(), QStringLiteral("Wyvane98")); });
 }
 
 void TWyvane98Frm::buildToolBars()
@@ -394,6 +401,8 @@ void TWyvane98Frm::buildStatusPanel()
 
     PrevEntBtn = statusButton(StatusPNL, QStringLiteral("PrevEntBtn"), QStringLiteral("<<"), tr("Previous entity."));
     NextEntBtn = statusButton(StatusPNL, QStringLiteral("NextEntBtn"), QStringLiteral(">>"), tr("Next entity."));
+    connect(PrevEntBtn, &QToolButton::clicked, this, [this] { m_editor->StepSelection(-1); });
+    connect(NextEntBtn, &QToolButton::clicked, this, [this] { m_editor->StepSelection(1); });
     row->addWidget(PrevEntBtn);
     row->addWidget(NextEntBtn);
     row->addStretch(1);
@@ -620,9 +629,7 @@ void TWyvane98Frm::ShowTutorial1Click()
 
 void TWyvane98Frm::SelectTool(TDesignTool tool)
 {
-    m_currentTool = tool;
-    m_toolArmed = tool != dtArrow;
-    ToolActions[tool]->setChecked(true);
+    m_editor->SelectTool(tool);
 }
 
 void TWyvane98Frm::UpdateEditState()
@@ -710,9 +717,8 @@ void TWyvane98Frm::LoadDesign()
     platform::prompter().setBusy(true);
     ClearDesign();
     try {
-        const designer::LoadReport report = designer::LoadDesignEntities(m_currentDesignFile, m_state);
-        if (!report.problem.isEmpty())
-            platform::prompter().warning(report.problem);
+        // The loader shows its own messages about a damaged file.
+        designer::LoadDesignEntities(m_currentDesignFile, m_state);
     } catch (...) {
         platform::reportCurrentException();
     }
@@ -741,8 +747,88 @@ bool TWyvane98Frm::QuerySave()
 
 void TWyvane98Frm::Save1Click()
 {
-    // Writing designs comes with the page editor; until then nothing is
-    // saved and the design stays unsaved.
+    if (m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) == 0) {
+        if (!askDesignFileName(QString()))
+            return;
+    }
+    SaveDesign();
+}
+
+void TWyvane98Frm::Saveas1Click()
+{
+    if (askDesignFileName(m_currentDesignFile))
+        SaveDesign();
+}
+
+bool TWyvane98Frm::askDesignFileName(const QString& initialName)
+{
+    const std::optional<QString> name = platform::askSaveName(
+        QStringLiteral("Save As"), QStringLiteral("Design Format Files (*.wdf)|*.wdf"), QStringLiteral("wdf"),
+        initialName);
+    if (!name)
+        return false;
+    m_currentDesignFile = *name;
+    setCaption();
+    return true;
+}
+
+void TWyvane98Frm::SaveDesign()
+{
+    try {
+        designer::SaveDesign(m_currentDesignFile, m_state);
+        AddToHistory(m_currentDesignFile);
+    } catch (...) {
+        // The old file is still whole; the design stays unsaved.
+        platform::reportCurrentException();
+    }
+    UpdateEditState();
+}
+
+void TWyvane98Frm::ShiftHeaderItems1Click()
+{
+    const int area = HeaderNB->currentIndex() + 1;
+    TShiftHedDlg dlg(this);
+    dlg.Edit1->SetValue(0);
+    dlg.Edit2->SetValue(0);
+    if (designer::ExecDialog(dlg) == QDialog::Accepted) {
+        designer::ShiftHeaderItems(m_state, area, dlg.Edit1->Value(), dlg.Edit2->Value(), dlg.CheckBox1->isChecked());
+        for (const auto& box : m_state.EntityList)
+            if (box->area == area)
+                PlaceEntity(box.get());
+    }
+    m_state.DesignSaved = false;
+    UpdateEditState();
+}
+
+void TWyvane98Frm::Print1Click()
+{
+    const bool printer = !QPrinterInfo::availablePrinterNames().isEmpty();
+    platform::PrintRequest request;
+    request.printerName = printer ? QPrinterInfo::defaultPrinter().printerName() : QStringLiteral("PDF file");
+    request.maxPage = designer::DesignHasSecondPage(m_state) ? 2 : 1;
+    if (!platform::prompter().printDialog(request))
+        return;
+    UpdatePageSize();
+    try {
+        if (printer) {
+            platform::prompter().setBusy(true);
+            QPrinter device(QPrinter::HighResolution);
+            device.setDocName(windowTitle());
+            designer::PrintDesign(device, m_state);
+        } else {
+            // No printer on this system: the pages go to a PDF file.
+            const std::optional<QString> file = platform::askSaveName(
+                QStringLiteral("Print to PDF File"), QStringLiteral("PDF (*.pdf)|*.pdf|All Files (*.*)|*.*"),
+                QStringLiteral("pdf"));
+            if (!file)
+                return;
+            platform::prompter().setBusy(true);
+            designer::PrintDesignToPdf(*file, m_state, windowTitle());
+        }
+    } catch (...) {
+        platform::reportCurrentException();
+    }
+    platform::prompter().setBusy(false);
 }
 
 void TWyvane98Frm::New1Click()

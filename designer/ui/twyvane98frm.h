@@ -10,6 +10,7 @@
 
 #include "designer/design/designstate.h"
 #include "designer/design/historylist.h"
+#include "designer/design/tdesigntool.h"
 #include "platform/printerpage.h"
 #include "platform/prompter.h"
 
@@ -20,6 +21,7 @@
 
 class AreaPaintBox;
 class EntityBoxView;
+class PageEditor;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -34,30 +36,6 @@ class TScrollTrack;
 namespace designer {
 class TWDComp;
 }
-
-// The entity tools of the tool bar, in the order of their values.
-enum TDesignTool {
-    dtArrow = 0,
-    dtStaticText,
-    dtEditText,
-    dtHeaderLine,
-    dtHeaderRect,
-    dtHeaderPicture,
-    dtLithology,
-    dtDescription,
-    dtScaleBar,
-    dtCurve,
-    dtHistogram,
-    dtTextColumn,
-    dtPercent,
-    dtSymbolColumn,
-    dtFillBar,
-    dtBodyLine,
-    dtBitmapColumn,
-    dtWellColumn,
-    dtHeaderSymbol,
-    dtHeaderPattern,
-};
 
 class TWyvane98Frm : public QMainWindow {
     Q_OBJECT
@@ -89,6 +67,8 @@ public:
     const QString& HelpFile() const { return m_helpFile; }
     TDesignTool CurrentTool() const { return m_currentTool; }
     designer::TWDComp* SelectedEntity() const { return m_selectedEntity; }
+    // The mouse, key and clipboard work on the entities.
+    PageEditor* Editor() const { return m_editor; }
     // The widget that shows an entity; nullptr when it has none.
     EntityBoxView* ViewOf(const designer::TWDComp* box) const;
     // The scroll box of a page area (0 body, 1 header 1, 2 header 2, 3 footer).
@@ -99,6 +79,9 @@ public:
     void New1Click();
     void Open1Click();
     void Save1Click();
+    void Saveas1Click();
+    void Print1Click();
+    void ShiftHeaderItems1Click();
     void PrintSetup1Click();
     void HistoryListLoad(int index);
     void ShowGridClick();
@@ -118,6 +101,9 @@ public:
     void AddToHistory(const QString& file);
     // Reads CurrentDesignFile into a cleared design.
     void LoadDesign();
+    // Writes the design to CurrentDesignFile; a failure is shown and the
+    // design stays unsaved.
+    void SaveDesign();
     void ClearDesign();
     // Puts the entity's widget at its stored place on its area.
     void PlaceEntity(designer::TWDComp* box);
@@ -185,6 +171,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    friend class PageEditor;
     void buildMenus();
     void buildToolBars();
     void buildAreas();
@@ -194,6 +181,8 @@ private:
     void placeRuler();
     void repaintAreas();
     void setCaption();
+    // The save dialog of Save and Save As; false on Cancel.
+    bool askDesignFileName(const QString& initialName);
     void startTutorial();
     void saveSettings();
     void showEntityViews();
@@ -215,5 +204,6 @@ private:
     bool m_splitterPlaced = false;
     platform::PageChoice m_pdfPage;  // the page without a printer
     QActionGroup* m_toolGroup = nullptr;
+    PageEditor* m_editor = nullptr;
     std::unordered_map<const designer::TWDComp*, EntityBoxView*> m_views;
 };

@@ -38,6 +38,10 @@ ButtonSet buttonsFor(Buttons b)
     case Buttons::AbortRetryIgnore:
         return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort};
     case Buttons::RetryCancel: return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
+    case Buttons::CancelRetryIgnore:
+        return {QMessageBox::Cancel | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Cancel};
+    case Buttons::AbortIgnore: return {QMessageBox::Abort | QMessageBox::Ignore, QMessageBox::Abort};
+    case Buttons::CancelIgnore: return {QMessageBox::Cancel | QMessageBox::Ignore, QMessageBox::Cancel};
     }
     return {QMessageBox::Ok, QMessageBox::Ok};
 }

@@ -74,14 +74,7 @@ std::optional<std::vector<LibraryStroke>> gd_object::symbolStrokes(int number)
 {
     if (!m_libraries || !m_libraries->symbols.isOpen() || !m_libraries->symbols.Get(number))
         return std::nullopt;
-    const gfx::TSymbolRec& rec = m_libraries->symbols.rec();
-    std::vector<LibraryStroke> out;
-    out.reserve(size_t(rec.strokeCount()));
-    for (int i = 0; i < rec.strokeCount(); ++i) {
-        const gfx::Stroke& st = rec.strokes[size_t(i)];
-        out.push_back(LibraryStroke{st.x1, st.y1, st.x2, st.y2});
-    }
-    return out;
+    return gfx::libraryStrokesOf(m_libraries->symbols.rec());
 }
 
 std::optional<LibraryPattern> gd_object::libraryPattern(int number)
@@ -92,14 +85,7 @@ std::optional<LibraryPattern> gd_object::libraryPattern(int number)
         return it->second;
     if (!m_libraries->patterns.Get(number))
         return std::nullopt;
-    const gfx::TPatternRec& rec = m_libraries->patterns.rec();
-    LibraryPattern out;
-    out.cellWidth = rec.cellWidth;
-    out.cellHeight = rec.cellHeight;
-    for (int i = 0; i < rec.strokeCount(); ++i) {
-        const gfx::Stroke& st = rec.strokes[size_t(i)];
-        out.strokes.push_back(LibraryStroke{st.x1, st.y1, st.x2, st.y2});
-    }
+    LibraryPattern out = gfx::libraryPatternOf(m_libraries->patterns.rec());
     m_libraries->patternCache.emplace(number, out);
     return out;
 }

@@ -15,6 +15,7 @@
 // corner, y downwards, with a band (1 first-page header, 2 following-page
 // header, 3 footer).
 
+#include "graphics/librarystrokes.h"
 #include "kit/file_object.h"
 #include "plotter/compiledlog/knvcodes.h"
 
@@ -51,15 +52,8 @@ struct LineRun {
     bool finite = true;
 };
 
-// One stroke of a library symbol or pattern cell, in library units.
-struct LibraryStroke {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-struct LibraryPattern {
-    int cellWidth = 0, cellHeight = 0;
-    std::vector<LibraryStroke> strokes;
-};
+using LibraryStroke = gfx::LibraryStroke;
+using LibraryPattern = gfx::LibraryPattern;
 
 class gd_object : public kit::file_object {
 public:

@@ -1,13 +1,15 @@
 #include "plotter/compiler/compileerrors.h"
 
+#include "plotter/datafile/keyfile.h"
+
 namespace plot {
 
 QString compileErrorText(int code)
 {
     switch (code) {
     case 10: return QStringLiteral("Could not find default key file \r Kernavo.Key");
-    // The table holds 2000 keywords; the message says so.
-    case 11: return QStringLiteral("Key file has more than 2000 entries.");
+    // The message names the limit the compiler applies.
+    case 11: return QStringLiteral("Key file has more than %1 entries.").arg(MaxKeyRecords);
     case 12: return QStringLiteral("Could not find default design format file.");
     case 13: return QStringLiteral("Could not find SETUP: command within data file.");
     case 14: return QStringLiteral("The entity name for this block is missing or does not match one in the format file.");

@@ -233,7 +233,7 @@ bool readKeywords(CompileState& s)
         s.result.errorCode = ceKeyFileMissing;
         return false;
     }
-    if (count > 2000) {
+    if (count > MaxKeyRecords) {
         s.result.errorCode = ceKeyFileTooLong;
         return false;
     }

@@ -196,6 +196,8 @@ public:
     void setModified(bool modified) { m_modified = modified; }
     // Lines of the last file read that could not be placed.
     bool unreadInformation() const { return m_unreadInformation; }
+    // The line number (from 1) of the first of them; 0 when none.
+    int firstUnreadLine() const { return m_firstUnreadLine; }
     int activePage() const { return m_activePage; }
     void setActivePage(int index);
 
@@ -210,6 +212,7 @@ private:
     QChar m_terminator = QLatin1Char('^');
     bool m_modified = false;
     bool m_unreadInformation = false;
+    int m_firstUnreadLine = 0;
     int m_activePage = 0;
 };
 

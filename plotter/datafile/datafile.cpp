@@ -151,6 +151,7 @@ public:
     {
         m_doc.clear();
         m_doc.m_unreadInformation = false;
+        m_doc.m_firstUnreadLine = 0;
         QStringView line;
         while (nextLine(line)) {
             if (isLogEnd(line))
@@ -169,7 +170,7 @@ public:
             } else if (const auto kind = blockKindOfLine(line)) {
                 readBlock(*kind, line);
             } else if (!trimBlanks(line).isEmpty()) {
-                m_doc.m_unreadInformation = true;
+                markUnread();
             }
         }
         m_doc.m_activePage = DataDocument::setupPageIndex();
@@ -192,6 +193,14 @@ private:
             if (end + 1 < size && all[end] == QLatin1Char('\r') && all[end + 1] == QLatin1Char('\n'))
                 ++start;
         }
+    }
+
+    // The first line that could not be placed is remembered for the report.
+    void markUnread()
+    {
+        if (!m_doc.m_unreadInformation)
+            m_doc.m_firstUnreadLine = int(m_next);
+        m_doc.m_unreadInformation = true;
     }
 
     bool nextLine(QStringView& line)
@@ -222,7 +231,7 @@ private:
             const qsizetype brace = line.indexOf(QLatin1Char('{'));
             if (brace < 0)
                 return true;
-            m_doc.m_unreadInformation = true;
+            markUnread();
             line = line.left(brace);
             if (!trimBlanks(line).isEmpty())
                 return true;

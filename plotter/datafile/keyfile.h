@@ -23,6 +23,9 @@ namespace plot {
 
 inline constexpr int KeyRecSize = 76;
 inline constexpr int KeywordMaxChars = 60;
+// The most keywords the compiler takes from a keyword file; the keyword
+// editor writes no more.
+inline constexpr int MaxKeyRecords = 2000;
 
 // A default-constructed record is the one a new keyword gets.
 struct TKeyRec {

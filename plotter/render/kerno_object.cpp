@@ -1,5 +1,6 @@
 #include "plotter/render/kerno_object.h"
 
+#include "graphics/librarystrokes.h"
 #include "graphics/pictures.h"
 #include "base/error.h"
 #include "kit/programdirs.h"
@@ -24,19 +25,12 @@ namespace plot {
 
 int roundToDevice(double v)
 {
-    if (!(v == v))
-        return 0;
-    v = std::clamp(v, -1073741823.0, 1073741823.0);
-    return int(std::nearbyint(v));
+    return gfx::roundToPixel(v);
 }
 
 namespace {
 
 constexpr int BodyYLimit = 10000;
-// Tiles drawn for one box at most: a pattern with tiny steps on a huge box
-// must not stall the page.
-constexpr double MaxTiles = 4.0e6;
-
 // The record's brush style byte: 0 solid, 1 clear, 2..7 the hatches
 // horizontal, vertical, forward diagonal, backward diagonal, cross and
 // diagonal cross. A byte outside these fills solid.
@@ -262,60 +256,11 @@ void kerno_object::fillTiles(std::int32_t pattern, int left, int top, int right,
     if (pattern > 250 || !(xDensity > 0) || !(yDensity > 0))
         return;
     const auto lib = libraryPattern(pattern);
-    if (!lib || lib->strokes.empty())
+    if (!lib)
         return;
-    platform::Canvas& c = canvas();
-    const double ux = xDensity * 0.02 * PixelsPerInch;
-    const double uy = yDensity * 0.02 * PixelsPerInch;
-    // A tile steps at least one device unit, whatever the file says.
-    const double stepX = std::max(1.0, lib->cellWidth * ux);
-    const double stepY = std::max(1.0, lib->cellHeight * uy);
-    // Body x is not limited: start near the visible part of the page.
-    double tx0 = left;
-    const double reach = stepX * 2;
-    if (tx0 < -reach)
-        tx0 += std::floor((-reach - tx0) / stepX) * stepX;
-    const double xEnd = std::min(double(right), double(std::max(PageWidth, 0)) + reach);
-    if (lib->cellWidth * ux < 1.0 && lib->cellHeight * uy < 1.0) {
-        // Tiles smaller than a pixel cover every pixel of the box: fill it in
-        // the pen colour, as the pattern would look, rather than draw a stroke
-        // per pixel or, past the tile limit, nothing.
-        platform::Brush solid;
-        solid.style = platform::BrushStyle::Solid;
-        solid.color = c.pen().color;
-        c.fillRect({roundToDevice(tx0), top, roundToDevice(xEnd) + 1, bottom + 1}, solid);
-        return;
-    }
-    if ((xEnd - tx0) / stepX * ((bottom - top) / stepY) > MaxTiles)
-        return;
-    const int dotRadius = [&] {
-        int r = PixelsPerInch / 100;
-        return r > 1 ? r / 2 : r;
-    }();
-    for (double tx = tx0; tx <= xEnd; tx += stepX) {
-        for (double ty = bottom; ty >= top; ty -= stepY) {
-            for (const LibraryStroke& s : lib->strokes) {
-                const int ax = roundToDevice(tx + ux * s.x1), ay = roundToDevice(ty - uy * s.y1);
-                const int bx = roundToDevice(tx + ux * s.x2), by = roundToDevice(ty - uy * s.y2);
-                if (ax == bx && ay == by) {
-                    if (PixelsPerInch <= 100) {
-                        c.setPixel(ax, ay, c.pen().color);
-                    } else {
-                        platform::Brush b = c.brush();
-                        b.style = platform::BrushStyle::Solid;
-                        b.color = c.pen().color;
-                        c.setBrush(b);
-                        c.ellipse(ax - dotRadius, ay - dotRadius, ax + dotRadius, ay + dotRadius);
-                        b.style = platform::BrushStyle::Null;
-                        c.setBrush(b);
-                    }
-                } else {
-                    c.moveTo(ax, ay);
-                    c.lineTo(bx, by);
-                }
-            }
-        }
-    }
+    // Body x is not limited: only the page's width is worth tiling.
+    gfx::drawPatternTiles(canvas(), *lib, left, top, right, bottom, xDensity * 0.02 * PixelsPerInch,
+                          yDensity * 0.02 * PixelsPerInch, PixelsPerInch, double(PageWidth));
 }
 
 void kerno_object::DrawPatternBox(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2,
@@ -380,15 +325,8 @@ void kerno_object::DrawPolygon(std::int32_t, double, double, std::uint8_t)
 
 void kerno_object::drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize)
 {
-    const auto strokes = symbolStrokes(symbol);
-    if (!strokes)
-        return;
-    platform::Canvas& c = canvas();
-    const double scale = xSize * PixelsPerInch;
-    for (const LibraryStroke& s : *strokes) {
-        c.moveTo(roundToDevice(px + 0.1 * s.x1 * scale), roundToDevice(py - 0.1 * s.y1 * scale));
-        c.lineTo(roundToDevice(px + 0.1 * s.x2 * scale), roundToDevice(py - 0.1 * s.y2 * scale));
-    }
+    if (const auto strokes = symbolStrokes(symbol))
+        gfx::drawSymbolStrokes(canvas(), *strokes, px, py, 0.1 * xSize * PixelsPerInch);
 }
 
 void kerno_object::DrawSymbol(std::uint16_t symbol, double x, double y, double, double xSize, double, double)

@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "kit/ui/tproginfoform.h"
+#include "plotter/ui/twizardfrm.h"
 #include "platform/exceptionreport.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
@@ -11,11 +13,18 @@
 #include "plotter/datafile/keyfile.h"
 #include "plotter/datafile/logedsettings.h"
 #include "graphics/ui/tlogformatopendlg.h"
+#include "plotter/ui/datagridview.h"
 #include "plotter/ui/limitedtextdelegate.h"
 #include "plotter/ui/tbatchfrm.h"
 #include "plotter/ui/tdepthdlg.h"
 #include "plotter/ui/tentnamefrm.h"
 #include "plotter/ui/toptionsfrm.h"
+#include "plotter/ui/tappendrowsdlg.h"
+#include "plotter/ui/tfilldepthfrm.h"
+#include "plotter/ui/tmulticolf.h"
+#include "plotter/ui/tpatpercfrm.h"
+#include "plotter/ui/ttext2kfrm.h"
+#include "plotter/ui/ttextviewfrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +36,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -42,6 +52,8 @@ namespace plot {
 DataGridModel::DataGridModel(DataDocument& doc, int pageIndex, QObject* parent)
     : QAbstractTableModel(parent), m_doc(doc), m_page(pageIndex)
 {
+    if (const DataGrid* g = grid())
+        m_rows = g->rowCount();
 }
 
 const DataGrid* DataGridModel::grid() const
@@ -56,10 +68,29 @@ void DataGridModel::detach()
     m_page = -1;
 }
 
+void DataGridModel::refresh()
+{
+    const DataGrid* g = grid();
+    if (!g)
+        return;
+    const int rows = g->rowCount();
+    if (rows > m_rows) {
+        beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
+    if (m_rows > 0 && g->columnCount() > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, g->columnCount() - 1));
+}
+
 int DataGridModel::rowCount(const QModelIndex& parent) const
 {
     const DataGrid* g = grid();
-    return parent.isValid() || !g ? 0 : g->rowCount();
+    return parent.isValid() || !g ? 0 : std::min(m_rows, g->rowCount());
 }
 
 int DataGridModel::columnCount(const QModelIndex& parent) const
@@ -141,8 +172,20 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     };
     m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items) { return RunBatchDialog(items); };
     m_dialogs.openBatchLog = [](const QString& fileName) { platform::openDocument(fileName); };
+    m_dialogs.wizard = [](TWizardFrm& wizard) { wizard.exec(); };
+    m_dialogs.about = [] { kit::ShowAboutBox(kit::ExecutableBase(), QStringLiteral("Kernavo 98")); };
+    m_dialogs.fill = [](FillRequest& request, const QString& word) { return RunFillDialog(request, word); };
+    m_dialogs.appendRows = [] { return AskAppendRows(); };
+    m_dialogs.longText = [](QString& text) { return EditLongText(text); };
+    m_dialogs.percentHeaders = [](QStringList& keywords, QPoint& position) {
+        return EditPercentHeaders(keywords, position);
+    };
+    m_dialogs.multiColumnHeaders = [](QStringList& headers) { return EditMultiColumnHeaders(headers); };
+    m_dialogs.textView = [](TTextViewFrm& view) { return view.exec() == QDialog::Accepted; };
+    m_dialogs.printerAvailable = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
     buildMenus();
     buildToolBar();
+    buildGridPopup();
 
     TabPC = new platform::PageControl(this);
     TabPC->setObjectName(QStringLiteral("TabPC"));
@@ -178,6 +221,12 @@ TLogEditorFrm::~TLogEditorFrm()
     // However the program ends (a close, or the event loop told to quit),
     // the compile's working files go with the window that made them.
     plot::RemoveInteractiveFiles();
+    // The grids outlive the document (Qt deletes them after the members):
+    // an editor still open in a cell must not store into it then.
+    for (const QPointer<QTableView>& view : m_views)
+        if (view)
+            if (auto* model = qobject_cast<plot::DataGridModel*>(view->model()))
+                model->detach();
 }
 
 void TLogEditorFrm::placeOnScreen()
@@ -356,7 +405,7 @@ void TLogEditorFrm::RebuildPages()
     int keywordWidth = 0;
     for (int i = 0; i < m_doc.pageCount(); ++i) {
         const plot::DataPage& page = m_doc.page(i);
-        auto* view = new QTableView;
+        auto* view = new plot::DataGridView;
         auto* model = new plot::DataGridModel(m_doc, i, view);
         view->setModel(model);
         view->setObjectName(page.identifier());
@@ -365,6 +414,7 @@ void TLogEditorFrm::RebuildPages()
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex&, const QModelIndex&) { UpdateCaptionAndStatus(); });
         m_views.emplace_back(view);
+        connectGrid(view, i);
         bool hasKeywords = false;
         for (int c = 0; c < model->columnCount(); ++c)
             hasKeywords = hasKeywords || holdsKeywords(page, c);
@@ -410,6 +460,7 @@ void TLogEditorFrm::RebuildPages()
         const QSignalBlocker blockTabs(TabPC);
         TabPC->setCurrentIndex(m_doc.activePage());
     }
+    m_lastTab = m_doc.activePage();
     TabPC->setUpdatesEnabled(true);
     m_rebuilding = false;
     if (gridHadFocus) {
@@ -425,6 +476,12 @@ void TLogEditorFrm::onTabChanged(int index)
 {
     if (m_rebuilding || index < 0)
         return;
+    // The keyword selector writes into the lithology grid it was opened
+    // from; it goes when that grid is left.
+    if (m_lastTab >= 0 && m_lastTab < m_doc.pageCount() && m_lastTab != index
+        && m_doc.page(m_lastTab).kind() == plot::PageKind::Lith && m_dialogs.closeKeySelector)
+        m_dialogs.closeKeySelector();
+    m_lastTab = index;
     m_doc.setActivePage(index);
     UpdateCaptionAndStatus();
 }
@@ -445,6 +502,7 @@ void TLogEditorFrm::UpdateCaptionAndStatus()
     if (v && v->model() && v->currentIndex().isValid())
         row = v->currentIndex().row() + 1;
     m_panels[0]->setText(QStringLiteral("Row = %1").arg(row));
+    m_panels[0]->setFixedWidth(m_panels[0]->fontMetrics().horizontalAdvance(m_panels[0]->text()) + 10);
     const auto& s = plot::LogEdSettings;
     const double scale = s.unitsInches ? s.scale : s.scale / 2.54;
     m_panels[1]->setText(QString::asprintf("%.2f per %s", scale, s.unitsInches ? "in. " : "cm. "));
@@ -542,24 +600,25 @@ bool TLogEditorFrm::loadFile(const QString& fileName)
     return true;
 }
 
-void TLogEditorFrm::Open1Click()
+bool TLogEditorFrm::Open1Click()
 {
     if (!askSaveModifications())
-        return;
+        return false;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Open");
     request.filter = DataFilter;
     request.defaultExtension = QStringLiteral("dat");
     const auto name = platform::prompter().openFileName(request);
     if (!name)
-        return;
+        return false;
     QDir::setCurrent(QFileInfo(*name).absolutePath());
     if (!loadFile(*name))
-        return;
+        return false;
     addRecentFile(*name);
     m_templateFormatFile.clear();
     UpdateHistoryMenu();
     UpdateCaptionAndStatus();
+    return true;
 }
 
 void TLogEditorFrm::HistMnuClick(int entry)

@@ -18,6 +18,9 @@
 
 class QAction;
 class QLabel;
+class QPainter;
+class TTextViewFrm;
+struct FillRequest;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
@@ -40,6 +43,9 @@ public:
     // The page is being replaced: from now on the model shows nothing and
     // stores nothing.
     void detach();
+    // The document's page changed behind the model's back (rows added,
+    // cells filled): the views catch up.
+    void refresh();
 
 signals:
     void cellEdited();
@@ -49,12 +55,15 @@ private:
 
     DataDocument& m_doc;
     int m_page;
+    int m_rows = 0;  // the rows the views know of
 };
 
 }  // namespace plot
 
 // The modal dialogs the editor's commands open. The editor starts with the
 // program's own; tests replace them with scripted answers.
+class TWizardFrm;
+
 struct EditorDialogs {
     // The depth dialog: true on OK (the settings then hold top and bottom).
     std::function<bool(int helpContext)> depth;
@@ -71,6 +80,34 @@ struct EditorDialogs {
     std::function<bool(std::vector<plot::TBatchObj>& items)> batchList;
     // Opens the batch log once a batch run has written it.
     std::function<void(const QString& fileName)> openBatchLog;
+    // Shows the wizard (modal) and returns when it is closed.
+    std::function<void(TWizardFrm& wizard)> wizard;
+    // The about box.
+    std::function<void()> about;
+
+    // The grid commands' dialogs.
+    std::function<bool(FillRequest& request, const QString& word)> fill;
+    std::function<int()> appendRows;  // 0 on Cancel
+    std::function<bool(QString& text)> longText;
+    std::function<bool(QStringList& keywords, QPoint& position)> percentHeaders;
+    std::function<bool(QStringList& headers)> multiColumnHeaders;
+    // The text view, shown modally: true when closed keeping the changes.
+    std::function<bool(TTextViewFrm& view)> textView;
+    // Printing goes to a PDF file when there is no printer.
+    std::function<bool()> printerAvailable;
+
+    // The pickers of the symbol library and the keyword file, which live
+    // above the editor; the program sets them. Without them a double click
+    // edits the cell as any other.
+    // The symbol picker: library and number in and out, true on OK.
+    std::function<bool(QString& library, int& number)> selectSymbol;
+    // Shows the keyword selector beside the editor (mode 1 lithology, 2
+    // material) with keyword preselected; take receives each keyword the
+    // user picks there.
+    std::function<void(const QString& keyword, int mode, std::function<void(const QString&)> take)> showKeySelector;
+    std::function<void()> closeKeySelector;
+    // Draws symbol number of the library into rect, in black.
+    std::function<void(QPainter& painter, const QRect& rect, const QString& library, int number)> drawSymbol;
 };
 
 class TLogEditorFrm : public QMainWindow {
@@ -107,7 +144,8 @@ public:
 
     // File commands.
     void New1Click();
-    void Open1Click();
+    // True when a data file was opened.
+    bool Open1Click();
     void Save1Click();
     void SaveAs1Click();
     void HistMnuClick(int entry);
@@ -120,7 +158,10 @@ public:
     void AddanEditText1Click();
     void EditEntityNameClick();
     void DeleteCurrPage();
-    void SelectFormat1Click();
+    // True when a template was built from a format.
+    bool SelectFormat1Click();
+    void WizardBtnClick();
+    void About1Click();
     // Log, view, options and help commands.
     void Compile1Click();
     void BatchCompile1Click();
@@ -133,6 +174,27 @@ public:
     void HelpTBtnClick();
     int activeHelpContext() const;
     void SwitchBtnClick();
+
+    // Grid editing: act on the active page's grid.
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void SelectAll1Click();
+    void FillDepthColumn1Click();
+    void FillIntervalColumn1Click();
+    void AppendRows1Click();
+    void EditPercentageHeaders1Click();
+    void EditMultiColumnHeaders1Click();
+    // Enables the pop-up menu's items for the active grid.
+    void GridPopupMnuPopup();
+    // Enter or a double click on the active grid's current cell.
+    void GRIDDblClick();
+    void GridDeleteKey();
+    // Prints the pages as the text of a data file.
+    void Print1Click();
+    // Edits the pages as the text of a data file.
+    void TextView1Click();
+    QMenu* GridPopupMnu = nullptr;
 
     // Reads fileName into a fresh document and shows it; the old pages
     // and file name stay when it cannot be read. False on failure (reported).
@@ -184,6 +246,22 @@ private:
     void finishCellEditing();
     // Column widths from the headers and the keywords a column may hold.
     void sizeColumns(QTableView* view, const plot::DataPage& page, int keywordWidth);
+    void buildGridPopup();
+    // The grid events of a new page's grid.
+    void connectGrid(QTableView* view, int pageIndex);
+    // The active page and its grid; nullptr when there is none.
+    QTableView* activeGrid() const;
+    // The cells of the active grid's selection, as (top, left, bottom,
+    // right) in document rows and columns; the current cell when nothing is
+    // selected. False when the grid has no cells.
+    bool selectionRect(QTableView* view, int& top, int& left, int& bottom, int& right) const;
+    // The model shows what the document now holds (rows added, cells changed).
+    void refreshGrid(int pageIndex);
+    void fillColumn(bool intervals);
+    // Stores text into a cell of the document, reporting a refused text.
+    bool storeCell(int pageIndex, int row, int column, const QString& text);
+    QString gridSelectionText(bool clear);
+    int m_lastTab = -1;
 
     plot::DataDocument m_doc;
     QString m_fileName;

@@ -2,6 +2,7 @@
 // builder and the compile road to the plot window.
 
 #include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/twizardfrm.h"
 
 #include "designfile/designformat.h"
 #include "base/error.h"
@@ -19,6 +20,7 @@
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/compiler/makeplot.h"
 #include "plotter/ui/dialogparts.h"
+#include "plotter/ui/librarycommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,10 +112,10 @@ void TLogEditorFrm::buildMenus()
     addCommand(FileMenu, tr("&Save"), this, [this] { Save1Click(); });
     addCommand(FileMenu, tr("Save &As"), this, [this] { SaveAs1Click(); });
     FileMenu->addSeparator();
-    addUnavailable(FileMenu, tr("&Wizard..."));
+    addCommand(FileMenu, tr("&Wizard..."), this, [this] { WizardBtnClick(); });
     addCommand(FileMenu, tr("P&rint Setup..."), this, [this] { PrintSetup1Click(); });
     addUnavailable(FileMenu, tr("Printer &Font"));
-    addUnavailable(FileMenu, tr("&Print"));
+    addCommand(FileMenu, tr("&Print"), this, [this] { Print1Click(); });
     m_historySeparator = FileMenu->addSeparator();
     for (int i = 0; i < 4; ++i) {
         QAction* a = FileMenu->addAction(QString());
@@ -124,8 +126,10 @@ void TLogEditorFrm::buildMenus()
     addCommand(FileMenu, tr("E&xit"), this, [this] { Exit1Click(); });
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    for (const char* caption : {"Cu&t", "&Copy", "&Paste", "&Select All"})
-        addUnavailable(edit, tr(caption));
+    addCommand(edit, tr("Cu&t"), this, [this] { Cut1Click(); })->setShortcut(QKeySequence::Cut);
+    addCommand(edit, tr("&Copy"), this, [this] { Copy1Click(); })->setShortcut(QKeySequence::Copy);
+    addCommand(edit, tr("&Paste"), this, [this] { Paste1Click(); })->setShortcut(QKeySequence::Paste);
+    addCommand(edit, tr("&Select All"), this, [this] { SelectAll1Click(); })->setShortcut(QKeySequence::SelectAll);
 
     DataMenu = menuBar()->addMenu(tr("&Data"));
     addCommand(DataMenu, tr("&Create Template from Format..."), this, [this] { SelectFormat1Click(); });
@@ -150,7 +154,7 @@ void TLogEditorFrm::buildMenus()
     connect(DataMenu, &QMenu::aboutToShow, this, [this] { updateDataMenu(); });
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    addUnavailable(view, tr("&Data as Text..."));
+    addCommand(view, tr("&Data as Text..."), this, [this] { TextView1Click(); });
     addCommand(view, tr("&Current Log Format..."), this, [this] { ViewtheCurrentFormat1Click(); });
 
     QMenu* log = menuBar()->addMenu(tr("&Log"));
@@ -158,9 +162,9 @@ void TLogEditorFrm::buildMenus()
     addCommand(log, tr("&Batch Compile..."), this, [this] { BatchCompile1Click(); });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    addUnavailable(tools, tr("Edit &Keywords..."));
-    addUnavailable(tools, tr("Edit &Patterns..."));
-    addUnavailable(tools, tr("Edit &Symbols..."));
+    addCommand(tools, tr("Edit &Keywords..."), this, [this] { plot::KeyWordEditor1Click(this); });
+    addCommand(tools, tr("Edit &Patterns..."), this, [] { plot::EditPatterns1Click(); });
+    addCommand(tools, tr("Edit &Symbols..."), this, [] { plot::EditSymbols1Click(); });
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     addCommand(options, tr("&Log Settings..."), this, [this] { OptionsClick(0); });
@@ -175,7 +179,7 @@ void TLogEditorFrm::buildMenus()
     addCommand(help, tr("&Contents..."), this, [this] { HelpTBtnClick(); });
     addCommand(help, tr("&Index...."), this, [this] { HelpTBtnClick(); });
     addCommand(help, tr("&Tutorial..."), this, [this] { Tutorial1Click(); });
-    addUnavailable(help, tr("&About Kernavo 98..."));
+    addCommand(help, tr("&About Kernavo 98..."), this, [this] { About1Click(); });
 }
 
 void TLogEditorFrm::buildToolBar()
@@ -201,18 +205,21 @@ void TLogEditorFrm::buildToolBar()
     button("OpenTBtn", QStyle::SP_DialogOpenButton, tr("Open"), "Open an existing data file.", [this] { Open1Click(); });
     button("SaveTBtn", QStyle::SP_DialogSaveButton, tr("Save"), "Save the data in the editor.", [this] { Save1Click(); });
     bar->addSeparator();
-    button("CutTBtn", QStyle::SP_TrashIcon, tr("Cut"), "Cut the highlighted data.", {});
-    button("CopyTBtn", QStyle::SP_FileDialogDetailedView, tr("Copy"), "Copy the highlighted data.", {});
-    button("PasteTBtn", QStyle::SP_FileDialogListView, tr("Paste"), "Paste data from the clipboard into the editor.", {});
+    button("CutTBtn", QStyle::SP_TrashIcon, tr("Cut"), "Cut the highlighted data.", [this] { Cut1Click(); });
+    button("CopyTBtn", QStyle::SP_FileDialogDetailedView, tr("Copy"), "Copy the highlighted data.",
+           [this] { Copy1Click(); });
+    button("PasteTBtn", QStyle::SP_FileDialogListView, tr("Paste"), "Paste data from the clipboard into the editor.",
+           [this] { Paste1Click(); });
     bar->addSeparator();
     button("WizardBtn", QStyle::SP_FileDialogStart, tr("Wizard"),
-           "Start the Kernavo Wizard which will step you through the process.", {});
+           "Start the Kernavo Wizard which will step you through the process.", [this] { WizardBtnClick(); });
     button("CompileBtn", QStyle::SP_MediaPlay, tr("Compile"), "Compile a log.", [this] { Compile1Click(); });
     button("Cr8TmplBtn", QStyle::SP_FileDialogNewFolder, tr("Template"),
            "Create a tempate from a Kernavo format file (.wdf).", [this] { SelectFormat1Click(); });
     button("OptionsBtn", QStyle::SP_FileDialogInfoView, tr("Options"), "Set the program options.",
            [this] { OptionsClick(0); });
-    button("KeywordBtn", QStyle::SP_FileDialogContentsView, tr("Keywords"), "View and edit the lithology key words.", {});
+    button("KeywordBtn", QStyle::SP_FileDialogContentsView, tr("Keywords"), "View and edit the lithology key words.",
+           [this] { plot::KeyWordEditor1Click(this); });
     button("SwitchBtn", QStyle::SP_ArrowRight, tr("Plot"), "Change to the plot window.", [this] { SwitchBtnClick(); });
     bar->addSeparator();
     button("HelpTBtn", QStyle::SP_DialogHelpButton, tr("Help"), "Help table of contents.", [this] { HelpTBtnClick(); });
@@ -335,14 +342,14 @@ void TLogEditorFrm::DeleteCurrPage()
 
 // ---- template builder ----
 
-void TLogEditorFrm::SelectFormat1Click()
+bool TLogEditorFrm::SelectFormat1Click()
 {
     if (!askSaveModifications())
-        return;
+        return false;
     auto& settings = plot::LogEdSettings;
     QString chosen = fileExists(settings.formatFile) ? settings.formatFile : QString();
     if (!m_dialogs.formatFile(chosen, 222))
-        return;
+        return false;
     // The file is read whole before it becomes the current format, so a
     // damaged one never replaces a good one in the settings.
     design::DesignFile format;
@@ -350,13 +357,13 @@ void TLogEditorFrm::SelectFormat1Click()
         format = design::readDesignFile(chosen);
     } catch (const kit::Error&) {
         platform::prompter().error(QStringLiteral("\"%1\" is not a valid Kernavo format file.").arg(chosen));
-        return;
+        return false;
     }
     settings.formatFile = chosen;
     m_templateFormatFile = chosen;
     UpdateCaptionAndStatus();
     if (!m_dialogs.depth(54))
-        return;
+        return false;
     plot::LoadFormatSheets(m_doc, format);
     const QString values[plot::SetupColumns] = {depthText(settings.topDepth), depthText(settings.bottomDepth),
                                                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
@@ -368,6 +375,7 @@ void TLogEditorFrm::SelectFormat1Click()
     if (QTableView* setup = gridView(0))
         setup->setCurrentIndex(setup->model()->index(0, 2));
     UpdateCaptionAndStatus();
+    return true;
 }
 
 // ---- compile ----
@@ -558,6 +566,27 @@ int TLogEditorFrm::activeHelpContext() const
     if (index <= 0 || index >= m_doc.pageCount())
         return 63;  // the setup page
     return plot::pageKindInfo(m_doc.page(index).kind()).helpContext;
+}
+
+void TLogEditorFrm::WizardBtnClick()
+{
+    WizardCommands commands;
+    commands.settings = [this] { OptionsClick(0); };
+    commands.viewFormat = [this] { ViewtheCurrentFormat1Click(); };
+    commands.open = [this] { return Open1Click(); };
+    commands.create = [this] { return SelectFormat1Click(); };
+    commands.compile = [this] { Compile1Click(); };
+    try {
+        TWizardFrm wizard(std::move(commands), this);
+        m_dialogs.wizard(wizard);
+    } catch (const std::bad_alloc&) {
+        platform::prompter().error(QStringLiteral("Unable to create or display the WIzard dialog."));
+    }
+}
+
+void TLogEditorFrm::About1Click()
+{
+    m_dialogs.about();
 }
 
 void TLogEditorFrm::HelpTBtnClick()

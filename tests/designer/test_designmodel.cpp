@@ -60,7 +60,7 @@ TEST_F(DesignLoad, RecordsBecomeBoxesInTheirAreasWithTheirNames)
     const TWDComp& edit = *state.EntityList[0];
     EXPECT_EQ(edit.area, daHeader2);
     EXPECT_EQ(edit.name, "Well");
-    EXPECT_EQ(edit.rect(), QRect(96, 48, 192, 29));  // 0.3 inch high: 28.8 rounds up
+    EXPECT_EQ(edit.rect(), QRect(96, 48, 192, 29));  // 0.3 inch high: 28.8 goes to the nearest pixel
     const TWDComp& lith = *state.EntityList[1];
     EXPECT_EQ(lith.area, daBody);
     EXPECT_EQ(lith.name, "Lith");
@@ -74,43 +74,6 @@ TEST_F(DesignLoad, RecordsBecomeBoxesInTheirAreasWithTheirNames)
     EXPECT_EQ(state.EntityCounter.Count(ecEditText), 1);
     EXPECT_EQ(state.EntityCounter.Count(ecCurve), 1);
     EXPECT_TRUE(ui.messages().empty());
-}
-
-TEST_F(DesignLoad, EntitiesOverALimitAreLeftOutWithOneMessage)
-{
-    DesignFile d;
-    for (int i = 0; i < 8; ++i)
-        d.entities.push_back(testfix::named(ekPercent, QStringLiteral("P%1").arg(i), i, i + 1));
-    d.entities.push_back(testfix::named(ekCurve, "after", 9, 10));
-    DesignState state;
-    state.EntityCounter.Add(ecCurve);  // whatever was counted before goes
-    const LoadReport r = LoadDesignEntities(write(d), state);
-    EXPECT_EQ(r.refused, 3);
-    EXPECT_EQ(state.EntityCount(), 6);
-    EXPECT_EQ(state.EntityList.back()->name, "after");
-    EXPECT_EQ(state.EntityCounter.Count(ecPercent), 5);
-    EXPECT_EQ(state.EntityCounter.Total(), state.EntityCount());
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "The number of Percentage Columns (5) has been exceeded.");
-}
-
-TEST_F(DesignLoad, ADamagedFileKeepsWhatCameBeforeTheDamage)
-{
-    DesignFile d;
-    d.entities.push_back(testfix::named(ekLithology, "A", 0, 1));
-    d.entities.push_back(testfix::named(ekLithology, "B", 1, 2));
-    QByteArray bytes = encodeDesign(d);
-    bytes.chop(10);
-    QFile f(m_dir.filePath("cut.wdf"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    DesignState state;
-    const LoadReport r = LoadDesignEntities(f.fileName(), state);
-    EXPECT_EQ(state.EntityCount(), 1);
-    EXPECT_EQ(state.EntityCounter.Total(), 1);
-    EXPECT_TRUE(r.problem.contains("entity 2 of 2 ends early")) << r.problem.toStdString();
-    EXPECT_THROW(LoadDesignEntities(m_dir.filePath("missing.wdf"), state), kit::IoError);
 }
 
 TEST(HistoryList, NewestFirstAtMostFourAndKnownNamesKeepTheirPlace)

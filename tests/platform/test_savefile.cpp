@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,26 @@ TEST(SaveFile, ReplacesWholeOrLeavesTheOldFile)
         EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder"))).exists());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.x")});
     }
+}
+
+TEST(SaveFile, AWriteCutShortByAFullDiskFailsAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.bin");
+    const QByteArray old(100, 'o');
+    platform::saveFile(path, old);
+    // A file size limit cuts the write short part way, as a full disk does.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(platform::saveFile(path, QByteArray(5000, 'n')), kit::IoError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(contents(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"f.bin"});
 }
 
 }  // namespace

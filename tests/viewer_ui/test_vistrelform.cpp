@@ -91,11 +91,12 @@ TEST_F(VistrelFormTest, OpensAFileAndFitsStretchesAndZooms)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vistrel - ") + file);
     ASSERT_TRUE(w->Drawn());
     EXPECT_TRUE(w->BestFit());
-    for (QAction* a : {w->SaveAsOption, w->PrintOption, w->PrintButton, w->BMP1, w->Copy1, w->BestFitButton,
-                       w->FitToWindowButton, w->ZoomButton, w->ZoomOutButton})
+    for (QAction* a : {w->SaveAsOption, w->PrintOption, w->PrintButton, w->DXF1, w->WMF1, w->BMP1, w->OpenDXF1,
+                       w->Copy1, w->BestFitButton, w->FitToWindowButton, w->ZoomButton, w->ZoomOutButton,
+                       w->OpenDLG1, w->QGL1})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // The converters have not arrived yet.
-    for (QAction* a : {w->DXF1, w->WMF1, w->OpenDXF1, w->OpenDLG1, w->QGL1, w->Annotate1, w->Legend1})
+    for (QAction* a : {w->Annotate1, w->Legend1})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     const QImage opened = w->Image1->image();

@@ -1,12 +1,18 @@
 #include "viewer/ui/tvistrelform.h"
 
+#include "viewer/exchange/graphicexchange.h"
+#include "viewer/exchange/twmf_object.h"
 #include "viewer/options/tgeneraloptions.h"
 #include "viewer/ui/openviewerwindow.h"
 #include "viewer/ui/tcliptsyfrm.h"
+#include "viewer/ui/tdlgform.h"
+#include "viewer/ui/tqlgcompfrm.h"
+#include "viewer/ui/tdxfoptsdlg.h"
 #include "viewer/ui/tfitcoordsdlg.h"
 #include "viewer/ui/tprinterscalingform.h"
 #include "viewer/ui/treescalefrm.h"
 #include "viewer/ui/tutm2lldlg.h"
+#include "viewer/ui/twmfoptsdlg.h"
 #include "viewer/ui/viewerhints.h"
 #include "viewer/ui/viewerprinter.h"
 #include "viewer/ui/vistrelimage.h"
@@ -41,6 +47,8 @@ namespace {
 const QString UntitledCaption = QStringLiteral("Vistrel - (Untitled)");
 const QString TsyFilter = QStringLiteral("Quarvex (*.tsy)|*.tsy|All files (*.*)|*.*");
 const QString SaveTsyFilter = QStringLiteral("Quarvex Utilities (*.tsy)|*.tsy|All files (*.*)|*.*");
+const QString DxfFilter = QStringLiteral("DXF (*.dxf)|*.dxf|All files (*.*)|*.*");
+const QString WmfFilter = QStringLiteral("Windows metafile (*.wmf)|*.wmf|All files (*.*)|*.*");
 const QString BmpFilter = QStringLiteral("Windows bitmap (*.bmp)|*.bmp|All files (*.*)|*.*");
 const QString NoFileMessage = QStringLiteral("No Vistrel file has been loaded.");
 
@@ -104,6 +112,15 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
     chooseClip = [this](double& x1, double& y1, double& x2, double& y2) {
         return viewer::ShowClipDialog(x1, y1, x2, y2, this);
     };
+    chooseAgl = [this](bool& append, QString& output) { return viewer::ShowAglCompiler(append, output, this); };
+    runDlgImport = [this](const QString& dlgFile, const QString& output) {
+        TDlgForm f(this);
+        f.DlgFileName = dlgFile;
+        f.OutputName = output;
+        return f.exec() == QDialog::Accepted;
+    };
+    chooseWmfDensity = [this](double& d) { return viewer::ShowWmfOptions(d, this); };
+    chooseDxfOptions = [this](viewer::DxfOptions& o) { return viewer::ShowDxfOptions(o, this); };
     openResult = [](const QString& file, bool bestFit, double wf, double hf) {
         viewer::OpenViewerWindow(file, bestFit, wf, hf, true);
     };
@@ -170,14 +187,14 @@ void TVistrelForm::buildMenusAndToolBar()
     // The converters of the export and import items plug in here; until
     // one is built its item stays disabled.
     QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
-    DXF1 = action(QStringLiteral("&DXF..."), nullptr);
-    WMF1 = action(QStringLiteral("&WMF..."), nullptr);
+    DXF1 = action(QStringLiteral("&DXF..."), &TVistrelForm::DXF1Click);
+    WMF1 = action(QStringLiteral("&WMF..."), &TVistrelForm::WMF1Click);
     BMP1 = action(QStringLiteral("&BMP..."), &TVistrelForm::BMP1Click);
     exportMenu->addActions({DXF1, WMF1, BMP1});
     QMenu* importMenu = file->addMenu(QStringLiteral("&Import"));
-    OpenDXF1 = action(QStringLiteral("&DXF..."), nullptr);
-    OpenDLG1 = action(QStringLiteral("D&LG..."), nullptr);
-    QGL1 = action(QStringLiteral("&AGL..."), nullptr);
+    OpenDXF1 = action(QStringLiteral("&DXF..."), &TVistrelForm::OpenDXF1Click);
+    OpenDLG1 = action(QStringLiteral("D&LG..."), &TVistrelForm::OpenDLG1Click);
+    QGL1 = action(QStringLiteral("&AGL..."), &TVistrelForm::QGLCompileClick);
     importMenu->addActions({OpenDXF1, OpenDLG1, QGL1});
     file->addSeparator();
     ExitOption = action(QStringLiteral("E&xit"), &TVistrelForm::ExitOptionClick);
@@ -223,14 +240,16 @@ void TVistrelForm::buildMenusAndToolBar()
 void TVistrelForm::updateEnabledStates()
 {
     const bool drawn = m_view.Drawn;
-    for (QAction* a : {SaveAsOption, PrintOption, PrintButton, BMP1, Copy1, FitToWindowOption, FitToWindowButton,
+    for (QAction* a : {SaveAsOption, PrintOption, PrintButton, DXF1, WMF1, BMP1, Copy1, FitToWindowOption, FitToWindowButton,
                        BestFit1, BestFitButton, Zoom1, ZoomButton, ZoomOut1, ZoomOutButton, Append1, RescaleShift1,
                        NewCoordinates1, Clip1, DegreestoUTM1, UTMtoDegrees1})
         a->setEnabled(drawn);
     CoordinateLabel->setEnabled(drawn);
     // Not built yet: their items wait for their converters.
-    for (QAction* a : {DXF1, WMF1, OpenDXF1, OpenDLG1, QGL1, Annotate1, Legend1})
+    for (QAction* a : {Annotate1, Legend1})
         a->setEnabled(false);
+    // Kept from the old program: its viewer-only edition had no DLG import.
+    OpenDLG1->setEnabled(!QCoreApplication::applicationFilePath().contains(QStringLiteral("VISTREL")));
 }
 
 void TVistrelForm::setFile(const QString& fileName, bool temporary)
@@ -432,6 +451,81 @@ void TVistrelForm::BMP1Click()
     platform::prompter().setBusy(true);
     guarded([&] { platform::writeBmp(*chosen, m_view.image(), 24); });
     platform::prompter().setBusy(false);
+}
+
+void TVistrelForm::DXF1Click()
+{
+    if (!requireFile())
+        return;
+    const std::optional<QString> chosen =
+        platform::askSaveName(QStringLiteral("Export DXF"), DxfFilter, QStringLiteral("Dxf"), exportName(QStringLiteral("dxf")));
+    if (!chosen)
+        return;
+    platform::prompter().setBusy(true);
+    guarded([&] {
+        viewer::DxfOptions options = viewer::DxfOptions::fromSettings(kit::AppSettings());
+        viewer::ExportDxf(m_view.FileName, *chosen, options, [this](viewer::DxfOptions& o) {
+            platform::prompter().setBusy(false);
+            if (!chooseDxfOptions(o))
+                return false;
+            // The choices are remembered for the next export.
+            o.toSettings(kit::AppSettings());
+            kit::SaveAppSettings();
+            platform::prompter().setBusy(true);
+            return true;
+        });
+    });
+    kit::HideStatus();
+    platform::prompter().setBusy(false);
+}
+
+void TVistrelForm::WMF1Click()
+{
+    if (!requireFile())
+        return;
+    double density = WmfScale;
+    if (!chooseWmfDensity(density))
+        return;
+    WmfScale = density;
+    const std::optional<QString> chosen =
+        platform::askSaveName(QStringLiteral("Export WMF"), WmfFilter, QStringLiteral("Wmf"), exportName(QStringLiteral("wmf")));
+    if (!chosen)
+        return;
+    platform::prompter().setBusy(true);
+    guarded([&] { viewer::ExportWmf(m_view.FileName, *chosen, WmfScale); });
+    kit::HideStatus();
+    platform::prompter().setBusy(false);
+}
+
+void TVistrelForm::OpenDXF1Click()
+{
+    platform::FileDialogRequest req;
+    req.title = QStringLiteral("Import DXF");
+    req.filter = DxfFilter;
+    req.initialName = QStringLiteral("*.dxf");
+    req.defaultExtension = QStringLiteral("dxf");
+    req.mustExist = true;
+    const std::optional<QString> chosen = platform::prompter().openFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString out = kit::MakeTempFileName(QStringLiteral("DXFr"));
+    bool imported = false;
+    platform::prompter().setBusy(true);
+    guarded([&] { imported = viewer::ImportDxf(*chosen, out); });
+    platform::prompter().setBusy(false);
+    kit::HideStatus();
+    if (!imported) {
+        QFile::remove(out);
+        return;
+    }
+    if (!m_view.FileName.isEmpty()) {
+        if (openResult)
+            openResult(out, true, 0.7, 0.7);
+        return;
+    }
+    // An empty window shows the import itself, as a file of its own.
+    setFile(out, true);
+    showFile(true);
 }
 
 void TVistrelForm::ExitOptionClick()
@@ -676,6 +770,65 @@ void TVistrelForm::Append1Click()
         return;
     }
     showResult(copy, o.result == viewer::AppendResult::Appended, m_view.BestFit, 0.5);
+}
+
+void TVistrelForm::showImport(const QString& output)
+{
+    kit::HideStatus();
+    if (m_view.FileName.isEmpty()) {
+        endZoomMode();
+        setFile(output, true);
+        showFile(true);
+        return;
+    }
+    if (openResult)
+        openResult(output, true, 0.7, 0.7);
+}
+
+void TVistrelForm::QGLCompileClick()
+{
+    bool append = m_view.Drawn;
+    QString output;
+    bool chosen = false;
+    guarded([&] { chosen = chooseAgl(append, output); });
+    if (!chosen || output.isEmpty() || !QFileInfo::exists(output))
+        return;
+    if (m_view.FileName.isEmpty() || !append) {
+        showImport(output);
+        return;
+    }
+    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
+    viewer::AppendOutcome o;
+    o.result = viewer::AppendResult::NotGraphicsFile;
+    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, output, copy); });
+    QFile::remove(output);
+    if (o.copyError != kit::CopyOk) {
+        kit::HideStatus();
+        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
+        return;
+    }
+    showResult(copy, o.result == viewer::AppendResult::Appended);
+}
+
+void TVistrelForm::OpenDLG1Click()
+{
+    platform::FileDialogRequest req;
+    req.title = QStringLiteral("Open");
+    req.filter = QStringLiteral("DLG (*.dlg)|*.dlg|All (*.*)|*.*");
+    req.initialName = QStringLiteral("*.dlg");
+    req.defaultExtension = QStringLiteral("dlg");
+    req.mustExist = true;
+    const std::optional<QString> chosen = platform::prompter().openFileName(req);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString output = kit::MakeTempFileName(QStringLiteral("DLGp"));
+    bool imported = false;
+    guarded([&] { imported = runDlgImport(*chosen, output); });
+    if (!imported) {
+        QFile::remove(output);
+        return;
+    }
+    showImport(output);
 }
 
 void TVistrelForm::Contents1Click()

@@ -15,6 +15,7 @@
 // file dialogs go through platform::prompter().
 
 #include "viewer/convert/graphicoperations.h"
+#include "viewer/exchange/dxfoptions.h"
 #include "viewer/view/drawingview.h"
 
 #include <QMainWindow>
@@ -59,6 +60,10 @@ public:
     void PrintSetupOptionClick();
     void PrintOptionClick();
     void BMP1Click();
+    // File > Export > DXF and WMF, File > Import > DXF.
+    void DXF1Click();
+    void WMF1Click();
+    void OpenDXF1Click();
     void ExitOptionClick();
     void Copy1Click();
     void FitToWindowOptionClick();
@@ -72,6 +77,10 @@ public:
     void DegreestoUTM1Click();
     void Clip1Click();
     void Append1Click();
+    // Imports: their drawing shows here when the window has none, else in
+    // a new window.
+    void QGLCompileClick();
+    void OpenDLG1Click();
 
     void Contents1Click();
     void Searchforhelpon1Click();
@@ -89,6 +98,12 @@ public:
     std::function<bool(double& west, double& north, double& east, double& south)> chooseFit;
     std::function<bool(bool toDegrees, int& centralMeridian, bool& northern)> chooseUtm;
     std::function<bool(double& xmin, double& ymin, double& xmax, double& ymax)> chooseClip;
+    // The AGL compiler dialog: the compiled file and the append choice.
+    std::function<bool(bool& append, QString& output)> chooseAgl;
+    // The DLG import dialog on a chosen file: true when output holds the drawing.
+    std::function<bool(const QString& dlgFile, const QString& output)> runDlgImport;
+    std::function<bool(double& patternDensity)> chooseWmfDensity;
+    std::function<bool(viewer::DxfOptions& options)> chooseDxfOptions;
     // The windows the tools open (OpenViewerWindow unless replaced).
     std::function<void(const QString& fileName, bool bestFit, double widthFraction, double heightFraction)>
         openResult;
@@ -157,6 +172,8 @@ private:
     void endZoomMode();
     // Opens a converter's output, or removes it when nothing was written.
     void showResult(const QString& output, bool written, bool bestFit = true, double fraction = 0.7);
+    // An import's drawing: taken by this window when it shows none.
+    void showImport(const QString& output);
 
     viewer::DrawingView m_view;
     QString m_temporaryFile;

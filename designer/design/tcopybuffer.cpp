@@ -1,0 +1,41 @@
+#include "designer/design/tcopybuffer.h"
+
+namespace designer {
+
+void TCopyBuffer::Copy(const TWDComp& box)
+{
+    entity = box;
+    entity.name = box.name.left(design::NameCapacity);
+    full = true;
+}
+
+TWDComp TCopyBuffer::Paste(int headerPage, const QString& newName)
+{
+    TWDComp box = entity;
+    bool moved = false;
+    if (entity.area == design::daHeader1 || entity.area == design::daHeader2) {
+        const int area = headerPage == 2 ? design::daHeader2 : design::daHeader1;
+        moved = area != entity.area;
+        entity.area = std::uint8_t(area);
+        box.area = entity.area;
+        if (!moved) {
+            box.x1 += 10;
+            box.y1 += 10;
+            box.x2 += 10;
+            box.y2 += 10;
+        }
+    } else if (entity.area == design::daBody) {
+        box.x1 += 10;
+        box.x2 += 10;
+        // A scale bar's bar is placed on the page, not in its box: it moves along.
+        if (box.kind() == design::ekScaleBar)
+            box.record.setReal6(design::off::scalebar::BarX, box.record.real6(design::off::scalebar::BarX) + 10);
+    }
+    if (!moved)
+        box.name = newName;
+    box.record.setArea(box.area);
+    box.record.setName(box.name);
+    return box;
+}
+
+}  // namespace designer

@@ -1,0 +1,41 @@
+#pragma once
+// The entity tools of the designer's tool bar, and what each one makes.
+
+#include "designfile/entitykind.h"
+
+// The values are the tools' order on the tool bar of old.
+enum TDesignTool {
+    dtArrow = 0,
+    dtStaticText,
+    dtEditText,
+    dtHeaderLine,
+    dtHeaderRect,
+    dtHeaderPicture,
+    dtLithology,
+    dtDescription,
+    dtScaleBar,
+    dtCurve,
+    dtHistogram,
+    dtTextColumn,
+    dtPercent,
+    dtSymbolColumn,
+    dtFillBar,
+    dtBodyLine,
+    dtBitmapColumn,
+    dtWellColumn,
+    dtHeaderSymbol,
+    dtHeaderPattern,
+};
+
+namespace designer {
+
+// Tools that drop an entity on a header page (or the footer).
+bool IsHeaderTool(int tool);
+// Tools that drop a column on the log body.
+bool IsBodyTool(int tool);
+// The kind a tool makes; only meaningful for the header and body tools.
+design::TEntityKind KindOfTool(int tool);
+// The counter a tool's entity counts in.
+design::TEntityCategory CategoryOfTool(int tool);
+
+}  // namespace designer

@@ -1,0 +1,373 @@
+#include "designer/paint/designrenderer.h"
+
+#include "designer/design/designstate.h"
+#include "designer/design/headerextents.h"
+#include "designer/paint/gridpreview.h"
+#include "designer/paint/penbrush.h"
+#include "designer/paint/rotatedtext.h"
+#include "platform/bmpio.h"
+#include "platform/wmfplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace designer {
+
+namespace {
+
+using platform::Canvas;
+namespace off = design::off;
+
+constexpr double DegToRad = 0.01745329;
+constexpr platform::ColorRef Black = 0x000000;
+
+struct PageRect {
+    int L, T, R, B;
+};
+
+bool isHeaderKind(int kind)
+{
+    switch (kind) {
+    case design::ekStaticText:
+    case design::ekEditText:
+    case design::ekHeaderLine:
+    case design::ekHeaderRect:
+    case design::ekHeaderPicture:
+    case design::ekHeaderSymbol:
+    case design::ekHeaderPattern:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frame(Canvas& c, const PageRect& p)
+{
+    c.rectangle(p.L, p.T, p.R, p.B);
+}
+
+void clearFrame(Canvas& c, const PageRect& p)
+{
+    ClearBrush(c);
+    frame(c, p);
+}
+
+void drawText(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
+{
+    const platform::Font font = TextEntityFont(box, dpi, s);
+    const QString text = box.record.shortString(off::text::Text, 63);
+    const int angle = box.record.i16(off::text::Angle);
+    c.setFont(font);
+    const int t = c.textExtent(text).cy;
+    int x = p.L, y = p.T;
+    if (angle < 0)
+        x = p.L + t;
+    else if (angle > 0)
+        y = p.B - RoundEven(std::cos(angle * DegToRad) * t);
+    DrawRotatedText(x, y, text, false, c, angle, font);
+}
+
+void drawPicture(Canvas& c, const TWDComp& box, const PageRect& p)
+{
+    const QByteArray& bytes = box.record.picture;
+    if (bytes.isEmpty())
+        return;
+    // Pictures are drawn from memory; one that does not decode draws
+    // nothing rather than stopping the page.
+    try {
+        const platform::Rect r{p.L, p.T, p.R, p.B};
+        if (box.record.u8(off::picture::Form) == 1) {
+            platform::playMetafile(bytes, c, r);
+        } else {
+            const QImage img = platform::decodeBmp(bytes);
+            if (!img.isNull())
+                c.stretchDraw(r, img);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void drawCaption(Canvas& c, const TWDComp& box, const PageRect& p, int nameOffset, int sizeOffset, int styleOffset,
+                 const QString& text, int dpi, double s)
+{
+    clearFrame(c, p);
+    c.setFont(EntityFont(box.record.shortString(nameOffset, 32), box.record.i16(sizeOffset),
+                         box.record.u8(styleOffset), dpi, s));
+    c.setBkMode(platform::BkMode::Transparent);
+    c.setTextAlign(platform::TextAlign::Left | platform::TextAlign::Top);
+    c.textOut(p.L + 10, p.T + 50, text);
+}
+
+void drawScaleBar(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
+{
+    const auto& r = box.record;
+    const int x = RoundEven(r.real6(off::scalebar::BarX) * s);
+    c.moveTo(x, p.T);
+    c.lineTo(x, p.B);
+    const platform::Font font = EntityFont(r.shortString(off::scalebar::FontName, 32), r.i16(off::scalebar::FontSize),
+                                           r.u8(off::scalebar::FontStyle), dpi, s);
+    const double major = r.real6(off::scalebar::MajorIncrement);
+    const double minor = r.real6(off::scalebar::MinorIncrement);
+    const int decimals = std::clamp<int>(r.i16(off::scalebar::Decimals), 0, 20);
+    const int angle = r.i16(off::scalebar::Angle);
+    const int height = p.B - p.T;
+    for (int i = 0; i <= 4; ++i) {
+        const int y = RoundEven(height * i * 0.25) + p.T;
+        c.moveTo(x + RoundEven(r.real6(off::scalebar::MajorLeft) * s), y);
+        c.lineTo(x + RoundEven(r.real6(off::scalebar::MajorRight) * s), y);
+        const QString label = QString::asprintf("%.*f", decimals, major * i);
+        DrawRotatedText(x + RoundEven(r.real6(off::scalebar::LabelOffset) * s), y, label, true, c, angle, font);
+    }
+    // No minor ticks where their count is not a positive number.
+    if (!(minor != 0))
+        return;
+    const double ratio = major / minor;
+    if (!std::isfinite(ratio) || std::abs(ratio) > 1e5)
+        return;
+    const int n = 4 * RoundEven(ratio);
+    if (n <= 0)
+        return;
+    const double step = double(height) / n;
+    for (int i = 0; i < n; ++i) {
+        const int y = RoundEven(step * i) + p.T;
+        c.moveTo(x + RoundEven(r.real6(off::scalebar::MinorLeft) * s), y);
+        c.lineTo(x + RoundEven(r.real6(off::scalebar::MinorRight) * s), y);
+    }
+}
+
+void drawCurve(Canvas& c, const TWDComp& box, const PageRect& p, double s)
+{
+    const auto& r = box.record;
+    ClearBrush(c);
+    frame(c, p);
+    const design::TDepthGrid dg = r.depthGrid(off::curve::DepthGrid);
+    const design::TValueGrid vg = r.valueGrid(off::curve::ValueGrid);
+    if (dg.plot)
+        DrawDepthGridPreview(c, dg, p.L, p.R, p.T, (p.B - p.T) * 0.005);
+    if (vg.plot)
+        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), s);
+    const auto color = std::uint32_t(r.i32(off::curve::Color));
+    SetPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
+    SolidBrush(c, color);
+    const int k = (p.R - p.L) / 10;
+    const int m = RoundEven(20 * s);
+    auto at = [&](int kx, int my) { return platform::Point{p.L + kx * k, p.T + my * m}; };
+    const platform::Point pts[] = {at(0, 0),  at(2, 1),  at(3, 2), at(5, 3),          at(3, 4),
+                                   at(6, 5),  at(8, 6),  at(9, 7), at(7, 8),          at(3, 9),
+                                   {p.L + 2 * k, p.B},   {p.L, p.B}};
+    const std::span<const platform::Point> line(pts, 11);
+    auto symbols = [&] {
+        const int q = k / 3;
+        const auto symbolColor = std::uint32_t(r.i32(off::curve::SymbolColor));
+        SolidBrush(c, symbolColor);
+        SetPenColor(c, symbolColor);
+        for (const platform::Point& pt : line)
+            DrawShape(c, pt.x - q, pt.y - q, pt.x + q, pt.y + q, r.i16(off::curve::Symbol));
+    };
+    switch (r.u8(off::curve::Style)) {
+    case 0:
+        c.polyline(line);
+        break;
+    case 1:
+        c.polyline(line);
+        symbols();
+        break;
+    case 2:
+        symbols();
+        break;
+    case 3:
+        c.moveTo(pts[0].x, pts[0].y);
+        for (int i = 1; i <= 10; ++i) {
+            c.lineTo(pts[i].x, pts[i - 1].y);
+            c.lineTo(pts[i].x, pts[i].y);
+        }
+        break;
+    case 4:
+        c.polygon(pts);
+        break;
+    default:
+        break;
+    }
+}
+
+void drawHistogram(Canvas& c, const TWDComp& box, const PageRect& p, double s)
+{
+    const auto& r = box.record;
+    ClearBrush(c);
+    frame(c, p);
+    const design::TDepthGrid dg = r.depthGrid(off::histogram::DepthGrid);
+    const design::TValueGrid vg = r.valueGrid(off::histogram::ValueGrid);
+    if (dg.plot)
+        DrawDepthGridPreview(c, dg, p.L, p.R, p.T, s);
+    if (vg.plot)
+        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, r.real6(off::histogram::Minimum),
+                             r.real6(off::histogram::Maximum), s);
+    const auto color = std::uint32_t(r.i32(off::histogram::FillColor));
+    const int style = r.u8(off::histogram::BrushStyle);
+    SetPen(c, 1, 0, style == 1 ? color : Black);
+    FileBrush(c, color, style);
+    const int W = p.R - p.L;
+    const int k = W / 10;
+    const int h = RoundEven(25 * s);
+    for (int i = 0; i < 8; ++i) {
+        const int right = i < 6 ? (i + 1) * k : W - (i + 1) * k;
+        c.rectangle(p.L, p.T + h * i, p.L + right, p.T + h * (i + 1));
+    }
+}
+
+void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int dpi, double s)
+{
+    const auto& r = box.record;
+    const int W = p.R - p.L;
+    switch (box.kind()) {
+    case design::ekStaticText:
+        drawText(c, box, p, dpi, s);
+        break;
+    case design::ekEditText:
+        drawText(c, box, p, dpi, s);
+        SetPen(c, 1, 0, Black);
+        clearFrame(c, p);
+        break;
+    case design::ekHeaderLine:
+        SetPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
+               std::uint32_t(r.i32(off::headerline::Color)));
+        if (r.u8(off::headerline::Direction) == 1) {
+            c.moveTo(p.L + inset, p.T + inset);
+            c.lineTo(p.R - inset, p.B - inset);
+        } else {
+            c.moveTo(p.L + inset, p.B - inset);
+            c.lineTo(p.R - inset, p.T + inset);
+        }
+        break;
+    case design::ekHeaderRect:
+        SetPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
+               std::uint32_t(r.i32(off::headerrect::Color)));
+        clearFrame(c, p);
+        break;
+    case design::ekHeaderPicture:
+        drawPicture(c, box, p);
+        break;
+    case design::ekHeaderSymbol:
+    case design::ekHeaderPattern: {
+        // The library drawing of header symbols and patterns is not
+        // available here yet; their frame shows where they print.
+        const int frameOffset = box.kind() == design::ekHeaderSymbol ? off::headersymbol::Frame : off::headerpattern::Frame;
+        if (r.u8(frameOffset)) {
+            SetPen(c, 1, 0, Black);
+            clearFrame(c, p);
+        }
+        break;
+    }
+    case design::ekLithology:
+        c.setBrush(BitmapBrush(Limestone));
+        frame(c, p);
+        break;
+    case design::ekPercent: {
+        const int t = W / 3;
+        c.fillRect(platform::Rect{p.L, p.T, p.L + t, p.B}, BitmapBrush(Limestone));
+        c.fillRect(platform::Rect{p.L + t, p.T, p.L + t + W / 3, p.B}, BitmapBrush(PShade2));
+        c.fillRect(platform::Rect{p.L + t + W / 3, p.T, p.R, p.B}, BitmapBrush(Granite));
+        clearFrame(c, p);
+        break;
+    }
+    case design::ekDescription:
+        drawCaption(c, box, p, off::description::FontName, off::description::FontSize, off::description::FontStyle,
+                    QStringLiteral("Lith Desc."), dpi, s);
+        break;
+    case design::ekTextColumn:
+        drawCaption(c, box, p, off::textcolumn::FontName, off::textcolumn::FontSize, off::textcolumn::FontStyle,
+                    QStringLiteral("Text Col."), dpi, s);
+        break;
+    case design::ekWellColumn: {
+        SetPenStyle(c, platform::PenStyle::Null);
+        const int b = p.B - (p.B - p.T) / 8;
+        const int t = W / 3;
+        c.fillRect(platform::Rect{p.L, p.T, p.L + t, b}, BitmapBrush(Granite));
+        c.fillRect(platform::Rect{p.L + t, p.T, p.L + 2 * t, b}, BitmapBrush(PShade2));
+        c.fillRect(platform::Rect{p.L + 2 * t, p.T, p.R, b}, BitmapBrush(Granite));
+        c.fillRect(platform::Rect{p.L, b, p.R, p.B}, BitmapBrush(Granite));
+        SetPen(c, 1, 0, Black);
+        clearFrame(c, p);
+        break;
+    }
+    case design::ekSymbolColumn: {
+        clearFrame(c, p);
+        const int cx = (p.L + p.R) / 2, cy = (p.T + p.B) / 2;
+        const int radius = W / 4;
+        c.ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
+        c.moveTo(cx - 2 * radius, cy);
+        c.lineTo(cx + 2 * radius, cy);
+        c.moveTo(cx, cy - 2 * radius);
+        c.lineTo(cx, cy + 2 * radius);
+        break;
+    }
+    case design::ekFillBar: {
+        const auto color = std::uint32_t(r.i32(off::fillbar::Color));
+        const int style = r.u8(off::fillbar::BrushStyle);
+        if (style == 1)
+            SetPenColor(c, color);
+        FileBrush(c, color, style);
+        frame(c, p);
+        break;
+    }
+    case design::ekBodyLine:
+        SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
+        c.moveTo(p.L, p.T);
+        c.lineTo(p.L, p.B);
+        break;
+    case design::ekScaleBar:
+        drawScaleBar(c, box, p, dpi, s);
+        break;
+    case design::ekCurve:
+        drawCurve(c, box, p, s);
+        break;
+    case design::ekHistogram:
+        drawHistogram(c, box, p, s);
+        break;
+    default:
+        break;  // bitmap columns, 17, 18 and unknown codes print nothing
+    }
+}
+
+}  // namespace
+
+void RenderDesign(Canvas& c, const DesignState& state, int inset, int headerOffset, float scale, int page)
+{
+    const double s = scale;
+    const int dpi = state.ScreenPpi;
+    for (const auto& holder : state.EntityList) {
+        const TWDComp& box = *holder;
+        if (!design::isKnownEntityKind(box.kind()))
+            continue;
+        PageRect p;
+        p.L = RoundEven(box.x1 * s);
+        p.T = RoundEven(box.y1 * s);
+        p.R = p.L + RoundEven(box.width() * s);
+        p.B = p.T + RoundEven(box.height() * s);
+        if (isHeaderKind(box.kind())) {
+            if (box.area != page && box.area != design::daFooter)
+                continue;
+            if (box.area == design::daFooter) {
+                p.T += headerOffset + RoundEven(210 * s);
+                p.B += headerOffset + RoundEven(210 * s);
+            }
+        } else {
+            p.T += headerOffset;
+            p.B += headerOffset;
+        }
+        c.save();
+        ResetPenAndBrush(c);
+        drawEntity(c, box, p, inset, dpi, s);
+        c.restore();
+        // Every entity starts from a black pen and a clear white brush.
+        ResetPenAndBrush(c);
+    }
+}
+
+bool DesignHasSecondPage(const DesignState& state)
+{
+    return GetHeaderExtents(state).header2Bottom > 1;
+}
+
+}  // namespace designer

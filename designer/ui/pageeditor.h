@@ -1,0 +1,108 @@
+#pragma once
+// PageEditor: the mouse and key work of the designer's main window on its
+// page areas. It arms the entity tools, drops new entities (with the
+// rubber band on the headers), selects, moves, resizes and edits entity
+// boxes, steps through them with the keys, deletes them, sends them to the
+// back, copies and pastes them, and runs the entity list. It is part of
+// the main window and works on the window's design and selection.
+
+#include "designer/design/tcopybuffer.h"
+#include "designer/design/tdesigntool.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class AreaPaintBox;
+class EntityBoxView;
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QMouseEvent;
+class RubberBandOverlay;
+class TWyvane98Frm;
+
+namespace designer {
+class TWDComp;
+}
+
+class PageEditor : public QObject {
+    Q_OBJECT
+public:
+    explicit PageEditor(TWyvane98Frm& frm);
+
+    // Opens the entity list's text file with the desktop's viewer; false
+    // when nothing could open it. Tests replace it.
+    std::function<bool(const QString& file)> openTextFile;
+
+    designer::TCopyBuffer CopyBuffer;
+    QString HeaderPictureFile;
+    QPoint DropPoint;
+    QPoint BandEnd;
+    bool RubberBanding = false;
+    bool MovingEntity = false;
+    bool ResizingEntity = false;
+
+    QMenu* EntityPopupMnu = nullptr;
+    QAction* EditEntity1 = nullptr;
+    QAction* SendToBack2 = nullptr;
+    QAction* DeleteEntity1 = nullptr;
+
+    void SelectTool(TDesignTool tool);
+    // Makes an entity of the current tool at DropPoint (and BandEnd) on the area.
+    void CreateEntity(int area);
+    // Runs the box's dialog and puts the box back on its area; true when cancelled.
+    bool EditEntity(designer::TWDComp* box);
+    // The dialog of an entity already in the design: the design counts as
+    // changed whatever the user answers.
+    void EditExistingEntity(designer::TWDComp* box);
+    void DeleteSelectedEntity();
+    void SendToBack();
+    // Steps the selection forwards (1) or backwards (-1) through the stack.
+    void StepSelection(int step);
+    void ClearOldSelection();
+    void Copy2Click();
+    void Cut1Click();
+    void Paste1Click();
+    void ViewEntityList();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Selection: the previous one is remembered and unmarked.
+    void select(designer::TWDComp* box);
+    // Puts a new box of the design on its area.
+    EntityBoxView* showBox(designer::TWDComp* box);
+    // Takes the entity out of the design, with its widget; a selection of it goes too.
+    void removeEntity(designer::TWDComp* box);
+    // A new box after its dialog: kept and selected, or dropped.
+    void finishNewEntity(designer::TWDComp* box, bool cancelled);
+    bool snapping() const;
+    QPoint snap(QPoint p) const;
+    void showLocation(QPoint p);
+    void setAreaCursors(TDesignTool tool);
+    void toolDone();
+
+    void areaPress(AreaPaintBox* area, QMouseEvent* e);
+    void areaMove(AreaPaintBox* area, QMouseEvent* e);
+    void areaRelease(AreaPaintBox* area, QMouseEvent* e);
+    void bodyPress(QPoint p);
+    void headerPress(int area, QPoint p);
+    void bandPress(AreaPaintBox* area, QPoint p);
+    void bandMove(AreaPaintBox* area, QPoint p);
+    void bandRelease(AreaPaintBox* area);
+    void boxPress(EntityBoxView* view, QMouseEvent* e);
+    void boxMove(EntityBoxView* view, QMouseEvent* e);
+    void boxRelease(EntityBoxView* view, QMouseEvent* e);
+    bool keyPress(QKeyEvent* e);
+
+    TWyvane98Frm& w;
+    RubberBandOverlay* m_band[4] = {};
+    QPoint m_pressPoint;     // of a move, in the area's pixels
+    QPoint m_lastPoint;
+    QPoint m_pressGlobal;
+    int m_pressHeight = 0;   // of a resize
+    double m_pressBarX = 0;  // a scale bar's bar position at the press
+};

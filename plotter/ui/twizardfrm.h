@@ -1,0 +1,58 @@
+#pragma once
+// The log wizard: four pages that walk a new user through making a log by
+// running the data editor's own commands.
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+// What the wizard's buttons run: the data editor's commands.
+struct WizardCommands {
+    std::function<void()> settings;    // the options dialog on its first page
+    std::function<void()> viewFormat;  // "&Current Log Format..."
+    std::function<bool()> open;        // Open: true when a data file was opened
+    std::function<bool()> create;      // "&Create Template from Format...": true when built
+    std::function<void()> compile;     // "&Compile a Log..."
+};
+
+class TWizardFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TWizardFrm(WizardCommands commands, QWidget* parent = nullptr);
+
+    int currentPage() const;
+    bool dataChosen() const { return m_dataChosen; }
+    int helpContext() const;
+
+    void SettingsBtnClick();
+    void ViewFormatBtnClick();
+    void OpenBtnClick();
+    void CreateBtnClick();
+    void NextBtnClick();
+    void BackBtnClick();
+    void HelpBtnClick();
+
+    QPushButton* BackBtn;
+    QPushButton* NextBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+    QRadioButton* CompileRb;
+    QRadioButton* EditRb;
+
+private:
+    void pageChanged();
+    void dataStepDone(bool chosen);
+
+    WizardCommands m_commands;
+    QStackedWidget* WizardNB;
+    bool m_dataChosen = false;
+};
+
+// Creates, shows modally and frees the wizard; a failure to make it says
+// "Unable to create or display the WIzard dialog.".
+void RunWizard(WizardCommands commands, QWidget* parent = nullptr);

@@ -1,0 +1,296 @@
+// The designer's developer tools and the format files it saves, judged from
+// outside: the shipped format through the designer and back, the page
+// renderer's images and PDF pages, and Kernav98 compiling a log with a
+// format the designer saved.
+
+#include "independentwdf.h"
+
+#include "designer/design/designloader.h"
+#include "designer/design/designstate.h"
+#include "designer/paint/designprinting.h"
+#include "designer/paint/designsession.h"
+#include "designfile/designformat.h"
+#include "platform/paintercanvas.h"
+#include "platform/scriptedprompter.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiledlog/knvdump.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/compiler/makeplot.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+namespace off = design::off;
+
+const QString ShippedFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+ToolRun run(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PROGRAM_DIR "/") + tool, args);
+    ToolRun r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The six-byte reals a save computes from the box: the box itself, text
+// anchors, header line ends, a body line's x.
+std::vector<int> computedReals(int kind)
+{
+    std::vector<int> at{off::X1, off::Y1, off::X2, off::Y2};
+    if (kind == design::ekStaticText || kind == design::ekEditText)
+        at.insert(at.end(), {off::text::AnchorX, off::text::AnchorY});
+    if (kind == design::ekHeaderLine)
+        at.insert(at.end(), {off::headerline::X1, off::headerline::Y1, off::headerline::X2, off::headerline::Y2});
+    if (kind == design::ekBodyLine)
+        at.push_back(off::bodyline::X);
+    if (kind == design::ekScaleBar)
+        at.insert(at.end(), {off::scalebar::BarX, off::scalebar::MajorLeft, off::scalebar::MajorRight,
+                             off::scalebar::MinorLeft, off::scalebar::MinorRight, off::scalebar::LabelOffset});
+    return at;
+}
+
+class DesignTools : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DesignTools, ShippedFormatMovesOntoThePixelGridOnceAndThenStays)
+{
+    const ToolRun first = run("wdf-roundtrip", {ShippedFormat, path("gen1.wdf")});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const ToolRun second = run("wdf-roundtrip", {path("gen1.wdf"), path("gen2.wdf")});
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(readAll(path("gen2.wdf")), readAll(path("gen1.wdf")));
+    EXPECT_TRUE(QFileInfo(path("gen1.jpg")).size() > 1000);
+
+    const design::DesignFile original = design::readDesignFile(ShippedFormat);
+    const design::DesignFile saved = design::readDesignFile(path("gen1.wdf"));
+    ASSERT_EQ(saved.entities.size(), original.entities.size());
+    EXPECT_NEAR(saved.header.header1Height, original.header.header1Height, 0.5 / 96 + 1e-9);
+    EXPECT_NEAR(saved.header.header2Height, original.header.header2Height, 0.5 / 96 + 1e-9);
+    for (std::size_t i = 0; i < saved.entities.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        design::TDesignEntity a = original.entities[i];
+        design::TDesignEntity b = saved.entities[i];
+        ASSERT_EQ(a.kind(), b.kind());
+        for (int at : computedReals(a.kind())) {
+            EXPECT_NEAR(a.real6(at), b.real6(at), 0.5 / 96 + 1e-9) << "field at " << at;
+            b.setReal6(at, a.real6(at));
+        }
+        EXPECT_EQ(a, b) << "a field other than the coordinates changed";
+    }
+}
+
+TEST_F(DesignTools, RoundTripOfAnIndependentFileAndRefusalOfADamagedOne)
+{
+    using indep::Record;
+    QByteArray f = indep::header(3, 30, 0);
+    f += Record(3).box(5, 6, 100, 30).u8(25, 1).i16(26, 2).i32(29, 0xFF).filler(33).bytes();
+    f += Record(8).box(100, 0, 200, 200).real(31, 100).u8(37, 1).str(85, 20, "GR").u8(108, 2).bytes();
+    f += Record(14).box(199, 0, 202, 300).px(25, 200).i16(31, 1).bytes();
+    QFile in(path("in.wdf"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(f);
+    in.close();
+    const ToolRun r = run("wdf-roundtrip", {path("in.wdf"), path("out.wdf")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(readAll(path("out.wdf")), f);
+
+    // A damaged file: nothing is written.
+    in.open(QIODevice::WriteOnly);
+    in.write(f.left(f.size() - 20));
+    in.close();
+    const ToolRun bad = run("wdf-roundtrip", {path("in.wdf"), path("bad.wdf")});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_TRUE(bad.err.contains("Error on rec 3")) << bad.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("bad.wdf")));
+    EXPECT_FALSE(QFileInfo::exists(path("bad.jpg")));
+
+    const ToolRun dump = run("wdfdump", {path("out.wdf")});
+    ASSERT_EQ(dump.exitCode, 0);
+    const QStringList lines = dump.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("DesignHeader count=3 header1=0.3125")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("HeaderRect x1=")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains("name=\"GR\"")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains("valuegrid.linear=")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("BodyLine") && lines[3].contains("thickness=1")) << lines[3].toStdString();
+    for (const char* tool : {"wdfdump", "wdf-roundtrip", "wyvn-render"}) {
+        EXPECT_EQ(run(tool, {"--help"}).exitCode, 0) << tool;
+        EXPECT_NE(run(tool, {}).exitCode, 0) << tool;
+    }
+}
+
+TEST_F(DesignTools, RenderDrawsPagesAndThePdfHasOneOrTwo)
+{
+    const ToolRun png = run("wyvn-render", {ShippedFormat, "--png", path("p1.png"), "--dpi", "192"});
+    ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
+    ASSERT_EQ(run("wyvn-render", {ShippedFormat, "--png", path("p1-96.png")}).exitCode, 0);
+    ASSERT_EQ(run("wyvn-render", {ShippedFormat, "--png", path("p2.png"), "--page", "2"}).exitCode, 0);
+    const QImage p1(path("p1-96.png")), p1Fine(path("p1.png")), p2(path("p2.png"));
+    ASSERT_FALSE(p1.isNull());
+    EXPECT_EQ(p1Fine.width(), 2 * p1.width());
+    EXPECT_EQ(p2.size(), p1.size());
+    EXPECT_NE(p2.convertToFormat(QImage::Format_RGB32), p1.convertToFormat(QImage::Format_RGB32));
+    // Something is drawn in the header and in the body of each page.
+    auto inked = [](const QImage& img, int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(inked(p1, 0, 100), 500);
+    EXPECT_GT(inked(p1, p1.height() / 2, p1.height()), 500);
+    EXPECT_GT(inked(p2, 0, 60), 200);
+
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    auto pages = [&](const QString& pdf) {
+        QProcess p;
+        p.start(pdfinfo, {pdf});
+        p.waitForFinished(30000);
+        const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromLatin1(p.readAllStandardOutput()));
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const ToolRun two = run("wyvn-render", {ShippedFormat, "--pdf", path("two.pdf")});
+    ASSERT_EQ(two.exitCode, 0) << two.err.toStdString();
+    EXPECT_EQ(two.out.trimmed(), "2 pages");
+
+    // Without header-2 items there is one page, and no page 2 to draw.
+    using indep::Record;
+    QByteArray f = indep::header(2, 40, 0);
+    f += Record(3).box(5, 6, 100, 40).u8(25, 1).i16(26, 1).bytes();
+    f += Record(5).box(100, 0, 200, 200).str(25, 20, "L").bytes();
+    QFile in(path("one.wdf"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(f);
+    in.close();
+    const ToolRun one = run("wyvn-render", {path("one.wdf"), "--pdf", path("one.pdf")});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_EQ(one.out.trimmed(), "1 page");
+    EXPECT_NE(run("wyvn-render", {path("one.wdf"), "--png", path("none.png"), "--page", "2"}).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(path("none.png")));
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_EQ(pages(path("two.pdf")), 2);
+    EXPECT_EQ(pages(path("one.pdf")), 1);
+}
+
+TEST(PageRenderer, HeadersOnTheirPagesBodyBelowTheHeaderFooterOnBoth)
+{
+    using indep::Record;
+    QByteArray f = indep::header(5, 40, 30);
+    f += Record(3).box(10, 10, 60, 40).u8(25, 1).i16(26, 1).bytes();     // header 1
+    f += Record(3).box(200, 5, 260, 30).u8(25, 2).i16(26, 1).bytes();    // header 2
+    f += Record(5).box(400, 4, 460, 104).str(25, 20, "L").bytes();        // body, top 4
+    f += Record(3).box(600, 0, 650, 20).u8(25, 3).i16(26, 1).bytes();     // footer at 0
+    f += Record(15).box(500, 4, 560, 104).str(27, 20, "B").bytes();       // bitmap column: not printed
+    QTemporaryDir dir;
+    QFile in(dir.filePath("r.wdf"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(f);
+    in.close();
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    designer::DesignState state;
+    designer::SetUpWindowlessDesign(state);
+    designer::LoadDesignEntities(in.fileName(), state);
+    const QImage p1 = designer::RenderDesignPage(state, 1, 1.0);
+    const QImage p2 = designer::RenderDesignPage(state, 2, 1.0);
+    auto black = [](const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 64; };
+    EXPECT_TRUE(black(p1, 10, 20));     // header-1 rectangle's left edge
+    EXPECT_FALSE(black(p2, 10, 20));
+    EXPECT_TRUE(black(p2, 200, 20));    // header-2 rectangle
+    EXPECT_FALSE(black(p1, 200, 20));
+    // The body column's top (4) lies below header 1 on page 1, below header 2 on page 2.
+    EXPECT_TRUE(black(p1, 400, 4 + 40 + 1));
+    EXPECT_FALSE(black(p1, 400, 4 + 40 - 2));
+    EXPECT_TRUE(black(p2, 400, 4 + 30 + 1));
+    EXPECT_FALSE(black(p2, 400, 4 + 30 - 2));
+    EXPECT_TRUE(black(p1, 600, 40 + 210 + 10));  // the footer on both pages
+    EXPECT_TRUE(black(p2, 600, 30 + 210 + 10));
+    for (int x = 500; x < 560; ++x)
+        ASSERT_FALSE(black(p1, x, 4 + 40 + 50)) << x;
+}
+
+TEST_F(DesignTools, KernavCompilesWithADesignerSavedFormatAsWithTheOriginal)
+{
+    ASSERT_EQ(run("wdf-roundtrip", {ShippedFormat, path("saved.wdf")}).exitCode, 0);
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    auto compile = [&](const QString& format, const QString& out) {
+        plot::TLogEdSettings settings = plot::DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+        settings.formatFile = format;
+        QImage page(850, 1100, QImage::Format_RGB32);
+        platform::PainterCanvas measure(&page);
+        std::unique_ptr<plot::gd_object> log;
+        plot::NewPlotObject(log, {}, out, true, settings);
+        plot::CompileResult result;
+        plot::CompileLog(*log, settings, QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), &measure, true, result);
+        EXPECT_TRUE(result.ok()) << qPrintable(result.text());
+        log->Finish();
+        log->Close();
+        return plot::dumpKnv(readAll(out));
+    };
+    const QStringList original = compile(ShippedFormat, path("original.knv"));
+    const QStringList saved = compile(path("saved.wdf"), path("saved.knv"));
+    EXPECT_TRUE(prompter.messages().empty());
+    ASSERT_EQ(saved.size(), original.size());
+    ASSERT_GT(saved.size(), 100);
+    // The same records with the same texts; positions move by at most half
+    // a screen pixel (in inches) where the format's coordinates moved onto
+    // the pixel grid.
+    static const QRegularExpression token("(\\w+)=(\"(?:[^\"\\\\]|\\\\.)*\"|\\S+)");
+    int moved = 0;
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        if (saved[i] == original[i])
+            continue;
+        const QString name = original[i].section(' ', 0, 0);
+        ASSERT_EQ(saved[i].section(' ', 0, 0), name) << i;
+        auto a = token.globalMatch(original[i]);
+        auto b = token.globalMatch(saved[i]);
+        while (a.hasNext() && b.hasNext()) {
+            const auto ma = a.next(), mb = b.next();
+            ASSERT_EQ(ma.captured(1), mb.captured(1)) << original[i].toStdString();
+            if (ma.captured(2) == mb.captured(2))
+                continue;
+            bool okA = false, okB = false;
+            const double va = ma.captured(2).toDouble(&okA), vb = mb.captured(2).toDouble(&okB);
+            ASSERT_TRUE(okA && okB) << original[i].toStdString() << "\n" << saved[i].toStdString();
+            EXPECT_NEAR(va, vb, 0.5 / 96 + 1e-6) << original[i].toStdString() << "\n" << saved[i].toStdString();
+            ++moved;
+        }
+        EXPECT_FALSE(a.hasNext() || b.hasNext()) << i;
+    }
+    RecordProperty("moved_values", moved);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The designer's Open, Save, Save As and Print commands on the main window,
+// with every dialog answered by the scripted prompter.
+
+#include "designer/design/headerextents.h"
+#include "designer/design/tentitycnt.h"
+#include "designer/ui/dialogsupport.h"
+#include "designer/ui/entityboxview.h"
+#include "designer/ui/tshifthedlg.h"
+#include "designer/ui/twyvane98frm.h"
+#include "designfile/designformat.h"
+#include "kit/programdirs.h"
+#include "platform/printerpage.h"
+#include "platform/scriptedprompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SampleFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
+
+class DesignerFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedDir = kit::ProgramDir();
+        m_savedBase = kit::ExeBaseName();
+        kit::SetProgramFolder(m_dir.path() + "/", QStringLiteral("Wyvn98"));
+        m_format = m_dir.filePath("Log1.wdf");
+        ASSERT_TRUE(QFile::copy(SampleFormat, m_format));
+        QFile::setPermissions(m_format, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        w = std::make_unique<TWyvane98Frm>();
+        w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
+        w->openFormatFile = [this](QString& name) {
+            if (m_nextOpen.isEmpty())
+                return false;
+            name = m_nextOpen;
+            return true;
+        };
+        w->FormCreate({m_format});
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        kit::SetProgramFolder(m_savedDir, m_savedBase);
+        EXPECT_TRUE(ui.unexpected().isEmpty()) << ui.unexpected().join("; ").toStdString();
+    }
+    QByteArray bytes(const QString& path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope{ui};
+    QTemporaryDir m_dir;
+    QString m_savedDir, m_savedBase;
+    QString m_format;
+    QString m_nextOpen;
+    std::unique_ptr<TWyvane98Frm> w;
+};
+
+TEST_F(DesignerFiles, SaveWritesTheFileAndItsPreviewAndOpenReadsItBack)
+{
+    const int count = w->state().EntityCount();
+    w->state().EntityList[0]->x1 += 3;
+    w->state().DesignSaved = false;
+    w->UpdateEditState();
+    w->Save1Click();
+    EXPECT_TRUE(w->state().DesignSaved);
+    EXPECT_TRUE(ui.fileRequests().empty());  // a named design is saved at once
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("Log1.jpg")).size() > 1000);
+    const QByteArray first = bytes(m_format);
+
+    m_nextOpen = m_format;
+    w->Open1Click();
+    EXPECT_EQ(w->state().EntityCount(), count);
+    w->Save1Click();
+    EXPECT_EQ(bytes(m_format), first);  // a second Open and Save changes nothing
+}
+
+TEST_F(DesignerFiles, UntitledAsksForANameAndSaveAsCancelSavesNothing)
+{
+    w->New1Click();
+    ui.queueFileName(m_dir.filePath("fresh"));
+    w->Save1Click();
+    const QString fresh = m_dir.filePath("fresh.wdf");
+    EXPECT_EQ(w->CurrentDesignFile(), fresh);
+    EXPECT_EQ(w->windowTitle(), "Wyvaner 98: " + fresh);
+    ASSERT_EQ(ui.fileRequests().size(), 1u);
+    EXPECT_EQ(ui.fileRequests()[0].filter, "Design Format Files (*.wdf)|*.wdf");
+    EXPECT_EQ(bytes(fresh).size(), 14);  // an empty design
+    EXPECT_EQ(w->History().Entries().value(0), fresh);
+
+    ui.queueFileName(std::nullopt);
+    w->Saveas1Click();
+    EXPECT_EQ(w->CurrentDesignFile(), fresh);
+    EXPECT_EQ(ui.fileRequests().back().initialName, fresh);
+}
+
+TEST_F(DesignerFiles, AFailedSaveIsShownAndTheDesignStaysModified)
+{
+    w->state().DesignSaved = false;
+    ui.queueFileName(m_dir.filePath("no/such/folder/x.wdf"));
+    w->Saveas1Click();
+    EXPECT_FALSE(w->state().DesignSaved);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(w->ModifiedPnl->text(), "Modified");
+}
+
+TEST_F(DesignerFiles, PrintWithoutAPrinterWritesTheTwoPagesAsPdf)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is set up";
+    ui.queuePrintChoice(platform::PrintChoice{1, 2, 1});
+    const QString pdf = m_dir.filePath("out.pdf");
+    ui.queueFileName(pdf);
+    w->Print1Click();
+    ASSERT_EQ(ui.printRequests().size(), 1u);
+    EXPECT_EQ(ui.printRequests()[0].maxPage, 2);
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess p;
+    p.start(pdfinfo, {pdf});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromLatin1(p.readAllStandardOutput()));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(m.captured(1).toInt(), 2);
+
+    // Cancel in the print dialog prints nothing.
+    ui.queuePrintChoice(std::nullopt);
+    w->Print1Click();
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(DesignerFiles, ShiftHeaderItemsMovesTheShownHeaderToTheTop)
+{
+    const designer::HeaderExtents before = designer::GetHeaderExtents(w->state());
+    ASSERT_GT(before.header1Top, 0);
+    designer::DialogRunner previous = designer::SetDialogRunner([](QDialog& d) {
+        auto& dlg = dynamic_cast<TShiftHedDlg&>(d);
+        dlg.CheckBox1->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    w->ShiftHeaderItems1Click();
+    designer::SetDialogRunner(previous);
+    const designer::HeaderExtents after = designer::GetHeaderExtents(w->state());
+    EXPECT_EQ(after.header1Top, 0);
+    EXPECT_EQ(after.header1Bottom, before.header1Bottom - before.header1Top);
+    EXPECT_EQ(after.header2Top, before.header2Top);
+    EXPECT_FALSE(w->state().DesignSaved);
+    for (const auto& box : w->state().EntityList) {
+        if (box->area == design::daHeader1) {
+            EXPECT_EQ(w->ViewOf(box.get())->geometry(), box->rect());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,545 @@
+// The designer's page editing with the mouse and the keys: tools and the
+// rubber band, selecting, moving, resizing and snapping, the keys, copy
+// and paste, and the entity list; every dialog is answered by a runner.
+
+#include "designer/design/tentitycnt.h"
+#include "designer/ui/areapaintbox.h"
+#include "designer/ui/dialogsupport.h"
+#include "designer/ui/entityboxview.h"
+#include "designer/ui/pageeditor.h"
+#include "designer/ui/tentlstdlg.h"
+#include "designer/ui/tscrolltrack.h"
+#include "designer/ui/twyvane98frm.h"
+#include "kit/programdirs.h"
+#include "platform/bmpio.h"
+#include "platform/scriptedprompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <gtest/gtest.h>
+
+using designer::TWDComp;
+namespace o = design::off;
+
+namespace {
+
+class PageEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedDir = kit::ProgramDir();
+        m_savedBase = kit::ExeBaseName();
+        kit::SetProgramFolder(m_dir.path() + "/", QStringLiteral("Wyvn98"));
+        // Every dialog is answered here: OK unless a result is queued.
+        designer::SetDialogRunner([this](QDialog& d) {
+            dialogs << QString::fromLatin1(d.metaObject()->className());
+            if (!work.empty()) {
+                auto f = work.front();
+                work.pop_front();
+                return f(d);
+            }
+            return int(QDialog::Accepted);
+        });
+        w = std::make_unique<TWyvane98Frm>();
+        w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
+        w->openFormatFile = [](QString&) { return false; };
+        w->FormCreate({});
+        w->Editor()->openTextFile = [this](const QString& file) {
+            opened << file;
+            return openWorks;
+        };
+        w->resize(900, 700);
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        designer::SetDialogRunner({});
+        kit::SetProgramFolder(m_savedDir, m_savedBase);
+        EXPECT_TRUE(ui.unexpected().isEmpty()) << ui.unexpected().join("; ").toStdString();
+        for (const QString& f : opened)
+            QFile::remove(f);
+    }
+
+    designer::DesignState& state() { return w->state(); }
+    TWDComp* entity(int i) { return state().EntityList.at(i).get(); }
+    TWDComp* last() { return state().EntityList.back().get(); }
+    EntityBoxView* view(TWDComp* b) { return w->ViewOf(b); }
+
+    void click(QWidget* on, QPoint p) { QTest::mouseClick(on, Qt::LeftButton, {}, p); }
+    // Presses at `from` in the widget, moves by delta and lets go there.
+    void drag(QWidget* on, QPoint from, QPoint delta)
+    {
+        const QPoint start = on->pos();
+        QTest::mousePress(on, Qt::LeftButton, {}, from);
+        QTest::mouseMove(on, from + delta);
+        // The widget may have moved under the mouse meanwhile.
+        QTest::mouseRelease(on, Qt::LeftButton, {}, from + delta - (on->pos() - start));
+    }
+    void create(TDesignTool tool, QPoint at)
+    {
+        w->SelectTool(tool);
+        click(designer::IsBodyTool(tool) ? w->BodyPB : (w->Header11->isChecked() ? w->Head1PB : w->Head2PB), at);
+    }
+
+    // The design, its widgets and its counters agree.
+    void expectConsistent()
+    {
+        int shown = 0;
+        int counts[12] = {};
+        for (int area = 0; area < 4; ++area)
+            for (QObject* c : w->AreaPaintBoxOf(area)->children())
+                if (auto* v = qobject_cast<EntityBoxView*>(c)) {
+                    ++shown;
+                    EXPECT_GE(state().IndexOf(v->box()), 0);
+                    EXPECT_EQ(v->geometry(), v->box()->rect());
+                    EXPECT_EQ(v->box()->area, area);
+                }
+        EXPECT_EQ(shown, state().EntityCount());
+        for (const auto& b : state().EntityList)
+            ++counts[designer::CategoryOfKind(b->kind())];
+        EXPECT_EQ(state().EntityCounter.Total(), state().EntityCount());
+        for (int c = 0; c < 12; ++c)
+            if (c != design::ecOther) {
+                EXPECT_EQ(state().EntityCounter.Count(design::TEntityCategory(c)), counts[c]) << c;
+            }
+        if (TWDComp* s = w->SelectedEntity()) {
+            EXPECT_GE(state().IndexOf(s), 0);
+        }
+    }
+
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope{ui};
+    QTemporaryDir m_dir;
+    QString m_savedDir, m_savedBase;
+    std::unique_ptr<TWyvane98Frm> w;
+    QStringList dialogs;
+    std::deque<std::function<int(QDialog&)>> work;
+    QStringList opened;
+    bool openWorks = true;
+};
+
+int cancel(QDialog&)
+{
+    return QDialog::Rejected;
+}
+
+}  // namespace
+
+TEST_F(PageEditing, EveryToolCreatesItsEntity)
+{
+    w->Snap1->setChecked(false);
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString picture = m_dir.filePath("logo.bmp");
+    platform::writeBmp(picture, image, 24);
+
+    const struct {
+        TDesignTool tool;
+        QPoint at;
+        const char* dialog;  // the dialog the new entity opens; empty for none yet
+    } tools[] = {
+        {dtStaticText, {20, 30}, "TSTxtSetupDlg"},   {dtEditText, {20, 80}, "TEdTxtDlg"},
+        {dtHeaderLine, {200, 30}, ""},               {dtHeaderRect, {300, 30}, ""},
+        {dtHeaderPicture, {400, 30}, "TPctDlg"},      {dtHeaderSymbol, {500, 30}, ""},
+        {dtHeaderPattern, {560, 30}, ""},            {dtLithology, {10, 50}, "TLithSetupDlg"},
+        {dtDescription, {80, 50}, "TDescSetupDlg"},  {dtScaleBar, {150, 50}, "TScaleBarDlg"},
+        {dtCurve, {180, 50}, "TCurveDlg"},           {dtHistogram, {250, 50}, "THistoDlg"},
+        {dtTextColumn, {320, 50}, "TTxtColDlg"},     {dtPercent, {390, 50}, "TLithSetupDlg"},
+        {dtSymbolColumn, {460, 50}, "TLithSetupDlg"}, {dtFillBar, {530, 50}, "TFillColDlg"},
+        {dtBodyLine, {560, 50}, "TLogLineDlg"},      {dtBitmapColumn, {570, 50}, "TBMPColDlg"},
+        {dtWellColumn, {630, 50}, "TWellConstrDlg"},
+    };
+    for (const auto& t : tools) {
+        SCOPED_TRACE(int(t.tool));
+        dialogs.clear();
+        if (t.tool == dtHeaderPicture)
+            ui.queueFileName(picture);
+        const int before = state().EntityCount();
+        create(t.tool, t.at);
+        ASSERT_EQ(state().EntityCount(), before + 1);
+        TWDComp* b = last();
+        EXPECT_EQ(b->kind(), designer::KindOfTool(t.tool));
+        EXPECT_EQ(w->SelectedEntity(), b);
+        EXPECT_TRUE(view(b)->selected());
+        EXPECT_EQ(b->name, QStringLiteral("entity%1").arg(before + 1));
+        EXPECT_EQ(dialogs, *t.dialog ? QStringList{t.dialog} : QStringList{});
+        if (designer::IsBodyTool(t.tool)) {
+            EXPECT_EQ(b->area, design::daBody);
+            EXPECT_EQ(b->y1, 4);
+        } else {
+            EXPECT_EQ(b->area, design::daHeader1);
+        }
+        // Back to the arrow after each entity.
+        EXPECT_EQ(w->CurrentTool(), dtArrow);
+        EXPECT_TRUE(w->ToolActions[dtArrow]->isChecked());
+        EXPECT_EQ(w->ModifiedPnl->text(), "Modified");
+        expectConsistent();
+    }
+    EXPECT_EQ(entity(2)->rect(), QRect(198, 28, 24, 24));  // a click with the line tool
+    EXPECT_EQ(entity(3)->rect(), QRect(300, 30, 20, 15));
+    EXPECT_EQ(entity(4)->rect(), QRect(400, 30, 30, 20));
+    EXPECT_EQ(entity(5)->rect(), QRect(500, 30, 30, 30));
+    // The previous selection lost its marks.
+    for (int i = 0; i + 1 < state().EntityCount(); ++i)
+        EXPECT_FALSE(view(entity(i))->selected()) << i;
+}
+
+TEST_F(PageEditing, RubberBandAndSnapShapeTheNewItem)
+{
+    ASSERT_TRUE(w->Snap1->isChecked());
+    ASSERT_EQ(w->GridSpacing(), 10);
+    w->SelectTool(dtHeaderRect);
+    QTest::mousePress(w->Head1PB, Qt::LeftButton, {}, {104, 96});
+    QTest::mouseMove(w->Head1PB, {60, 70});
+    QTest::mouseMove(w->Head1PB, {33, 41});
+    EXPECT_EQ(w->XYLocationPNL->text(), "33, 41");
+    QTest::mouseRelease(w->Head1PB, Qt::LeftButton, {}, {5, 5});  // the band ends at the last move
+    ASSERT_EQ(state().EntityCount(), 1);
+    EXPECT_EQ(last()->rect(), QRect(30, 40, 70, 60));
+
+    // A body tool on the header beeps and stays armed; on the body it drops on the grid.
+    w->SelectTool(dtCurve);
+    click(w->Head1PB, {50, 50});
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(state().EntityCount(), 1);
+    click(w->BodyPB, {123, 77});
+    ASSERT_EQ(state().EntityCount(), 2);
+    EXPECT_EQ(last()->rect(), QRect(120, 4, 65, 200));
+    expectConsistent();
+}
+
+TEST_F(PageEditing, MovesSnapTheDisplacementAndColumnsMoveSideways)
+{
+    create(dtCurve, {100, 50});
+    create(dtStaticText, {40, 40});
+    TWDComp* curve = entity(0);
+    TWDComp* text = entity(1);
+    const struct {
+        int dx, dy;
+        int moved;
+    } steps[] = {{14, 0, 10}, {15, 0, 20}, {25, 0, 20}, {-4, 0, 0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.dx);
+        const int x1 = curve->x1;
+        drag(view(curve), {20, 100}, {s.dx, 37});
+        EXPECT_EQ(curve->x1, x1 + s.moved);
+        EXPECT_EQ(curve->width(), 65);
+        EXPECT_EQ(curve->y1, 4);  // sideways only
+        EXPECT_EQ(w->SelectedEntity(), curve);
+    }
+    drag(view(text), {5, 5}, {22, 18});
+    EXPECT_EQ(text->rect().topLeft(), QPoint(60, 60));
+
+    // Without snapping the box goes where the mouse went.
+    w->SnapClick();
+    drag(view(text), {5, 5}, {3, -7});
+    EXPECT_EQ(text->rect().topLeft(), QPoint(63, 53));
+    expectConsistent();
+
+    // The scale bar's bar moves with its box.
+    create(dtScaleBar, {300, 10});
+    TWDComp* bar = last();
+    const int barLeft = bar->x1;
+    const double barX = bar->record.real6(o::scalebar::BarX);
+    drag(view(bar), {5, 50}, {17, 0});
+    EXPECT_EQ(bar->x1, barLeft + 17);
+    EXPECT_EQ(bar->record.real6(o::scalebar::BarX), barX + 17);
+
+    // A press that moves nothing still marks the design modified.
+    state().DesignSaved = true;
+    click(view(text), {3, 3});
+    EXPECT_FALSE(state().DesignSaved);
+}
+
+TEST_F(PageEditing, TheHandleResizes)
+{
+    create(dtCurve, {100, 50});
+    create(dtHeaderRect, {50, 50});
+    create(dtStaticText, {300, 50});
+    TWDComp* curve = entity(0);
+    TWDComp* rect = entity(1);
+    TWDComp* text = entity(2);
+    // Columns grow in width only.
+    click(view(curve), {5, 5});
+    drag(view(curve), {62, 197}, {30, 50});
+    EXPECT_EQ(curve->rect(), QRect(100, 4, 92, 200));
+    // Header items in both directions.
+    drag(view(rect), {rect->width() - 2, rect->height() - 2}, {40, 25});
+    EXPECT_EQ(rect->rect(), QRect(50, 50, 58, 38));
+    // Below 2 pixels it beeps and keeps 2.
+    drag(view(rect), {rect->width() - 2, rect->height() - 2}, {-200, -200});
+    EXPECT_EQ(rect->width(), 2);
+    EXPECT_EQ(rect->height(), 2);
+    EXPECT_GE(ui.beeps(), 1);
+    // The corner of a text starts a move, not a resize.
+    const QSize size = text->rect().size();
+    drag(view(text), {size.width() - 2, size.height() - 2}, {20, 0});
+    EXPECT_EQ(text->rect().size(), size);
+    EXPECT_EQ(text->x1, 320);
+    expectConsistent();
+}
+
+TEST_F(PageEditing, KeysStepEditAndDelete)
+{
+    w->SelectTool(dtArrow);
+    QTest::keyClick(w.get(), ']');  // an empty design: nothing happens
+    EXPECT_EQ(w->SelectedEntity(), nullptr);
+    create(dtLithology, {10, 50});
+    create(dtBitmapColumn, {100, 50});
+    create(dtStaticText, {10, 10});
+    QTest::keyClick(w.get(), ']');  // after the last: the first
+    EXPECT_EQ(w->SelectedEntity(), entity(0));
+    QTest::keyClick(w.get(), '[');  // before the first: the last
+    EXPECT_EQ(w->SelectedEntity(), entity(2));
+    EXPECT_FALSE(view(entity(0))->selected());
+    w->PrevEntBtn->click();
+    EXPECT_EQ(w->SelectedEntity(), entity(1));
+
+    dialogs.clear();
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    QTest::keyClick(w.get(), '[');
+    QTest::keyClick(w.get(), '[');
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_EQ(dialogs, (QStringList{"TBMPColDlg", "TSTxtSetupDlg"}));
+
+    // Deleting the bitmap column frees its counter.
+    w->PrevEntBtn->click();
+    ASSERT_EQ(w->SelectedEntity()->kind(), design::ekBitmapColumn);
+    state().DesignSaved = true;
+    QTest::keyClick(w.get(), Qt::Key_Backspace);
+    EXPECT_EQ(state().EntityCount(), 2);
+    EXPECT_EQ(state().EntityCounter.Count(design::ecBitmapColumn), 0);
+    EXPECT_EQ(w->SelectedEntity(), nullptr);
+    EXPECT_FALSE(state().DesignSaved);
+    EXPECT_FALSE(w->Copy2->isEnabled());
+    expectConsistent();
+    QTest::keyClick(w.get(), ']');
+    w->Delete1->trigger();
+    EXPECT_EQ(state().EntityCount(), 1);
+    expectConsistent();
+}
+
+TEST_F(PageEditing, SendToBackAndThePopUpMenu)
+{
+    create(dtLithology, {10, 50});
+    create(dtCurve, {100, 50});
+    create(dtFillBar, {200, 50});
+    TWDComp* a = entity(0);
+    TWDComp* b = entity(1);
+    TWDComp* c = entity(2);
+    QTest::mouseClick(view(c), Qt::RightButton, {}, {5, 5});
+    EXPECT_EQ(w->SelectedEntity(), c);
+    EXPECT_TRUE(w->Editor()->EntityPopupMnu->isVisible());
+    w->Editor()->SendToBack2->trigger();
+    w->Editor()->EntityPopupMnu->hide();
+    EXPECT_EQ(entity(0), c);
+    EXPECT_EQ(entity(1), a);
+    EXPECT_EQ(entity(2), b);
+    EXPECT_EQ(w->SelectedEntity(), b);  // the one that lay just below it
+    EXPECT_FALSE(view(c)->selected());
+    // At the bottom already: the list stays and the entity stays selected.
+    w->Editor()->StepSelection(1);
+    ASSERT_EQ(w->SelectedEntity(), c);
+    w->SendToBack1->trigger();
+    EXPECT_EQ(entity(0), c);
+    EXPECT_EQ(w->SelectedEntity(), c);
+
+    dialogs.clear();
+    QTest::mouseClick(view(a), Qt::RightButton, {}, {5, 5});
+    w->Editor()->DeleteEntity1->trigger();
+    w->Editor()->EntityPopupMnu->hide();
+    EXPECT_EQ(state().IndexOf(a), -1);
+    expectConsistent();
+}
+
+TEST_F(PageEditing, CancelledDialogsDropTheNewEntity)
+{
+    create(dtStaticText, {10, 10});
+    ASSERT_EQ(state().EntityCount(), 1);
+    work.push_back(cancel);
+    create(dtEditText, {10, 60});
+    EXPECT_EQ(state().EntityCount(), 1);
+    EXPECT_EQ(state().EntityCounter.Count(design::ecEditText), 0);
+    EXPECT_EQ(w->SelectedEntity(), entity(0));
+    expectConsistent();
+
+    // A picture that gives nothing to show is never created.
+    const QString bad = m_dir.filePath("empty.bmp");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(20, 'x'));
+    f.close();
+    ui.queueFileName(bad);
+    create(dtHeaderPicture, {100, 100});
+    EXPECT_EQ(state().EntityCount(), 1);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, "Invalid graphics format in " + bad + ".");
+    EXPECT_EQ(w->CurrentTool(), dtArrow);
+    // Cancelling the file choice keeps the arrow.
+    ui.queueFileName(std::nullopt);
+    w->SelectTool(dtHeaderPicture);
+    EXPECT_EQ(w->CurrentTool(), dtArrow);
+    EXPECT_TRUE(w->ToolActions[dtArrow]->isChecked());
+    expectConsistent();
+}
+
+TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
+{
+    EXPECT_FALSE(w->Copy2->isEnabled());
+    w->Editor()->Copy2Click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages().back().text, "Nothing selected to copy or cut.");
+    EXPECT_FALSE(w->Paste1->isEnabled());
+
+    w->SelectTool(dtHeaderRect);
+    drag(w->Head1PB, {100, 100}, {40, 20});
+    TWDComp* original = last();
+    ASSERT_EQ(original->rect(), QRect(100, 100, 40, 20));
+    original->name = "frame";
+    w->Copy2->trigger();
+    EXPECT_TRUE(w->Paste1->isEnabled());
+
+    // Pasted twice on header 1: 10 right and down each time, with a new name.
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->rect(), QRect(110, 110, 40, 20));
+    EXPECT_EQ(last()->name, "entity2");
+    EXPECT_EQ(w->SelectedEntity(), last());
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->rect(), QRect(110, 110, 40, 20));
+    EXPECT_EQ(last()->name, "entity3");
+
+    // Header 2 shown: the same place, on header 2. The original still
+    // carries its name, so the paste gets a free one.
+    w->HeaderPageClick(1);
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->area, design::daHeader2);
+    EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
+    EXPECT_EQ(last()->name, "entity4");
+    EXPECT_EQ(view(last())->parentWidget(), w->Head2PB);
+    expectConsistent();
+
+    // Cut the original and paste it on header 2: back under its own name.
+    w->HeaderPageClick(0);
+    w->Editor()->StepSelection(1);
+    ASSERT_EQ(w->SelectedEntity(), original);
+    w->Cut1->trigger();
+    EXPECT_EQ(state().EntityCount(), 3);
+    w->HeaderPageClick(1);
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->area, design::daHeader2);
+    EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
+    EXPECT_EQ(last()->name, "frame");
+    // And from there to header 1, where "frame" is taken now.
+    w->HeaderPageClick(0);
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->area, design::daHeader1);
+    EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
+    EXPECT_EQ(last()->name, "entity5");
+    expectConsistent();
+
+    // A body column moves 10 right; a cancelled paste leaves the counts.
+    create(dtCurve, {50, 50});
+    w->Copy2->trigger();
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->rect(), QRect(60, 4, 65, 200));
+    EXPECT_EQ(state().EntityCounter.Count(design::ecCurve), 2);
+    // Only kinds with a dialog can be cancelled: paste a text.
+    create(dtStaticText, {10, 10});
+    const int count = state().EntityCount();
+    w->Copy2->trigger();
+    work.push_back(cancel);
+    w->Paste1->trigger();
+    EXPECT_EQ(state().EntityCount(), count);
+    EXPECT_EQ(state().EntityCounter.Total(), count);
+    expectConsistent();
+}
+
+TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
+{
+    // Empty: a count of 0, and Load Item says there is nothing.
+    work.push_back([](QDialog& d) {
+        auto& list = dynamic_cast<TEntLstDlg&>(d);
+        EXPECT_EQ(list.Label1->text(), "Number of Recs = 0");
+        EXPECT_EQ(list.ChosenEntity(), nullptr);
+        list.LoadBTN->click();
+        return list.result();
+    });
+    w->ViewEntityList1->trigger();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages().back().text, "There are no items in the current design to load.");
+
+    create(dtLithology, {10, 50});
+    create(dtCurve, {100, 50});
+    create(dtStaticText, {30, 20});
+    create(dtCurve, {200, 50});
+    TWDComp* selected = w->SelectedEntity();
+    ASSERT_EQ(selected, entity(3));
+
+    // Delete the selected curve from the list, write the listing, exit.
+    QStringList shown;
+    work.push_back([&](QDialog& d) {
+        auto& list = dynamic_cast<TEntLstDlg&>(d);
+        EXPECT_EQ(list.Label1->text(), "Number of Recs = 4");
+        for (int r = 0; r < list.ListBox1->count(); ++r)
+            shown << list.ListBox1->item(r)->text();
+        list.ListBox1->setCurrentRow(1);
+        EXPECT_EQ(list.ChosenEntity(), selected);
+        QTest::keyClick(list.ListBox1, Qt::Key_Delete);
+        EXPECT_EQ(list.Label1->text(), "Number of Recs = 3");
+        list.BiewBtn->click();
+        list.OKBtn->click();
+        return list.result();
+    });
+    w->ViewEntityList1->trigger();
+    EXPECT_EQ(shown, (QStringList{"Curve: entity2,  100,4,165,204", "Curve: entity4,  200,4,265,204",
+                                  "Lithology: entity1,  10,4,75,204",
+                                  QStringLiteral("Static Text: Static Text,  30,20,%1,%2").arg(entity(2)->x2).arg(entity(2)->y2)}));
+    EXPECT_EQ(state().EntityCount(), 3);
+    EXPECT_EQ(state().EntityCounter.Count(design::ecCurve), 1);
+    EXPECT_EQ(w->SelectedEntity(), nullptr);  // no dangling selection
+    EXPECT_FALSE(w->Cut1->isEnabled());
+    EXPECT_FALSE(state().DesignSaved);
+    expectConsistent();
+
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith(QDir::tempPath()));
+    EXPECT_TRUE(opened[0].endsWith(".txt"));
+    QFile listing(opened[0]);
+    ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(listing.readAll(), "Kernavo Entity List\n-------------------\n"
+                                 "Entity Type: Entity Name (optional), x1, y1, x2, y2\n\n"
+                                 "Curve: entity2,  100,4,165,204\n"
+                                 "Lithology: entity1,  10,4,75,204\n"
+                                 + QStringLiteral("Static Text: Static Text,  30,20,%1,%2\n").arg(entity(2)->x2).arg(entity(2)->y2).toLatin1());
+
+    // Load Item opens the highlighted entity's dialog and selects it.
+    dialogs.clear();
+    openWorks = false;
+    work.push_back([](QDialog& d) {
+        auto& list = dynamic_cast<TEntLstDlg&>(d);
+        list.ListBox1->setCurrentRow(2);
+        list.BiewBtn->click();  // the viewer does not start
+        list.LoadBTN->click();
+        return list.result();
+    });
+    w->ViewEntityList1->trigger();
+    EXPECT_EQ(ui.messages().back().text, "Unable to open the file.");
+    EXPECT_EQ(dialogs, (QStringList{"TEntLstDlg", "TSTxtSetupDlg"}));
+    EXPECT_EQ(w->SelectedEntity(), entity(2));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0], opened[1]);  // a name of its own each time
+}

@@ -1,0 +1,565 @@
+// Editing inside the data editor's grids: keys, clipboard, pickers, fills,
+// appended rows, the pop-up menu, printing the data as text and the text
+// view.
+
+#include "../plotter/outsidetool.h"
+
+#include "platform/scriptedprompter.h"
+#include "plotter/datafile/datafile.h"
+#include "plotter/datafile/logedsettings.h"
+#include "plotter/ui/datagridview.h"
+#include "plotter/ui/tfilldepthfrm.h"
+#include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/ttextviewfrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using plot::PageKind;
+
+struct SettingsGuard {
+    plot::TLogEdSettings saved = plot::LogEdSettings;
+    ~SettingsGuard() { plot::LogEdSettings = saved; }
+};
+
+// An editor with the setup page and one data page per kind given, the
+// first data page active.
+struct Editor {
+    SettingsGuard keep;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope{ui};
+    TLogEditorFrm w;
+
+    explicit Editor(std::initializer_list<std::pair<PageKind, const char*>> pages = {})
+    {
+        for (const auto& [kind, name] : pages)
+            w.document().addDataPage(kind, QString::fromLatin1(name));
+        w.document().setModified(false);
+        w.RebuildPages();
+        if (w.document().pageCount() > 1)
+            activate(1);
+    }
+    void activate(int page) { w.TabPC->setCurrentIndex(page); }
+    plot::DataGridView* view(int page) { return qobject_cast<plot::DataGridView*>(w.gridView(page)); }
+    const plot::DataGrid& grid(int page) { return w.document().page(page).grid(); }
+    void setCurrent(int page, int row, int column)
+    {
+        view(page)->setCurrentIndex(view(page)->model()->index(row - 1, column));
+    }
+    void select(int page, int top, int left, int bottom, int right)
+    {
+        auto* m = view(page)->model();
+        view(page)->selectionModel()->select(QItemSelection(m->index(top - 1, left), m->index(bottom - 1, right)),
+                                             QItemSelectionModel::ClearAndSelect);
+    }
+};
+
+TEST(GridEditing, PasteFromSpreadsheetWithEachRowEnd)
+{
+    for (const char* rowEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(rowEnd).toHex().constData());
+        Editor e({{PageKind::Curve, "Gamma"}});
+        e.setCurrent(1, 3, 0);
+        const QString end = QString::fromLatin1(rowEnd);
+        QApplication::clipboard()->setText("100\t35.5" + end + "99.5\t40" + end + "99\t41.25" + end);
+        e.w.Paste1Click();
+        const plot::DataGrid& g = e.grid(1);
+        EXPECT_EQ(g.cell(3, 0), "100");
+        EXPECT_EQ(g.cell(3, 1), "35.5");
+        EXPECT_EQ(g.cell(4, 0), "99.5");
+        EXPECT_EQ(g.cell(5, 1), "41.25");
+        // The trailing row end makes no row, and nothing ran into the
+        // first cell of a following line.
+        EXPECT_EQ(g.lastFilledRow(), 5);
+        EXPECT_TRUE(e.w.document().modified());
+        EXPECT_EQ(e.view(1)->model()->data(e.view(1)->model()->index(4, 1)).toString(), "41.25");
+        EXPECT_TRUE(e.ui.messages().empty());
+    }
+}
+
+TEST(GridEditing, PasteGrowsDataGridsOnlyAndDropsWhatDoesNotFit)
+{
+    Editor e({{PageKind::Curve, "Gamma"}});
+    QStringList lines;
+    for (int i = 0; i < 120; ++i)
+        lines << QStringLiteral("%1\t%2\textra").arg(-i).arg(i * 2);
+    QApplication::clipboard()->setText(lines.join("\r\n"));
+    e.setCurrent(1, 1, 0);
+    e.w.Paste1Click();
+    EXPECT_EQ(e.grid(1).rowCount(), 150);  // 100 rows and one growth of 50
+    EXPECT_EQ(e.view(1)->model()->rowCount(), 150);
+    EXPECT_EQ(e.grid(1).cell(120, 0), "-119");
+    EXPECT_EQ(e.grid(1).cell(120, 1), "238");
+
+    // The setup grid does not grow: the second line is dropped.
+    e.activate(0);
+    e.setCurrent(0, 1, 0);
+    QApplication::clipboard()->setText("10\t-20\t30\r\n1\t2\t3");
+    e.w.Paste1Click();
+    EXPECT_EQ(e.w.document().setupValue(0), "10");
+    EXPECT_EQ(e.w.document().setupValue(2), "30");
+    EXPECT_EQ(e.grid(0).rowCount(), 1);
+
+    // An empty clipboard warns.
+    QApplication::clipboard()->clear();
+    e.w.Paste1Click();
+    ASSERT_EQ(e.ui.messages().size(), 1u);
+    EXPECT_EQ(e.ui.messages()[0].text, "There is no copyable text in the clipboard.");
+    EXPECT_EQ(e.ui.messages()[0].kind, platform::MessageKind::Warning);
+}
+
+TEST(GridEditing, CutCopyPasteRoundTripBetweenPages)
+{
+    Editor e({{PageKind::Curve, "Gamma"}, {PageKind::Histogram, "Sand"}});
+    auto* m = e.view(1)->model();
+    const char* values[2][2] = {{"5", "1.5"}, {"6", "2.5"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            ASSERT_TRUE(m->setData(m->index(r + 1, c), values[r][c]));
+    e.select(1, 2, 0, 3, 1);
+    e.w.Copy1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "5\t1.5\r\n6\t2.5");
+    e.w.Cut1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "5\t1.5\r\n6\t2.5");
+    EXPECT_EQ(e.grid(1).lastFilledRow(), 0);
+
+    e.activate(2);
+    e.setCurrent(2, 1, 1);
+    e.w.Paste1Click();
+    EXPECT_EQ(e.grid(2).cell(1, 1), "5");
+    EXPECT_EQ(e.grid(2).cell(1, 2), "1.5");
+    EXPECT_EQ(e.grid(2).cell(2, 1), "6");
+    EXPECT_EQ(e.grid(2).cell(2, 2), "2.5");
+
+    // Select All takes the filled rectangle, and Copy gives it back.
+    e.w.SelectAll1Click();
+    e.w.Copy1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "\t5\t1.5\r\n\t6\t2.5");
+    // Delete clears the selection.
+    e.view(2)->setFocus();
+    QTest::keyClick(e.view(2), Qt::Key_Delete);
+    EXPECT_EQ(e.grid(2).lastFilledRow(), 0);
+    // A text a cell cannot hold is refused, the rest pasted.
+    e.setCurrent(2, 1, 0);
+    QApplication::clipboard()->setText("1\tEND-DATA:\t3");
+    e.w.Paste1Click();
+    EXPECT_EQ(e.grid(2).cell(1, 0), "1");
+    EXPECT_EQ(e.grid(2).cell(1, 1), "");
+    EXPECT_EQ(e.grid(2).cell(1, 2), "3");
+    ASSERT_EQ(e.ui.messages().size(), 1u);
+}
+
+TEST(GridEditing, FillDepthAndIntervalWithFractionalSteps)
+{
+    Editor e({{PageKind::Curve, "Gamma"}, {PageKind::Histogram, "Sand"}});
+    auto* setup = e.view(0)->model();
+    ASSERT_TRUE(setup->setData(setup->index(0, 0), "0"));
+    ASSERT_TRUE(setup->setData(setup->index(0, 1), "abc"));  // no number: -100
+    QStringList words;
+    FillRequest seen;
+    e.w.dialogs().fill = [&](FillRequest& r, const QString& word) {
+        words << word;
+        seen = r;
+        r.start = 0;
+        r.end = -1;
+        r.interval = 0.1;
+        r.decimals = 1;
+        return true;
+    };
+    e.setCurrent(1, 10, 0);
+    e.w.FillDepthColumn1Click();
+    EXPECT_EQ(seen.start, 0);
+    EXPECT_EQ(seen.end, -100);
+    const plot::DataGrid& g = e.grid(1);
+    EXPECT_EQ(g.cell(9, 0), "");
+    EXPECT_EQ(g.cell(10, 0), "0.0");
+    EXPECT_EQ(g.cell(11, 0), "-0.1");
+    EXPECT_EQ(g.cell(19, 0), "-0.9");
+    EXPECT_EQ(g.cell(20, 0), "-1.0");
+    EXPECT_EQ(g.lastFilledRow(), 20);
+
+    e.activate(2);
+    e.setCurrent(2, 95, 0);
+    e.w.FillIntervalColumn1Click();
+    const plot::DataGrid& h = e.grid(2);
+    EXPECT_EQ(h.rowCount(), 200);  // grown by 100 for rows 101 to 104
+    EXPECT_EQ(h.cell(95, 0), "0.0");
+    EXPECT_EQ(h.cell(95, 1), "-0.1");
+    EXPECT_EQ(h.cell(104, 0), "-0.9");
+    EXPECT_EQ(h.cell(104, 1), "-1.0");
+    EXPECT_EQ(h.lastFilledRow(), 104);
+    EXPECT_EQ(words, (QStringList{"Depth", "Interval"}));
+
+    // A fill of more than a million rows asks first; No writes nothing.
+    e.w.dialogs().fill = [](FillRequest& r, const QString&) {
+        r.start = 0;
+        r.end = -2000000;
+        r.interval = 1;
+        return true;
+    };
+    e.ui.queueAnswer(platform::Answer::No);
+    e.setCurrent(2, 1, 0);
+    e.w.FillIntervalColumn1Click();
+    EXPECT_EQ(h.lastFilledRow(), 104);
+    EXPECT_EQ(h.cell(1, 0), "");
+    EXPECT_TRUE(e.ui.allAnswersUsed());
+}
+
+TEST(GridEditing, AppendRowsAndPopupMenuFollowThePageKind)
+{
+    Editor e({{PageKind::Curve, "Gamma"}, {PageKind::Lith, "Lith"}, {PageKind::Percent, "Pct"},
+              {PageKind::MultiCurve, ""}});
+    e.w.dialogs().appendRows = [] { return 30; };
+    e.w.AppendRows1Click();
+    EXPECT_EQ(e.grid(1).rowCount(), 130);
+    EXPECT_EQ(e.view(1)->model()->rowCount(), 130);
+
+    struct Case {
+        int page;
+        bool append, interval, depth, percent, name, del, multi;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, false, false, false},
+        {1, true, false, true, false, true, true, false},
+        {2, true, true, false, false, true, true, false},
+        {3, true, true, false, true, true, true, false},
+        {4, true, false, true, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        e.activate(c.page);
+        e.w.GridPopupMnuPopup();
+        auto on = [&](const char* name) { return e.w.GridPopupMnu->findChild<QAction*>(name)->isEnabled(); };
+        EXPECT_EQ(on("AppendRows1"), c.append);
+        EXPECT_EQ(on("FillIntervalColumn1"), c.interval);
+        EXPECT_EQ(on("FillDepthColumn1"), c.depth);
+        EXPECT_EQ(on("EditPercentageHeaders1"), c.percent);
+        EXPECT_EQ(on("EditEntityName2"), c.name);
+        EXPECT_EQ(on("DeleteDataPage1"), c.del);
+        EXPECT_EQ(on("EditMultiColumnHeaders1"), c.multi);
+    }
+    // The setup grid gets no rows.
+    e.activate(0);
+    e.w.AppendRows1Click();
+    EXPECT_EQ(e.grid(0).rowCount(), 1);
+}
+
+TEST(GridEditing, KeysStartEditingOnlyForPrintableText)
+{
+    Editor e({{PageKind::Curve, "Gamma"}});
+    e.w.show();
+    plot::DataGridView* v = e.view(1);
+    v->setFocus();
+    e.setCurrent(1, 2, 1);
+    QTest::keyClick(v, Qt::Key_Down);
+    EXPECT_FALSE(v->isEditing());
+    EXPECT_EQ(v->currentIndex().row(), 2);
+    QTest::keyClick(v, Qt::Key_Backspace);
+    EXPECT_FALSE(v->isEditing());
+    EXPECT_FALSE(e.w.document().modified());
+    // A printable key, also one beyond ASCII and without a key code,
+    // starts the edit with itself.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
+    QApplication::sendEvent(v, &press);
+    EXPECT_TRUE(v->isEditing());
+    EXPECT_TRUE(e.w.document().modified());
+    auto* editor = v->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the grid stores the text once the key is done
+    EXPECT_EQ(e.grid(1).cell(3, 1), QStringLiteral("é5"));
+    EXPECT_FALSE(v->isEditing());
+    EXPECT_EQ(e.w.statusPanel(0)->text(), "Row = 3");
+}
+
+TEST(GridEditing, DoubleClickOpensThePickerOfTheColumn)
+{
+    Editor e({{PageKind::Lith, "Lith"}, {PageKind::SymbolColumn, "Marks"}, {PageKind::Bitmap, "Pics"},
+              {PageKind::WellColumn, "Well"}, {PageKind::TextColumn, "Notes"}});
+    e.w.show();
+    struct Shown {
+        QString keyword;
+        int mode = 0;
+        std::function<void(const QString&)> take;
+    } shown;
+    int closed = 0;
+    e.w.dialogs().showKeySelector = [&](const QString& keyword, int mode, std::function<void(const QString&)> take) {
+        shown = {keyword, mode, std::move(take)};
+    };
+    e.w.dialogs().closeKeySelector = [&] { ++closed; };
+    auto* m = e.view(1)->model();
+    ASSERT_TRUE(m->setData(m->index(1, 2), "shale"));
+    plot::DataGridView* v = e.view(1);
+    const QModelIndex lithCell = m->index(1, 2);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(lithCell).center());
+    EXPECT_EQ(shown.mode, 1);
+    EXPECT_EQ(shown.keyword, "shale");
+    ASSERT_TRUE(shown.take);
+    shown.take("SANDSTONE");
+    EXPECT_EQ(e.grid(1).cell(2, 2), "SANDSTONE");
+    EXPECT_EQ(v->currentIndex().column(), 3);  // on to the description
+
+    // The description opens the long-text editor.
+    QString given;
+    e.w.dialogs().longText = [&](QString& text) {
+        given = text;
+        text = "Fine grained, well sorted";
+        return true;
+    };
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(e.grid(1).cell(2, 3), "Fine grained, well sorted");
+    // Leaving the lithology grid closes the selector.
+    e.activate(2);
+    EXPECT_EQ(closed, 1);
+
+    // A symbol cell without a number opens the picker on 0; a library
+    // chosen there becomes the settings' library.
+    auto* sm = e.view(2)->model();
+    ASSERT_TRUE(sm->setData(sm->index(0, 1), "abc"));
+    int asked = -1;
+    e.w.dialogs().selectSymbol = [&](QString& library, int& number) {
+        asked = number;
+        library = "/tmp/other.sym";
+        number = 17;
+        return true;
+    };
+    e.setCurrent(2, 1, 1);
+    e.w.GRIDDblClick();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(e.grid(2).cell(1, 1), "17");
+    EXPECT_EQ(plot::LogEdSettings.symbolLibrary, "/tmp/other.sym");
+
+    // The bitmap file through the open dialog, starting at the cell's name.
+    e.activate(3);
+    e.setCurrent(3, 1, 2);
+    e.ui.queueFileName(QStringLiteral("/data/core photo.bmp"));
+    e.w.GRIDDblClick();
+    EXPECT_EQ(e.grid(3).cell(1, 2), "/data/core photo.bmp");
+    ASSERT_EQ(e.ui.fileRequests().size(), 1u);
+    EXPECT_EQ(e.ui.fileRequests()[0].filter, "Bitmaps (*.bmp)|*.bmp");
+
+    // The material in material mode; other cells start an edit.
+    e.activate(4);
+    e.setCurrent(4, 1, 4);
+    e.w.GRIDDblClick();
+    EXPECT_EQ(shown.mode, 2);
+    shown.take("STEEL");
+    EXPECT_EQ(e.grid(4).cell(1, 4), "STEEL");
+    e.setCurrent(4, 1, 0);
+    e.w.GRIDDblClick();
+    EXPECT_TRUE(e.view(4)->isEditing());
+    EXPECT_TRUE(e.ui.unexpected().isEmpty());
+}
+
+TEST(GridEditing, PrintsTheDataAsTextToPdf)
+{
+    Editor e({{PageKind::Curve, "Gamma"}, {PageKind::Lith, "Lith"}});
+    auto* m = e.view(1)->model();
+    ASSERT_TRUE(m->setData(m->index(0, 0), "1234.5"));
+    ASSERT_TRUE(m->setData(m->index(0, 1), "67.25"));
+    auto* l = e.view(2)->model();
+    ASSERT_TRUE(l->setData(l->index(0, 2), "SANDSTONE"));
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("word%1 ").arg(i);
+    ASSERT_TRUE(l->setData(l->index(0, 3), longText.trimmed()));
+    e.w.dialogs().printerAvailable = [] { return false; };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("data.pdf");
+    e.ui.queuePrintChoice(platform::PrintChoice{1, 1, 1});
+    e.ui.queueFileName(pdf);
+    e.w.Print1Click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(e.ui.messages().empty());
+    const testfix::ToolOutput text = testfix::runTool("pdftotext", {"-layout", pdf, "-"});
+    if (!text.ran)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString out = QString::fromUtf8(text.out);
+    for (const char* want : {"SETUP:", "CURVE: Gamma", "1234.5", "67.25", "SANDSTONE", "word0", "word39", "END-LOG:"})
+        EXPECT_TRUE(out.contains(QLatin1String(want))) << want << "\n" << qPrintable(out);
+    // The long description was cut onto a following line, not off the page.
+    const QStringList lines = out.split('\n');
+    const auto at = [&](const char* w) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QLatin1String(w)))
+                return i;
+        return -1;
+    };
+    EXPECT_GT(at("word39"), at("word0"));
+
+    // Cancel in the print dialog prints nothing.
+    e.ui.queuePrintChoice(std::nullopt);
+    e.w.Print1Click();
+    EXPECT_TRUE(e.ui.allAnswersUsed());
+}
+
+QStringList tempTextFiles()
+{
+    return QDir(QDir::tempPath()).entryList({"D_IN_*"}, QDir::Files);
+}
+
+TEST(TextView, RoundTripEditsThePagesAndSavesCrLfText)
+{
+    Editor e({{PageKind::Curve, "Gamma"}});
+    auto* m = e.view(1)->model();
+    ASSERT_TRUE(m->setData(m->index(0, 0), "10"));
+    ASSERT_TRUE(m->setData(m->index(0, 1), "35.5"));
+    ASSERT_TRUE(m->setData(m->index(1, 0), "9"));
+    ASSERT_TRUE(m->setData(m->index(1, 1), "°API"));
+    e.w.document().setModified(false);
+    const QStringList before = tempTextFiles();
+    QString shownText, caption;
+    e.w.dialogs().textView = [&](TTextViewFrm& v) {
+        caption = v.windowTitle();
+        shownText = v.text();
+        QString t = v.text();
+        t.replace("10\t35.5", "10\t36.75");
+        v.TextEdit->setPlainText(t);
+        return true;
+    };
+    e.w.TextView1Click();
+    EXPECT_EQ(caption, "Text View - untitled");
+    EXPECT_TRUE(shownText.contains("CURVE: Gamma\n10\t35.5\n9\t°API\nEND-DATA:")) << qPrintable(shownText);
+    EXPECT_EQ(e.w.document().page(1).grid().cell(1, 1), "36.75");
+    EXPECT_EQ(e.w.document().page(1).grid().cell(2, 1), "°API");
+    EXPECT_TRUE(e.w.document().modified());
+    EXPECT_EQ(e.w.statusPanel(3)->text(), "MODIFIED");
+    EXPECT_EQ(e.w.TabPC->currentIndex(), 1);
+    EXPECT_EQ(tempTextFiles(), before);
+
+    // Saved, the file is what a text editor expects: CR LF line ends and
+    // the code page of the data files.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("edited.dat");
+    e.ui.queueFileName(file);
+    e.w.SaveAs1Click();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("CURVE: Gamma\r\n10\t36.75\r\n9\t\xb0" "API\r\nEND-DATA:\r\n"));
+    EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+    EXPECT_TRUE(bytes.endsWith("END-LOG:\r\n"));
+}
+
+TEST(TextView, BadLineReportsItAndKeepsThePages)
+{
+    Editor e({{PageKind::Curve, "Gamma"}});
+    auto* m = e.view(1)->model();
+    ASSERT_TRUE(m->setData(m->index(0, 0), "10"));
+    const QStringList before = tempTextFiles();
+    int shows = 0;
+    QString secondText;
+    int secondLine = 0;
+    bool secondModified = false;
+    e.w.dialogs().textView = [&](TTextViewFrm& v) {
+        if (++shows == 1) {
+            QString t = v.text();
+            t.replace("END-LOG:", "NOT A LINE OF A DATA FILE\nEND-LOG:");
+            t.replace("10\t", "11\t");
+            v.TextEdit->setPlainText(t);
+            return true;
+        }
+        // Back in the text view: the typed text is all there.
+        secondText = v.text();
+        secondLine = v.TextEdit->textCursor().blockNumber() + 1;
+        secondModified = v.modified();
+        return false;
+    };
+    e.ui.queueAnswer(platform::Answer::Retry);
+    e.w.TextView1Click();
+    EXPECT_EQ(shows, 2);
+    ASSERT_EQ(e.ui.messages().size(), 1u);
+    const QString question = e.ui.messages()[0].text;
+    EXPECT_EQ(e.ui.messages()[0].buttons, platform::Buttons::CancelRetryIgnore);
+    EXPECT_TRUE(question.endsWith("Cancel changes, return to the text view, or continue?"));
+    const int badLine = secondText.split('\n').indexOf("NOT A LINE OF A DATA FILE") + 1;
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Line %1 of the text could not be read.").arg(badLine)))
+        << qPrintable(question);
+    EXPECT_EQ(secondLine, badLine);
+    EXPECT_TRUE(secondText.contains("11\t"));
+    EXPECT_TRUE(secondModified);
+    // Cancelled in the end: the pages and the editor's modified flag stay.
+    EXPECT_EQ(e.w.document().page(1).grid().cell(1, 0), "10");
+    EXPECT_TRUE(e.w.document().modified());
+
+    // Ignore keeps what could be read.
+    e.w.document().setModified(false);
+    shows = 0;
+    e.ui.queueAnswer(platform::Answer::Ignore);
+    e.w.TextView1Click();
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(e.w.document().page(1).grid().cell(1, 0), "11");
+    EXPECT_TRUE(e.w.document().modified());
+    EXPECT_EQ(tempTextFiles(), before);
+    EXPECT_TRUE(e.ui.allAnswersUsed());
+}
+
+TEST(TextView, SearchReplaceGoToLineAndClosing)
+{
+    SettingsGuard keep;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    TTextViewFrm v("well.dat");
+    v.loadText("SETUP:\t0\t-100\nCURVE: Gamma\n0\t10\n-5\t10\nEND-DATA:\n");
+    EXPECT_EQ(v.statusPanel(0)->text(), "1:1");
+    EXPECT_EQ(v.statusPanel(2)->text(), "6");
+    EXPECT_EQ(v.statusPanel(3)->text(), "Insert");
+    EXPECT_TRUE(v.findText("gamma", {}));
+    EXPECT_EQ(v.TextEdit->textCursor().selectedText(), "Gamma");
+    EXPECT_FALSE(v.findText("gamma", QTextDocument::FindCaseSensitively));
+    EXPECT_EQ(ui.messages().back().text, "Search string [gamma] not found.");
+
+    // Yes replaces, No skips, Cancel stops.
+    v.TextEdit->moveCursor(QTextCursor::Start);
+    ui.queueAnswer(platform::Answer::No);
+    ui.queueAnswer(platform::Answer::Yes);
+    EXPECT_EQ(v.replaceText("10", "12", QTextDocument::FindWholeWords, false), 1);
+    EXPECT_TRUE(v.text().contains("0\t10\n-5\t12\n"));
+    EXPECT_EQ(v.statusPanel(1)->text(), "Modified");
+    v.TextEdit->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(v.replaceText("-", "+", {}, true), 3);  // "END+DATA:" too
+    EXPECT_TRUE(v.text().startsWith("SETUP:\t0\t+100\n"));
+
+    v.inputBox = [](const QString& title, const QString& prompt, const QString& initial) {
+        EXPECT_EQ(title, "Go to Line Number");
+        EXPECT_EQ(prompt, "Enter Line Number (1 to 6)");
+        EXPECT_EQ(initial, "1");
+        return std::optional<QString>("4");
+    };
+    v.GoToLine1Click();
+    EXPECT_EQ(v.statusPanel(0)->text(), "4:1");
+    v.inputBox = [](const QString&, const QString&, const QString&) { return std::optional<QString>("x"); };
+    v.GoToLine1Click();
+    EXPECT_EQ(v.statusPanel(0)->text(), "4:1");
+
+    // Closing changed text asks; Cancel keeps the window.
+    v.show();
+    ui.clear();
+    ui.queueAnswer(platform::Answer::Cancel);
+    v.close();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(ui.messages().back().text, "Do you want to save the changes to [well.dat].");
+    ui.queueAnswer(platform::Answer::Yes);
+    v.close();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The metafile export of drawings: the fitting of its scales, polygons of
+// any size, and the file as libwmf reads it and as it looks beside the
+// drawing's own rendering.
+
+#include "viewerfixture.h"
+
+#include "platform/libwmffonts.h"
+
+#include "graphics/tsyimage.h"
+#include "platform/paintercanvas.h"
+#include "platform/wmfplayer.h"
+#include "platform/wmfwriter.h"
+#include "viewer/exchange/twmf_object.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace {
+
+class WmfExport : public viewertest::ProgramFolderTest {
+protected:
+    QByteArray readAll(const QString& file)
+    {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+TEST_F(WmfExport, ScalesAreFittedAndADrawingWithoutExtentEnds)
+{
+    struct Case {
+        const char* name;
+        double x2, y2;
+        double scale;
+        int w, h;
+    } cases[] = {
+        {"small", 20, 10, 12.5, 1600, 800},     // halved three times
+        {"wide", 1000, 600, 100, 10000, 6000},  // as it is
+        {"huge", 10000, 100, 400, 25000, 250},  // doubled twice; the short side stays short
+        {"flat", 20, 0, 25, 800, 1},            // no height: only the width is fitted
+        {"point", 0, 0, 100, 1, 1},             // no extent at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString tsy = writeGraphic(QLatin1String(c.name) + QStringLiteral(".tsy"), [&](gfx::g_object& g) {
+            g.WriteLine3D(0, 0, 0, c.x2, c.y2, 0);
+        });
+        viewer::twmf_object w;
+        w.FileName = tsy;
+        ASSERT_TRUE(w.CalcConversion());
+        EXPECT_EQ(w.XScale, c.scale);
+        EXPECT_EQ(w.YScale, c.scale);
+        EXPECT_EQ(w.DeviceWidth(), c.w);
+        EXPECT_EQ(w.DeviceHeight(), c.h);
+    }
+}
+
+TEST_F(WmfExport, PolygonsOfAnyLengthAreDrawn)
+{
+    const QString tsy = writeGraphic(QStringLiteral("poly.tsy"), [](gfx::g_object& g) {
+        g.WriteFillColor(0x00FF00);
+        g.WriteFillStyle(0);
+        g.WritePolygon();
+        for (int i = 0; i < 60; ++i)
+            g.WritePoint(50 + 40 * std::cos(i * 0.1), 50 + 40 * std::sin(i * 0.1));
+        g.WriteEndList();
+    });
+    const QString wmf = path(QStringLiteral("poly.wmf"));
+    ASSERT_EQ(viewer::ExportWmf(tsy, wmf, 1.0), gfx::PlayResult::Completed);
+    // The metafile's polygon, played onto an image, is filled green.
+    const QByteArray data = readAll(wmf);
+    const platform::MetafileInfo info = platform::readMetafileInfo(data);
+    EXPECT_TRUE(info.placeable);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    platform::PainterCanvas canvas(&image);
+    platform::playMetafile(data, canvas, {0, 0, 200, 200});
+    EXPECT_EQ(image.pixel(100, 100) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(WmfExport, Wmf2svgReadsItAndItLooksLikeTheDrawing)
+{
+    const QString tsy = writeGraphic(QStringLiteral("scene.tsy"), [](gfx::g_object& g) {
+        g.WritePenColor(0x0000FF);
+        g.WriteRectangle(0, 0, 100, 60);
+        g.WriteLine3D(0, 0, 0, 100, 60, 0);
+        g.WritePenStyle(1);
+        g.WriteArc(50, 30, 20, 0, 180);
+        g.WritePenStyle(0);
+        g.WriteCircle(80, 45, 8);
+        g.WriteFillColor(0xFF0000);
+        g.WriteFillStyle(5);
+        g.WriteFilledRect(5, 5, 30, 20);
+        g.WritePatternRect(1, 60, 5, 95, 25, 1.0, 1.0);
+        g.WriteAlignedText(90, 121, 10, 50, 0, 5.0, 0.5, false, QStringLiteral("Quarry"));
+        g.WriteAngledText(45, 0, 40, 10, 0, 0.2, QStringLiteral("Slope"));
+    });
+    const QString wmf = path(QStringLiteral("scene.wmf"));
+    ASSERT_EQ(viewer::ExportWmf(tsy, wmf, 1.0), gfx::PlayResult::Completed);
+
+    // Beside the drawing's own rendering: the same frame of ink.
+    const gfx::TsyImage own = gfx::renderTsyImage(tsy, 400);
+    const QRect ownInk = viewertest::inkBox(own.image);
+    const QByteArray data = readAll(wmf);
+    QImage image(own.image.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    platform::PainterCanvas canvas(&image);
+    // The drawing's frame on the image, as tsyrender placed it.
+    const QRect frame(QPoint(ownInk.left(), ownInk.top()), QPoint(ownInk.right(), ownInk.bottom()));
+    platform::playMetafile(data, canvas, {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1});
+    const QRect wmfInk = viewertest::inkBox(image);
+    EXPECT_NEAR(wmfInk.left(), ownInk.left(), 3);
+    EXPECT_NEAR(wmfInk.right(), ownInk.right(), 3);
+    EXPECT_NEAR(wmfInk.top(), ownInk.top(), 3);
+    EXPECT_NEAR(wmfInk.bottom(), ownInk.bottom(), 3);
+    // The diagonal runs through the middle in both.
+    const QPoint mid = frame.center();
+    auto inkNear = [](const QImage& im, QPoint p) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if ((im.pixel(p.x() + dx, p.y() + dy) & 0xFFFFFF) != 0xFFFFFF)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkNear(own.image, mid));
+    EXPECT_TRUE(inkNear(image, mid));
+
+    const QString wmf2svg = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+    if (wmf2svg.isEmpty())
+        GTEST_SKIP() << "wmf2svg not installed";
+    if (!QFile::exists(testfix::liberationSansPath()))
+        GTEST_SKIP() << "Liberation fonts for libwmf not installed";
+    QTemporaryDir fontsDir;
+    const QString fonts = testfix::makeLibwmfFontDir(fontsDir);
+    const QString svgPath = path(QStringLiteral("scene.svg"));
+    QProcess p;
+    p.start(wmf2svg, {QStringLiteral("--wmf-fontdir=") + fonts, QStringLiteral("-o"), svgPath, wmf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.trimmed().isEmpty()) << err.toStdString();
+    const QByteArray svg = readAll(svgPath);
+    EXPECT_TRUE(svg.contains(">Quarry<"));
+    EXPECT_TRUE(svg.contains(">Slope<"));
+}
+
+}  // namespace

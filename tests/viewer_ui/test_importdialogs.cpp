@@ -1,0 +1,357 @@
+// The import commands of the viewer window with their dialogs: the AGL
+// compiler (append on and off), the AGL editor, the line-type picker, the
+// DLG import dialog with an attribute table and the attribute editor.
+
+#include "../viewer/viewerfixture.h"
+
+#include "viewer/import/tdlg_to_quarvex_object.h"
+#include "viewer/ui/tdlgattrfrm.h"
+#include "viewer/ui/tdlgform.h"
+#include "viewer/ui/tlinetypedialog.h"
+#include "viewer/ui/tqgleditfrm.h"
+#include "viewer/ui/tqlgcompfrm.h"
+#include "viewer/ui/tvistrelform.h"
+
+#include "graphics/tsyrecords.h"
+#include "platform/codepage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int count(const QString& file, const char* record)
+{
+    int n = 0;
+    for (const QString& line : gfx::dumpTsy(readAll(file)))
+        n += line.contains(QLatin1String(record));
+    return n;
+}
+
+class ImportTest : public viewertest::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        kit::AppSettings().setPromptToSave(false);
+        w = std::make_unique<TVistrelForm>();
+        w->resize(500, 400);
+        w->show();
+        w->openResult = [this](const QString& file, bool, double, double) { opened << file; };
+        agl = QStringLiteral(TEST_SOURCE_DIR "/fixtures/every_statement.agl");
+    }
+    void TearDown() override
+    {
+        w.reset();
+        for (const QString& f : opened)
+            QFile::remove(f);
+        ProgramFolderTest::TearDown();
+    }
+    void openGraphic()
+    {
+        const QString file = writeGraphic(QStringLiteral("base.tsy"), [](gfx::g_object& g) {
+            g.WritePolyline(0);
+            g.WritePoint(-10, -10);
+            g.WritePoint(-5, -8);
+            g.WriteEndList();
+        });
+        ui.queueFileName(file);
+        w->OpenOptionClick();
+        ASSERT_TRUE(w->Drawn());
+    }
+    // The compile dialog as the user drives it: the file and the choice.
+    void compileWith(const QString& file, std::optional<bool> append)
+    {
+        w->chooseAgl = [=, this](bool& a, QString& output) {
+            TQLGCompFrm f;
+            f.load(a);
+            presetAppend = f.AppendRb->isChecked();
+            f.FileNameEd->setText(file);
+            if (append)
+                (*append ? f.AppendRb : f.CreateNewRb)->setChecked(true);
+            f.OKBtn->click();
+            if (f.result() != QDialog::Accepted)
+                return false;
+            f.store(a, output);
+            return true;
+        };
+        w->QGLCompileClick();
+    }
+    QStringList workFiles(const QString& pattern) const
+    {
+        return QDir(path(QString())).entryList({pattern}, QDir::Files);
+    }
+
+    std::unique_ptr<TVistrelForm> w;
+    QStringList opened;
+    QString agl;
+    bool presetAppend = false;
+};
+
+TEST_F(ImportTest, AglIntoAnEmptyWindowIsShownThere)
+{
+    compileWith(agl, std::nullopt);
+    EXPECT_FALSE(presetAppend);
+    EXPECT_TRUE(w->Drawn());
+    EXPECT_TRUE(QFileInfo(w->FileName()).fileName().startsWith(QStringLiteral("AGL")));
+    EXPECT_EQ(w->temporaryFile(), w->FileName());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(platform::fromWindows1252(viewer::GeneralOptions().lastAglFile), agl);
+}
+
+TEST_F(ImportTest, AglAppendedToTheShownDrawingOpensTheCopy)
+{
+    openGraphic();
+    compileWith(agl, true);
+    EXPECT_TRUE(presetAppend);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("apnd")));
+    // Both drawings: the base polyline and the AGL file's three.
+    EXPECT_EQ(count(opened[0], "TsyPolyline"), 4);
+    EXPECT_EQ(count(opened[0], "TsyAlignedText"), 3);
+    EXPECT_TRUE(workFiles(QStringLiteral("AGL*")).isEmpty());  // the compiled file went into the copy
+    EXPECT_EQ(w->FileName(), path(QStringLiteral("base.tsy")));
+}
+
+TEST_F(ImportTest, AglAsANewDiagramOpensItsOwnWindow)
+{
+    openGraphic();
+    compileWith(agl, false);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("AGL")));
+    EXPECT_EQ(count(opened[0], "TsyPolyline"), 3);
+}
+
+TEST_F(ImportTest, AFailedCompileKeepsTheDialogOpen)
+{
+    QFile bad(path(QStringLiteral("bad.agl")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("COLOR: 1 x 3\n");
+    bad.close();
+    TQLGCompFrm f;
+    f.load(false);
+    f.FileNameEd->clear();
+    EXPECT_FALSE(f.OKBtn->isEnabled());
+    f.FileNameEd->setText(bad.fileName());
+    EXPECT_TRUE(f.OKBtn->isEnabled());
+    f.OKBtn->click();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.output().isEmpty());
+    EXPECT_TRUE(workFiles(QStringLiteral("AGL*")).isEmpty());
+    const QStringList errors = errorsShown();
+    ASSERT_EQ(errors.size(), 2);  // the tokenizer's and the compiler's
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Invalid entry on line 1:")));
+    // The editor's file name comes back into the dialog.
+    f.editAgl = [](QString& p) {
+        p = QStringLiteral("/made/by/the/editor.agl");
+        return true;
+    };
+    f.EditBtn->click();
+    EXPECT_EQ(f.FileNameEd->text(), QStringLiteral("/made/by/the/editor.agl"));
+}
+
+TEST_F(ImportTest, TheEditorInsertsCommandsOnLinesOfTheirOwn)
+{
+    TQGLEditFrm e;
+    e.start(QString());
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("AGL Editor: Untitled"));
+    e.Editor->setPlainText(QStringLiteral("0 0\n1 1"));
+    QTextCursor c = e.Editor->textCursor();
+    c.setPosition(1);  // inside "0 0"
+    e.Editor->setTextCursor(c);
+    e.AddPolylineClick();
+    c.movePosition(QTextCursor::End);  // at the end of "1 1"
+    e.Editor->setTextCursor(c);
+    e.pickLineType = [](std::uint8_t& style, int& width) {
+        EXPECT_EQ(style, 0);
+        EXPECT_EQ(width, 1);
+        style = 2;
+        return true;
+    };
+    e.AddLineTypeClick();
+    e.pickColor = [](std::uint32_t& color) {
+        color = 0x804020;
+        return true;
+    };
+    e.Editor->appendPlainText(QString());  // an empty line at the end
+    c.movePosition(QTextCursor::End);
+    e.Editor->setTextCursor(c);
+    e.AddColorClick();
+    e.pickSymbol = [](int& symbol) {
+        EXPECT_EQ(symbol, 2);
+        symbol = 17;
+        return true;
+    };
+    e.AddSymbolClick();
+    EXPECT_EQ(e.Editor->toPlainText(),
+              QStringLiteral("POLYLINE:\n\n0 0\n1 1\nLINESTYLE: -2\nCOLOR: 32 64 128\nSYMBOL: X Y Size 17"));
+
+    // Save As proposes the filter's extension; the question comes first on New.
+    ui.queueAnswer(platform::Answer::Yes);
+    ui.queueFileName(path(QStringLiteral("drawn.agl")));
+    e.NewClick();
+    ASSERT_FALSE(ui.fileRequests().empty());
+    EXPECT_EQ(ui.fileRequests().back().initialName, QStringLiteral("Untitled.agl"));
+    EXPECT_EQ(ui.messages().back().text, QStringLiteral("Do you want to save the modified QGL file?"));
+    EXPECT_TRUE(readAll(path(QStringLiteral("drawn.agl"))).startsWith("POLYLINE:\r\n\r\n0 0\r\n"));
+    EXPECT_TRUE(e.Editor->toPlainText().isEmpty());
+}
+
+TEST_F(ImportTest, TheLineTypePickerReturnsTheClickedSample)
+{
+    TLineTypeDialog d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Line Type"));
+    ASSERT_EQ(d.samples.size(), 11);
+    d.samples[3]->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.chosenStyle(), 3);
+    EXPECT_EQ(d.chosenWidth(), 1);
+    TLineTypeDialog thick;
+    thick.samples[10]->click();
+    EXPECT_EQ(thick.chosenStyle(), 0);
+    EXPECT_EQ(thick.chosenWidth(), 7);
+    QImage image(40, 10, QImage::Format_RGB32);
+    viewer::DrawLineTypeSample(0, 1, 0x0000FF, image);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));      // the frame
+    EXPECT_EQ(image.pixel(20, 5), qRgb(255, 0, 0));  // the line
+    EXPECT_EQ(image.pixel(20, 2), qRgb(255, 255, 255));
+}
+
+class DlgImportTest : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        table = path(QStringLiteral("small.atd"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.atd"), table));
+        dlg = QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.dlg");
+        viewer::TGeneralOptions& o = viewer::GeneralOptions();
+        o.dlgAttributeTable = platform::toWindows1252(table);
+        o.dlgLineColor = 0xFF0000;
+        o.dlgLineWidth = 1;
+        o.dlgPlotUndefined = 1;
+    }
+    QString table, dlg;
+};
+
+TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
+{
+    for (bool plotUndefined : {true, false}) {
+        SCOPED_TRACE(plotUndefined);
+        w = std::make_unique<TVistrelForm>();
+        w->show();
+        QStringList reports;
+        w->runDlgImport = [&](const QString& file, const QString& output) {
+            TDlgForm f;
+            f.DlgFileName = file;
+            f.OutputName = output;
+            EXPECT_EQ(f.AttributeTableName->text(), table);
+            if (f.PlotUndefinedEntities->isChecked() != plotUndefined)
+                f.PlotUndefinedEntities->click();
+            EXPECT_EQ(f.DefaultPropertiesGroup->isEnabled(), plotUndefined);
+            f.DefaultLine->setCurrentIndex(2);
+            f.showTextFile = [&](const QString& p, const QString& title) {
+                reports << p << title;
+            };
+            f.DlgSummaryBtn->click();
+            f.OkBtn->click();
+            return f.result() == QDialog::Accepted;
+        };
+        ui.queueFileName(dlg);
+        w->OpenDLG1Click();
+        ASSERT_TRUE(w->Drawn());
+        EXPECT_TRUE(QFileInfo(w->FileName()).fileName().startsWith(QStringLiteral("DLGp")));
+        EXPECT_EQ(count(w->FileName(), "TsyPolyline"), plotUndefined ? 5 : 4);
+        // Thick line: width 3 for the undefined lines.
+        EXPECT_EQ(viewer::GeneralOptions().dlgLineWidth, 3);
+        EXPECT_EQ(viewer::GeneralOptions().dlgPlotUndefined, plotUndefined ? 1 : 0);
+        const QString report = kit::WorkDir() + QStringLiteral("DLG.REP");
+        EXPECT_EQ(reports, (QStringList{report, QStringLiteral("Map Information (") + report + ")"}));
+        EXPECT_TRUE(readAll(report).contains("Map Scale ........................... 1:24000"));
+    }
+}
+
+TEST_F(DlgImportTest, AFailedImportLeavesTheWindowAlone)
+{
+    QFile bad(path(QStringLiteral("bad.dlg")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a line graph\n");
+    bad.close();
+    w->runDlgImport = [&](const QString& file, const QString& output) {
+        TDlgForm f;
+        f.DlgFileName = file;
+        f.OutputName = output;
+        f.OkBtn->click();
+        return f.result() == QDialog::Accepted;
+    };
+    ui.queueFileName(bad.fileName());
+    w->OpenDLG1Click();
+    EXPECT_FALSE(w->Drawn());
+    EXPECT_EQ(errorsShown(), QStringList{bad.fileName() + " is not a valid DLG file."});
+    EXPECT_TRUE(workFiles(QStringLiteral("DLGp*")).isEmpty());
+}
+
+TEST_F(DlgImportTest, TheAttributeEditorKeepsRowsWithoutADescription)
+{
+    TDLGAttrFrm e;
+    ASSERT_TRUE(e.LoadTable(table));
+    EXPECT_EQ(e.windowTitle(), QStringLiteral(" DLG Attributes: ") + table);
+    EXPECT_EQ(e.AttrGrid->item(0, 1)->text(), QStringLiteral("Major"));
+    EXPECT_EQ(e.AttrGrid->item(1, 4)->text(), QStringLiteral("16711680"));
+    EXPECT_EQ(e.AttrGrid->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(e.modified());
+
+    // A click in the Color column runs the colour dialog on the cell's value.
+    e.pickColor = [](std::uint32_t& c) {
+        EXPECT_EQ(c, 16711680u);
+        c = 0x00FF00;
+        return true;
+    };
+    e.CellClicked(1, 4);
+    EXPECT_EQ(e.AttrGrid->item(1, 4)->text(), QStringLiteral("65280"));
+    EXPECT_TRUE(e.modified());
+
+    // Copy a block and paste it below the table.
+    e.AttrGrid->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 3), true);
+    e.CopyClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50\t400\t499\r\n50\t410\t420\r\n"));
+    e.AttrGrid->clearSelection();
+    e.AttrGrid->setRangeSelected(QTableWidgetSelectionRange(10, 1, 10, 1), true);
+    e.PasteClick();
+    EXPECT_EQ(e.AttrGrid->item(11, 3)->text(), QStringLiteral("420"));
+
+    ASSERT_TRUE(e.SaveClick());
+    const QList<QByteArray> lines = readAll(table).split('\n');
+    // Heading, four rows (the last without description) and the two pasted.
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[4], QByteArray("50\t600\t699\t32768\t1\t3\t\t\r"));
+    EXPECT_EQ(lines[6], QByteArray("50\t410\t420\t\t\t\t\t\r"));
+
+    // New asks first when there are changes.
+    e.AttrGrid->item(1, 7)->setText(QStringLiteral("changed"));
+    ui.queueAnswer(platform::Answer::No);
+    e.NewClick();
+    EXPECT_EQ(ui.messages().back().text, QStringLiteral("Save changes to ") + table + "?");
+    EXPECT_EQ(e.AttrGrid->item(1, 1), nullptr);
+    EXPECT_TRUE(e.fileName().isEmpty());
+}
+
+}  // namespace
