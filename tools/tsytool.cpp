@@ -115,15 +115,6 @@ public:
         }
         return out;
     }
-    std::optional<QString> text(const QString& name) const
-    {
-        const qsizetype at = m_a.indexOf(name);
-        if (at < 0)
-            return std::nullopt;
-        if (at + 1 >= m_a.size())
-            throw UsageError{name + QStringLiteral(" needs a file name")};
-        return m_a[at + 1];
-    }
     double value(const QString& name) const
     {
         const auto v = values(name, 1);
