@@ -84,4 +84,42 @@ void ApplyHeaderRect(TWDComp& box, const HeaderRectSetup& s)
     box.record.setI32(o::headerrect::Color, std::int32_t(s.color));
 }
 
+HeaderSymbolSetup HeaderSymbolSetupOf(const TWDComp& box)
+{
+    const auto& r = box.record;
+    return {box.x1, box.y1, box.x2, box.y2, r.u8(o::headersymbol::Frame) != 0, r.i32(o::headersymbol::Symbol),
+            std::uint32_t(r.i32(o::headersymbol::Color))};
+}
+
+void ApplyHeaderSymbol(TWDComp& box, const HeaderSymbolSetup& s)
+{
+    ApplyEdges(box, s.left, s.top, s.right, s.bottom);
+    box.record.setU8(o::headersymbol::Frame, s.frame ? 1 : 0);
+    box.record.setI32(o::headersymbol::Symbol, s.symbol);
+    box.record.setI32(o::headersymbol::Color, std::int32_t(s.color));
+}
+
+HeaderPatternSetup HeaderPatternSetupOf(const TWDComp& box)
+{
+    const auto& r = box.record;
+    return {box.x1,
+            box.y1,
+            box.x2,
+            box.y2,
+            r.u8(o::headerpattern::Frame) != 0,
+            std::int16_t(r.i32(o::headerpattern::Pattern)),
+            double(r.f32(o::headerpattern::Density)),
+            std::uint32_t(r.i32(o::headerpattern::Color)),
+            r.u8(o::headerpattern::ColorMode) != 0};
+}
+
+void ApplyHeaderPattern(TWDComp& box, const HeaderPatternSetup& s)
+{
+    ApplyEdges(box, s.left, s.top, s.right, s.bottom);
+    box.record.setU8(o::headerpattern::Frame, s.frame ? 1 : 0);
+    box.record.setI32(o::headerpattern::Pattern, std::int32_t(s.pattern));
+    box.record.setF32(o::headerpattern::Density, float(s.density));
+    box.record.setI32(o::headerpattern::Color, std::int32_t(s.color));
+}
+
 }  // namespace designer

@@ -32,6 +32,32 @@ struct HeaderRectSetup {
 HeaderRectSetup HeaderRectSetupOf(const TWDComp& box);
 void ApplyHeaderRect(TWDComp& box, const HeaderRectSetup& setup);
 
+// A header symbol: its edges, frame, number in the symbol library and colour.
+struct HeaderSymbolSetup {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool frame = false;
+    int symbol = 1;
+    std::uint32_t color = 0;
+};
+
+HeaderSymbolSetup HeaderSymbolSetupOf(const TWDComp& box);
+void ApplyHeaderSymbol(TWDComp& box, const HeaderSymbolSetup& setup);
+
+// A header pattern: the colour mode is shown, never changed here.
+struct HeaderPatternSetup {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool frame = false;
+    std::int16_t pattern = 1;
+    double density = 3.0;
+    std::uint32_t color = 0;
+    bool whiteBackground = true;
+};
+
+// The pattern number is the low 16 bits of its record field.
+HeaderPatternSetup HeaderPatternSetupOf(const TWDComp& box);
+// The pattern number goes back sign-extended.
+void ApplyHeaderPattern(TWDComp& box, const HeaderPatternSetup& setup);
+
 // The box's edges, swapped where the right lies left of the left or the
 // bottom above the top.
 void ApplyEdges(TWDComp& box, int left, int top, int right, int bottom);

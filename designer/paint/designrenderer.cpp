@@ -3,6 +3,7 @@
 #include "designer/design/designstate.h"
 #include "designer/design/headerextents.h"
 #include "designer/paint/gridpreview.h"
+#include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
 #include "platform/bmpio.h"
@@ -24,6 +25,10 @@ constexpr platform::ColorRef Black = 0x000000;
 
 struct PageRect {
     int L, T, R, B;
+};
+
+struct Libraries {
+    QString symbols, patterns;
 };
 
 bool isHeaderKind(int kind)
@@ -216,7 +221,8 @@ void drawHistogram(Canvas& c, const TWDComp& box, const PageRect& p, double s)
     }
 }
 
-void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int dpi, double s)
+void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int dpi, double s,
+                const Libraries& libraries)
 {
     const auto& r = box.record;
     const int W = p.R - p.L;
@@ -249,16 +255,11 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         drawPicture(c, box, p);
         break;
     case design::ekHeaderSymbol:
-    case design::ekHeaderPattern: {
-        // The library drawing of header symbols and patterns is not
-        // available here yet; their frame shows where they print.
-        const int frameOffset = box.kind() == design::ekHeaderSymbol ? off::headersymbol::Frame : off::headerpattern::Frame;
-        if (r.u8(frameOffset)) {
-            SetPen(c, 1, 0, Black);
-            clearFrame(c, p);
-        }
+        DrawHeaderSymbol(c, box, libraries.symbols, p.L, p.T, p.R, p.B);
         break;
-    }
+    case design::ekHeaderPattern:
+        DrawHeaderPattern(c, box, libraries.patterns, p.L, p.T, p.R, p.B, s, true);
+        break;
     case design::ekLithology:
         c.setBrush(BitmapBrush(Limestone));
         frame(c, p);
@@ -336,6 +337,8 @@ void RenderDesign(Canvas& c, const DesignState& state, int inset, int headerOffs
 {
     const double s = scale;
     const int dpi = state.ScreenPpi;
+    const auto& settings = state.DesignerDef.Settings;
+    const Libraries libraries{TWyvanerDef::Text(settings.symbolLibrary), TWyvanerDef::Text(settings.patternLibrary)};
     for (const auto& holder : state.EntityList) {
         const TWDComp& box = *holder;
         if (!design::isKnownEntityKind(box.kind()))
@@ -358,7 +361,7 @@ void RenderDesign(Canvas& c, const DesignState& state, int inset, int headerOffs
         }
         c.save();
         ResetPenAndBrush(c);
-        drawEntity(c, box, p, inset, dpi, s);
+        drawEntity(c, box, p, inset, dpi, s, libraries);
         c.restore();
         // Every entity starts from a black pen and a clear white brush.
         ResetPenAndBrush(c);

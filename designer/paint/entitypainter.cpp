@@ -3,6 +3,7 @@
 #include "designer/design/twdcomp.h"
 #include "designer/paint/brushbitmaps.h"
 #include "designer/paint/gridpreview.h"
+#include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
 #include "platform/bmpio.h"
@@ -242,15 +243,11 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         paintPicture(c, box, W, H);
         break;
     case design::ekHeaderSymbol:
-    case design::ekHeaderPattern: {
-        const int frameOffset = box.kind() == design::ekHeaderSymbol ? off::headersymbol::Frame : off::headerpattern::Frame;
-        if (r.u8(frameOffset)) {
-            SetPen(c, 1, 0, Black);
-            ClearBrush(c);
-            c.rectangle(0, 0, W - 1, H - 1);
-        }
+        DrawHeaderSymbol(c, box, context.symbolLibrary, 0, 0, W - 1, H - 1);
         break;
-    }
+    case design::ekHeaderPattern:
+        DrawHeaderPattern(c, box, context.patternLibrary, 0, 0, W - 1, H - 1, 1.0, false);
+        break;
     case design::ekLithology:
         c.setBrush(BitmapBrush(Limestone));
         frame(c, W, H);

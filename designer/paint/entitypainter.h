@@ -15,6 +15,10 @@ class TWDComp;
 struct EntityPaintContext {
     int screenPpi = 96;
     bool selected = false;
+    // The libraries of header symbols and patterns; none given, or a
+    // file that is gone, means the ones in the program folder.
+    QString symbolLibrary;
+    QString patternLibrary;
 };
 
 // Paints the box (width W, height H) onto the canvas, whose brush colour is

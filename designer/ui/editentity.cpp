@@ -7,6 +7,8 @@
 #include "designer/ui/tdescsetupdlg.h"
 #include "designer/ui/tedtxtdlg.h"
 #include "designer/ui/tfillcoldlg.h"
+#include "designer/ui/thdrpatterndlg.h"
+#include "designer/ui/theadersymdlg.h"
 #include "designer/ui/thedgrxdlg.h"
 #include "designer/ui/thedlindlg.h"
 #include "designer/ui/thistodlg.h"
@@ -33,6 +35,10 @@ bool EditEntity(TWDComp& box, DesignState& state, QWidget* parent)
         return RunHeaderRectDlg(box, parent);
     case design::ekHeaderPicture:
         return RunHeaderPictureDlg(box, parent);
+    case design::ekHeaderSymbol:
+        return RunHeaderSymbolDlg(box, state, parent);
+    case design::ekHeaderPattern:
+        return RunHeaderPatternDlg(box, state, parent);
     case design::ekLithology:
     case design::ekPercent:
     case design::ekSymbolColumn:

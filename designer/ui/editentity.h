@@ -1,7 +1,6 @@
 #pragma once
-// EditEntity: runs the property dialog of an entity's kind. Kinds whose
-// dialog is not there yet (header symbols and patterns), and the kinds
-// without one, count as confirmed and keep what they hold.
+// EditEntity: runs the property dialog of an entity's kind. Kinds without
+// one count as confirmed and keep what they hold.
 
 class QWidget;
 

@@ -1,13 +1,14 @@
 #include "designer/ui/entityboxview.h"
 
+#include "designer/design/designstate.h"
 #include "designer/design/twdcomp.h"
 #include "designer/paint/entitypainter.h"
 #include "platform/paintercanvas.h"
 
 #include <QPainter>
 
-EntityBoxView::EntityBoxView(designer::TWDComp* box, int screenPpi, QWidget* parent)
-    : QWidget(parent), m_box(box), m_screenPpi(screenPpi)
+EntityBoxView::EntityBoxView(designer::TWDComp* box, const designer::DesignState& state, QWidget* parent)
+    : QWidget(parent), m_box(box), m_state(&state)
 {
     // Each kind paints what it covers; a frame-only kind lets the page show through.
     setAutoFillBackground(false);
@@ -23,6 +24,11 @@ void EntityBoxView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     platform::PainterCanvas canvas(&painter);
-    canvas.setResolution(m_screenPpi, m_screenPpi);
-    designer::PaintEntityBox(canvas, *m_box, width(), height(), designer::EntityPaintContext{m_screenPpi, m_selected});
+    const int ppi = m_state->ScreenPpi;
+    canvas.setResolution(ppi, ppi);
+    const auto& settings = m_state->DesignerDef.Settings;
+    const designer::EntityPaintContext context{ppi, m_selected,
+                                               designer::TWyvanerDef::Text(settings.symbolLibrary),
+                                               designer::TWyvanerDef::Text(settings.patternLibrary)};
+    designer::PaintEntityBox(canvas, *m_box, width(), height(), context);
 }

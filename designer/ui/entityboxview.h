@@ -6,13 +6,16 @@
 #include <QWidget>
 
 namespace designer {
+class DesignState;
 class TWDComp;
 }
 
 class EntityBoxView : public QWidget {
     Q_OBJECT
 public:
-    EntityBoxView(designer::TWDComp* box, int screenPpi, QWidget* parent);
+    // The state gives the screen resolution and the libraries of header
+    // symbols and patterns, read at each repaint.
+    EntityBoxView(designer::TWDComp* box, const designer::DesignState& state, QWidget* parent);
 
     designer::TWDComp* box() const { return m_box; }
     bool selected() const { return m_selected; }
@@ -23,6 +26,6 @@ protected:
 
 private:
     designer::TWDComp* m_box;
-    int m_screenPpi;
+    const designer::DesignState* m_state;
     bool m_selected = false;
 };

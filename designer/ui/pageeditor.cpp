@@ -162,7 +162,7 @@ void PageEditor::showLocation(QPoint p)
 
 EntityBoxView* PageEditor::showBox(TWDComp* box)
 {
-    auto* view = new EntityBoxView(box, w.m_state.ScreenPpi, w.AreaPaintBoxOf(box->area));
+    auto* view = new EntityBoxView(box, w.m_state, w.AreaPaintBoxOf(box->area));
     w.m_views[box] = view;
     w.PlaceEntity(box);
     view->show();

@@ -704,7 +704,7 @@ void TWyvane98Frm::showEntityViews()
         TWDComp* box = owned.get();
         if (!design::isKnownEntityKind(box->kind()))
             continue;  // kept for the file, never shown
-        auto* view = new EntityBoxView(box, m_state.ScreenPpi, AreaPaintBoxOf(box->area));
+        auto* view = new EntityBoxView(box, m_state, AreaPaintBoxOf(box->area));
         m_views[box] = view;
         PlaceEntity(box);
         view->show();

@@ -240,6 +240,27 @@ TEST(HeaderPicture, UsablePicturesOnlyBecomeEntities)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("BM not really a bitmap");
     }
+    // A bitmap header that declares 100000 x 100000 pixels over a few bytes.
+    const QString huge = dir.filePath("huge.bmp");
+    {
+        QByteArray h(54 + 16, '\0');
+        auto put = [&h](int at, quint32 v, int n) {
+            for (int i = 0; i < n; ++i)
+                h[at + i] = char((v >> (8 * i)) & 0xFF);
+        };
+        h[0] = 'B';
+        h[1] = 'M';
+        put(2, quint32(h.size()), 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, 100000, 4);
+        put(22, 100000, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(h);
+    }
 
     const struct {
         QString file;
@@ -251,6 +272,7 @@ TEST(HeaderPicture, UsablePicturesOnlyBecomeEntities)
         {wmf, true, {}, {40, 20}},
         {emptyWmf, false, "Unable to convert this Window's metafile (wmf).", {}},
         {broken, false, "Invalid graphics format in " + broken + ".", {}},
+        {huge, false, "Invalid graphics format in " + huge + ".", {}},
         {dir.filePath("missing.bmp"), false, "Invalid graphics format in " + dir.filePath("missing.bmp") + ".", {}},
         {dir.filePath("pic.png"), false, "Invalid graphics file.", {}},
     };

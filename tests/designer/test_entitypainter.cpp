@@ -4,12 +4,18 @@
 #include "../designfile/designfixture.h"
 
 #include "designer/design/designroutines.h"
+#include "designer/design/designstate.h"
 #include "designer/design/twdcomp.h"
+#include "designer/paint/designprinting.h"
+#include "designer/paint/designsession.h"
 #include "designer/paint/entitypainter.h"
+#include "designer/paint/penbrush.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/rotatedtext.h"
+#include "graphics/drawlibrary.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
+#include "platform/scriptedprompter.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -35,7 +41,7 @@ QImage paint(const TWDComp& box, bool selected = false)
     {
         platform::PainterCanvas canvas(&img);
         canvas.setResolution(96, 96);
-        designer::PaintEntityBox(canvas, box, box.width(), box.height(), {96, selected});
+        designer::PaintEntityBox(canvas, box, box.width(), box.height(), {96, selected, {}, {}});
     }
     return img;
 }
@@ -43,7 +49,7 @@ QImage paint(const TWDComp& box, bool selected = false)
 QStringList record(const TWDComp& box)
 {
     platform::RecordingCanvas c;
-    designer::PaintEntityBox(c, box, box.width(), box.height(), {96, false});
+    designer::PaintEntityBox(c, box, box.width(), box.height(), {96, false, {}, {}});
     return c.lines();
 }
 
@@ -134,6 +140,121 @@ TEST(EntityPainter, ColumnPlaceholdersShowTheirKind)
             shown << l.section('"', 1, 1);
         EXPECT_EQ(shown, texts);
     }
+}
+
+const QString ShippedSymbols = QStringLiteral(PROGRAM_DIR "/Kelvane.Sym");
+const QString ShippedPatterns = QStringLiteral(PROGRAM_DIR "/Kelvane.Pat");
+
+QImage paintWith(const TWDComp& box, const designer::EntityPaintContext& context)
+{
+    QImage img(box.width(), box.height(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    platform::PainterCanvas canvas(&img);
+    canvas.setResolution(96, 96);
+    designer::PaintEntityBox(canvas, box, box.width(), box.height(), context);
+    return img;
+}
+
+int countOf(const QImage& img, QColor color, QRect area = {})
+{
+    if (area.isNull())
+        area = img.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += img.pixelColor(x, y) == color;
+    return n;
+}
+
+TEST(EntityPainter, HeaderSymbolsAndPatternsComeFromTheLibraries)
+{
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    const TWDComp symbol = boxOf(testfix::headerSymbol(daHeader1, 131, true, 0, 0, 1, 1), 60, 60);
+    QImage expected(60, 60, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        platform::PainterCanvas c(&expected);
+        gfx::DrawLibrarySymbol(ShippedSymbols, 131, 0x0000FF, c, 0, 0, 59, 59, 20);
+        designer::SetPen(c, 1, 0, 0x000000);
+        designer::ClearBrush(c);
+        c.rectangle(0, 0, 59, 59);
+    }
+    const QImage sym = paintWith(symbol, {96, false, ShippedSymbols, {}});
+    EXPECT_GT(countOf(sym, red), 30);
+    EXPECT_EQ(sym, expected);
+    EXPECT_EQ(sym.pixelColor(0, 30), QColor(Qt::black));  // the frame
+    EXPECT_EQ(sym.pixelColor(58, 30), QColor(Qt::black));
+    // Without any library (the tests do not run in the program folder) the
+    // box keeps its frame, and no message stops the repaint.
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    const QImage none = paintWith(symbol, {96, false, "/nonexistent/x.sym", {}});
+    EXPECT_EQ(countOf(none, red), 0);
+    EXPECT_EQ(none.pixelColor(0, 30), QColor(Qt::black));
+    TDesignEntity lost = testfix::headerPattern(daHeader1, 5, true, 0, 0, 1, 1);
+    EXPECT_EQ(paintWith(boxOf(lost, 80, 50), {96, false, {}, "/nonexistent/x.pat"}).pixelColor(0, 25),
+              QColor(Qt::black));
+    EXPECT_TRUE(ui.messages().empty());
+
+    TDesignEntity unframed = testfix::headerPattern(daHeader1, 5, false, 0, 0, 1, 1);
+    const QImage pat = paintWith(boxOf(unframed, 80, 50), {96, false, {}, ShippedPatterns});
+    QImage expectedPattern(80, 50, QImage::Format_RGB32);
+    expectedPattern.fill(Qt::white);
+    {
+        platform::PainterCanvas c(&expectedPattern);
+        gfx::DrawLibraryPattern(ShippedPatterns, c, 5, 3.0, 0x00FF00, true, 0, 0, 79, 49, false, false);
+    }
+    EXPECT_GT(countOf(pat, green), 15);
+    EXPECT_EQ(pat, expectedPattern);
+    EXPECT_NE(pat.pixelColor(0, 25), QColor(Qt::black));
+    // Colour mode 0: black strokes on a fill of the colour, framed.
+    TDesignEntity filled = testfix::headerPattern(daHeader1, 5, true, 0, 0, 1, 1);
+    filled.setU8(off::headerpattern::ColorMode, 0);
+    const QImage fill = paintWith(boxOf(filled, 80, 50), {96, false, {}, ShippedPatterns});
+    EXPECT_GT(countOf(fill, green), 80 * 50 / 4);
+    EXPECT_GT(countOf(fill, QColor(Qt::black), QRect(2, 2, 76, 46)), 10);
+    EXPECT_EQ(fill.pixelColor(0, 25), QColor(Qt::black));
+}
+
+TEST(PageRenderer, EveryHeaderKindPrintsInItsBox)
+{
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    designer::DesignState state;
+    designer::SetUpWindowlessDesign(state);
+    state.DesignerDef.Settings.symbolLibrary = designer::TWyvanerDef::FieldText(ShippedSymbols);
+    state.DesignerDef.Settings.patternLibrary = designer::TWyvanerDef::FieldText(ShippedPatterns);
+    auto add = [&](const TDesignEntity& e, QRect r) {
+        auto b = std::make_unique<TWDComp>();
+        b->record = e;
+        b->area = daHeader1;
+        b->x1 = r.left();
+        b->y1 = r.top();
+        b->x2 = r.right() + 1;
+        b->y2 = r.bottom() + 1;
+        state.EntityList.push_back(std::move(b));
+    };
+    const QRect textBox(10, 10, 120, 30), lineBox(150, 10, 60, 40), rectBox(230, 10, 60, 40),
+        symbolBox(310, 10, 60, 60), patternBox(390, 10, 80, 50);
+    add(testfix::staticText(daHeader1, "WELL", 0, 0), textBox);
+    TDesignEntity line = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x0000FF, 2, 0);
+    line.setU8(off::headerline::Direction, 1);
+    add(line, lineBox);
+    add(testfix::headerRect(daHeader1, 0, 0, 1, 1), rectBox);
+    add(testfix::headerSymbol(daHeader1, 131, false, 0, 0, 1, 1), symbolBox);
+    add(testfix::headerPattern(daHeader1, 5, false, 0, 0, 1, 1), patternBox);
+    const QImage page = designer::RenderDesignPage(state, 1, 1.0);
+    const QColor red(255, 0, 0), green(0, 255, 0), darkGreen(0, 128, 0);
+    EXPECT_GT(countOf(page, QColor(Qt::black), textBox), 20);
+    // The line runs down to the right: its top-left end is drawn, its bottom-left corner not.
+    EXPECT_GT(countOf(page, red, QRect(152, 12, 6, 6)), 0);
+    EXPECT_EQ(countOf(page, red, QRect(152, 42, 6, 6)), 0);
+    EXPECT_GT(countOf(page, darkGreen, rectBox), 100);
+    EXPECT_GT(countOf(page, red, symbolBox), 30);
+    EXPECT_GT(countOf(page, green, patternBox), 15);
+    // Nothing of the symbol or pattern leaks out of its box.
+    const QRect around = patternBox.adjusted(-6, -6, 6, 6);
+    EXPECT_EQ(countOf(page, green, around), countOf(page, green, patternBox.adjusted(0, 0, 1, 1)));
 }
 
 TEST(EntityPainter, ScaleBarLabelsItsMajorTicksAndDrawsTheMinorOnes)

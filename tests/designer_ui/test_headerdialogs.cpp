@@ -1,19 +1,29 @@
-// The header line, rectangle, picture and shift dialogs.
+// The header line, rectangle, picture, symbol, pattern and shift dialogs.
 
 #include "../designfile/designfixture.h"
 
+#include "designer/design/designstate.h"
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
+#include "designer/ui/thdrpatterndlg.h"
+#include "designer/ui/theadersymdlg.h"
 #include "designer/ui/thedgrxdlg.h"
 #include "designer/ui/thedlindlg.h"
 #include "designer/ui/tpctdlg.h"
 #include "designer/ui/tshifthedlg.h"
+#include "graphics/ui/librarydialogsupport.h"
+#include "graphics/ui/tpatterndlg.h"
+#include "graphics/ui/tsymboldialog.h"
 #include "kit/ui/tintegeredit.h"
 #include "platform/scriptedprompter.h"
 #include "platform/ui/colorgrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +148,149 @@ TEST_F(HeaderDialogs, ShiftDialogTakesAnyShift)
     EXPECT_EQ(d.Edit1->Value(), 5000);
     EXPECT_EQ(d.CheckBox1->text(), "Eliminate dead space at top");
     EXPECT_EQ(ui.beeps(), 0);
+}
+
+const QString ShippedSymbols = QStringLiteral(PROGRAM_DIR "/Kelvane.Sym");
+const QString ShippedPatterns = QStringLiteral(PROGRAM_DIR "/Kelvane.Pat");
+
+int countOf(const QImage& img, QColor color)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == color;
+    return n;
+}
+
+TWDComp libraryBox(const TDesignEntity& e)
+{
+    TWDComp b;
+    b.record = e;
+    b.x1 = 10;
+    b.y1 = 20;
+    b.x2 = 70;
+    b.y2 = 80;
+    return b;
+}
+
+// The library pickers answered by a function instead of a user.
+struct LibraryRunnerReset {
+    ~LibraryRunnerReset() { gfx::SetLibraryDialogRunner({}); }
+};
+
+TEST_F(HeaderDialogs, SymbolDialogPicksFromTheLibraryAndWritesBackOnOkOnly)
+{
+    LibraryRunnerReset reset;
+    QTemporaryDir dir;
+    const QString other = dir.filePath("Other.sym");
+    ASSERT_TRUE(QFile::copy(ShippedSymbols, other));
+    designer::DesignState state;
+    state.DesignerDef.Settings.symbolLibrary = designer::TWyvanerDef::FieldText(ShippedSymbols);
+    for (const int result : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
+        SCOPED_TRACE(result);
+        TWDComp box = libraryBox(testfix::headerSymbol(daHeader1, 131, false, 0, 0, 1, 1));
+        const TWDComp before = box;
+        gfx::SetLibraryDialogRunner([&](QDialog& d) {
+            auto& picker = dynamic_cast<TSymbolDialog&>(d);
+            EXPECT_EQ(picker.symbol(), 131);
+            EXPECT_FALSE(picker.ColorButton->isVisibleTo(&picker));
+            picker.openLibrary(other);
+            picker.setSymbol(42);
+            return int(QDialog::Accepted);
+        });
+        next<THeaderSymDlg>(
+            [&](THeaderSymDlg& d) {
+                EXPECT_EQ(d.windowTitle(), "Header Symbol Setup");
+                EXPECT_EQ(d.Edit1->Value(), 10);
+                EXPECT_EQ(d.Edit2->Value(), 20);
+                EXPECT_EQ(d.Edit3->Value(), 70);
+                EXPECT_EQ(d.Edit4->Value(), 80);
+                EXPECT_FALSE(d.SymFrameCb->isChecked());
+                EXPECT_EQ(d.Symbol, 131);
+                // The preview shows the symbol in its colour.
+                EXPECT_GT(countOf(d.Preview(), QColor(255, 0, 0)), 30);
+                const QImage shown = d.Preview();
+                d.SymbolBtn->click();
+                EXPECT_EQ(d.Symbol, 42);
+                EXPECT_NE(d.Preview(), shown);
+                d.SymFrameCb->setChecked(true);
+                EXPECT_EQ(d.Preview().pixelColor(0, 40), QColor(Qt::black));
+                d.Edit3->SetValue(5);  // right of the left edge: swapped
+            },
+            result);
+        const bool cancelled = RunHeaderSymbolDlg(box, state);
+        // The library switched to in the picker stays the designer's.
+        EXPECT_EQ(designer::TWyvanerDef::Text(state.DesignerDef.Settings.symbolLibrary), other);
+        state.DesignerDef.Settings.symbolLibrary = designer::TWyvanerDef::FieldText(ShippedSymbols);
+        if (result == QDialog::Rejected) {
+            EXPECT_TRUE(cancelled);
+            EXPECT_EQ(box.rect(), before.rect());
+            EXPECT_EQ(box.record.bytes(), before.record.bytes());
+            continue;
+        }
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(box.rect(), QRect(QPoint(5, 20), QPoint(9, 79)));
+        EXPECT_EQ(box.record.i32(off::headersymbol::Symbol), 42);
+        EXPECT_EQ(box.record.u8(off::headersymbol::Frame), 1);
+        EXPECT_EQ(box.record.i32(off::headersymbol::Color), 0x0000FF);
+    }
+}
+
+TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
+{
+    LibraryRunnerReset reset;
+    designer::DesignState state;
+    state.DesignerDef.Settings.patternLibrary = designer::TWyvanerDef::FieldText(ShippedPatterns);
+    for (const int result : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
+        SCOPED_TRACE(result);
+        TDesignEntity e = testfix::headerPattern(daHeader1, 5, true, 0, 0, 1, 1);
+        e.setI32(off::headerpattern::Pattern, 0x00070005);  // only the low 16 bits are the number
+        e.setF32(off::headerpattern::Density, 2.5f);
+        TWDComp box = libraryBox(e);
+        const TWDComp before = box;
+        gfx::SetLibraryDialogRunner([&](QDialog& d) {
+            auto& picker = dynamic_cast<TPatternDlg&>(d);
+            EXPECT_EQ(picker.pattern(), 5);
+            EXPECT_DOUBLE_EQ(picker.density(), 2.5);
+            EXPECT_EQ(picker.color(), 0x00FF00u);
+            EXPECT_TRUE(picker.whiteBackground);
+            picker.setPattern(9);
+            picker.setDensity(4.5);
+            picker.setColor(0x123456);
+            return int(QDialog::Accepted);
+        });
+        next<THdrPatternDlg>(
+            [&](THdrPatternDlg& d) {
+                EXPECT_EQ(d.windowTitle(), "Header Pattern Setup");
+                EXPECT_EQ(d.Edit4->Value(), 80);
+                EXPECT_TRUE(d.PatFrameCb->isChecked());
+                EXPECT_EQ(d.Pattern, 5);
+                EXPECT_GT(countOf(d.Preview(), QColor(0, 255, 0)), 20);
+                EXPECT_EQ(d.Preview().pixelColor(0, 40), QColor(Qt::black));
+                d.PatternBtn->click();
+                EXPECT_EQ(d.Pattern, 9);
+                EXPECT_EQ(countOf(d.Preview(), QColor(0, 255, 0)), 0);
+                EXPECT_GT(countOf(d.Preview(), QColor(0x56, 0x34, 0x12)), 20);
+                d.PatFrameCb->setChecked(false);
+                EXPECT_NE(d.Preview().pixelColor(0, 40), QColor(Qt::black));
+                d.Edit2->SetValue(90);  // below the bottom: swapped
+            },
+            result);
+        const bool cancelled = RunHeaderPatternDlg(box, state);
+        if (result == QDialog::Rejected) {
+            EXPECT_TRUE(cancelled);
+            EXPECT_EQ(box.rect(), before.rect());
+            EXPECT_EQ(box.record.bytes(), before.record.bytes());
+            continue;
+        }
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(box.rect(), QRect(QPoint(10, 80), QPoint(69, 89)));
+        EXPECT_EQ(box.record.i32(off::headerpattern::Pattern), 9);
+        EXPECT_FLOAT_EQ(box.record.f32(off::headerpattern::Density), 4.5f);
+        EXPECT_EQ(box.record.i32(off::headerpattern::Color), 0x123456);
+        EXPECT_EQ(box.record.u8(off::headerpattern::Frame), 0);
+        EXPECT_EQ(box.record.u8(off::headerpattern::ColorMode), 1);
+    }
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ TEST_F(PageEditing, EveryToolCreatesItsEntity)
     } tools[] = {
         {dtStaticText, {20, 30}, "TSTxtSetupDlg"},   {dtEditText, {20, 80}, "TEdTxtDlg"},
         {dtHeaderLine, {200, 30}, ""},               {dtHeaderRect, {300, 30}, ""},
-        {dtHeaderPicture, {400, 30}, "TPctDlg"},      {dtHeaderSymbol, {500, 30}, ""},
-        {dtHeaderPattern, {560, 30}, ""},            {dtLithology, {10, 50}, "TLithSetupDlg"},
+        {dtHeaderPicture, {400, 30}, "TPctDlg"},      {dtHeaderSymbol, {500, 30}, "THeaderSymDlg"},
+        {dtHeaderPattern, {560, 30}, "THdrPatternDlg"}, {dtLithology, {10, 50}, "TLithSetupDlg"},
         {dtDescription, {80, 50}, "TDescSetupDlg"},  {dtScaleBar, {150, 50}, "TScaleBarDlg"},
         {dtCurve, {180, 50}, "TCurveDlg"},           {dtHistogram, {250, 50}, "THistoDlg"},
         {dtTextColumn, {320, 50}, "TTxtColDlg"},     {dtPercent, {390, 50}, "TLithSetupDlg"},

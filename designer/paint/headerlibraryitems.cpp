@@ -1,0 +1,76 @@
+#include "designer/paint/headerlibraryitems.h"
+
+#include "designer/design/twdcomp.h"
+#include "designer/paint/penbrush.h"
+#include "graphics/drawlibrary.h"
+
+#include <QFileInfo>
+#include <exception>
+
+namespace designer {
+
+namespace off = design::off;
+
+namespace {
+
+QString existingOr(const QString& libraryFile, const QString& fallback)
+{
+    return !libraryFile.isEmpty() && QFileInfo(libraryFile).isFile() ? libraryFile : fallback;
+}
+
+void blackFrame(platform::Canvas& c, int left, int top, int right, int bottom)
+{
+    SetPen(c, 1, 0, 0x000000);
+    ClearBrush(c);
+    c.rectangle(left, top, right, bottom);
+}
+
+}  // namespace
+
+QString SymbolLibraryFor(const QString& libraryFile)
+{
+    return existingOr(libraryFile, gfx::DefaultSymbolLibrary());
+}
+
+QString PatternLibraryFor(const QString& libraryFile)
+{
+    return existingOr(libraryFile, gfx::DefaultPatternLibrary());
+}
+
+void DrawHeaderSymbol(platform::Canvas& c, const TWDComp& box, const QString& libraryFile, int left, int top,
+                      int right, int bottom)
+{
+    const auto& r = box.record;
+    // Without any library the box shows its frame only: a message on every
+    // repaint would stop the user from working.
+    const QString library = SymbolLibraryFor(libraryFile);
+    if (QFileInfo(library).isFile())
+        gfx::DrawLibrarySymbol(library, r.i32(off::headersymbol::Symbol),
+                               std::uint32_t(r.i32(off::headersymbol::Color)), c, left, top, right, bottom, 20);
+    if (r.u8(off::headersymbol::Frame))
+        blackFrame(c, left, top, right, bottom);
+}
+
+void DrawHeaderPattern(platform::Canvas& c, const TWDComp& box, const QString& libraryFile, int left, int top,
+                       int right, int bottom, double densityScale, bool clip)
+{
+    const auto& r = box.record;
+    const bool framed = r.u8(off::headerpattern::Frame) != 0;
+    const QString library = PatternLibraryFor(libraryFile);
+    if (QFileInfo(library).isFile()) {
+        try {
+            // Only the low 16 bits of the number are the pattern's.
+            gfx::DrawLibraryPattern(library, c, std::int16_t(r.i32(off::headerpattern::Pattern)),
+                                    r.f32(off::headerpattern::Density) * densityScale,
+                                    std::uint32_t(r.i32(off::headerpattern::Color)),
+                                    r.u8(off::headerpattern::ColorMode) != 0, left, top, right, bottom, framed, clip);
+            return;
+        } catch (const std::exception&) {
+            // A library that cannot be read leaves the frame alone.
+        }
+    }
+    if (framed)
+        blackFrame(c, left, top, right, bottom);
+}
+
+}  // namespace designer
