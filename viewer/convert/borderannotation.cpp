@@ -262,6 +262,9 @@ bool AnnotateToFile(const QString& source, const QString& target, kit::TAppSetti
     tmp.close();
     if (!AnnotateGraphicFile(tmp.fileName(), settings))
         return false;
+    // A temporary file is private to its owner; the drawing is not.
+    tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                     | QFileDevice::ReadOther);
     std::error_code ec;
     std::filesystem::rename(tmp.fileName().toStdString(), target.toStdString(), ec);
     if (ec)

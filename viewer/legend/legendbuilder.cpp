@@ -336,6 +336,9 @@ bool LegendToFile(const QString& source, const QString& target, const TGeneralOp
     BuildLegend(legend.fileName(), o, e, width);
     if (AppendGraphicFile(out.fileName(), legend.fileName()) != AppendResult::Appended)
         return false;
+    // A temporary file is private to its owner; the drawing is not.
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                     | QFileDevice::ReadOther);
     std::error_code ec;
     std::filesystem::rename(out.fileName().toStdString(), target.toStdString(), ec);
     if (ec)
