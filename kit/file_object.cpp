@@ -83,6 +83,12 @@ void file_object::OpenRead()
     m_readPos = 0;
     m_buffer.clear();
     m_bufferStart = 0;
+    // A file that can be mapped is read where it lies, never copied: a page
+    // of a large compiled log touches only the records it draws.
+    if (m_fileSize > 0) {
+        if (const uchar* map = m_file.map(0, m_fileSize))
+            m_buffer = QByteArray::fromRawData(reinterpret_cast<const char*>(map), qsizetype(m_fileSize));
+    }
     ReadCount = 0;
     ReadIndex = 0;
 }
@@ -99,8 +105,8 @@ void file_object::Close()
         m_writing = false;
     }
     m_open = false;
+    m_buffer.clear();  // before the mapping it may stand on goes
     m_file.close();
-    m_buffer.clear();
 }
 
 void file_object::Abandon()

@@ -129,9 +129,10 @@ void PainterCanvas::setClipRect(const Rect& r)
     // is set again only when the rectangle changes.
     const bool same = state().clipped && state().clip.rectCount() == 1 &&
                       state().clip.boundingRect() == normalized(r) && m_painter->hasClipping();
+    if (same)
+        return;  // nor is the region built again
     StatefulCanvas::setClipRect(r);
-    if (!same)
-        applyClip();
+    applyClip();
 }
 
 void PainterCanvas::intersectClipRect(const Rect& r)

@@ -58,6 +58,10 @@ public:
     int dpiX() const override { return m_dpiX; }
     int dpiY() const override { return m_dpiY; }
 
+    // True when a line from a to b cannot touch the clip region with the
+    // current pen: lineTo draws nothing for it.
+    bool missesClip(Point a, Point b) const;
+
 private:
     enum class ArcKind { Arc, Pie, Chord };
     void init();
@@ -65,7 +69,6 @@ private:
     QPen qpen() const;
     QBrush qbrush(const Brush& b) const;
     void prepare(bool fill);  // pen, brush and background into the painter
-    bool missesClip(Point a, Point b) const;
     QRectF shapeRect(int left, int top, int right, int bottom) const;
     void drawArcShape(ArcKind kind, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
     const QFont& qfont();

@@ -11,6 +11,11 @@ namespace platform {
 
 void saveFile(const QString& path, const QByteArray& bytes, const QString& what)
 {
+    saveFile(path, {QByteArrayView(bytes)}, what);
+}
+
+void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what)
+{
     const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a file size limit)
@@ -23,11 +28,13 @@ void saveFile(const QString& path, const QByteArray& bytes, const QString& what)
         return kit::IoError(kit::IoError::WriteFailed, path,
                             QStringLiteral("Cannot write %1: %2").arg(named, file.errorString()));
     };
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            throw failed();  // the unfinished temporary file is removed with `file`
-        done += n;
+    for (const QByteArrayView& part : parts) {
+        for (qint64 done = 0; done < part.size();) {
+            const qint64 n = file.write(part.data() + done, part.size() - done);
+            if (n <= 0)
+                throw failed();  // the unfinished temporary file is removed with `file`
+            done += n;
+        }
     }
     if (!file.commit())
         throw failed();

@@ -5,7 +5,10 @@
 // the old file whole and nothing new behind.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <initializer_list>
 
 class QImage;
 
@@ -15,6 +18,9 @@ namespace platform {
 // failed when the bytes do not all arrive); what is meant by the file is
 // named in the message, "the format file" for instance, or nothing.
 void saveFile(const QString& path, const QByteArray& bytes, const QString& what = QString());
+// The same for a file made of parts, written one after the other: a large
+// file is never copied into one block first.
+void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what = QString());
 
 // An image in one of Qt's formats ("PNG") through saveFile.
 void saveImage(const QString& path, const QImage& image, const char* format);

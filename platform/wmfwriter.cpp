@@ -73,27 +73,37 @@ void MetafileCanvas::record(std::uint16_t function, std::initializer_list<int> w
     record(function, w);
 }
 
-QByteArray MetafileCanvas::metafile(bool placeable) const
+QByteArray MetafileCanvas::headers(bool placeable) const
 {
     kit::ByteWriter out;
     if (placeable)
         out.bytes(placeableHeader(Rect{0, 0, m_extent.cx, m_extent.cy}, m_unitsPerInch));
-    const std::uint32_t eofWords = 3;
-    const std::uint32_t totalWords = std::uint32_t(wmf::HeaderSize / 2 + m_records.size() / 2 + eofWords);
+    const std::uint32_t totalWords = std::uint32_t(wmf::HeaderSize / 2 + m_records.size() / 2 + EofWords);
     wmf::MetaHeader header;
     header.sizeInWords = totalWords;
     header.objectCount = std::uint16_t(m_slots.size());
-    header.maxRecordWords = std::max(m_maxRecordWords, eofWords);
+    header.maxRecordWords = std::max(m_maxRecordWords, EofWords);
     kit::writeFields(out, header);
-    out.bytes(m_records.data());
-    out.u32(eofWords);
+    return out.data();
+}
+
+QByteArray MetafileCanvas::eofRecord()
+{
+    kit::ByteWriter out;
+    out.u32(EofWords);
     out.u16(wmf::Eof);
     return out.data();
 }
 
+QByteArray MetafileCanvas::metafile(bool placeable) const
+{
+    return headers(placeable) + m_records.data() + eofRecord();
+}
+
 void MetafileCanvas::writeFile(const QString& path, bool placeable) const
 {
-    saveFile(path, metafile(placeable));
+    // The records go to the file as they are: a whole-log metafile is large.
+    saveFile(path, {QByteArrayView(headers(placeable)), QByteArrayView(m_records.data()), QByteArrayView(eofRecord())});
 }
 
 // --- objects ---------------------------------------------------------------------------

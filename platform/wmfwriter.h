@@ -101,6 +101,10 @@ private:
     void popClipLevels();
     void pushClipLevel();
     void writeRect(std::uint16_t function, const Rect& r);
+    // The parts of the file around the records.
+    static constexpr std::uint32_t EofWords = 3;
+    QByteArray headers(bool placeable) const;
+    static QByteArray eofRecord();
     void writeArc(std::uint16_t function, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
 
     Size m_extent;

@@ -67,20 +67,40 @@ harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   for f in tests/fuzz/fuzz_*.cpp; do n=$(basename "$f" .cpp); harnesses+=("${n#fuzz_}"); done
 fi
-failed=0
-printf '%-12s %12s %8s %s\n' harness executions seconds result
-for h in "${harnesses[@]}"; do
-  corpus=build-fuzz/corpus/$h
+# FUZZ_JOBS harnesses run side by side (1 unless set); FUZZ_RUNS, when set,
+# ends each harness after that many executions or SECONDS, whichever is first.
+jobs=${FUZZ_JOBS:-1}
+limit=()
+if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); fi
+
+run_one() {
+  local h=$1 corpus=build-fuzz/corpus/$1 log=build-fuzz/fuzz_$1.log rc
   mkdir -p "$corpus"
-  log=build-fuzz/fuzz_$h.log
   set +e
-  "$bin"/fuzz_"$h" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -max_len=131072 \
+  "$bin"/fuzz_"$h" -max_total_time="$seconds" "${limit[@]}" -timeout=30 -rss_limit_mb=3072 -max_len=131072 \
     -print_final_stats=1 -artifact_prefix="$findings/$h-" "$corpus" "$seeds/$h" >"$log" 2>&1
   rc=$?
   set -e
+  echo $rc >build-fuzz/fuzz_$h.rc
+}
+
+rm -f build-fuzz/fuzz_*.rc
+running=0
+for h in "${harnesses[@]}"; do
+  run_one "$h" &
+  running=$((running + 1))
+  if [ $running -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+done
+wait || true
+
+failed=0
+printf '%-12s %12s %8s %s\n' harness executions seconds result
+for h in "${harnesses[@]}"; do
+  log=build-fuzz/fuzz_$h.log
+  rc=$(cat build-fuzz/fuzz_$h.rc 2>/dev/null || echo 1)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
-  if [ $rc -eq 0 ]; then result=clean; else result="FAULT (see $log)"; failed=1; fi
+  if [ "$rc" -eq 0 ]; then result=clean; else result="FAULT (see $log)"; failed=1; fi
   printf '%-12s %12s %8s %s\n' "$h" "${runs:-?}" "${secs:-?}" "$result"
 done
 exit $failed

@@ -7,6 +7,9 @@
 //                  [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader [--page N]]
 //                  [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]]
 //                  [--pdf OUT.pdf]
+//   kernav-compile --open LOG.knv [--scale N] [--patterns P] [--symbols S]
+//                  [--page N --png OUT.png] [--all-pages PREFIX] [--wmf ...] [--bmp ...]
+//                  [--jpeg ...] [--pdf OUT.pdf]
 //   kernav-compile --batch LIST.btc [--log FILE] [--keys K.key] [--patterns P] [--symbols S]
 //
 // Without --top or --bottom the depths of the data file's SETUP line are
@@ -22,6 +25,10 @@
 // PREFIX1.png, PREFIX2.png ... at 96 pixels per inch, as the plot window
 // shows them. --wmf exports page N (page modes) or the whole log (log
 // modes) as a metafile, as the plot window's metafile export does.
+//
+// --open takes an existing compiled log in place of --data and --format, as
+// the plot window's Open does, and draws or exports it with the same page
+// and export options, without compiling.
 //
 // --bmp and --jpeg export page N (from 1) as the plot window's bitmap and
 // JPEG exports do (bits 1, 4, 8, 16, 24 or 32, 4 unless given; quality 1 to
@@ -79,6 +86,9 @@ void usage(std::FILE* to = stderr)
                  "                      [--wmf OUT.wmf --wmf-mode page|page-noheader|log|log-noheader]\n"
                  "                      [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]]\n"
                  "                      [--pdf OUT.pdf]\n"
+                 "       kernav-compile --open LOG.knv [--scale N] [--patterns P] [--symbols S] [--page N]\n"
+                 "                      [--png OUT.png] [--all-pages PREFIX] [--wmf OUT.wmf --wmf-mode M]\n"
+                 "                      [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]] [--pdf OUT.pdf]\n"
                  "       kernav-compile --batch LIST.btc [--log FILE] [--keys K.key] [--patterns P] [--symbols S]\n"
                  "Without --top/--bottom the data file's SETUP depths are plotted.\n");
 }
@@ -149,7 +159,9 @@ int renderPages(const plot::TLogEdSettings& settings, const QString& knv, const 
     if (!openView(view, prompter, knv))
         return 1;
     auto drawPage = [&](int index, const QString& file) {
-        view.goToPage(index);
+        // Opening the log drew its first page; the image shown is the page.
+        if (index != view.currentPage())
+            view.goToPage(index);
         try {
             platform::saveImage(file, view.pageImage(), "PNG");
         } catch (const kit::Error& e) {
@@ -299,6 +311,52 @@ int runBatch(plot::TLogEdSettings& settings, const QString& listFile, QString lo
     }
 }
 
+// The page and export options on a compiled log that exists already.
+int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber, QString pngFile, QString pagesPrefix,
+                    QString wmfFile, plot::MetafileExportMode wmfMode, PageExports exports)
+{
+    const std::pair<const char*, QString> outputs[] = {{"--png", pngFile},     {"--wmf", wmfFile},
+                                                       {"--bmp", exports.bmp}, {"--jpeg", exports.jpeg},
+                                                       {"--pdf", exports.pdf}};
+    for (const auto& [option, output] : outputs)
+        if (sameFile(output, knv)) {
+            std::fprintf(stderr, "kernav-compile: %s %s is an input file\n", option, qPrintable(output));
+            return 2;
+        }
+    const QDir startFolder = QDir::current();
+    for (QString* path : {&knv, &pngFile, &pagesPrefix, &wmfFile, &exports.bmp, &exports.jpeg, &exports.pdf,
+                          &settings.patternLibrary, &settings.symbolLibrary})
+        if (!path->isEmpty())
+            *path = startFolder.absoluteFilePath(*path);
+    if (!QFileInfo(knv).isFile()) {
+        std::fprintf(stderr, "kernav-compile: %s does not exist\n", qPrintable(knv));
+        return 1;
+    }
+    // Bitmap names in the log are found beside it, as beside the data file
+    // it was compiled from.
+    if (!QDir::setCurrent(QFileInfo(knv).absolutePath())) {
+        std::fprintf(stderr, "kernav-compile: cannot open the folder of %s\n", qPrintable(knv));
+        return 1;
+    }
+    try {
+        int rc = 0;
+        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || (wmfFile.isEmpty() && !exports.any()))
+            rc = renderPages(settings, knv, pngFile, pageNumber, pagesPrefix);
+        if (rc == 0 && !wmfFile.isEmpty()) {
+            platform::ScriptedPrompter prompter(false);
+            platform::ScopedPrompter scoped(prompter);
+            rc = exportMetafile(settings, knv, wmfFile, wmfMode, pageNumber);
+            printMessages(prompter);
+        }
+        if (rc == 0 && exports.any())
+            rc = exportPages(settings, knv, pageNumber, exports);
+        return rc;
+    } catch (const kit::Error& e) {
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
+
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -314,7 +372,7 @@ int main(int argc, char** argv)
 
     const QString programDir = QCoreApplication::applicationDirPath();
     plot::TLogEdSettings settings = plot::DefaultLogEdSettings(programDir);
-    QString dataFile, outFile, pngFile, pagesPrefix, wmfFile, batchFile, logFile;
+    QString dataFile, outFile, pngFile, pagesPrefix, wmfFile, batchFile, logFile, openFile;
     bool topGiven = false, bottomGiven = false;
     plot::MetafileExportMode wmfMode = plot::MetafileExportMode::PageWithHeader;
     int pageNumber = 1;
@@ -355,6 +413,8 @@ int main(int argc, char** argv)
             logFile = v;
         else if (a == QLatin1String("--out"))
             outFile = v;
+        else if (a == QLatin1String("--open"))
+            openFile = v;
         else if (a == QLatin1String("--png"))
             pngFile = v;
         else if (a == QLatin1String("--all-pages"))
@@ -387,6 +447,14 @@ int main(int argc, char** argv)
     }
     if (!batchFile.isEmpty())
         return runBatch(settings, batchFile, logFile);
+    if (!openFile.isEmpty()) {
+        if (!dataFile.isEmpty() || !outFile.isEmpty()) {
+            std::fprintf(stderr, "kernav-compile: --open takes no --data or --out\n");
+            usage();
+            return 2;
+        }
+        return showCompiledLog(settings, openFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports);
+    }
     if (dataFile.isEmpty() || outFile.isEmpty()) {
         usage();
         return 2;

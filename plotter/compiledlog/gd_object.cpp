@@ -4,6 +4,8 @@
 #include "base/error.h"
 #include "plotter/compiledlog/gd_services.h"
 
+#include <QFileInfo>
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -33,6 +35,8 @@ QByteArray headerRecord(const Extents& e)
 
 void gd_object::OpenWrite()
 {
+    m_runs.clear();
+    m_runsSize = -1;
     m_extents = Extents{};
     m_haveHead = false;
     file_object::OpenWrite();
@@ -79,7 +83,9 @@ void gd_object::countY(double v)
 template <class Body>
 void gd_object::writeBody(const Body& body)
 {
-    kit::ByteWriter w;
+    // One buffer for every record: a compile writes millions of them.
+    static thread_local kit::ByteWriter w;
+    w.data().resize(0);
     kit::writeFields(w, body);
     Q_ASSERT(w.size() == Body::size);
     WriteRecord(Body::code, w.data());
@@ -335,6 +341,29 @@ bool gd_object::nextListPoint(double& x, double& y)
     return false;
 }
 
+namespace {
+
+// Lines per indexed run: short enough that a page passes over nearly all of
+// a curve that it does not show, long enough that the runs stay few.
+constexpr int LinesPerRun = 64;
+
+qint64 modifiedMs(const QString& file)
+{
+    return QFileInfo(file).lastModified().toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+bool gd_object::PassLineRun(const LineRun&)
+{
+    return false;
+}
+
+bool gd_object::runsFitFile() const
+{
+    return m_runsSize >= 0 && m_runsFile == FileName && m_runsSize == FileSize() && m_runsModified == modifiedMs(FileName);
+}
+
 void gd_object::Play()
 {
     services::writeStatusLine(QStringLiteral("Processing graphic commands within ") + FileName + QStringLiteral(" ..."));
@@ -345,11 +374,62 @@ void gd_object::Play()
     OpenRead();
     if (!IsOpen())
         return;
+    const bool useRuns = runsFitFile();
+    std::size_t nextRun = 0;
+    // Without an index for this file, this replay makes one.
+    std::vector<LineRun> found;
+    LineRun run;
+    int runLines = 0;
+    auto closeRun = [&] {
+        if (runLines > 0)
+            found.push_back(run);
+        runLines = 0;
+    };
+    bool complete = false;
     try {
         while (m_haveHead || !AtEnd()) {
+            const qint64 at = Position();
+            const bool fromFile = !m_haveHead;
+            if (useRuns && fromFile) {
+                while (nextRun < m_runs.size() && m_runs[nextRun].start < at)
+                    ++nextRun;
+                if (nextRun < m_runs.size() && m_runs[nextRun].start == at && PassLineRun(m_runs[nextRun])) {
+                    SkipBytes(m_runs[nextRun].end - at);
+                    ++nextRun;
+                    if (services::checkCancel())
+                        break;
+                    continue;
+                }
+            }
             std::uint16_t code = 0, length = 0;
             readRecordHead(code, length);
-            replayRecord(code, length);
+            if (code == KnvLine) {
+                const auto b = readBody<knv::Line>();
+                DrawLine(b.x1, b.y1, b.x2, b.y2);
+                if (!useRuns) {
+                    if (!fromFile || runLines == LinesPerRun)
+                        closeRun();
+                    if (fromFile) {
+                        if (runLines == 0) {
+                            run = LineRun{};
+                            run.start = at;
+                            run.yMin = run.yMax = b.y1;
+                        }
+                        run.yMin = std::min({run.yMin, b.y1, b.y2});
+                        run.yMax = std::max({run.yMax, b.y1, b.y2});
+                        run.finite = run.finite && std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2)
+                                     && std::isfinite(b.y2);
+                        run.lastX = b.x2;
+                        run.lastY = b.y2;
+                        run.end = Position();
+                        ++runLines;
+                    }
+                }
+            } else {
+                if (!useRuns)
+                    closeRun();
+                replayRecord(code, length);
+            }
             const double fraction = FileSize() > 0 ? double(Position()) / double(FileSize()) : 1.0;
             if (fraction > lastShown + 0.1) {
                 services::showProgress(fraction);
@@ -358,12 +438,20 @@ void gd_object::Play()
             if (services::checkCancel())
                 break;
         }
+        complete = AtEnd() && !m_haveHead;
     } catch (...) {
         m_haveHead = false;
         Close();
         throw;
     }
     m_haveHead = false;
+    if (!useRuns && complete) {
+        closeRun();
+        m_runs = std::move(found);
+        m_runsFile = FileName;
+        m_runsSize = FileSize();
+        m_runsModified = modifiedMs(FileName);
+    }
     Close();
 }
 
@@ -400,11 +488,6 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     case KnvGrid: {
         const auto b = readBody<knv::Grid>();
         DrawGrid(b.x1, b.y1, b.x2, b.y2, b.dx, b.dy);
-        break;
-    }
-    case KnvLine: {
-        const auto b = readBody<knv::Line>();
-        DrawLine(b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case KnvPatternBox: {

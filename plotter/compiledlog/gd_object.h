@@ -39,6 +39,19 @@ struct MeasuredBox {
     bool isValid() const { return xmin <= xmax && ymin <= ymax; }
 };
 
+// Consecutive line records of a compiled log, as the first replay of the
+// file found them: where they lie and the depths their ends span, so that
+// later replays can pass over the runs a page does not show.
+struct LineRun {
+    qint64 start = 0;  // file position of the first record's code
+    qint64 end = 0;    // position after the last record
+    double yMin = 0, yMax = 0;
+    // The end of the last line: where the pen stands after the run.
+    double lastX = 0, lastY = 0;
+    // False when a coordinate is not a number: such a run is always drawn.
+    bool finite = true;
+};
+
 using LibraryStroke = gfx::LibraryStroke;
 using LibraryPattern = gfx::LibraryPattern;
 
@@ -119,6 +132,13 @@ public:
     // closing it); a confirmed cancel ends the replay quietly.
     virtual void Play();
 
+    // Asked at the start of every indexed run of lines during a replay:
+    // true when the renderer has done all the run would have done to its
+    // canvas without drawing it, and the replay goes on after the run.
+    virtual bool PassLineRun(const LineRun& run);
+    // The runs of the file last replayed whole (empty before that).
+    const std::vector<LineRun>& lineRuns() const { return m_runs; }
+
     // Records without writers, reduced to the operations above.
     void DrawAxis(const knv::Axis& axis);
     void DrawStrikeDip(double x, double y, double strike, double dip);
@@ -196,8 +216,15 @@ private:
     void fillPattern(const LibraryPattern& pattern, double x1, double y1, double x2, double y2, double xd,
                      double yd, const std::vector<std::pair<double, double>>* polygon);
 
+    bool runsFitFile() const;
+
     Extents m_extents;
     MeasuredBox m_measured;
+    // The line runs of the file of that name, size and time.
+    std::vector<LineRun> m_runs;
+    QString m_runsFile;
+    qint64 m_runsSize = -1;
+    qint64 m_runsModified = 0;
     double m_strikeDipSize = 0.01;
     double m_arcStep = 1.0;
     std::unique_ptr<Libraries> m_libraries;

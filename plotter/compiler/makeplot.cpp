@@ -87,6 +87,10 @@ std::vector<const design::TDesignEntity*> CompileState::findEntities(int kind, c
 
 BlockLine CompileState::CheckBlockLine()
 {
+    // Every heading and the terminator end in ":"; a row without one is
+    // data, whatever else it holds.
+    if (!scanner.line().contains(QLatin1Char(':')))
+        return BlockLine::Data;
     const QString upper = asciiUpper(scanner.line());
     if (upper.contains(QLatin1String("END-DATA:")))
         return BlockLine::End;

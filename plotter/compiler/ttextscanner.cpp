@@ -12,16 +12,24 @@
 
 namespace plot {
 
+namespace {
+
+// The file is read in chunks of this size: a pass that stops early reads
+// little, and a large file is never held whole.
+constexpr qint64 ChunkSize = 1 << 20;
+
+}  // namespace
+
 void TTextScanner::Open(const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, fileName,
-                           QStringLiteral("Cannot open %1: %2").arg(fileName, f.errorString()));
-    m_data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw kit::IoError(kit::IoError::ReadPastEnd, fileName,
-                           QStringLiteral("Cannot read %1: %2").arg(fileName, f.errorString()));
+    Close();
+    auto f = std::make_unique<QFile>(fileName);
+    if (!f->open(QIODevice::ReadOnly))
+        throw kit::IoError(f->exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, fileName,
+                           QStringLiteral("Cannot open %1: %2").arg(fileName, f->errorString()));
+    m_file = std::move(f);
+    m_fileEnded = false;
+    m_data.clear();
     m_name = fileName.left(MaxNameLength);
     m_pos = 0;
     m_atEnd = false;
@@ -30,11 +38,35 @@ void TTextScanner::Open(const QString& fileName)
     m_line.clear();
 }
 
+bool TTextScanner::readMore()
+{
+    if (m_fileEnded || !m_file)
+        return false;
+    if (m_pos > 0) {
+        m_data.remove(0, m_pos);
+        m_pos = 0;
+    }
+    const qsizetype had = m_data.size();
+    m_data.resize(had + ChunkSize);
+    const qint64 got = m_file->read(m_data.data() + had, ChunkSize);
+    if (got < 0) {
+        const QString error = m_file->errorString();
+        const QString name = m_file->fileName();
+        Close();
+        throw kit::IoError(kit::IoError::ReadPastEnd, name, QStringLiteral("Cannot read %1: %2").arg(name, error));
+    }
+    m_data.resize(had + got);
+    if (got == 0)
+        m_fileEnded = true;
+    return got > 0;
+}
+
 void TTextScanner::Close()
 {
     if (m_open) {
         m_data.clear();
         m_pos = 0;
+        m_file.reset();
     }
     m_open = false;
 }
@@ -45,32 +77,45 @@ void TTextScanner::ReadLine()
         m_line = QStringLiteral(":");
         return;
     }
-    QByteArray raw;
+    QByteArray& raw = m_raw;
     do {
-        if (m_pos >= m_data.size()) {
+        if (m_pos >= m_data.size() && !readMore()) {
             Close();
             m_atEnd = true;
             m_line.clear();
             return;
         }
-        // One physical line; a line end is LF, CR LF or a lone CR.
-        qsizetype end = m_pos;
-        const qsizetype size = m_data.size();
+        // One physical line; a line end is LF, CR LF or a lone CR. The line
+        // and the byte after a CR must be in the buffer.
+        qsizetype offset = 0;  // of the line end from m_pos: refills move the buffer
+        for (;;) {
+            const char* d = m_data.constData();
+            const qsizetype size = m_data.size();
+            qsizetype end = m_pos + offset;
+            while (end < size && d[end] != '\n' && d[end] != '\r')
+                ++end;
+            offset = end - m_pos;
+            if (end < size && (d[end] == '\n' || end + 1 < size))
+                break;
+            if (!readMore())
+                break;  // the file's end ends the line
+        }
+        const qsizetype end = m_pos + offset;
         const char* d = m_data.constData();
-        while (end < size && d[end] != '\n' && d[end] != '\r')
-            ++end;
-        raw = m_data.mid(m_pos, std::min<qsizetype>(end - m_pos, MaxLineLength));
+        const qsizetype size = m_data.size();
+        const qsizetype length = std::min<qsizetype>(end - m_pos, MaxLineLength);
+        raw.resize(length);
+        char* r = raw.data();
+        for (qsizetype i = 0; i < length; ++i) {
+            const auto u = static_cast<unsigned char>(d[m_pos + i]);
+            r[i] = (u < 32 || u == 255) ? ' ' : char(u);
+        }
         m_pos = end;
         if (m_pos < size && d[m_pos] == '\r')
             ++m_pos;
         if (m_pos < size && d[m_pos] == '\n' && (m_pos == end || d[end] == '\r'))
             ++m_pos;
         ++m_lineCount;
-        for (char& c : raw) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 32 || u == 255)
-                c = ' ';
-        }
         if (raw.startsWith(':'))
             raw.clear();
     } while (raw.isEmpty());
@@ -79,12 +124,24 @@ void TTextScanner::ReadLine()
     if (brace >= 0)
         raw.truncate(brace);
     bool blanksOnly = true;
-    for (char c : raw)
-        if (c != ' ') {
+    bool ascii = true;
+    for (char c : raw) {
+        if (c != ' ')
             blanksOnly = false;
-            break;
-        }
-    m_line = blanksOnly ? QString() : platform::fromWindows1252(raw);
+        if (static_cast<unsigned char>(c) >= 0x80)
+            ascii = false;
+    }
+    if (blanksOnly) {
+        m_line.clear();
+    } else if (ascii) {
+        // Into the line's own storage: no new string for every line.
+        m_line.resize(raw.size());
+        QChar* out = m_line.data();
+        for (qsizetype i = 0; i < raw.size(); ++i)
+            out[i] = QChar(char16_t(raw[i]));
+    } else {
+        m_line = platform::fromWindows1252(raw);
+    }
 }
 
 QString TTextScanner::NextToken()
@@ -127,14 +184,44 @@ QString TTextScanner::NextTokenUpper()
 
 double TTextScanner::NextReal()
 {
-    m_numberValid = true;
-    QString token = NextToken().left(80);
-    if (token.startsWith(QLatin1Char('.')))
-        token.prepend(QLatin1Char('0'));
-    if (token.endsWith(QLatin1Char('.')))
-        token.append(QLatin1Char('0'));
+    // NextToken's steps, with the token copied onto the stack, not into a string.
+    qsizetype at;
+    while ((at = m_line.indexOf(QStringLiteral(",,"))) >= 0)
+        m_line.insert(at + 1, QLatin1Char('?'));
+    const qsizetype size = m_line.size();
+    const QChar* line = m_line.constData();
+    qsizetype start = 0;
+    while (start < size && line[start] == QLatin1Char(' '))
+        ++start;
+    qsizetype first = start, last = size, consumed = size;
+    if (start < size && line[start] == QLatin1Char('"')) {
+        first = start + 1;
+        const qsizetype close = m_line.indexOf(QLatin1Char('"'), first);
+        if (close >= 0) {
+            last = close;
+            consumed = close + 1;
+        }
+    } else if (start < size) {
+        const qsizetype blank = m_line.indexOf(QLatin1Char(' '), start);
+        if (blank >= 0)
+            last = consumed = blank;
+    }
+    // At most 80 characters, a "0" before a leading and after a trailing ".".
+    char token[84];
+    qsizetype n = 0;
+    const qsizetype length = std::min<qsizetype>(last - first, 80);
+    if (length > 0 && line[first] == QLatin1Char('.'))
+        token[n++] = '0';
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = line[first + i].unicode();
+        token[n++] = c < 0x80 ? char(c) : '\x7f';  // never part of a number
+    }
+    if (length > 0 && line[first + length - 1] == QLatin1Char('.'))
+        token[n++] = '0';
+    // Only a "." is both: "0.0", as the string steps made it.
+    m_line.remove(0, consumed);
     double value = 0;
-    m_numberValid = parseDataNumber(token, value);
+    m_numberValid = parseDataNumber(token, n, value);
     return value;
 }
 
@@ -148,28 +235,27 @@ QString TTextScanner::TrimToString(const QString& text)
     return text.mid(a, b - a);
 }
 
-bool parseDataNumber(const QString& text, double& value)
+bool parseDataNumber(const char* text, qsizetype n, double& value)
 {
     value = 0;
-    const qsizetype n = text.size();
     qsizetype i = 0;
-    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); };
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
+    if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
     if (!isDigit(i))
         return false;
     while (isDigit(i))
         ++i;
-    if (i < n && text[i] == QLatin1Char('.')) {
+    if (i < n && text[i] == '.') {
         ++i;
         if (!isDigit(i))
             return false;
         while (isDigit(i))
             ++i;
     }
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        if (i < n && (text[i] == '+' || text[i] == '-'))
             ++i;
         if (!isDigit(i))
             return false;
@@ -179,14 +265,23 @@ bool parseDataNumber(const QString& text, double& value)
     if (i != n)
         return false;
     // Plain ASCII by now; from_chars never looks at the user's locale.
-    const std::string s = text.toStdString();
-    const char* first = s.c_str() + (s[0] == '+' ? 1 : 0);
+    const char* first = text + (text[0] == '+' ? 1 : 0);
     double v = 0;
-    const auto r = std::from_chars(first, s.c_str() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.c_str() + s.size() || !std::isfinite(v) || !kit::fitsReal6(v))
+    const auto r = std::from_chars(first, text + n, v);
+    if (r.ec != std::errc() || r.ptr != text + n || !std::isfinite(v) || !kit::fitsReal6(v))
         return false;
-    value = kit::real6ToDouble(kit::doubleToReal6(v));
+    value = kit::roundToReal6(v);
     return true;
+}
+
+bool parseDataNumber(const QString& text, double& value)
+{
+    std::string bytes(size_t(text.size()), '\0');
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        bytes[size_t(k)] = c < 0x80 ? char(c) : '\x7f';  // never part of a number
+    }
+    return parseDataNumber(bytes.data(), qsizetype(bytes.size()), value);
 }
 
 QString asciiUpper(const QString& text)

@@ -7,7 +7,9 @@
 // log stores nothing finer.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <memory>
 
 namespace plot {
 
@@ -45,8 +47,15 @@ private:
     bool m_atEnd = false;
     bool m_numberValid = false;
 
-    QByteArray m_data;  // the whole file; lines are taken from m_pos on
+    // Reads the next chunk onto the end of the buffer, dropping what has been
+    // taken; false at the end of the file.
+    bool readMore();
+
+    std::unique_ptr<QFile> m_file;
+    bool m_fileEnded = false;
+    QByteArray m_data;  // a window on the file; lines are taken from m_pos on
     qsizetype m_pos = 0;
+    QByteArray m_raw;   // the line being cleaned up, kept for its capacity
 };
 
 // Converts a number text as the data file reader does: an optional sign,
@@ -54,6 +63,8 @@ private:
 // outside the six-byte real's range is invalid. Returns the value rounded
 // to six-byte-real precision.
 bool parseDataNumber(const QString& text, double& value);
+// The same on n bytes of ASCII.
+bool parseDataNumber(const char* text, qsizetype n, double& value);
 
 // ASCII upper case, as the data file keywords are compared.
 QString asciiUpper(const QString& text);

@@ -7,12 +7,15 @@
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
+#include "platform/paintercanvas.h"
 #include "platform/savefile.h"
 #include "plotter/compiledlog/gd_services.h"
 #include "plotter/datafile/logedsettings.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -213,6 +216,19 @@ void kerno_object::DrawLine(double x1, double y1, double x2, double y2)
     selectBody();
     c.moveTo(MapX(x1), MapY(y1));
     c.lineTo(MapX(x2), MapY(y2));
+}
+
+bool kerno_object::PassLineRun(const LineRun& run)
+{
+    auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
+    if (!painter || !run.finite)
+        return false;
+    selectBody();
+    // MapY falls as depth rises, so the run's device rows lie between these two.
+    if (!painter->missesClip({0, MapY(run.yMax)}, {0, MapY(run.yMin)}))
+        return false;
+    painter->moveTo(MapX(run.lastX), MapY(run.lastY));
+    return true;
 }
 
 void kerno_object::DrawRectangle(double x1, double y1, double x2, double y2)
@@ -493,6 +509,10 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
             setHeight(roundToDevice(size / YScale));
         else if (mode <= 5)
             setPoints(size);
+        if (draw && farOffRaster(py, s.size(), 1.5)) {
+            selectBody();
+            return;
+        }
         if (draw) {
             const platform::Size ext = c.textExtent(s);
             if (mode == 1 || mode == 4)
@@ -505,6 +525,10 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
             setPoints(size / YScale);
         else if (mode == 3 || mode == 5)
             setPoints(size);
+        if (draw && farOffRaster(py, s.size(), 1.5)) {
+            selectBody();
+            return;
+        }
         if (draw && (mode == 2 || mode == 5))
             py += roundToDevice(std::sin(qDegreesToRadians(double(angle))) * c.textExtent(s).cx / 2.0);
     }
@@ -539,6 +563,24 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
     }
     selectBody();
     textOutTurned(px, py, angle, s);
+}
+
+bool kerno_object::farOffRaster(int py, qsizetype characters, double margin) const
+{
+    // On an image a text beyond the body band paints no pixel; a printer or
+    // PDF file gets every text it is given, so there nothing is left out.
+    auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
+    if (!painter || !painter->painter() || !painter->painter()->device()
+        || painter->painter()->device()->devType() != QInternal::Image)
+        return false;
+    const int height = std::abs(painter->font().height);
+    if (height == 0)
+        return false;
+    // Turned any way, no glyph reaches further than twice the font height
+    // per character from the anchor; margin covers the centring that would
+    // move the anchor by up to half that.
+    const double reach = margin * 2.0 * (height + 2.0) * (double(characters) + 2.0);
+    return py + reach < m_clipTop || py - reach > PageHeight;
 }
 
 // ------------------------------------------------------------------ header

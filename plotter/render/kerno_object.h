@@ -93,6 +93,10 @@ public:
     void DrawFilledRect(std::uint8_t brushStyle, std::uint32_t color, double x1, double y1, double x2, double y2,
                         std::uint8_t frame) override;
     void SetPenWidth(std::int32_t width) override;
+    // A painter canvas drops every line that misses its clip rectangle: a
+    // run whose depths all lie beyond the body band is passed over, leaving
+    // the clip and the pen position as its lines would have left them.
+    bool PassLineRun(const LineRun& run) override;
     void Play() override;
 
 protected:
@@ -115,6 +119,10 @@ private:
     // would otherwise land in the sheet's margin.
     void selectBoxClip(const platform::Rect& box) const;
     // Tiles of the pattern over the device box, inside its clip rectangle.
+    // True when the canvas paints an image and a text of that many
+    // characters anchored at device row py (or within half the text's reach
+    // of it, margin 1.5) cannot reach the body band.
+    bool farOffRaster(int py, qsizetype characters, double margin) const;
     void fillTiles(std::int32_t pattern, int left, int top, int right, int bottom, double xDensity,
                    double yDensity);
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
 namespace {
 
 struct Case {
@@ -74,6 +79,110 @@ TEST(Real6, RoundTripKeeps39FractionBits)
         EXPECT_NEAR(back, v, std::fabs(v) * std::ldexp(1.0, -39));
         // A second conversion is exact.
         EXPECT_EQ(kit::real6ToDouble(kit::doubleToReal6(back)), back);
+    }
+}
+
+// The conversion as it was first written, in long double arithmetic: the
+// bit-operation conversion must give the same bytes for every value.
+namespace reference {
+
+bool toReal6(long double value, kit::Real6Bytes& out)
+{
+    out = {};
+    if (!std::isfinite(value))
+        return false;
+    if (value == 0.0L)
+        return true;
+    const bool negative = value < 0;
+    int exp2 = 0;
+    const long double m = std::frexp(std::fabs(value), &exp2);
+    std::uint64_t sig = std::uint64_t(std::llround(std::ldexp(m, 40)));
+    if (sig == (std::uint64_t(1) << 40)) {
+        sig >>= 1;
+        ++exp2;
+    }
+    const int e = exp2 - 1 + 129;
+    if (e <= 0)
+        return true;
+    if (e > 255)
+        return false;
+    std::uint64_t frac = sig & ((std::uint64_t(1) << 39) - 1);
+    out[0] = std::uint8_t(e);
+    for (int i = 1; i <= 5; ++i) {
+        out[i] = std::uint8_t(frac & 0xFF);
+        frac >>= 8;
+    }
+    if (negative)
+        out[5] |= 0x80;
+    return true;
+}
+
+double toDouble(const kit::Real6Bytes& b)
+{
+    if (b[0] == 0)
+        return 0.0;
+    std::uint64_t frac = 0;
+    for (int i = 5; i >= 1; --i)
+        frac = (frac << 8) | b[i];
+    const bool negative = (b[5] & 0x80) != 0;
+    frac &= (std::uint64_t(1) << 39) - 1;
+    const double v = std::ldexp(1.0 + std::ldexp(double(frac), -39), int(b[0]) - 129);
+    return negative ? -v : v;
+}
+
+}  // namespace reference
+
+void expectSameAsReference(long double v)
+{
+    kit::Real6Bytes want{};
+    const bool fits = reference::toReal6(v, want);
+    ASSERT_EQ(kit::fitsReal6(v), fits) << double(v);
+    if (!fits) {
+        EXPECT_THROW(kit::doubleToReal6(v), kit::OverflowError) << double(v);
+        return;
+    }
+    ASSERT_EQ(kit::doubleToReal6(v), want) << double(v);
+    ASSERT_EQ(kit::roundToReal6(v), reference::toDouble(want)) << double(v);
+}
+
+TEST(Real6, BitOperationsMatchTheArithmeticConversion)
+{
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    const long double edges[] = {
+        0.0L, -0.0L, 1.0L, -1.0L, inf, -inf, std::numeric_limits<long double>::quiet_NaN(),
+        std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
+        std::numeric_limits<long double>::denorm_min(), std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::max(), kit::Real6Max, -kit::Real6Max,
+        std::nextafter((long double)kit::Real6Max, inf),
+        // Just below the overflow: rounds up into an exponent too large.
+        std::ldexp(2.0L, 126) - std::ldexp(1.0L, 86), std::ldexp(2.0L, 126) - std::ldexp(1.0L, 87),
+        std::ldexp(1.0L, -128), std::ldexp(1.0L, -129), std::ldexp(1.0L, -128) * 0.75L,
+        std::ldexp(1.0L, -129) * 1.9999999999L, std::ldexp(2.0L, -129) - std::ldexp(1.0L, -170),
+        1.0L + std::ldexp(1.0L, -40), 1.0L + std::ldexp(1.0L, -40) - std::ldexp(1.0L, -63),
+        1.0L + std::ldexp(1.0L, -40) + std::ldexp(1.0L, -63), 2.0L - std::ldexp(1.0L, -41),
+        2.0L - std::ldexp(1.0L, -40), 2.0L - std::ldexp(1.0L, -63), 0.1L, 1e27L, -1e27L, 1e-40L, 1e39L};
+    for (const long double v : edges) {
+        expectSameAsReference(v);
+        expectSameAsReference(-v);
+    }
+    // Numbers as the data files hold them, doubles of every exponent and
+    // long doubles with all 64 significand bits; halves at bit 40 on purpose.
+    std::mt19937_64 random(35);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t r = random();
+        double d;
+        std::memcpy(&d, &r, sizeof d);
+        expectSameAsReference(d);
+        expectSameAsReference((long double)(std::int64_t(r % 20000001) - 10000000) / 1000.0L);
+        const long double half = std::ldexp((long double)((r >> 24) | (std::uint64_t(1) << 39)) + 0.5L,
+                                             int(random() % 300) - 170);
+        expectSameAsReference(half);
+        expectSameAsReference(std::ldexp((long double)(r | (std::uint64_t(1) << 63)), int(random() % 340) - 250));
+    }
+    // Every stored exponent read back.
+    for (int e = 1; e <= 255; ++e) {
+        const kit::Real6Bytes b{std::uint8_t(e), 0x12, 0x34, 0x56, 0x78, std::uint8_t(e & 1 ? 0xFF : 0x7F)};
+        EXPECT_EQ(kit::real6ToDouble(b), reference::toDouble(b)) << e;
     }
 }
 

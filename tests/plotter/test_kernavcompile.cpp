@@ -102,6 +102,30 @@ TEST(KernavCompileTool, RendersTheSampleLogAsPageImages)
         for (int x = 0; x < first.width(); x += 4)
             ink += first.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(ink, 1000);  // header, columns, patterns and curves drawn
+
+    // The compiled log opened again draws the same pages, byte for byte.
+    const QString again = dir.filePath(QStringLiteral("again"));
+    const ToolRun opened = runTool({QStringLiteral("--open"), dir.filePath(QStringLiteral("s.knv")),
+                                    QStringLiteral("--all-pages"), again});
+    ASSERT_EQ(opened.exitCode, 0) << opened.err.toStdString();
+    for (const char* page : {"1.png", "2.png"}) {
+        QFile a(prefix + QLatin1String(page)), b(again + QLatin1String(page));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << page;
+        EXPECT_TRUE(a.readAll() == b.readAll()) << page;
+    }
+    EXPECT_EQ(runTool({QStringLiteral("--open"), dir.filePath(QStringLiteral("none.knv")), QStringLiteral("--png"),
+                       dir.filePath(QStringLiteral("x.png"))})
+                  .exitCode,
+              1);
+    EXPECT_EQ(runTool({QStringLiteral("--open"), dir.filePath(QStringLiteral("s.knv")), QStringLiteral("--data"),
+                       bin + QStringLiteral("/LogFiles/Sample1.dat")})
+                  .exitCode,
+              2);
+    // Not a compiled log: refused as the plot window refuses it.
+    EXPECT_EQ(runTool({QStringLiteral("--open"), bin + QStringLiteral("/LogFiles/Sample1.dat"), QStringLiteral("--png"),
+                       dir.filePath(QStringLiteral("y.png"))})
+                  .exitCode,
+              1);
 }
 
 namespace {

@@ -1,15 +1,24 @@
-// Speed of compiling and drawing a large log (run with
+// Speed of compiling and drawing a large log, and the figures of the speed
+// goals against the bare parse of the data file (run with
 // --gtest_also_run_disabled_tests --gtest_filter='PlotBenchmark.*').
 
 #include "biglog.h"
 #include "compilefixture.h"
 #include "pageimage.h"
 
+#include "plotter/compiler/measurecanvas.h"
+
 #include "platform/paintercanvas.h"
 #include "platform/scriptedprompter.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace testfix;
@@ -85,5 +94,228 @@ TEST(PlotBenchmark, DISABLED_RenderOnePage)
             best = best < 0 ? ms : std::min(best, ms);
         }
         std::printf("drew page %d of %d in %lld ms (best of 5)\n", index + 1, pages.pageCount(), (long long)best);
+    }
+}
+
+namespace {
+
+// A log whose rows lie 0.5 depth units apart, so that a page shows the same
+// number of rows whatever the length of the log; a lithology interval every
+// 50 units.
+QByteArray evenLogData(int rows)
+{
+    static const char* const keywords[] = {"SANDSTONE", "SHALE", "LIMESTONE", "SILTSTONE"};
+    const double bottom = -0.5 * rows;
+    QByteArray out;
+    out.reserve(qsizetype(rows) * 26 + 4096);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "SETUP:\t0\t%.1f\t0\t0\t0\nLITH: Lith\n", bottom);
+    out += buf;
+    for (int i = 0; i * 50.0 < -bottom; ++i) {
+        std::snprintf(buf, sizeof buf, "%.1f\t%.1f\t%s^\n", -50.0 * i, -50.0 * (i + 1), keywords[i % 4]);
+        out += buf;
+    }
+    out += "END-DATA:\nMULTICURVE:\n\"GR\"\t\"RES\"\n";
+    for (int i = 0; i < rows; ++i) {
+        const double gr = 75 + 60 * std::sin(i * 0.013) + 20 * std::sin(i * 0.31);
+        const double res = std::pow(10.0, 1.5 + 1.2 * std::sin(i * 0.0071) + 0.3 * std::cos(i * 0.17));
+        std::snprintf(buf, sizeof buf, "%.1f\t%.2f\t%.3f\n", -0.5 * i, gr, res);
+        out += buf;
+    }
+    out += "END-DATA:\nEND-LOG:\n";
+    return out;
+}
+
+// Lithology intervals, each with a three-line description or none.
+QByteArray describedLogData(int intervals, bool described)
+{
+    QByteArray out = "SETUP:\t0\t-10000\t0\t0\t0\nLITH: Lith\n";
+    char buf[320];
+    for (int i = 0; i < intervals; ++i) {
+        std::snprintf(buf, sizeof buf, "%.1f\t%.1f\tSHALE%s\n", -5.0 * i, -5.0 * (i + 1),
+                      described ? "\nShale, dark grey, fissile, with thin silt laminae\nand pyrite nodules, "
+                                  "calcareous in part, firm to hard,\nblocky with scattered shell fragments.^"
+                                : "^");
+        out += buf;
+    }
+    out += "END-DATA:\nEND-LOG:\n";
+    return out;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// Reads the bytes once and converts every number on them with strtod: the
+// floor a compile of the same file is measured against.
+double bareParse(const QString& path, long long* numbers)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = f.readAll();
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    double sum = 0;
+    long long n = 0;
+    while (p < end) {
+        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
+            char* after = nullptr;
+            const double v = std::strtod(p, &after);
+            if (after > p) {
+                sum += v;
+                ++n;
+                p = after;
+                continue;
+            }
+        }
+        ++p;
+    }
+    *numbers = n;
+    return sum;
+}
+
+// The peak resident memory since the last reset, in bytes (Linux).
+long long peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+long long currentResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+void resetPeakResident()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// Compiles as the command-line tool does; milliseconds, -1 on failure.
+qint64 timedCompile(const plot::TLogEdSettings& settings, const QString& data, const QString& knv)
+{
+    QElapsedTimer t;
+    t.start();
+    std::unique_ptr<plot::gd_object> log;
+    plot::NewPlotObject(log, {}, knv, true, settings);
+    plot::CompileResult result;
+    plot::MeasureCanvas measure(96);
+    plot::CompileLog(*log, settings, data, measure.canvas(), false, result, measure.pixelsPerInch());
+    if (!result.ok()) {
+        ADD_FAILURE() << result.text().toStdString();
+        return -1;
+    }
+    log->Finish();
+    log->Close();
+    return t.elapsed();
+}
+
+double bestMs(int times, const std::function<void()>& work)
+{
+    double best = -1;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        const double ms = t.nsecsElapsed() / 1e6;
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+}  // namespace
+
+// The figures of the speed goals, as ratios measured in one run.
+TEST(PlotBenchmark, DISABLED_SpeedGoals)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    fx.writeFormat(bigLogFormat());
+    auto compileRows = [&](int rows, const QString& name) {
+        fx.settings.topDepth = 0;
+        fx.settings.bottomDepth = float(-0.5 * rows);
+        const QString data = writeFile(fx.dir, name + QStringLiteral(".dat"), evenLogData(rows));
+        const QString knv = fx.dir.filePath(name + QStringLiteral(".knv"));
+        const qint64 ms = timedCompile(fx.settings, data, knv);
+        return std::make_tuple(data, knv, ms);
+    };
+
+    // Compile against the bare parse, and the compile's peak memory.
+    {
+        fx.settings.topDepth = 0;
+        fx.settings.bottomDepth = float(BigLogBottom);
+        const QString data = writeFile(fx.dir, QStringLiteral("million.dat"), bigLogData(1000000));
+        ASSERT_FALSE(data.isEmpty());
+        const double fileMb = QFileInfo(data).size() / 1048576.0;
+        long long numbers = 0;
+        double sink = 0;
+        const double bare = bestMs(3, [&] { sink += bareParse(data, &numbers); });
+        const long long before = currentResident();
+        resetPeakResident();
+        const qint64 compile = timedCompile(fx.settings, data, fx.dir.filePath(QStringLiteral("million.knv")));
+        const long long peak = peakResident() - before;
+        std::printf("bareparse of 1,000,000 rows (%.1f MB, %lld numbers): %.0f ms (sum %g)\n", fileMb, numbers, bare,
+                    sink);
+        std::printf("compile of the same: %lld ms = %.2f x bareparse (goal 3); peak memory +%.1f MB = %.2f x the "
+                    "data file (goal 2)\n",
+                    (long long)compile, compile / bare, peak / 1048576.0, peak / 1048576.0 / fileMb);
+    }
+
+    // One page of a long log against one page of a short one.
+    const auto [shortData, shortKnv, shortMs] = compileRows(1000, QStringLiteral("short"));
+    const auto [longData, longKnv, longMs] = compileRows(1000000, QStringLiteral("long"));
+    const auto [midData, midKnv, midMs] = compileRows(77000, QStringLiteral("mid"));
+    std::printf("compiled 1,000 rows in %lld ms, 77,000 in %lld ms, 1,000,000 in %lld ms\n", (long long)shortMs,
+                (long long)midMs, (long long)longMs);
+    PageImages shortPages(shortKnv, fx.settings.scale);
+    PageImages longPages(longKnv, fx.settings.scale);
+    PageImages midPages(midKnv, fx.settings.scale);
+    ASSERT_GT(longPages.pageCount(), 100);
+    // The short log's first page is full: its header and nine inches of body.
+    const double shortPage = bestMs(5, [&] { shortPages.page(0); });
+    const double longPage = bestMs(5, [&] { longPages.page(longPages.pageCount() / 2); });
+    const double longTurn = bestMs(5, [&] { longPages.page(longPages.pageCount() / 2 + 1); });
+    std::printf("one page: %.1f ms of %d pages, %.1f ms of %d pages = %.2f x (goal 2); page turn %.1f ms (goal 50)\n",
+                shortPage, shortPages.pageCount(), longPage, longPages.pageCount(), longPage / shortPage, longTurn);
+    const double allMid = bestMs(1, [&] {
+        for (int i = 0; i < midPages.pageCount(); ++i)
+            midPages.page(i);
+    });
+    std::printf("all %d pages: %.0f ms = %.2f x %d single short pages (goal 2)\n", midPages.pageCount(), allMid,
+                allMid / (shortPage * midPages.pageCount()), midPages.pageCount());
+
+    // Descriptions.
+    {
+        CompileFixture dx;
+        dx.writeFormat(bigLogFormat());
+        dx.settings.topDepth = 0;
+        dx.settings.bottomDepth = -10000;
+        const QString plain = writeFile(dx.dir, QStringLiteral("plain.dat"), describedLogData(2000, false));
+        const QString described = writeFile(dx.dir, QStringLiteral("described.dat"), describedLogData(2000, true));
+        const double plainMs = bestMs(3, [&] { timedCompile(dx.settings, plain, dx.dir.filePath(QStringLiteral("p.knv"))); });
+        const double describedMs =
+            bestMs(3, [&] { timedCompile(dx.settings, described, dx.dir.filePath(QStringLiteral("d.knv"))); });
+        std::printf("2,000 intervals: %.0f ms with three-line descriptions, %.0f ms without = %.2f x (goal 1.3)\n",
+                    describedMs, plainMs, describedMs / plainMs);
     }
 }

@@ -132,3 +132,49 @@ TEST(TextScanner, ControlCharactersBecomeBlanksAndMissingFileThrows)
     TTextScanner t;
     EXPECT_THROW(t.Open(dir.filePath(QStringLiteral("none.dat"))), kit::IoError);
 }
+
+// The file is read in chunks of a megabyte: line ends that straddle a chunk
+// (CR LF split, a lone CR last in a chunk, a long line across it) end lines
+// as they do anywhere else.
+TEST(TextScanner, LineEndsAcrossChunkBoundaries)
+{
+    constexpr int Chunk = 1 << 20;
+    struct Case {
+        const char* name;
+        QByteArray tail;  // what follows the filler, from byte Chunk - 2 on
+        QStringList lines;
+        int count;
+    };
+    const Case cases[] = {
+        {"CR LF split", QByteArray("1\r\n2 3\r\n"), {QStringLiteral("1"), QStringLiteral("2 3")}, 2},
+        {"lone CR last", QByteArray("1\r2\r\n"), {QStringLiteral("1"), QStringLiteral("2")}, 2},
+        {"CR CR", QByteArray("1\r\r2"), {QStringLiteral("1"), QStringLiteral("2")}, 3},
+        {"no end", QByteArray("12345"), {QStringLiteral("12345")}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        // A comment line that fills the chunk up to its last two bytes.
+        QByteArray data(":");
+        data += QByteArray(Chunk - 2 - 1 - 1, 'x');
+        data += '\n';
+        ASSERT_EQ(data.size(), Chunk - 2);
+        data += c.tail;
+        TTextScanner s;
+        s.Open(writeFile(dir, data));
+        QStringList got;
+        for (s.ReadLine(); !s.atEnd(); s.ReadLine())
+            got << s.line();
+        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(s.lineCount(), 1 + c.count);
+    }
+    // A line longer than a chunk is cut at 255 characters and read past whole.
+    QTemporaryDir dir;
+    TTextScanner s;
+    s.Open(writeFile(dir, QByteArray(3 * Chunk, '7') + "\nEND-LOG:\n"));
+    s.ReadLine();
+    EXPECT_EQ(s.line(), QString(TTextScanner::MaxLineLength, QLatin1Char('7')));
+    s.ReadLine();
+    EXPECT_EQ(s.line(), QStringLiteral("END-LOG:"));
+    EXPECT_EQ(s.lineCount(), 2);
+}
