@@ -3,7 +3,9 @@
 // pattern libraries and the error table come from the program folder;
 // messages the commands would show are printed on stderr.
 
+#include "viewer/convert/borderannotation.h"
 #include "viewer/convert/graphicoperations.h"
+#include "viewer/legend/legendbuilder.h"
 #include "viewer/import/aglcompiler.h"
 #include "viewer/import/tdlg_to_quarvex_object.h"
 #include "viewer/options/tgeneraloptions.h"
@@ -42,6 +44,8 @@ const char* const Usage =
     "  tsytool wmf-out IN.tsy OUT.wmf [--scale S]\n"
     "  tsytool dxf-in IN.dxf OUT.tsy\n"
     "  tsytool dxf-out IN.tsy OUT.dxf [--settings FILE]\n"
+    "  tsytool annotate IN OUT [--settings FILE]\n"
+    "  tsytool legend IN OUT [--options FILE]\n"
     "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are.\n"
     "rescale: a scale is how many old units make one new unit; the drawing's\n"
     "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
@@ -57,7 +61,11 @@ const char* const Usage =
     "pattern density (1.0 when left out). dxf-in: the lines, polylines and\n"
     "texts of a DXF drawing; other entities are passed over. dxf-out: an\n"
     "ASCII DXF drawing with the DXF options of the program-wide settings\n"
-    "file FILE (the defaults when left out).\n";
+    "file FILE (the defaults when left out). annotate: a border with ticks,\n"
+    "labels, dividers and titles by the border options of the program-wide\n"
+    "settings file FILE. legend: a legend box right of the drawing by the\n"
+    "legend choices of the viewer options file FILE (1544 bytes); the\n"
+    "drawing's whole extent is the view. Both use the defaults without FILE.\n";
 
 struct UsageError {
     QString text;
@@ -147,6 +155,7 @@ private:
             {QStringLiteral("--zone"), 1},     {QStringLiteral("--window"), 4},  {QStringLiteral("--z"), 2},
             {QStringLiteral("--table"), 1},    {QStringLiteral("--report"), 1},
             {QStringLiteral("--scale"), 1},    {QStringLiteral("--settings"), 1},
+            {QStringLiteral("--options"), 1},
         };
         const auto it = counts.find(option);
         return it == counts.end() ? 0 : it->second;
@@ -265,9 +274,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         prompter.queueAnswer(platform::Answer::Ignore);
         return viewer::ImportDxf(a.positional(0), a.positional(1)) ? 0 : 1;
     }
-    if (verb == QLatin1String("dxf-out")) {
-        a.only({"--settings"});
-        files(2);
+    auto settingsOf = [&]() {
         kit::TAppSettings settings = kit::TAppSettings::Defaults();
         if (const auto file = a.text(QStringLiteral("--settings"))) {
             QFile f(*file);
@@ -279,6 +286,38 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
                                              .arg(kit::TAppSettings::Size));
             settings = kit::TAppSettings::FromBytes(bytes);
         }
+        return settings;
+    };
+    if (verb == QLatin1String("annotate")) {
+        a.only({"--settings"});
+        files(2);
+        kit::TAppSettings settings = settingsOf();
+        if (const auto problem = viewer::borderOptionsProblem(settings))
+            throw kit::Error(*problem);
+        return viewer::AnnotateToFile(a.positional(0), a.positional(1), settings) ? 0 : 1;
+    }
+    if (verb == QLatin1String("legend")) {
+        a.only({"--options"});
+        files(2);
+        viewer::TGeneralOptions options;
+        viewer::FillDefaultGeneralOptions(options);
+        if (const auto file = a.text(QStringLiteral("--options"))) {
+            QFile f(*file);
+            if (!f.open(QIODevice::ReadOnly))
+                throw kit::Error(QStringLiteral("Unable to open ") + *file);
+            const QByteArray bytes = f.read(viewer::TGeneralOptions::Size + 1);
+            if (bytes.size() != viewer::TGeneralOptions::Size)
+                throw kit::Error(*file + QStringLiteral(" is no viewer options file (it must be %1 bytes long)")
+                                             .arg(viewer::TGeneralOptions::Size));
+            options = viewer::generalOptionsFromBytes(bytes);
+        }
+        // Warnings about skipped elements are answered as shown.
+        return viewer::LegendToFile(a.positional(0), a.positional(1), options) ? 0 : 1;
+    }
+    if (verb == QLatin1String("dxf-out")) {
+        a.only({"--settings"});
+        files(2);
+        kit::TAppSettings settings = settingsOf();
         viewer::DxfOptions options = viewer::DxfOptions::fromSettings(settings);
         switch (viewer::ExportDxf(a.positional(0), a.positional(1), options)) {
         case viewer::DxfExportResult::Written: return 0;

@@ -93,11 +93,8 @@ TEST_F(VistrelFormTest, OpensAFileAndFitsStretchesAndZooms)
     EXPECT_TRUE(w->BestFit());
     for (QAction* a : {w->SaveAsOption, w->PrintOption, w->PrintButton, w->DXF1, w->WMF1, w->BMP1, w->OpenDXF1,
                        w->Copy1, w->BestFitButton, w->FitToWindowButton, w->ZoomButton, w->ZoomOutButton,
-                       w->OpenDLG1, w->QGL1})
+                       w->OpenDLG1, w->QGL1, w->Annotate1, w->Legend1})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    // The converters have not arrived yet.
-    for (QAction* a : {w->Annotate1, w->Legend1})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     const QImage opened = w->Image1->image();
     EXPECT_EQ(opened.size(), w->Image1->size());

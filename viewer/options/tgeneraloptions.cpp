@@ -66,7 +66,12 @@ void LoadGeneralOptions()
 
 void SetDefaultGeneralOptions()
 {
-    TGeneralOptions& o = GeneralOptions();
+    FillDefaultGeneralOptions(GeneralOptions());
+    SaveGeneralOptions();
+}
+
+void FillDefaultGeneralOptions(TGeneralOptions& o)
+{
     o.printBlackWhite = 0;
     o.printUnitsItem = 0;
     o.dlgPlotUndefined = 1;
@@ -116,7 +121,6 @@ void SetDefaultGeneralOptions()
     o.rescaleYScale = 10.0;
     o.utmCentralMeridian = 14;
     o.utmNorthern = 1;
-    SaveGeneralOptions();
 }
 
 void SaveGeneralOptions()

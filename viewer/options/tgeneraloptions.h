@@ -164,6 +164,8 @@ QString GeneralOptionsFileName();
 void LoadGeneralOptions();
 // Sets the defaults (the fields without one keep their value) and saves.
 void SetDefaultGeneralOptions();
+// The same defaults put into o, without saving.
+void FillDefaultGeneralOptions(TGeneralOptions& o);
 // Writes the block through a temporary file in the work folder, so a
 // failed write leaves the old file whole. Throws kit::IoError.
 void SaveGeneralOptions();

@@ -1,5 +1,9 @@
 #include "viewer/ui/tvistrelform.h"
 
+#include "viewer/convert/borderannotation.h"
+#include "viewer/ui/tannotationform.h"
+#include "viewer/ui/tlegendfrm.h"
+
 #include "viewer/exchange/graphicexchange.h"
 #include "viewer/exchange/twmf_object.h"
 #include "viewer/options/tgeneraloptions.h"
@@ -213,8 +217,8 @@ void TVistrelForm::buildMenusAndToolBar()
     viewMenu->addActions({FitToWindowOption, BestFit1, Zoom1, ZoomOut1});
 
     QMenu* utilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
-    Annotate1 = action(QStringLiteral("&Annotate..."), nullptr);
-    Legend1 = action(QStringLiteral("&Legend..."), nullptr);
+    Annotate1 = action(QStringLiteral("&Annotate..."), &TVistrelForm::Annotate1Click);
+    Legend1 = action(QStringLiteral("&Legend..."), &TVistrelForm::Legend1Click);
     Append1 = action(QStringLiteral("A&ppend..."), &TVistrelForm::Append1Click);
     utilities->addActions({Annotate1, Legend1, Append1});
     QMenu* rescale = utilities->addMenu(QStringLiteral("&Rescale"));
@@ -241,13 +245,10 @@ void TVistrelForm::updateEnabledStates()
 {
     const bool drawn = m_view.Drawn;
     for (QAction* a : {SaveAsOption, PrintOption, PrintButton, DXF1, WMF1, BMP1, Copy1, FitToWindowOption, FitToWindowButton,
-                       BestFit1, BestFitButton, Zoom1, ZoomButton, ZoomOut1, ZoomOutButton, Append1, RescaleShift1,
+                       BestFit1, BestFitButton, Zoom1, ZoomButton, ZoomOut1, ZoomOutButton, Annotate1, Legend1, Append1, RescaleShift1,
                        NewCoordinates1, Clip1, DegreestoUTM1, UTMtoDegrees1})
         a->setEnabled(drawn);
     CoordinateLabel->setEnabled(drawn);
-    // Not built yet: their items wait for their converters.
-    for (QAction* a : {Annotate1, Legend1})
-        a->setEnabled(false);
     // Kept from the old program: its viewer-only edition had no DLG import.
     OpenDLG1->setEnabled(!QCoreApplication::applicationFilePath().contains(QStringLiteral("VISTREL")));
 }
@@ -745,6 +746,43 @@ void TVistrelForm::Clip1Click()
         showResult(out, r == viewer::ClipResult::Clipped || r == viewer::ClipResult::Cancelled);
         return;
     }
+}
+
+void TVistrelForm::Annotate1Click()
+{
+    if (!requireFile() || !viewer::ShowAnnotationOptions(this))
+        return;
+    const QString copy = kit::MakeTempFileName(QStringLiteral("ann"));
+    bool annotated = false;
+    guarded([&] { annotated = viewer::AnnotateToFile(m_view.FileName, copy, kit::AppSettings()); });
+    showResult(copy, annotated, m_view.BestFit, 0.7);
+}
+
+void TVistrelForm::Legend1Click()
+{
+    if (!requireFile())
+        return;
+    std::optional<viewer::GraphicExtents> e;
+    guarded([&] { e = viewer::graphicExtents(m_view.FileName); });
+    if (!e)
+        return;
+    const QString legend = kit::MakeTempFileName(QStringLiteral("LGND"));
+    if (!viewer::ShowLegendDialog(legend, e->xmin, e->xmax, e->ymin, e->ymax, this)) {
+        QFile::remove(legend);
+        kit::HideStatus();
+        return;
+    }
+    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
+    viewer::AppendOutcome o;
+    o.result = viewer::AppendResult::NotGraphicsFile;
+    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, legend, copy); });
+    QFile::remove(legend);
+    if (o.copyError != kit::CopyOk) {
+        kit::HideStatus();
+        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
+        return;
+    }
+    showResult(copy, o.result == viewer::AppendResult::Appended);
 }
 
 void TVistrelForm::Append1Click()

@@ -76,6 +76,8 @@ public:
     void UTMtoDegrees1Click();
     void DegreestoUTM1Click();
     void Clip1Click();
+    void Annotate1Click();
+    void Legend1Click();
     void Append1Click();
     // Imports: their drawing shows here when the window has none, else in
     // a new window.

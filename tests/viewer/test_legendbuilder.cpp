@@ -1,0 +1,208 @@
+// The legend builder judged by decoding the records it writes.
+
+#include "independenttsy.h"
+#include "viewerfixture.h"
+
+#include "viewer/legend/legendbuilder.h"
+#include "viewer/options/tgeneraloptions.h"
+
+#include "platform/bmpio.h"
+
+#include <QFile>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace viewertest;
+
+struct Text {
+    double x, y, height;
+    int align;
+    QString text;
+};
+
+std::vector<Text> textsOf(const std::vector<RawRecord>& all)
+{
+    std::vector<Text> out;
+    for (const RawRecord& r : recordsOf(all, 201)) {
+        const auto v = r.reals(4);
+        kit::ByteReader b(r.body);
+        b.skip(32);
+        const int align = b.u8();
+        const int n = b.u8();
+        out.push_back({v[0], v[1], v[3], align, QString::fromLatin1(b.bytes(n))});
+    }
+    return out;
+}
+
+class LegendBuilderTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        viewer::FillDefaultGeneralOptions(o);
+        o.legendWidthMode = 2;
+        o.legendWidthPercent = 25;
+        o.legendNorthArrow = 0;
+    }
+    std::vector<RawRecord> build()
+    {
+        const QString file = path(QStringLiteral("legend.tsy"));
+        viewer::BuildLegend(file, o, e, viewer::LegendWidth(o, e, 0));
+        return readRecords(file);
+    }
+    // The drawing spans 0 to 1000 by 0 to 500: u is 10, the box runs from
+    // 1010 to 1260 and its top is at 490.
+    viewer::LegendExtents e{0, 1000, 0, 500};
+    viewer::TGeneralOptions o;
+};
+
+TEST_F(LegendBuilderTest, NothingSwitchedOnIsOnlyTheFrame)
+{
+    const auto all = build();
+    const auto rects = recordsOf(all, 21);
+    ASSERT_EQ(rects.size(), 1u);
+    const auto v = rects[0].reals(4);
+    EXPECT_DOUBLE_EQ(std::min(v[0], v[2]), 1010);
+    EXPECT_DOUBLE_EQ(std::max(v[0], v[2]), 1260);
+    EXPECT_DOUBLE_EQ(std::min(v[1], v[3]), 470);
+    EXPECT_DOUBLE_EQ(std::max(v[1], v[3]), 490);
+}
+
+TEST_F(LegendBuilderTest, TitleNotesAndScaleBarsSitWhereTheyBelong)
+{
+    o.legendMainTitle = 1;
+    o.legendMainTitleText = "Site map";
+    o.legendNotes = 1;
+    o.legendNoteLines[2] = "Surveyed 1998";
+    o.legendHScaleBar = 1;  // 0 to 100, major 10, ticks up
+    o.legendVScaleBar = 1;  // 0 to 100 downwards, major 10, left side
+    const auto all = build();
+    const auto texts = textsOf(all);
+
+    auto find = [&](const QString& t) {
+        return std::find_if(texts.begin(), texts.end(), [&](const Text& x) { return x.text == t; });
+    };
+    const auto title = find(QStringLiteral("Site map"));
+    ASSERT_NE(title, texts.end());
+    EXPECT_DOUBLE_EQ(title->x, 1135);
+    EXPECT_DOUBLE_EQ(title->y, 470);
+    EXPECT_DOUBLE_EQ(title->height, 40);
+    EXPECT_EQ(title->align, 112);
+    // Two empty lines first: 2 x 1.2 x 15 below the cursor after the title.
+    const auto note = find(QStringLiteral("Surveyed 1998"));
+    ASSERT_NE(note, texts.end());
+    EXPECT_DOUBLE_EQ(note->x, 1030);
+    EXPECT_NEAR(note->y, 420 - 36, 1e-9);
+    EXPECT_EQ(note->align, 111);
+
+    // The horizontal bar: 100 drawing units, centred on the box, 60 below
+    // the cursor (351 after the notes), labels 4.5u above it.
+    std::vector<Text> hLabels, vLabels;
+    for (const Text& t : texts)
+        if (t.align == 112 && t.text != QLatin1String("Site map"))
+            hLabels.push_back(t);
+        else if (t.align == 121)
+            vLabels.push_back(t);
+    ASSERT_EQ(hLabels.size(), 11u);
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_NEAR(hLabels[i].x, 1085 + 10 * i, 1e-9);
+        EXPECT_NEAR(hLabels[i].y, 336, 1e-9);
+        EXPECT_EQ(hLabels[i].text, QString::number(10 * i));
+    }
+    bool hBar = false, vBar = false;
+    for (const RawRecord& r : recordsOf(all, 12)) {
+        const auto v = r.reals(6);
+        hBar = hBar || (std::abs(v[0] - 1085) < 1e-9 && std::abs(v[3] - 1185) < 1e-9 && std::abs(v[1] - 291) < 1e-9
+                        && std::abs(v[4] - 291) < 1e-9);
+        vBar = vBar || (std::abs(v[0] - 1020) < 1e-9 && std::abs(v[3] - 1020) < 1e-9 && std::abs(v[1] - 261) < 1e-9
+                        && std::abs(v[4] - 161) < 1e-9);
+    }
+    EXPECT_TRUE(hBar);
+    EXPECT_TRUE(vBar);
+    // The vertical bar: 11 labels from the bar's top down, 4.5u right of it.
+    ASSERT_EQ(vLabels.size(), 11u);
+    EXPECT_NEAR(vLabels[0].x, 1065, 1e-9);
+    EXPECT_NEAR(vLabels[0].y, 261 - 20.0 / 3, 1e-9);
+    EXPECT_NEAR(vLabels[10].y, 161 - 20.0 / 3, 1e-9);
+    // The frame closes 110 + u below where the vertical bar began.
+    const auto v = recordsOf(all, 21).back().reals(4);
+    EXPECT_NEAR(std::min(v[1], v[3]), 141, 1e-9);
+}
+
+TEST_F(LegendBuilderTest, AutomaticWidthOfAHorizontalBar)
+{
+    o.legendWidthMode = 1;
+    o.legendHScaleBar = 1;
+    EXPECT_NEAR(viewer::AutoLegendWidth(o, e), 106, 1e-9);
+}
+
+TEST_F(LegendBuilderTest, RefusedChoices)
+{
+    EXPECT_EQ(viewer::legendProblem(o, 0).value_or(QString()), QStringLiteral("The Legend width must be greater than 0"));
+    EXPECT_FALSE(viewer::legendProblem(o, 10).has_value());
+    o.legendWidthMode = 1;  // the automatic width is not checked at OK
+    EXPECT_FALSE(viewer::legendProblem(o, 0).has_value());
+    o.legendVScaleBar = 1;
+    for (double bad : {0.0, -1.0}) {
+        o.legendVMajor = bad;
+        EXPECT_TRUE(viewer::legendProblem(o, 10).has_value());
+    }
+}
+
+TEST_F(LegendBuilderTest, LogoIsReadAndCheckedOrNamedAsMissing)
+{
+    o.legendLogo = 1;
+    o.legendLogoSize = 20;  // 200 drawing units wide
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString good = path(QStringLiteral("logo.bmp"));
+    platform::writeBmp(good, image, 24);
+    o.legendLogoFile = good.toLatin1();
+    auto bitmaps = recordsOf(build(), 33);
+    ASSERT_EQ(bitmaps.size(), 1u);
+    const auto v = bitmaps[0].reals(4);
+    EXPECT_DOUBLE_EQ(v[0], 1035);
+    EXPECT_DOUBLE_EQ(v[2], 1235);
+    EXPECT_DOUBLE_EQ(v[1], 470);
+    EXPECT_DOUBLE_EQ(v[3], 370);
+
+    const QString bad = path(QStringLiteral("bad.bmp"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BM this is no bitmap");
+    f.close();
+    o.legendLogoFile = bad.toLatin1();
+    EXPECT_TRUE(recordsOf(build(), 33).empty());
+    o.legendLogoFile = path(QStringLiteral("gone.bmp")).toLatin1();
+    EXPECT_EQ(recordsOf(build(), 21).size(), 1u);  // no placeholder box either
+    QStringList warnings;
+    for (const auto& m : ui.messages())
+        if (m.kind == platform::MessageKind::Warning)
+            warnings << m.text;
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings[0], QStringLiteral("Missing bitmap [") + bad + QStringLiteral("]"));
+    EXPECT_EQ(warnings[1], QStringLiteral("No Logo file was selected.\r\nThe Logo will be skipped."));
+}
+
+TEST_F(LegendBuilderTest, LegendIsAppendedBesideTheDrawing)
+{
+    IndependentTsy t(0, 1000, 0, 500);
+    t.line3d(0, 0, 0, 1000, 500, 0);
+    const QString in = path(QStringLiteral("map.tsy"));
+    ASSERT_TRUE(t.save(in));
+    o.legendHScaleBar = 1;
+    const QString out = path(QStringLiteral("withlegend.tsy"));
+    ASSERT_TRUE(viewer::LegendToFile(in, out, o));
+    const auto all = readRecords(out);
+    const auto h = all.front().reals(4);
+    EXPECT_DOUBLE_EQ(h[0], 0);
+    EXPECT_DOUBLE_EQ(h[1], 1260);
+    EXPECT_DOUBLE_EQ(h[3], 500);
+    EXPECT_EQ(recordsOf(all, 21).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The border annotation options and the legend dialog, driven offscreen.
+
+#include "../viewer/viewerfixture.h"
+
+#include "viewer/options/tgeneraloptions.h"
+#include "viewer/ui/tannotationform.h"
+#include "viewer/ui/tlegendfrm.h"
+
+#include "kit/appsettings.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+using O = kit::TAppSettings::Offset;
+
+class AnnotationDialogsTest : public viewertest::ProgramFolderTest {};
+
+TEST_F(AnnotationDialogsTest, SizeButtonsAndTypedSize)
+{
+    TAnnotationForm f;
+    f.MediumText->click();
+    EXPECT_EQ(f.TextSize->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.MediumText->isChecked());
+    f.TextSize->clear();
+    QTest::keyClicks(f.TextSize, QStringLiteral("2.5"));
+    EXPECT_FALSE(f.SmallText->isChecked() || f.MediumText->isChecked() || f.LargeText->isChecked());
+    EXPECT_FALSE(f.ManualPanel->isVisibleTo(&f));
+    f.ManualIntervals->click();
+    EXPECT_TRUE(f.ManualPanel->isVisibleTo(&f));
+}
+
+TEST_F(AnnotationDialogsTest, CancelKeepsNoEditAndOkRefusesAZeroInterval)
+{
+    const QByteArray before = kit::AppSettings().bytes();
+    {
+        TAnnotationForm f;
+        f.NorthernAxis->click();
+        f.WestTitle->setText(QStringLiteral("Northing"));
+        f.CancelBtn->click();
+    }
+    EXPECT_EQ(kit::AppSettings().bytes(), before);
+
+    TAnnotationForm f;
+    f.ManualIntervals->click();
+    f.Xmajor->setText(QStringLiteral("0"));
+    f.OKBtnClick();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(kit::AppSettings().bytes(), before);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    f.Xmajor->setText(QStringLiteral("1,000"));
+    f.SouthTitle->setText(QStringLiteral("Easting"));
+    f.OKBtnClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(kit::AppSettings().real6At(O::BorderXMajor), 1000);
+    EXPECT_EQ(kit::AppSettings().shortStringAt(O::BorderSouthTitle), QStringLiteral("Easting"));
+    EXPECT_EQ(kit::AppSettings().byteAt(O::BorderManualIntervals), 1);
+}
+
+TEST_F(AnnotationDialogsTest, LegendOkBuildsAndRemembers)
+{
+    viewer::FillDefaultGeneralOptions(viewer::GeneralOptions());
+    const QString file = path(QStringLiteral("legend.tsy"));
+    {
+        TLegendFrm f(file, viewer::LegendExtents{0, 1000, 0, 500});
+        f.VScaleBarCb->click();
+        EXPECT_EQ(f.DialogNb->currentIndex(), 7);
+        f.RightSideRb->click();
+        f.MajorVScaleRe->setText(QStringLiteral("0"));
+        f.OKBtnClick();
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(viewer::GeneralOptions().legendVScaleBar, 0);
+        f.MajorVScaleRe->setText(QStringLiteral("10"));
+        f.MainTitleEd->setText(QStringLiteral("Site map"));
+        f.MainTitleCb->click();
+        QTest::keyClicks(f.MainTextSzRe, QString());
+        f.MainTextSzRe->setText(QStringLiteral("4.0"));
+        f.OKBtnClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(QFile::exists(file));
+    }
+    EXPECT_EQ(viewer::GeneralOptions().legendVPosition, 3);
+    EXPECT_EQ(viewer::GeneralOptions().legendMainTitleText, QByteArray("Site map"));
+    TLegendFrm again(file, viewer::LegendExtents{0, 1000, 0, 500});
+    EXPECT_TRUE(again.RightSideRb->isChecked());
+    EXPECT_TRUE(again.HScaleUpRb->isChecked());
+    again.MainTextSzRe->setText(QStringLiteral("4"));
+    ASSERT_EQ(ui.messages().size(), 1u);
+}
+
+}  // namespace

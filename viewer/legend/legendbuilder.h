@@ -1,0 +1,39 @@
+#pragma once
+// The legend box written beside a drawing: north arrow, logo, two titles,
+// notes, a horizontal and a vertical scale bar and a frame, one under the
+// other, just right of the drawing's extents. Sizes in the choices are
+// percent of the drawing's width.
+
+#include <QString>
+#include <optional>
+
+namespace viewer {
+
+struct TGeneralOptions;
+
+struct LegendExtents {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+// The box's width by the width mode: automatic, a percentage of the
+// drawing's width, or unitsWidth (drawing units) for the third mode.
+double LegendWidth(const TGeneralOptions& o, const LegendExtents& e, double unitsWidth);
+// The widest element switched on, plus 6 percent.
+double AutoLegendWidth(const TGeneralOptions& o, const LegendExtents& e);
+// Width in drawing units of a text of height h in the legend font.
+double MeasureLegendText(const TGeneralOptions& o, const QString& text, double h);
+
+// Why the choices cannot make a legend; nothing when they can. A vertical
+// bar with no major interval would reach below the frame.
+std::optional<QString> legendProblem(const TGeneralOptions& o, double width);
+
+// Writes the legend file. Elements without their text or file are skipped
+// with a warning. Throws kit::Error when the file cannot be written.
+void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExtents& e, double width);
+
+// The drawing source with the legend built from o after its records,
+// written to target through a temporary file in the target's folder. False
+// when source is no drawing (the numbered error has been shown).
+bool LegendToFile(const QString& source, const QString& target, const TGeneralOptions& o);
+
+}  // namespace viewer

@@ -1,0 +1,63 @@
+#pragma once
+// TLegendFrm ("Append Legend"): the legend choices, one page per element
+// with a column of page buttons, loaded from and stored back into the
+// viewer options only when the legend has been written.
+
+#include "viewer/legend/legendbuilder.h"
+#include "viewer/options/tgeneraloptions.h"
+
+#include <QDialog>
+#include <QList>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+
+class TLegendFrm : public QDialog {
+    Q_OBJECT
+public:
+    TLegendFrm(const QString& fileName, const viewer::LegendExtents& extents, QWidget* parent = nullptr);
+
+    QStackedWidget* DialogNb;
+    QList<QPushButton*> pageButtons;
+    QCheckBox *NorthArrowCb, *LogoCb, *MainTitleCb, *SecondTitleCb, *NotesCb, *HScaleBarCb, *VScaleBarCb;
+    QSpinBox *NorthAngleSe, *PercentWidthSe;
+    QLabel* ArrowImg;
+    QLineEdit *ArrowSzRe, *LogoEd, *LogoSzRe, *MainTitleEd, *MainTextSzRe, *SecondTitleEd, *TextSz2Re, *NotesSzRe;
+    QList<QLineEdit*> Notes;
+    QLineEdit *ScaleSzRe, *MinimumRe, *MaximumRe, *MajorRe, *MinorRe;
+    QRadioButton *HScaleUpRb, *HScaleDownRb, *HScaleBothRb;
+    QRadioButton *AutoWidthRb, *PercentageRb, *MapUnitsRb;
+    QPlainTextEdit* MapSumMe;
+    QLineEdit* WidthRe;
+    QRadioButton *LeftSideRb, *CenteredRb, *RightSideRb;
+    QLineEdit *TextSzVScaleRe, *TopVScaleRe, *BottomVScaleRe, *MajorVScaleRe, *MinorVScaleRe;
+    QPushButton *OKBtn, *CancelBtn, *HelpBtn, *FontBtn, *Browse;
+
+    // The dialog's choices as viewer options (the others as they were).
+    viewer::TGeneralOptions choices() const;
+    void OKBtnClick();
+    void showPage(int page);
+    void PercentWidthSeChange();
+
+private:
+    QLineEdit* sizeEdit(QWidget* page, const char* caption, double value, const char* small, const char* medium,
+                        const char* large);
+    void drawArrow();
+    QString m_file;
+    viewer::LegendExtents m_e;
+    viewer::TGeneralOptions m_o;
+};
+
+namespace viewer {
+// Shows the dialog; on OK writes the legend to fileName and remembers the
+// choices. True when the legend file was written.
+bool ShowLegendDialog(const QString& fileName, double xmin, double xmax, double ymin, double ymax,
+                      QWidget* parent = nullptr);
+}
