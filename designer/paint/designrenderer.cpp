@@ -2,6 +2,7 @@
 
 #include "designer/design/designstate.h"
 #include "designer/design/headerextents.h"
+#include "designer/paint/curvepreview.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
@@ -152,48 +153,13 @@ void drawCurve(Canvas& c, const TWDComp& box, const PageRect& p, double s)
         DrawDepthGridPreview(c, dg, p.L, p.R, p.T, (p.B - p.T) * 0.005);
     if (vg.plot)
         DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), s);
-    const auto color = std::uint32_t(r.i32(off::curve::Color));
-    SetPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
-    SolidBrush(c, color);
     const int k = (p.R - p.L) / 10;
     const int m = RoundEven(20 * s);
     auto at = [&](int kx, int my) { return platform::Point{p.L + kx * k, p.T + my * m}; };
     const platform::Point pts[] = {at(0, 0),  at(2, 1),  at(3, 2), at(5, 3),          at(3, 4),
                                    at(6, 5),  at(8, 6),  at(9, 7), at(7, 8),          at(3, 9),
                                    {p.L + 2 * k, p.B},   {p.L, p.B}};
-    const std::span<const platform::Point> line(pts, 11);
-    auto symbols = [&] {
-        const int q = k / 3;
-        const auto symbolColor = std::uint32_t(r.i32(off::curve::SymbolColor));
-        SolidBrush(c, symbolColor);
-        SetPenColor(c, symbolColor);
-        for (const platform::Point& pt : line)
-            DrawShape(c, pt.x - q, pt.y - q, pt.x + q, pt.y + q, r.i16(off::curve::Symbol));
-    };
-    switch (r.u8(off::curve::Style)) {
-    case 0:
-        c.polyline(line);
-        break;
-    case 1:
-        c.polyline(line);
-        symbols();
-        break;
-    case 2:
-        symbols();
-        break;
-    case 3:
-        c.moveTo(pts[0].x, pts[0].y);
-        for (int i = 1; i <= 10; ++i) {
-            c.lineTo(pts[i].x, pts[i - 1].y);
-            c.lineTo(pts[i].x, pts[i].y);
-        }
-        break;
-    case 4:
-        c.polygon(pts);
-        break;
-    default:
-        break;
-    }
+    DrawCurvePlaceholder(c, r, pts, k / 3);
 }
 
 void drawHistogram(Canvas& c, const TWDComp& box, const PageRect& p, double s)

@@ -2,6 +2,7 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/paint/brushbitmaps.h"
+#include "designer/paint/curvepreview.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
@@ -131,46 +132,11 @@ void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
         DrawDepthGridPreview(c, dg, 0, W, 0, dpi / 96.0);
     if (vg.plot)
         DrawValueGridPreview(c, vg, 0, W, 0, H, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), 1);
-    const auto color = std::uint32_t(r.i32(off::curve::Color));
-    SetPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
-    SolidBrush(c, color);
     const int s = W / 10;
     const platform::Point p[] = {{0, 0},      {2 * s, 20},  {3 * s, 40},  {5 * s, 60},
                                  {3 * s, 80}, {6 * s, 100}, {8 * s, 120}, {9 * s, 140},
                                  {7 * s, 160}, {3 * s, 180}, {2 * s, H - 1}, {0, H - 1}};
-    const std::span<const platform::Point> line(p, 11);
-    auto symbols = [&] {
-        const int q = s / 3;
-        const auto symbolColor = std::uint32_t(r.i32(off::curve::SymbolColor));
-        SolidBrush(c, symbolColor);
-        SetPenColor(c, symbolColor);
-        for (const platform::Point& pt : line)
-            DrawShape(c, pt.x - q, pt.y - q, pt.x + q, pt.y + q, r.i16(off::curve::Symbol));
-    };
-    switch (r.u8(off::curve::Style)) {
-    case 0:
-        c.polyline(line);
-        break;
-    case 1:
-        c.polyline(line);
-        symbols();
-        break;
-    case 2:
-        symbols();
-        break;
-    case 3:
-        c.moveTo(p[0].x, p[0].y);
-        for (int i = 1; i <= 10; ++i) {
-            c.lineTo(p[i].x, p[i - 1].y);
-            c.lineTo(p[i].x, p[i].y);
-        }
-        break;
-    case 4:
-        c.polygon(p);
-        break;
-    default:
-        break;
-    }
+    DrawCurvePlaceholder(c, r, p, s / 3);
     SetPen(c, 1, 0, Black);
     Brush b;
     b.style = BrushStyle::Null;

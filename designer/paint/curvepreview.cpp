@@ -1,0 +1,53 @@
+#include "designer/paint/curvepreview.h"
+
+#include "designer/paint/penbrush.h"
+#include "designer/paint/rotatedtext.h"
+
+#include <cstdint>
+
+namespace designer {
+
+namespace off = design::off;
+
+void DrawCurvePlaceholder(platform::Canvas& c, const design::TDesignEntity& r,
+                          std::span<const platform::Point, 12> points, int symbolHalf)
+{
+    const auto color = std::uint32_t(r.i32(off::curve::Color));
+    SetPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
+    SolidBrush(c, color);
+    const std::span<const platform::Point> line = points.first(11);
+    auto symbols = [&] {
+        const auto symbolColor = std::uint32_t(r.i32(off::curve::SymbolColor));
+        SolidBrush(c, symbolColor);
+        SetPenColor(c, symbolColor);
+        for (const platform::Point& pt : line)
+            DrawShape(c, pt.x - symbolHalf, pt.y - symbolHalf, pt.x + symbolHalf, pt.y + symbolHalf,
+                      r.i16(off::curve::Symbol));
+    };
+    switch (r.u8(off::curve::Style)) {
+    case 0:
+        c.polyline(line);
+        break;
+    case 1:
+        c.polyline(line);
+        symbols();
+        break;
+    case 2:
+        symbols();
+        break;
+    case 3:
+        c.moveTo(points[0].x, points[0].y);
+        for (int i = 1; i <= 10; ++i) {
+            c.lineTo(points[i].x, points[i - 1].y);
+            c.lineTo(points[i].x, points[i].y);
+        }
+        break;
+    case 4:
+        c.polygon(points);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace designer
