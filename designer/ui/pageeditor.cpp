@@ -649,7 +649,8 @@ bool PageEditor::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
         if (auto* view = qobject_cast<EntityBoxView*>(watched)) {
-            auto* e = static_cast<QMouseEvent*>(event);
+            // Only mouse events are taken as such; others pass through untouched.
+            auto* e = dynamic_cast<QMouseEvent*>(event);
             switch (event->type()) {
             case QEvent::MouseButtonPress:
                 boxPress(view, e);
@@ -673,7 +674,8 @@ bool PageEditor::eventFilter(QObject* watched, QEvent* event)
             }
         }
         if (auto* area = qobject_cast<AreaPaintBox*>(watched)) {
-            auto* e = static_cast<QMouseEvent*>(event);
+            // Only mouse events are taken as such; others pass through untouched.
+            auto* e = dynamic_cast<QMouseEvent*>(event);
             switch (event->type()) {
             case QEvent::MouseButtonPress:
                 areaPress(area, e);
