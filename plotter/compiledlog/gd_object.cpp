@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -327,6 +329,8 @@ bool gd_object::nextListPoint(double& x, double& y)
         const auto p = readBody<knv::Point>();
         x = p.x;
         y = p.y;
+        m_note.depth(y);
+        m_note.finite = m_note.finite && std::isfinite(x);
         return true;
     }
     if (code == KnvPolyFill) {
@@ -343,9 +347,9 @@ bool gd_object::nextListPoint(double& x, double& y)
 
 namespace {
 
-// Lines per indexed run: short enough that a page passes over nearly all of
-// a curve that it does not show, long enough that the runs stay few.
-constexpr int LinesPerRun = 64;
+// Records per indexed run: short enough that a page passes over nearly all
+// of a curve that it does not show, long enough that the runs stay few.
+constexpr int RecordsPerRun = 64;
 
 qint64 modifiedMs(const QString& file)
 {
@@ -354,7 +358,33 @@ qint64 modifiedMs(const QString& file)
 
 }  // namespace
 
-bool gd_object::PassLineRun(const LineRun&)
+void gd_object::RecordNote::depth(double y)
+{
+    if (!std::isfinite(y)) {
+        finite = false;
+        return;
+    }
+    if (!hasDepth) {
+        yMin = yMax = y;
+        hasDepth = true;
+        return;
+    }
+    yMin = std::min(yMin, y);
+    yMax = std::max(yMax, y);
+}
+
+void gd_object::RecordNote::span(double y, double reach)
+{
+    reach = std::fabs(reach);
+    if (!std::isfinite(reach)) {
+        finite = false;
+        return;
+    }
+    depth(y - reach);
+    depth(y + reach);
+}
+
+bool gd_object::PassRun(const RecordRun&)
 {
     return false;
 }
@@ -362,6 +392,18 @@ bool gd_object::PassLineRun(const LineRun&)
 bool gd_object::runsFitFile() const
 {
     return m_runsSize >= 0 && m_runsFile == FileName && m_runsSize == FileSize() && m_runsModified == modifiedMs(FileName);
+}
+
+void gd_object::playKept(const RecordRun& run)
+{
+    for (const qint64 at : keptRecords(run)) {
+        SkipBytes(at - Position());
+        m_recordAt = at;
+        std::uint16_t code = 0, length = 0;
+        readRecordHead(code, length);
+        replayRecord(code, length);
+    }
+    SkipBytes(run.end - Position());
 }
 
 void gd_object::Play()
@@ -377,13 +419,60 @@ void gd_object::Play()
     const bool useRuns = runsFitFile();
     std::size_t nextRun = 0;
     // Without an index for this file, this replay makes one.
-    std::vector<LineRun> found;
-    LineRun run;
-    int runLines = 0;
+    std::vector<RecordRun> found;
+    std::vector<qint64> kept;
+    // The records of the run being gathered that set some of the state.
+    std::vector<std::pair<qint64, std::uint8_t>> setters;
+    RecordRun run;
+    int runRecords = 0;
     auto closeRun = [&] {
-        if (runLines > 0)
+        if (runRecords > 0) {
+            // Replayed from the end, a record is kept when it sets a part of
+            // the state that no later record of the run sets again.
+            run.keepBegin = std::uint32_t(kept.size());
+            std::uint8_t later = 0;
+            for (auto it = setters.rbegin(); it != setters.rend(); ++it) {
+                if (it->second & ~later)
+                    kept.push_back(it->first);
+                later |= it->second;
+            }
+            std::reverse(kept.begin() + run.keepBegin, kept.end());
+            run.keepEnd = std::uint32_t(kept.size());
             found.push_back(run);
-        runLines = 0;
+        }
+        runRecords = 0;
+        setters.clear();
+    };
+    auto addToRun = [&](qint64 at, const RecordNote& n, bool line) {
+        if (runRecords == RecordsPerRun)
+            closeRun();
+        if (runRecords == 0) {
+            run = RecordRun{};
+            run.start = at;
+            run.yMin = std::numeric_limits<double>::infinity();
+            run.yMax = -std::numeric_limits<double>::infinity();
+        }
+        if (n.hasDepth) {
+            run.yMin = std::min(run.yMin, n.yMin);
+            run.yMax = std::max(run.yMax, n.yMax);
+        }
+        run.finite = run.finite && n.finite;
+        run.linesOnly = run.linesOnly && line;
+        run.patternBoxes = run.patternBoxes || n.patternBox;
+        if (n.clip == RecordRun::Clip::Body)
+            run.clip = RecordRun::Clip::Body;
+        else if (n.clip == RecordRun::Clip::MaybeBody && run.clip == RecordRun::Clip::Unchanged)
+            run.clip = RecordRun::Clip::MaybeBody;
+        run.symbolSize = std::max(run.symbolSize, n.symbolSize);
+        run.textDepthSize = std::max(run.textDepthSize, n.textDepthSize);
+        run.textPointSize = std::max(run.textPointSize, n.textPointSize);
+        run.textTurnedSize = std::max(run.textTurnedSize, n.textTurnedSize);
+        run.textChars = std::max(run.textChars, n.textChars);
+        run.penWidth = std::max(run.penWidth, n.penWidth);
+        if (n.sets)
+            setters.emplace_back(at, n.sets);
+        run.end = Position();
+        ++runRecords;
     };
     bool complete = false;
     try {
@@ -393,8 +482,8 @@ void gd_object::Play()
             if (useRuns && fromFile) {
                 while (nextRun < m_runs.size() && m_runs[nextRun].start < at)
                     ++nextRun;
-                if (nextRun < m_runs.size() && m_runs[nextRun].start == at && PassLineRun(m_runs[nextRun])) {
-                    SkipBytes(m_runs[nextRun].end - at);
+                if (nextRun < m_runs.size() && m_runs[nextRun].start == at && PassRun(m_runs[nextRun])) {
+                    playKept(m_runs[nextRun]);
                     ++nextRun;
                     if (services::checkCancel())
                         break;
@@ -402,33 +491,38 @@ void gd_object::Play()
                 }
             }
             std::uint16_t code = 0, length = 0;
+            m_recordAt = fromFile ? at : at - 4;
             readRecordHead(code, length);
+            m_note = RecordNote{};
             if (code == KnvLine) {
                 const auto b = readBody<knv::Line>();
                 DrawLine(b.x1, b.y1, b.x2, b.y2);
                 if (!useRuns) {
-                    if (!fromFile || runLines == LinesPerRun)
-                        closeRun();
-                    if (fromFile) {
-                        if (runLines == 0) {
-                            run = LineRun{};
-                            run.start = at;
-                            run.yMin = run.yMax = b.y1;
-                        }
-                        run.yMin = std::min({run.yMin, b.y1, b.y2});
-                        run.yMax = std::max({run.yMax, b.y1, b.y2});
-                        run.finite = run.finite && std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2)
-                                     && std::isfinite(b.y2);
-                        run.lastX = b.x2;
-                        run.lastY = b.y2;
-                        run.end = Position();
-                        ++runLines;
-                    }
+                    m_note.depth(b.y1);
+                    m_note.depth(b.y2);
+                    m_note.finite = m_note.finite && std::isfinite(b.x1) && std::isfinite(b.x2);
+                    m_note.clip = RecordRun::Clip::Body;
+                }
+                if (!useRuns && fromFile) {
+                    addToRun(at, m_note, true);
+                    run.hasLine = true;
+                    run.lastX = b.x2;
+                    run.lastY = b.y2;
+                } else if (!useRuns) {
+                    closeRun();
                 }
             } else {
-                if (!useRuns)
-                    closeRun();
                 replayRecord(code, length);
+                if (!useRuns) {
+                    // A record read from a head that a point list left, or one
+                    // whose list ran into another record, is not where a run
+                    // could start or end: it stands between runs.
+                    if (!fromFile || m_haveHead || m_note.breaks) {
+                        closeRun();
+                    } else {
+                        addToRun(at, m_note, false);
+                    }
+                }
             }
             const double fraction = FileSize() > 0 ? double(Position()) / double(FileSize()) : 1.0;
             if (fraction > lastShown + 0.1) {
@@ -448,6 +542,7 @@ void gd_object::Play()
     if (!useRuns && complete) {
         closeRun();
         m_runs = std::move(found);
+        m_kept = std::move(kept);
         m_runsFile = FileName;
         m_runsSize = FileSize();
         m_runsModified = modifiedMs(FileName);
@@ -459,28 +554,42 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
 {
     switch (code) {
     case KnvAxis:
+        // Its labels reach beyond its frame by their own measure.
+        m_note.breaks = true;
         DrawAxis(readBody<knv::Axis>());
         break;
     case KnvArc: {
         const auto b = readBody<knv::Arc>();
         DrawArc(b.x, b.y, b.radius, b.start, b.end);
+        m_note.span(b.y, b.radius);
+        m_note.finite = m_note.finite && std::isfinite(b.x);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvCircle: {
         const auto b = readBody<knv::Circle>();
         DrawCircle(b.x, b.y, b.radius);
+        m_note.span(b.y, b.radius);
+        m_note.finite = m_note.finite && std::isfinite(b.x);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPenColor:
         SetPenColor(readBody<knv::PenColor>().color);
+        m_note.sets = SetsPenColor;
         break;
     case KnvStrikeDip: {
         const auto b = readBody<knv::StrikeDip>();
         DrawStrikeDip(b.x, b.y, b.strike, b.dip);
+        // The symbol's arms and its label stay within three arm lengths.
+        m_note.span(b.y, 3 * m_strikeDipSize * (m_extents.Xmax - m_extents.Xmin));
+        m_note.finite = m_note.finite && std::isfinite(b.x);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvStrikeDipSize:
         SetStrikeDipSize(readBody<knv::StrikeDipSize>().factor);
+        m_note.sets = SetsStrikeDipSize;
         break;
     case KnvPolyFill:
         readBody<knv::PolyFill>();
@@ -488,11 +597,18 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     case KnvGrid: {
         const auto b = readBody<knv::Grid>();
         DrawGrid(b.x1, b.y1, b.x2, b.y2, b.dx, b.dy);
+        m_note.depth(b.y1);
+        m_note.depth(b.y2);
+        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     }
     case KnvPatternBox: {
         const auto b = readBody<knv::PatternBox>();
         DrawPatternBox(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity);
+        m_note.depth(b.y1);
+        m_note.depth(b.y2);
+        m_note.patternBox = true;
+        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     }
     case KnvPoint:
@@ -501,43 +617,69 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     case KnvPolygon: {
         const auto b = readBody<knv::Polygon>();
         DrawPolygon(b.pattern, b.xDensity, b.yDensity, b.outline);
+        // The points' depths were noted as the list was read.
+        m_note.sets = SetsBrush;
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPolyline:
         readBody<knv::Polyline>();
         DrawPolyline();
+        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     case KnvBearingLine: {
         const auto b = readBody<knv::BearingLine>();
         DrawBearingLine(b.x, b.y, b.distance, b.bearing);
+        m_note.span(b.y, b.distance);
+        m_note.finite = m_note.finite && std::isfinite(b.x);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvBox: {
         const auto b = readBody<knv::Box>();
         DrawBox(b.x1, b.y1, b.x2, b.y2);
+        m_note.depth(b.y1);
+        m_note.depth(b.y2);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvRectangle: {
         const auto b = readBody<knv::Rectangle>();
         DrawRectangle(b.x1, b.y1, b.x2, b.y2);
+        m_note.depth(b.y1);
+        m_note.depth(b.y2);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPie: {
         const auto b = readBody<knv::Pie>();
         DrawPie(b.x, b.y, b.radius, b.start, b.end);
+        m_note.span(b.y, b.radius);
+        m_note.finite = m_note.finite && std::isfinite(b.x);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPenStyle:
         SetPenStyle(readBody<knv::PenStyle>().style);
+        m_note.sets = SetsPenStyle;
         break;
     case KnvSymbol: {
         const auto b = readBody<knv::Symbol>();
         DrawSymbol(b.symbol, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
+        m_note.depth(b.y);
+        m_note.symbolSize = std::max(std::fabs(b.xSize), std::fabs(b.ySize));
+        m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(m_note.symbolSize);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvStrokeText: {
         const auto b = readBody<knv::StrokeText>();
         DrawStrokeText(b.bearing, b.text, b.x, b.y, b.z, b.width, b.height, true);
+        // Turned any way, the characters stay within their count (and a
+        // little more) of the larger character size from the anchor.
+        m_note.span(b.y, 2.0 * (double(b.text.size()) + 2.0) * std::max(std::fabs(b.width), std::fabs(b.height)));
+        m_note.finite = m_note.finite && std::isfinite(b.x);
+        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     }
     case KnvPlainText: {
@@ -546,19 +688,44 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         break;
     }
     case KnvPenWidth:
-        SetPenWidth(readBody<knv::PenWidth>().width);
+    {
+        const std::int32_t width = readBody<knv::PenWidth>().width;
+        SetPenWidth(width);
+        m_note.sets = SetsPenWidth;
+        m_note.penWidth = width;
         break;
+    }
     case KnvRotatedText: {
         const auto b = readBody<knv::RotatedText>();
         DrawRotatedText(b.angle, b.mode, b.x, b.y, b.z, b.textSize, b.text, true);
+        // A text sets the font height from its own size, except in the modes
+        // that keep the height of the font before it: those depend on the
+        // state and stand between runs.
+        const double size = std::fabs(b.textSize);
+        if (b.angle == 0 && b.mode <= 2)
+            m_note.textDepthSize = size;
+        else if (b.mode >= 3 && b.mode <= 5 && (b.angle == 0 || b.mode != 4))
+            m_note.textPointSize = size;
+        else if (b.angle != 0 && (b.mode == 0 || b.mode == 2))
+            m_note.textTurnedSize = size;
+        else
+            m_note.breaks = true;
+        m_note.sets = SetsFontHeight;
+        m_note.textChars = int(b.text.size());
+        m_note.depth(b.y);
+        m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(size);
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvFont: {
         const auto b = readBody<knv::Font>();
         SetFont(b.name, b.pointSize, b.style);
+        m_note.sets = SetsFont | SetsFontHeight;
         break;
     }
     case KnvTextBlock: {
+        // Its font shrinks from the font before it until the lines fit.
+        m_note.breaks = true;
         const auto b = readBody<knv::TextBlock>();
         ReadWord();  // the string record's code, taken as it comes
         const std::uint16_t n = ReadWord();
@@ -576,24 +743,33 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     case KnvFilledRect: {
         const auto b = readBody<knv::FilledRect>();
         DrawFilledRect(b.brushStyle, b.color, b.x1, b.y1, b.x2, b.y2, b.frame);
+        m_note.depth(b.y1);
+        m_note.depth(b.y2);
+        m_note.sets = SetsPenColor | SetsBrush;
+        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvBitmapBox: {
+        // It draws in the clip it finds and may leave none.
+        m_note.breaks = true;
         const auto b = readBody<knv::BitmapBox>();
         DrawBitmapBox(b.path, b.frame, b.x1, b.y1, b.x2, b.y2, b.stretch);
         break;
     }
     case KnvHeaderLine: {
+        m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderLine>();
         DrawHeaderLine(b.band, b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case KnvHeaderText: {
+        m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderText>();
         DrawHeaderText(b.pointSize, b.angle, b.x, b.y, b.text, b.band);
         break;
     }
     case KnvPicture: {
+        m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::Picture>();
         ReadWord();  // the 16-bit 0, taken as it comes
         const std::uint32_t n = ReadLongWord();
@@ -609,11 +785,13 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         break;
     }
     case KnvHeaderSymbol: {
+        m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderSymbol>();
         DrawHeaderSymbol(b.symbol, b.band, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
         break;
     }
     case KnvHeaderPattern: {
+        m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderPattern>();
         DrawHeaderPattern(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity, b.band);
         break;

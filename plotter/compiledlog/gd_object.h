@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace plot {
@@ -39,17 +40,57 @@ struct MeasuredBox {
     bool isValid() const { return xmin <= xmax && ymin <= ymax; }
 };
 
-// Consecutive line records of a compiled log, as the first replay of the
-// file found them: where they lie and the depths their ends span, so that
-// later replays can pass over the runs a page does not show.
-struct LineRun {
+// Bits of the drawing state that a record sets whatever the state before
+// it: pen colour, style and width, brush, font (face, style and height),
+// font height alone, and the strike-and-dip symbol size.
+enum RunStateBits : std::uint8_t {
+    SetsPenColor = 1,
+    SetsPenStyle = 2,
+    SetsPenWidth = 4,
+    SetsBrush = 8,
+    SetsFont = 16,
+    SetsFontHeight = 32,
+    SetsStrikeDipSize = 64,
+};
+
+// Consecutive records of a compiled log, as the first whole replay of the
+// file found them, so that later replays can pass over the runs a page does
+// not show and still leave the drawing state as the run would have left
+// it. A run holds only records whose effect on the drawing state does not
+// depend on the state before them (or that have none) and whose place is
+// body depth; anything else (headers, text blocks, pictures...) stands
+// between runs and is replayed on every page.
+struct RecordRun {
     qint64 start = 0;  // file position of the first record's code
     qint64 end = 0;    // position after the last record
+    // Depths of everything the run draws: the ends of its lines and boxes,
+    // circles with their radius, the anchors of its texts and symbols.
     double yMin = 0, yMax = 0;
-    // The end of the last line: where the pen stands after the run.
+    // The end of the last line: where the pen stands after a run of lines.
     double lastX = 0, lastY = 0;
+    bool hasLine = false;
     // False when a coordinate is not a number: such a run is always drawn.
     bool finite = true;
+    bool linesOnly = true;
+    // Lithology boxes: their pattern fill may leave the brush changed on a
+    // device of more than 100 pixels per inch.
+    bool patternBoxes = false;
+    // What the run does to the clip: nothing, selects the body for certain,
+    // or may select it (a drawing that can end before it draws).
+    enum class Clip : std::uint8_t { Unchanged, Body, MaybeBody };
+    Clip clip = Clip::Unchanged;
+    // What a texts or symbol reaches beyond its anchor: the largest symbol
+    // size; text heights in depth units (angle 0, sizes in depth units), in
+    // points, and in points per depth unit (turned texts sized in depth
+    // units); the longest text in characters.
+    double symbolSize = 0;
+    double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
+    int textChars = 0;
+    // The widest pen the run selects (as the record gives it).
+    std::int32_t penWidth = 0;
+    // The records that set the state the run leaves: positions in
+    // gd_object::keptRecords() from keepBegin to keepEnd.
+    std::uint32_t keepBegin = 0, keepEnd = 0;
 };
 
 using LibraryStroke = gfx::LibraryStroke;
@@ -132,12 +173,19 @@ public:
     // closing it); a confirmed cancel ends the replay quietly.
     virtual void Play();
 
-    // Asked at the start of every indexed run of lines during a replay:
-    // true when the renderer has done all the run would have done to its
-    // canvas without drawing it, and the replay goes on after the run.
-    virtual bool PassLineRun(const LineRun& run);
+    // Asked at the start of every indexed run during a replay: true when
+    // nothing of the run can land on the page. The renderer has then done
+    // to its canvas what the run would do besides drawing (clip, pen
+    // position); the replay plays the run's kept records, which leave the
+    // pen, brush and font as the run would, and goes on after the run.
+    virtual bool PassRun(const RecordRun& run);
     // The runs of the file last replayed whole (empty before that).
-    const std::vector<LineRun>& lineRuns() const { return m_runs; }
+    const std::vector<RecordRun>& recordRuns() const { return m_runs; }
+    // File positions of the records a run keeps, in file order.
+    std::span<const qint64> keptRecords(const RecordRun& run) const
+    {
+        return std::span<const qint64>(m_kept).subspan(run.keepBegin, run.keepEnd - run.keepBegin);
+    }
 
     // Records without writers, reduced to the operations above.
     void DrawAxis(const knv::Axis& axis);
@@ -201,6 +249,8 @@ protected:
     // the file. Another record ends the list too and is left for Play.
     bool nextListPoint(double& x, double& y);
     void setMeasuredBox(const MeasuredBox& box) { m_measured = box; }
+    // File position of the record being replayed.
+    qint64 recordStart() const { return m_recordAt; }
     void countX(double v);
     void countY(double v);
 
@@ -217,11 +267,35 @@ private:
                      double yd, const std::vector<std::pair<double, double>>* polygon);
 
     bool runsFitFile() const;
+    // Plays a run's kept records and leaves the file after the run.
+    void playKept(const RecordRun& run);
+
+    // What the record just replayed drew and did, noted while a whole
+    // replay builds the index.
+    struct RecordNote {
+        double yMin = 0, yMax = 0;
+        bool hasDepth = false;
+        bool finite = true;
+        // Not to be part of a run: replayed on every page.
+        bool breaks = false;
+        bool patternBox = false;
+        RecordRun::Clip clip = RecordRun::Clip::Unchanged;
+        std::uint8_t sets = 0;
+        double symbolSize = 0;
+        double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
+        int textChars = 0;
+        std::int32_t penWidth = 0;
+        void depth(double y);
+        void span(double y, double reach);
+    };
+    RecordNote m_note;
+    qint64 m_recordAt = 0;
 
     Extents m_extents;
     MeasuredBox m_measured;
-    // The line runs of the file of that name, size and time.
-    std::vector<LineRun> m_runs;
+    // The runs of the file of that name, size and time.
+    std::vector<RecordRun> m_runs;
+    std::vector<qint64> m_kept;
     QString m_runsFile;
     qint64 m_runsSize = -1;
     qint64 m_runsModified = 0;

@@ -188,13 +188,17 @@ void kerno_object::SetPenStyle(std::uint8_t style)
     canvas().setPen(p);
 }
 
+int kerno_object::devicePenWidth(std::int32_t width) const
+{
+    if (width <= 1)
+        return 0;
+    return std::min(roundToDevice(double(width) * PixelsPerInch / std::max(1, ScreenPixelsPerInch)), 10000);
+}
+
 void kerno_object::SetPenWidth(std::int32_t width)
 {
     platform::Pen p = canvas().pen();
-    if (width <= 1)
-        p.width = 0;
-    else
-        p.width = std::min(roundToDevice(double(width) * PixelsPerInch / std::max(1, ScreenPixelsPerInch)), 10000);
+    p.width = devicePenWidth(width);
     canvas().setPen(p);
 }
 
@@ -218,16 +222,70 @@ void kerno_object::DrawLine(double x1, double y1, double x2, double y2)
     c.lineTo(MapX(x2), MapY(y2));
 }
 
-bool kerno_object::PassLineRun(const LineRun& run)
+namespace {
+
+bool paintsImage(platform::PainterCanvas& painter)
+{
+    return painter.painter() && painter.painter()->device()
+           && painter.painter()->device()->devType() == QInternal::Image;
+}
+
+}  // namespace
+
+double kerno_object::runReach(const RecordRun& run, int penWidth) const
+{
+    double reach = std::max(penWidth, devicePenWidth(run.penWidth)) + 2.0;
+    // Library symbol strokes are signed bytes, 0.1 x size inch per unit.
+    if (run.symbolSize > 0)
+        reach += 0.1 * run.symbolSize * 128.0 * PixelsPerInch + 2.0;
+    if (run.textChars > 0) {
+        // The reach farOffRaster gives a text of the largest height the
+        // run's texts select and of its longest length.
+        const double yScale = YScale > 0 ? YScale : 1.0;
+        const double height =
+            std::max({run.textDepthSize / yScale, run.textPointSize * PixelsPerInch / 72.0,
+                      run.textTurnedSize / yScale * PixelsPerInch / 72.0}) + 1.0;
+        reach += 1.5 * 2.0 * (height + 2.0) * (double(run.textChars) + 2.0);
+    }
+    return reach;
+}
+
+bool kerno_object::PassRun(const RecordRun& run)
 {
     auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
     if (!painter || !run.finite)
         return false;
-    selectBody();
-    // MapY falls as depth rises, so the run's device rows lie between these two.
-    if (!painter->missesClip({0, MapY(run.yMax)}, {0, MapY(run.yMin)}))
+    if (!paintsImage(*painter)) {
+        if (!run.linesOnly)
+            return false;
+        selectBody();
+        // MapY falls as depth rises, so the run's device rows lie between these two.
+        if (!painter->missesClip({0, MapY(run.yMax)}, {0, MapY(run.yMin)}))
+            return false;
+        painter->moveTo(MapX(run.lastX), MapY(run.lastY));
+        return true;
+    }
+    if (run.patternBoxes && PixelsPerInch > 100)
         return false;
-    painter->moveTo(MapX(run.lastX), MapY(run.lastY));
+    if (run.clip == RecordRun::Clip::MaybeBody) {
+        // The run may or may not select the body: only when the body is
+        // selected already does passing it over leave the same clip.
+        const platform::CanvasState& state = painter->state();
+        if (!state.clipped || state.clip.rectCount() != 1
+            || state.clip.boundingRect() != platform::StatefulCanvas::normalized(bodyRegion()))
+            return false;
+    }
+    if (run.yMin > run.yMax)
+        return false;
+    const double reach = runReach(run, painter->pen().width);
+    // MapY falls as depth rises; rows are limited as the drawings' are.
+    const int top = MapY(run.yMax), bottom = MapY(run.yMin);
+    if (!(bottom + reach < m_clipTop || top - reach > PageHeight))
+        return false;
+    if (run.clip == RecordRun::Clip::Body)
+        selectBody();
+    if (run.hasLine)
+        painter->moveTo(MapX(run.lastX), MapY(run.lastY));
     return true;
 }
 
@@ -424,6 +482,25 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     }
     const platform::Rect area{left + dx, top + dy, right - dx, bottom + dy};
     selectBoxClip({left, m_clipTop, right, area.bottom});
+    // A block that shows nothing leaves only the font its last line shrank
+    // to; on an image that is measured once and kept for the later pages.
+    const bool unseen = area.top >= PageHeight || right <= 0 || left >= PageWidth;
+    auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
+    const bool keep = unseen && painter && paintsImage(*painter);
+    UnseenBlock block;
+    if (keep) {
+        block = UnseenBlock{text, c.font(), area.width(), area.height(), frame, PixelsPerInch, 0, false};
+        const auto it = m_unseenBlocks.find(recordStart());
+        if (it != m_unseenBlocks.end() && it->second.sameAs(block)) {
+            if (it->second.setsHeight) {
+                platform::Font font = c.font();
+                font.height = it->second.fontHeight;
+                c.setFont(font);
+            }
+            selectBody();
+            return;
+        }
+    }
     const QString all = text1252(text);
     const QStringList parts = all.split(QLatin1Char('\r'));
     const int n = int(parts.size()) - 1;
@@ -435,7 +512,6 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
             startHeight = c.fontMetrics().height;
         // A block whose lines all start below the page or whose clip misses
         // the page shows nothing; only the font its last line leaves matters.
-        const bool unseen = area.top >= PageHeight || right <= 0 || left >= PageWidth;
         int last = n - 1;
         if (unseen) {
             for (int i = 0, current = area.top; i < n; ++i, current += lineHeight)
@@ -455,8 +531,11 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
                 font.height -= sign;
                 c.setFont(font);
             }
-            if (unseen)
+            if (unseen) {
+                block.setsHeight = true;
+                block.fontHeight = font.height;
                 break;
+            }
             c.textOut(area.left, current, line);
             const int drawnTop = current;
             current += lineHeight;
@@ -464,6 +543,8 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
                 break;
         }
     }
+    if (keep)
+        m_unseenBlocks[recordStart()] = std::move(block);
     selectBody();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <unordered_map>
 
 namespace plot {
 
@@ -93,10 +94,13 @@ public:
     void DrawFilledRect(std::uint8_t brushStyle, std::uint32_t color, double x1, double y1, double x2, double y2,
                         std::uint8_t frame) override;
     void SetPenWidth(std::int32_t width) override;
-    // A painter canvas drops every line that misses its clip rectangle: a
-    // run whose depths all lie beyond the body band is passed over, leaving
-    // the clip and the pen position as its lines would have left them.
-    bool PassLineRun(const LineRun& run) override;
+    // A painter canvas drops every line that misses its clip rectangle, so
+    // a run of lines whose depths all lie beyond the body band is passed
+    // over on any painter canvas. On an image nothing drawn beyond the body
+    // band paints a pixel, so there any run whose drawings, widened by their
+    // pens, texts and symbols, cannot reach the band is passed over too; a
+    // printer or PDF file gets every other drawing it is given.
+    bool PassRun(const RecordRun& run) override;
     void Play() override;
 
 protected:
@@ -123,8 +127,30 @@ private:
     // characters anchored at device row py (or within half the text's reach
     // of it, margin 1.5) cannot reach the body band.
     bool farOffRaster(int py, qsizetype characters, double margin) const;
+    // How far in pixels the drawings of the run can reach beyond their depths.
+    double runReach(const RecordRun& run, int penWidth) const;
+    // The pen width of a SetPenWidth record on this canvas.
+    int devicePenWidth(std::int32_t width) const;
     void fillTiles(std::int32_t pattern, int left, int top, int right, int bottom, double xDensity,
                    double yDensity);
+
+    // A text block that shows nothing on an image: what its font shrank to,
+    // for the text, font and box it had (by the record's file position).
+    struct UnseenBlock {
+        QByteArray text;
+        platform::Font font;
+        int areaWidth = 0, areaHeight = 0;
+        std::uint8_t frame = 0;
+        std::int32_t pixelsPerInch = 0;
+        int fontHeight = 0;
+        bool setsHeight = false;
+        bool sameAs(const UnseenBlock& o) const
+        {
+            return text == o.text && font == o.font && areaWidth == o.areaWidth && areaHeight == o.areaHeight
+                   && frame == o.frame && pixelsPerInch == o.pixelsPerInch;
+        }
+    };
+    std::unordered_map<qint64, UnseenBlock> m_unseenBlocks;
 
     std::int32_t m_clipTop = 0;
     std::int32_t m_bodyOffset = 0;

@@ -1,0 +1,306 @@
+// Pages drawn with the run index of the compiled log against the same pages
+// replayed whole: the index may only save time, never change a pixel.
+
+#include "biglog.h"
+#include "compilefixture.h"
+#include "kernopage.h"
+#include "pageimage.h"
+
+#include "base/fields.h"
+#include "plotter/render/kerno_object.h"
+#include "platform/paintercanvas.h"
+#include "platform/scriptedprompter.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace testfix;
+
+namespace {
+
+// Makes the log look changed on disk, so that the next page replays it whole.
+void touch(const QString& file, int step)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60 * step), QFileDevice::FileModificationTime));
+}
+
+// A record that no writer of the compiler makes, written as it stands.
+template <class Body>
+void writeRaw(plot::gd_object& log, const Body& body)
+{
+    kit::ByteWriter w;
+    kit::writeFields(w, body);
+    log.WriteRecord(Body::code, w.data());
+}
+
+// Counts the runs a replay passes over.
+class CountingKerno : public plot::kerno_object {
+public:
+    int passed = 0;
+    bool PassRun(const plot::RecordRun& run) override
+    {
+        const bool pass = kerno_object::PassRun(run);
+        passed += pass;
+        return pass;
+    }
+};
+
+// 96 pixels per inch, 100 depth units to the inch, 8 x 11 inch pages.
+constexpr int PageWidth = 768, PageHeight = 1056;
+
+// Texts are measured as they are written, on a canvas like the compile's.
+struct WriteCanvas {
+    QImage image{16, 16, QImage::Format_RGB32};
+    platform::PainterCanvas canvas{&image};
+};
+
+void setUp(plot::kerno_object& k, const QString& file)
+{
+    k.Create(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat"), QStringLiteral(PROGRAM_DIR "/Kelvane.Sym"));
+    k.FileName = file;
+    k.ScreenPixelsPerInch = 96;
+    k.HeaderMargin = 0.25;
+    setPage(k, 96, PageWidth, PageHeight);
+}
+
+QImage drawPage(plot::kerno_object& k, int index, int lastIndex)
+{
+    QImage img(PageWidth, PageHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    platform::PainterCanvas canvas(&img);
+    k.Canvas = &canvas;
+    k.PageIndex = index;
+    k.LastPageIndex = lastIndex;
+    k.HeaderMode = index == 0 ? 1 : 2;
+    k.Play();
+    k.Canvas = nullptr;
+    return img;
+}
+
+// Every kind of body record, with pen, brush and font changes, spread over
+// 250 inches of depth (some 25 pages), plus header records and text blocks
+// between them. Depths fall from 0 to -25000.
+void writeMixedLog(plot::kerno_object& k)
+{
+    k.OpenWrite();
+    k.WriteHeaderText(12, 0, 1.0, 0.3, "Mixed log page #p of #t", 1);
+    k.WriteHeaderText(10, 0, 1.0, 0.2, "Page #p", 2);
+    k.WriteHeaderLine(2, 0.5, 0.4, 7.5, 0.4);
+    static const char* const faces[] = {"Arial", "Times New Roman", "Courier New"};
+    static const std::uint32_t colors[] = {0x0000FF, 0x00AA00, 0xFF0000, 0x000000, 0x808000};
+    for (int i = 0; i < 1000; ++i) {
+        const double y = -25.0 * i;
+        if (i % 5 == 0) {
+            k.WritePenColor(colors[(i / 5) % 5]);
+            k.WritePenWidth(1 + (i / 5) % 4);
+            k.WritePenStyle(std::uint8_t((i / 5) % 3));
+        }
+        if (i % 13 == 0)
+            k.WriteFont(faces[(i / 13) % 3], 7 + (i / 13) % 6, std::uint8_t((i / 13) % 4));
+        // A curve.
+        for (int j = 0; j < 10; ++j) {
+            const double a = y - 2.5 * j, b = a - 2.5;
+            k.WriteLine(3.0 + 0.5 * std::sin(a * 0.01), a, 0, 3.0 + 0.5 * std::sin(b * 0.01), b, 0);
+        }
+        if (i % 3 == 0)
+            k.WriteRotatedText(8, 0, 0.2, y, 0, 3, QByteArray::number(-y));
+        if (i % 7 == 0)
+            k.WriteRotatedText(12, 0, 0.8, y, 0, 1, "depth sized");
+        if (i % 11 == 0)
+            k.WriteRotatedText(9, 90, 7.5, y, 0, 5, "turned");
+        if (i % 4 == 0)
+            k.WritePatternBox(4.0, y, 5.0, y - 100, 1 + (i / 4) % 20, 3, 3, std::uint8_t(i % 8 == 0));
+        if (i % 9 == 0)
+            k.WriteFilledRect(5.2, y, 5.8, y - 60, std::uint8_t((i / 9) % 8), colors[(i / 9) % 5], std::uint8_t(i % 2));
+        if (i % 6 == 0)
+            k.WriteSymbol(6.2, y - 10, 0, std::uint16_t(1 + (i / 6) % 30), 1.5, 1.5, 0);
+        if (i % 8 == 4) {
+            // A rectangle in the brush the last fill left.
+            writeRaw(k, plot::knv::Rectangle{{6.6, y, 7.0, y - 20}});
+            writeRaw(k, plot::knv::Circle{6.8, y - 12, 8});
+            writeRaw(k, plot::knv::Arc{{1.5, y, 10, 30, 200}});
+            k.WriteBox(1.2, y, 1.8, y - 15);
+        }
+        if (i % 17 == 0) {
+            k.WritePolygon(0, 1, 1, 1);
+            for (int j = 0; j < 6; ++j)
+                k.WritePoint(2.0 + 0.3 * std::cos(j), y - 10 - 10 * std::sin(j));
+            k.WritePolyFill();
+        }
+        if (i % 23 == 0) {
+            writeRaw(k, plot::knv::Grid{1.0, y, 2.0, y - 50, 0.25, 10});
+            writeRaw(k, plot::knv::BearingLine{2.5, y, 20, 135});
+            writeRaw(k, plot::knv::StrikeDip{2.2, y - 30, 45, 30});
+            writeRaw(k, plot::knv::StrokeText{2.4, y - 40, 0, 0.1, 8, 90, "ABC"});
+            writeRaw(k, plot::knv::Pie{{6.0, y - 40, 12, 10, 100}});
+            writeRaw(k, plot::knv::Polyline{});
+            for (int j = 0; j < 5; ++j)
+                k.WritePoint(0.5 + 0.2 * j, y - 5 * (j % 2));
+            k.WritePolyFill();
+        }
+        if (i % 29 == 0)
+            k.WriteTextBlock(0, 1, 4.0, y - 40, 5.5, y - 70, "Grey shale\rwith pyrite nodules\r");
+        if (i % 31 == 0)
+            k.WriteHeaderSymbol(std::uint16_t(1 + i % 10), 2, 7.0, 0.2, 0, 1.0, 1.0, 0);
+    }
+    k.extents().Zmin = 1.0;
+    k.extents().Zmax = 0.5;
+    k.Finish();
+    k.Close();
+}
+
+}  // namespace
+
+TEST(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mixed.knv"));
+    {
+        plot::kerno_object writer;
+        setUp(writer, file);
+        WriteCanvas measure;
+        writer.Canvas = &measure.canvas;
+        writeMixedLog(writer);
+    }
+    CountingKerno indexed;
+    setUp(indexed, file);
+    drawPage(indexed, 0, 30);  // indexes the file
+    const auto& runs = indexed.recordRuns();
+    ASSERT_FALSE(runs.empty());
+    // Runs of other records than lines, and runs that keep records setting
+    // the pen, brush or font when they are passed over.
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const plot::RecordRun& r) { return !r.linesOnly; }));
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
+                            [&](const plot::RecordRun& r) { return !indexed.keptRecords(r).empty(); }));
+    for (int i : {0, 1, 2, 7, 13, 20, 25, 26}) {
+        SCOPED_TRACE(i);
+        indexed.passed = 0;
+        const QImage fast = drawPage(indexed, i, 30);
+        if (i > 1) {
+            EXPECT_GT(indexed.passed, 0);
+        }
+        plot::kerno_object whole;  // a new object replays the whole file
+        setUp(whole, file);
+        const QImage slow = drawPage(whole, i, 30);
+        ASSERT_EQ(fast.size(), slow.size());
+        EXPECT_TRUE(fast == slow);
+    }
+}
+
+TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
+{
+    // Far above page 3, one run fills a box and a polygon (which leave a
+    // white brush and a black pen), turns the pen red and wide and changes
+    // the font; page 3 draws with what the run left.
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("state.knv"));
+    {
+        plot::kerno_object k;
+        setUp(k, file);
+        WriteCanvas measure;
+        k.Canvas = &measure.canvas;
+        k.OpenWrite();
+        for (int i = 0; i < 40; ++i)
+            k.WriteLine(1, -10.0 * i, 0, 2, -10.0 * i - 10, 0);
+        k.WriteFilledRect(3, -100, 4, -150, 0, 0x00FF00, 0);
+        k.WritePolygon(0, 1, 1, 0);
+        k.WritePoint(5, -100);
+        k.WritePoint(6, -100);
+        k.WritePoint(6, -150);
+        k.WritePolyFill();
+        k.WritePenColor(0x0000FF);
+        k.WritePenWidth(4);
+        k.WriteFont("Times New Roman", 30, 1);
+        for (int i = 0; i < 40; ++i)
+            k.WriteLine(1, -400 - 10.0 * i, 0, 2, -410 - 10.0 * i, 0);
+        // Page 3 (depths about -2000 to -3000): a line, a rectangle and a text.
+        for (int i = 0; i < 300; ++i)
+            k.WriteLine(1, -800 - 10.0 * i, 0, 2, -810 - 10.0 * i, 0);
+        writeRaw(k, plot::knv::Rectangle{{3, -2300, 5, -2500}});
+        k.WriteRotatedText(14, 0, 1, -2200, 0, 3, "label in the run's font");
+        k.extents().Zmin = 1.0;
+        k.extents().Zmax = 0.5;
+        k.Finish();
+        k.Close();
+    }
+    CountingKerno indexed;
+    setUp(indexed, file);
+    drawPage(indexed, 0, 3);
+    indexed.passed = 0;
+    const QImage fast = drawPage(indexed, 2, 3);
+    EXPECT_GT(indexed.passed, 0);
+    plot::kerno_object whole;
+    setUp(whole, file);
+    const QImage slow = drawPage(whole, 2, 3);
+    EXPECT_TRUE(fast == slow);
+    // The lines are red and wide on the page.
+    int red = 0;
+    for (int y = 0; y < fast.height(); ++y)
+        red += fast.pixel(144, y) == qRgb(255, 0, 0);
+    EXPECT_GT(red, 100);
+}
+
+TEST(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    fx.writeFormat(bigLogFormat());
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = float(BigLogBottom);
+    ASSERT_EQ(fx.compile(bigLogData(4000, 200)).result.errorCode, 0);
+    const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+    PageImages pages(knv, fx.settings.scale);
+    ASSERT_GT(pages.pageCount(), 3);
+    // Opening drew the first page and indexed the file.
+    ASSERT_FALSE(pages.log().recordRuns().empty());
+    for (int i : {1, pages.pageCount() / 2, pages.pageCount() - 1, 0}) {
+        SCOPED_TRACE(i);
+        const QImage indexed = pages.page(i);
+        touch(knv, i + 1);
+        const QImage whole = pages.page(i);
+        EXPECT_TRUE(indexed == whole);
+        EXPECT_FALSE(pages.log().recordRuns().empty());
+    }
+}
+
+TEST(RecordRuns, RunsCoverTheirRecordsInFileOrder)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    fx.writeFormat(bigLogFormat());
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = float(BigLogBottom);
+    ASSERT_EQ(fx.compile(bigLogData(2000, 20)).result.errorCode, 0);
+    PageImages pages(fx.dir.filePath(QStringLiteral("log.knv")), fx.settings.scale);
+    const plot::kerno_object& log = pages.log();
+    const auto& runs = log.recordRuns();
+    ASSERT_FALSE(runs.empty());
+    qint64 last = 0;
+    for (const plot::RecordRun& r : runs) {
+        EXPECT_GE(r.start, last);
+        EXPECT_GT(r.end, r.start);
+        if (r.linesOnly) {
+            // A line record is 4 bytes of head and a 36-byte body.
+            EXPECT_EQ((r.end - r.start) % 40, 0);
+            EXPECT_LE((r.end - r.start) / 40, 64);
+            EXPECT_TRUE(r.lastY >= r.yMin && r.lastY <= r.yMax);
+            EXPECT_TRUE(log.keptRecords(r).empty());
+        }
+        for (const qint64 at : log.keptRecords(r))
+            EXPECT_TRUE(at >= r.start && at < r.end);
+        // A run that only sets the pen, brush or font draws at no depth.
+        EXPECT_TRUE(r.yMin <= r.yMax || (!r.linesOnly && r.yMin > r.yMax && r.hasLine == false));
+        EXPECT_TRUE(r.finite);
+        last = r.end;
+    }
+}
