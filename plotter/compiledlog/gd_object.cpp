@@ -38,6 +38,7 @@ QByteArray headerRecord(const Extents& e)
 void gd_object::OpenWrite()
 {
     m_runs.clear();
+    m_groups.clear();
     m_runsSize = -1;
     m_extents = Extents{};
     m_haveHead = false;
@@ -394,6 +395,68 @@ bool gd_object::runsFitFile() const
     return m_runsSize >= 0 && m_runsFile == FileName && m_runsSize == FileSize() && m_runsModified == modifiedMs(FileName);
 }
 
+void gd_object::groupRuns()
+{
+    // Runs per group: a page passes over a long log in a few hundred steps
+    // while a group near the page falls back to its runs.
+    constexpr std::size_t RunsPerGroup = 64;
+    m_groups.clear();
+    std::size_t first = 0;
+    while (first < m_runs.size()) {
+        std::size_t last = first + 1;
+        while (last < m_runs.size() && last - first < RunsPerGroup && m_runs[last].start == m_runs[last - 1].end)
+            ++last;
+        if (last - first > 1) {
+            RecordRun g = m_runs[first];
+            for (std::size_t i = first + 1; i < last; ++i) {
+                const RecordRun& r = m_runs[i];
+                g.end = r.end;
+                g.yMin = std::min(g.yMin, r.yMin);
+                g.yMax = std::max(g.yMax, r.yMax);
+                if (r.hasLine) {
+                    g.hasLine = true;
+                    g.lastX = r.lastX;
+                    g.lastY = r.lastY;
+                }
+                g.finite = g.finite && r.finite;
+                g.linesOnly = g.linesOnly && r.linesOnly;
+                g.patternBoxes = g.patternBoxes || r.patternBoxes;
+                if (r.clip == RecordRun::Clip::Body)
+                    g.clip = RecordRun::Clip::Body;
+                else if (r.clip == RecordRun::Clip::MaybeBody && g.clip == RecordRun::Clip::Unchanged)
+                    g.clip = RecordRun::Clip::MaybeBody;
+                g.symbolSize = std::max(g.symbolSize, r.symbolSize);
+                g.textDepthSize = std::max(g.textDepthSize, r.textDepthSize);
+                g.textPointSize = std::max(g.textPointSize, r.textPointSize);
+                g.textTurnedSize = std::max(g.textTurnedSize, r.textTurnedSize);
+                g.textChars = std::max(g.textChars, r.textChars);
+                g.penWidth = std::max(g.penWidth, r.penWidth);
+            }
+            // The group keeps, of its runs' kept records, those that set a
+            // part of the state no later one sets again.
+            const std::size_t begin = m_kept.size();
+            std::uint8_t later = 0;
+            for (std::size_t i = last; i-- > first;) {
+                for (std::uint32_t k = m_runs[i].keepEnd; k-- > m_runs[i].keepBegin;) {
+                    const std::uint8_t sets = m_keptSets[k];
+                    if (sets & ~later) {
+                        const qint64 at = m_kept[k];
+                        m_kept.push_back(at);
+                        m_keptSets.push_back(sets);
+                    }
+                    later |= sets;
+                }
+            }
+            std::reverse(m_kept.begin() + qsizetype(begin), m_kept.end());
+            std::reverse(m_keptSets.begin() + qsizetype(begin), m_keptSets.end());
+            g.keepBegin = std::uint32_t(begin);
+            g.keepEnd = std::uint32_t(m_kept.size());
+            m_groups.push_back(g);
+        }
+        first = last;
+    }
+}
+
 void gd_object::playKept(const RecordRun& run)
 {
     for (const qint64 at : keptRecords(run)) {
@@ -417,10 +480,11 @@ void gd_object::Play()
     if (!IsOpen())
         return;
     const bool useRuns = runsFitFile();
-    std::size_t nextRun = 0;
+    std::size_t nextRun = 0, nextGroup = 0;
     // Without an index for this file, this replay makes one.
     std::vector<RecordRun> found;
     std::vector<qint64> kept;
+    std::vector<std::uint8_t> keptSets;
     // The records of the run being gathered that set some of the state.
     std::vector<std::pair<qint64, std::uint8_t>> setters;
     RecordRun run;
@@ -432,11 +496,14 @@ void gd_object::Play()
             run.keepBegin = std::uint32_t(kept.size());
             std::uint8_t later = 0;
             for (auto it = setters.rbegin(); it != setters.rend(); ++it) {
-                if (it->second & ~later)
+                if (it->second & ~later) {
                     kept.push_back(it->first);
+                    keptSets.push_back(it->second);
+                }
                 later |= it->second;
             }
             std::reverse(kept.begin() + run.keepBegin, kept.end());
+            std::reverse(keptSets.begin() + run.keepBegin, keptSets.end());
             run.keepEnd = std::uint32_t(kept.size());
             found.push_back(run);
         }
@@ -480,6 +547,15 @@ void gd_object::Play()
             const qint64 at = Position();
             const bool fromFile = !m_haveHead;
             if (useRuns && fromFile) {
+                while (nextGroup < m_groups.size() && m_groups[nextGroup].start < at)
+                    ++nextGroup;
+                if (nextGroup < m_groups.size() && m_groups[nextGroup].start == at && PassRun(m_groups[nextGroup])) {
+                    playKept(m_groups[nextGroup]);
+                    ++nextGroup;
+                    if (services::checkCancel())
+                        break;
+                    continue;
+                }
                 while (nextRun < m_runs.size() && m_runs[nextRun].start < at)
                     ++nextRun;
                 if (nextRun < m_runs.size() && m_runs[nextRun].start == at && PassRun(m_runs[nextRun])) {
@@ -543,6 +619,8 @@ void gd_object::Play()
         closeRun();
         m_runs = std::move(found);
         m_kept = std::move(kept);
+        m_keptSets = std::move(keptSets);
+        groupRuns();
         m_runsFile = FileName;
         m_runsSize = FileSize();
         m_runsModified = modifiedMs(FileName);

@@ -181,6 +181,10 @@ public:
     virtual bool PassRun(const RecordRun& run);
     // The runs of the file last replayed whole (empty before that).
     const std::vector<RecordRun>& recordRuns() const { return m_runs; }
+    // Stretches of adjacent runs taken together, offered to PassRun before
+    // their runs, so that a page far from most of a long log passes over it
+    // in a few steps.
+    const std::vector<RecordRun>& runGroups() const { return m_groups; }
     // File positions of the records a run keeps, in file order.
     std::span<const qint64> keptRecords(const RecordRun& run) const
     {
@@ -267,6 +271,8 @@ private:
                      double yd, const std::vector<std::pair<double, double>>* polygon);
 
     bool runsFitFile() const;
+    // Gathers adjacent runs into m_groups.
+    void groupRuns();
     // Plays a run's kept records and leaves the file after the run.
     void playKept(const RecordRun& run);
 
@@ -295,7 +301,10 @@ private:
     MeasuredBox m_measured;
     // The runs of the file of that name, size and time.
     std::vector<RecordRun> m_runs;
+    std::vector<RecordRun> m_groups;
     std::vector<qint64> m_kept;
+    // What each kept record sets (RunStateBits), beside m_kept.
+    std::vector<std::uint8_t> m_keptSets;
     QString m_runsFile;
     qint64 m_runsSize = -1;
     qint64 m_runsModified = 0;
