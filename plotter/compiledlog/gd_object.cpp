@@ -385,9 +385,9 @@ void gd_object::RecordNote::span(double y, double reach)
     depth(y + reach);
 }
 
-bool gd_object::PassRun(const RecordRun&)
+RunPass gd_object::PassRun(const RecordRun&)
 {
-    return false;
+    return RunPass::Draw;
 }
 
 bool gd_object::runsFitFile() const
@@ -434,32 +434,56 @@ void gd_object::groupRuns()
             }
             // The group keeps, of its runs' kept records, those that set a
             // part of the state no later one sets again.
-            const std::size_t begin = m_kept.size();
-            std::uint8_t later = 0;
-            for (std::size_t i = last; i-- > first;) {
-                for (std::uint32_t k = m_runs[i].keepEnd; k-- > m_runs[i].keepBegin;) {
-                    const std::uint8_t sets = m_keptSets[k];
-                    if (sets & ~later) {
-                        const qint64 at = m_kept[k];
-                        m_kept.push_back(at);
-                        m_keptSets.push_back(sets);
-                    }
-                    later |= sets;
-                }
+            std::vector<std::pair<qint64, std::uint8_t>> quiet, below;
+            for (std::size_t i = first; i < last; ++i) {
+                const RecordRun& r = m_runs[i];
+                for (std::uint32_t k = r.keepBegin; k < r.keepEnd; ++k)
+                    quiet.emplace_back(m_kept[k], m_keptSets[k]);
+                for (std::uint32_t k = r.belowBegin; k < r.belowEnd; ++k)
+                    below.emplace_back(m_kept[k], m_keptSets[k]);
+                g.textBlocks = g.textBlocks || r.textBlocks;
             }
-            std::reverse(m_kept.begin() + qsizetype(begin), m_kept.end());
-            std::reverse(m_keptSets.begin() + qsizetype(begin), m_keptSets.end());
-            g.keepBegin = std::uint32_t(begin);
+            g.keepBegin = keepRecords(quiet, false);
             g.keepEnd = std::uint32_t(m_kept.size());
+            g.belowBegin = keepRecords(below, true);
+            g.belowEnd = std::uint32_t(m_kept.size());
             m_groups.push_back(g);
         }
         first = last;
     }
 }
 
-void gd_object::playKept(const RecordRun& run)
+std::uint32_t gd_object::keepRecords(std::span<const std::pair<qint64, std::uint8_t>> setters, bool withText)
 {
-    for (const qint64 at : keptRecords(run)) {
+    // Replayed from the end, a record is kept when it sets a part of the
+    // state that no later kept record sets again; a text block replayed
+    // needs the font before it.
+    const std::uint32_t begin = std::uint32_t(m_kept.size());
+    std::uint8_t later = 0;
+    for (auto it = setters.rbegin(); it != setters.rend(); ++it) {
+        const std::uint8_t sets = it->second;
+        if (sets & ShrinksFont) {
+            if (!withText)
+                continue;
+            m_kept.push_back(it->first);
+            m_keptSets.push_back(sets);
+            later &= std::uint8_t(~(SetsFont | SetsFontHeight));
+            continue;
+        }
+        if (sets & ~later) {
+            m_kept.push_back(it->first);
+            m_keptSets.push_back(sets);
+        }
+        later |= sets;
+    }
+    std::reverse(m_kept.begin() + begin, m_kept.end());
+    std::reverse(m_keptSets.begin() + begin, m_keptSets.end());
+    return begin;
+}
+
+void gd_object::playKept(const RecordRun& run, RunPass pass)
+{
+    for (const qint64 at : keptRecords(run, pass)) {
         SkipBytes(at - Position());
         m_recordAt = at;
         std::uint16_t code = 0, length = 0;
@@ -482,30 +506,29 @@ void gd_object::Play()
     const bool useRuns = runsFitFile();
     std::size_t nextRun = 0, nextGroup = 0;
     // Without an index for this file, this replay makes one.
-    std::vector<RecordRun> found;
-    std::vector<qint64> kept;
-    std::vector<std::uint8_t> keptSets;
+    if (!useRuns) {
+        m_runsSize = -1;
+        m_runs.clear();
+        m_groups.clear();
+        m_kept.clear();
+        m_keptSets.clear();
+    }
     // The records of the run being gathered that set some of the state.
     std::vector<std::pair<qint64, std::uint8_t>> setters;
     RecordRun run;
     int runRecords = 0;
     auto closeRun = [&] {
         if (runRecords > 0) {
-            // Replayed from the end, a record is kept when it sets a part of
-            // the state that no later record of the run sets again.
-            run.keepBegin = std::uint32_t(kept.size());
-            std::uint8_t later = 0;
-            for (auto it = setters.rbegin(); it != setters.rend(); ++it) {
-                if (it->second & ~later) {
-                    kept.push_back(it->first);
-                    keptSets.push_back(it->second);
-                }
-                later |= it->second;
+            run.keepBegin = keepRecords(setters, false);
+            run.keepEnd = std::uint32_t(m_kept.size());
+            if (run.textBlocks) {
+                run.belowBegin = keepRecords(setters, true);
+                run.belowEnd = std::uint32_t(m_kept.size());
+            } else {
+                run.belowBegin = run.keepBegin;
+                run.belowEnd = run.keepEnd;
             }
-            std::reverse(kept.begin() + run.keepBegin, kept.end());
-            std::reverse(keptSets.begin() + run.keepBegin, keptSets.end());
-            run.keepEnd = std::uint32_t(kept.size());
-            found.push_back(run);
+            m_runs.push_back(run);
         }
         runRecords = 0;
         setters.clear();
@@ -526,6 +549,7 @@ void gd_object::Play()
         run.finite = run.finite && n.finite;
         run.linesOnly = run.linesOnly && line;
         run.patternBoxes = run.patternBoxes || n.patternBox;
+        run.textBlocks = run.textBlocks || n.textBlock;
         if (n.clip == RecordRun::Clip::Body)
             run.clip = RecordRun::Clip::Body;
         else if (n.clip == RecordRun::Clip::MaybeBody && run.clip == RecordRun::Clip::Unchanged)
@@ -549,8 +573,10 @@ void gd_object::Play()
             if (useRuns && fromFile) {
                 while (nextGroup < m_groups.size() && m_groups[nextGroup].start < at)
                     ++nextGroup;
-                if (nextGroup < m_groups.size() && m_groups[nextGroup].start == at && PassRun(m_groups[nextGroup])) {
-                    playKept(m_groups[nextGroup]);
+                RunPass pass = RunPass::Draw;
+                if (nextGroup < m_groups.size() && m_groups[nextGroup].start == at
+                    && (pass = PassRun(m_groups[nextGroup])) != RunPass::Draw) {
+                    playKept(m_groups[nextGroup], pass);
                     ++nextGroup;
                     if (services::checkCancel())
                         break;
@@ -558,8 +584,9 @@ void gd_object::Play()
                 }
                 while (nextRun < m_runs.size() && m_runs[nextRun].start < at)
                     ++nextRun;
-                if (nextRun < m_runs.size() && m_runs[nextRun].start == at && PassRun(m_runs[nextRun])) {
-                    playKept(m_runs[nextRun]);
+                if (nextRun < m_runs.size() && m_runs[nextRun].start == at
+                    && (pass = PassRun(m_runs[nextRun])) != RunPass::Draw) {
+                    playKept(m_runs[nextRun], pass);
                     ++nextRun;
                     if (services::checkCancel())
                         break;
@@ -617,9 +644,6 @@ void gd_object::Play()
     m_haveHead = false;
     if (!useRuns && complete) {
         closeRun();
-        m_runs = std::move(found);
-        m_kept = std::move(kept);
-        m_keptSets = std::move(keptSets);
         groupRuns();
         m_runsFile = FileName;
         m_runsSize = FileSize();
@@ -802,9 +826,14 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         break;
     }
     case KnvTextBlock: {
-        // Its font shrinks from the font before it until the lines fit.
-        m_note.breaks = true;
         const auto b = readBody<knv::TextBlock>();
+        // Its font shrinks from the font before it until the lines fit.
+        m_note.sets = ShrinksFont;
+        m_note.textBlock = true;
+        m_note.depth(b.y1);
+        m_note.depth(b.y2);
+        m_note.finite = m_note.finite && std::isfinite(b.x1) && std::isfinite(b.x2);
+        m_note.clip = RecordRun::Clip::MaybeBody;
         ReadWord();  // the string record's code, taken as it comes
         const std::uint16_t n = ReadWord();
         const qint64 at = Position();

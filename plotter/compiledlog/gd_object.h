@@ -51,7 +51,15 @@ enum RunStateBits : std::uint8_t {
     SetsFont = 16,
     SetsFontHeight = 32,
     SetsStrikeDipSize = 64,
+    // Not a part of the state: a text block, which shrinks the font it
+    // finds; below the page it must be replayed with the font before it.
+    ShrinksFont = 128,
 };
+
+// How a replay goes on at a run: draws it, passes over it playing the
+// records it keeps, or passes over it where its text blocks lie above the
+// page's body and show and change nothing (fewer records kept).
+enum class RunPass : std::uint8_t { Draw, PassOver, PassOverQuietly };
 
 // Consecutive records of a compiled log, as the first whole replay of the
 // file found them, so that later replays can pass over the runs a page does
@@ -75,6 +83,7 @@ struct RecordRun {
     // Lithology boxes: their pattern fill may leave the brush changed on a
     // device of more than 100 pixels per inch.
     bool patternBoxes = false;
+    bool textBlocks = false;
     // What the run does to the clip: nothing, selects the body for certain,
     // or may select it (a drawing that can end before it draws).
     enum class Clip : std::uint8_t { Unchanged, Body, MaybeBody };
@@ -89,8 +98,10 @@ struct RecordRun {
     // The widest pen the run selects (as the record gives it).
     std::int32_t penWidth = 0;
     // The records that set the state the run leaves: positions in
-    // gd_object::keptRecords() from keepBegin to keepEnd.
+    // gd_object::keptRecords() from keepBegin to keepEnd, and from
+    // belowBegin to belowEnd when its text blocks must be replayed too.
     std::uint32_t keepBegin = 0, keepEnd = 0;
+    std::uint32_t belowBegin = 0, belowEnd = 0;
 };
 
 using LibraryStroke = gfx::LibraryStroke;
@@ -178,7 +189,7 @@ public:
     // to its canvas what the run would do besides drawing (clip, pen
     // position); the replay plays the run's kept records, which leave the
     // pen, brush and font as the run would, and goes on after the run.
-    virtual bool PassRun(const RecordRun& run);
+    virtual RunPass PassRun(const RecordRun& run);
     // The runs of the file last replayed whole (empty before that).
     const std::vector<RecordRun>& recordRuns() const { return m_runs; }
     // Stretches of adjacent runs taken together, offered to PassRun before
@@ -186,8 +197,10 @@ public:
     // in a few steps.
     const std::vector<RecordRun>& runGroups() const { return m_groups; }
     // File positions of the records a run keeps, in file order.
-    std::span<const qint64> keptRecords(const RecordRun& run) const
+    std::span<const qint64> keptRecords(const RecordRun& run, RunPass pass = RunPass::PassOverQuietly) const
     {
+        if (pass == RunPass::PassOver)
+            return std::span<const qint64>(m_kept).subspan(run.belowBegin, run.belowEnd - run.belowBegin);
         return std::span<const qint64>(m_kept).subspan(run.keepBegin, run.keepEnd - run.keepBegin);
     }
 
@@ -274,7 +287,12 @@ private:
     // Gathers adjacent runs into m_groups.
     void groupRuns();
     // Plays a run's kept records and leaves the file after the run.
-    void playKept(const RecordRun& run);
+    void playKept(const RecordRun& run, RunPass pass);
+    // Appends to m_kept, from the end of setters (position and RunStateBits
+    // in file order) backwards, what a passed run must replay, and returns
+    // where it begins. withText: text blocks are replayed, and the font
+    // they find must be right.
+    std::uint32_t keepRecords(std::span<const std::pair<qint64, std::uint8_t>> setters, bool withText);
 
     // What the record just replayed drew and did, noted while a whole
     // replay builds the index.
@@ -285,6 +303,7 @@ private:
         // Not to be part of a run: replayed on every page.
         bool breaks = false;
         bool patternBox = false;
+        bool textBlock = false;
         RecordRun::Clip clip = RecordRun::Clip::Unchanged;
         std::uint8_t sets = 0;
         double symbolSize = 0;

@@ -238,6 +238,9 @@ double kerno_object::runReach(const RecordRun& run, int penWidth) const
     // Library symbol strokes are signed bytes, 0.1 x size inch per unit.
     if (run.symbolSize > 0)
         reach += 0.1 * run.symbolSize * 128.0 * PixelsPerInch + 2.0;
+    // A text block's lines stand up to a twentieth of an inch below its box.
+    if (run.textBlocks)
+        reach += PixelsPerInch * 0.05 + 2.0;
     if (run.textChars > 0) {
         // The reach farOffRaster gives a text of the largest height the
         // run's texts select and of its longest length.
@@ -250,43 +253,50 @@ double kerno_object::runReach(const RecordRun& run, int penWidth) const
     return reach;
 }
 
-bool kerno_object::PassRun(const RecordRun& run)
+RunPass kerno_object::PassRun(const RecordRun& run)
 {
     auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
     if (!painter || !run.finite)
-        return false;
+        return RunPass::Draw;
     if (!paintsImage(*painter)) {
         if (!run.linesOnly)
-            return false;
+            return RunPass::Draw;
         selectBody();
         // MapY falls as depth rises, so the run's device rows lie between these two.
         if (!painter->missesClip({0, MapY(run.yMax)}, {0, MapY(run.yMin)}))
-            return false;
+            return RunPass::Draw;
         painter->moveTo(MapX(run.lastX), MapY(run.lastY));
-        return true;
+        return RunPass::PassOver;
     }
     if (run.patternBoxes && PixelsPerInch > 100)
-        return false;
+        return RunPass::Draw;
     if (run.clip == RecordRun::Clip::MaybeBody) {
         // The run may or may not select the body: only when the body is
         // selected already does passing it over leave the same clip.
         const platform::CanvasState& state = painter->state();
         if (!state.clipped || state.clip.rectCount() != 1
             || state.clip.boundingRect() != platform::StatefulCanvas::normalized(bodyRegion()))
-            return false;
+            return RunPass::Draw;
     }
     if (run.yMin > run.yMax)
-        return false;
+        return RunPass::Draw;
     const double reach = runReach(run, painter->pen().width);
     // MapY falls as depth rises; rows are limited as the drawings' are.
     const int top = MapY(run.yMax), bottom = MapY(run.yMin);
-    if (!(bottom + reach < m_clipTop || top - reach > PageHeight))
-        return false;
+    // Above the body band a text block ends before it touches the canvas;
+    // below it, it still shrinks the font and is replayed.
+    RunPass pass = RunPass::Draw;
+    if (bottom + reach < m_clipTop)
+        pass = RunPass::PassOverQuietly;
+    else if (top - reach > PageHeight)
+        pass = RunPass::PassOver;
+    else
+        return RunPass::Draw;
     if (run.clip == RecordRun::Clip::Body)
         selectBody();
     if (run.hasLine)
         painter->moveTo(MapX(run.lastX), MapY(run.lastY));
-    return true;
+    return pass;
 }
 
 void kerno_object::DrawRectangle(double x1, double y1, double x2, double y2)

@@ -100,7 +100,7 @@ public:
     // band paints a pixel, so there any run whose drawings, widened by their
     // pens, texts and symbols, cannot reach the band is passed over too; a
     // printer or PDF file gets every other drawing it is given.
-    bool PassRun(const RecordRun& run) override;
+    RunPass PassRun(const RecordRun& run) override;
     void Play() override;
 
 protected:

@@ -41,10 +41,12 @@ void writeRaw(plot::gd_object& log, const Body& body)
 class CountingKerno : public plot::kerno_object {
 public:
     int passed = 0;
-    bool PassRun(const plot::RecordRun& run) override
+    int passedWithText = 0;
+    plot::RunPass PassRun(const plot::RecordRun& run) override
     {
-        const bool pass = kerno_object::PassRun(run);
-        passed += pass;
+        const plot::RunPass pass = kerno_object::PassRun(run);
+        passed += pass != plot::RunPass::Draw;
+        passedWithText += pass != plot::RunPass::Draw && run.textBlocks;
         return pass;
     }
 };
@@ -178,6 +180,7 @@ TEST(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
     EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const plot::RecordRun& r) { return !r.linesOnly; }));
     EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
                             [&](const plot::RecordRun& r) { return !indexed.keptRecords(r).empty(); }));
+    int passedWithText = 0;
     for (int i : {0, 1, 2, 7, 13, 20, 25, 26}) {
         SCOPED_TRACE(i);
         indexed.passed = 0;
@@ -190,7 +193,10 @@ TEST(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
         const QImage slow = drawPage(whole, i, 30);
         ASSERT_EQ(fast.size(), slow.size());
         EXPECT_TRUE(fast == slow);
+        passedWithText += indexed.passedWithText;
     }
+    // Runs holding text blocks, above and below the page, were passed too.
+    EXPECT_GT(passedWithText, 0);
 }
 
 TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
