@@ -88,7 +88,7 @@ struct RecordRun {
     // or may select it (a drawing that can end before it draws).
     enum class Clip : std::uint8_t { Unchanged, Body, MaybeBody };
     Clip clip = Clip::Unchanged;
-    // What a texts or symbol reaches beyond its anchor: the largest symbol
+    // What a text or symbol reaches beyond its anchor: the largest symbol
     // size; text heights in depth units (angle 0, sizes in depth units), in
     // points, and in points per depth unit (turned texts sized in depth
     // units); the longest text in characters.
