@@ -108,7 +108,9 @@ bool decompress(ErrorManager& err, const unsigned char* data, unsigned long size
         cinfo.out_color_space = JCS_CMYK;
         header.cmyk = true;
     } else {
-        cinfo.out_color_space = JCS_RGB;
+        // Straight into the layout of QImage::Format_RGB32 (opaque alpha),
+        // so that a large picture is not held twice while it is converted.
+        cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     }
     jpeg_calc_output_dimensions(&cinfo);
     header.width = int(cinfo.output_width);
@@ -150,13 +152,13 @@ unsigned char* allocateTarget(void* context, const DecodeHeader& h, int& stride)
 {
     auto* t = static_cast<DecodeTarget*>(context);
     if (h.width <= 0 || h.height <= 0 || qint64(h.width) * h.height > MaxBitmapPixels
-        || (h.components != 1 && h.components != 3 && h.components != 4)) {
+        || (h.components != 1 && h.components != 4)) {
         t->tooLarge = true;
         return nullptr;
     }
     const QImage::Format f = h.components == 1 ? QImage::Format_Grayscale8
-        : h.components == 3                    ? QImage::Format_RGB888
-                                               : QImage::Format_RGBA8888;  // CMYK bytes, converted after
+        : h.cmyk                               ? QImage::Format_RGBA8888  // CMYK bytes, converted after
+                                               : QImage::Format_RGB32;
     t->image = QImage(h.width, h.height, f);
     if (t->image.isNull()) {
         t->tooLarge = true;
@@ -221,7 +223,7 @@ QImage decodeJpeg(const QByteArray& data, const QString& name)
         }
         return rgb;
     }
-    return target.image.convertToFormat(QImage::Format_RGB32);
+    return target.image;
 }
 
 QImage readJpeg(const QString& path)
