@@ -430,6 +430,8 @@ void gd_object::groupRuns()
                 g.textPointSize = std::max(g.textPointSize, r.textPointSize);
                 g.textTurnedSize = std::max(g.textTurnedSize, r.textTurnedSize);
                 g.textChars = std::max(g.textChars, r.textChars);
+                g.textDepthLeast = std::min(g.textDepthLeast, r.textDepthLeast);
+                g.textPointLeast = std::min(g.textPointLeast, r.textPointLeast);
                 g.penWidth = std::max(g.penWidth, r.penWidth);
             }
             // The group keeps, of its runs' kept records, those that set a
@@ -559,6 +561,8 @@ void gd_object::Play()
         run.textPointSize = std::max(run.textPointSize, n.textPointSize);
         run.textTurnedSize = std::max(run.textTurnedSize, n.textTurnedSize);
         run.textChars = std::max(run.textChars, n.textChars);
+        run.textDepthLeast = std::min(run.textDepthLeast, n.textDepthLeast);
+        run.textPointLeast = std::min(run.textPointLeast, n.textPointLeast);
         run.penWidth = std::max(run.penWidth, n.penWidth);
         if (n.sets)
             setters.emplace_back(at, n.sets);
@@ -814,6 +818,10 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
             m_note.breaks = true;
         m_note.sets = SetsFontHeight;
         m_note.textChars = int(b.text.size());
+        if (m_note.textPointSize > 0 || !(size > 0))
+            m_note.textPointLeast = m_note.textPointSize;
+        if (m_note.textDepthSize > 0 || m_note.textTurnedSize > 0 || !(size > 0))
+            m_note.textDepthLeast = size;
         m_note.depth(b.y);
         m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(size);
         m_note.clip = RecordRun::Clip::Body;

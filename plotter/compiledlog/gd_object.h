@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,10 +92,14 @@ struct RecordRun {
     // What a text or symbol reaches beyond its anchor: the largest symbol
     // size; text heights in depth units (angle 0, sizes in depth units), in
     // points, and in points per depth unit (turned texts sized in depth
-    // units); the longest text in characters.
+    // units); the longest text in characters; and the smallest sizes in
+    // depth units and in points, as a size that rounds to no height leaves
+    // the canvas's default font.
     double symbolSize = 0;
     double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
     int textChars = 0;
+    double textDepthLeast = std::numeric_limits<double>::infinity();
+    double textPointLeast = std::numeric_limits<double>::infinity();
     // The widest pen the run selects (as the record gives it).
     std::int32_t penWidth = 0;
     // The records that set the state the run leaves: positions in
@@ -309,6 +314,8 @@ private:
         double symbolSize = 0;
         double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
         int textChars = 0;
+        double textDepthLeast = std::numeric_limits<double>::infinity();
+        double textPointLeast = std::numeric_limits<double>::infinity();
         std::int32_t penWidth = 0;
         void depth(double y);
         void span(double y, double reach);

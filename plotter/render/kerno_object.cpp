@@ -245,10 +245,12 @@ double kerno_object::runReach(const RecordRun& run, int penWidth) const
         // The reach farOffRaster gives a text of the largest height the
         // run's texts select and of its longest length.
         const double yScale = YScale > 0 ? YScale : 1.0;
-        // A size that rounds to no height leaves the canvas's default font:
-        // no text is taken to be lower than a quarter of an inch.
+        // A size that rounds to no height leaves the canvas's default font,
+        // taken to be no higher than a quarter of an inch.
+        const bool tiny = run.textPointLeast < 1.0 || run.textDepthLeast / yScale < 1.0;
         const double height = std::max({run.textDepthSize / yScale, run.textPointSize * PixelsPerInch / 72.0,
-                                        run.textTurnedSize / yScale * PixelsPerInch / 72.0, 0.25 * PixelsPerInch})
+                                        run.textTurnedSize / yScale * PixelsPerInch / 72.0,
+                                        tiny ? 0.25 * PixelsPerInch : 0.0})
                               + 1.0;
         reach += 1.5 * 2.0 * (height + 2.0) * (double(run.textChars) + 2.0);
     }

@@ -114,6 +114,8 @@ void writeMixedLog(plot::kerno_object& k)
             k.WriteRotatedText(12, 0, 0.8, y, 0, 1, "depth sized");
         if (i % 11 == 0)
             k.WriteRotatedText(9, 90, 7.5, y, 0, 5, "turned");
+        if (i % 37 == 0)
+            k.WriteRotatedText(0, 0, 0.5, y, 0, 3, "no height: the default font");
         if (i % 4 == 0)
             k.WritePatternBox(4.0, y, 5.0, y - 100, 1 + (i / 4) % 20, 3, 3, std::uint8_t(i % 8 == 0));
         if (i % 9 == 0)
