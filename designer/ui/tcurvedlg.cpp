@@ -5,12 +5,10 @@
 #include "designer/ui/curvesymbolimage.h"
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/lograngeedits.h"
+#include "designer/ui/scaledcolumnparts.h"
 #include "designer/ui/tcurvesymbolfrm.h"
-#include "designer/ui/thgdlg.h"
-#include "designer/ui/tvgdlg.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
-#include "platform/prompter.h"
 #include "platform/ui/colorgrid.h"
 
 #include <QCheckBox>
@@ -82,16 +80,7 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     LogScaleRb = new QRadioButton(tr("Lo&garithmic"), scale);
     Edit5 = new TRealEdit(scale);
     Edit6 = new TRealEdit(scale);
-    CyclesSb = new QWidget(scale);
-    auto* cycles = new QVBoxLayout(CyclesSb);
-    cycles->setContentsMargins(0, 0, 0, 0);
-    cycles->setSpacing(0);
-    CyclesUpBtn = new QToolButton(CyclesSb);
-    CyclesUpBtn->setArrowType(Qt::UpArrow);
-    CyclesDownBtn = new QToolButton(CyclesSb);
-    CyclesDownBtn->setArrowType(Qt::DownArrow);
-    cycles->addWidget(CyclesUpBtn);
-    cycles->addWidget(CyclesDownBtn);
+    CyclesSb = designer::NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(LinearScaleRb, 0, 0, 1, 2);
     scaleGrid->addWidget(LogScaleRb, 1, 0, 1, 2);
     scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 2, 0);
@@ -103,20 +92,13 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     range = new LogRangeEdits(Edit5, Edit6, CyclesSb, CyclesUpBtn, CyclesDownBtn, this);
     connect(LogScaleRb, &QRadioButton::toggled, this, [this](bool on) { range->setLogarithmic(on); });
 
-    auto* grids = new QGroupBox(tr("Grids"), this);
-    auto* gridLayout = new QGridLayout(grids);
-    ValueGridCB = new QCheckBox(tr("&Plot Value Grid"), grids);
-    ValueGridBtn = new QPushButton(tr("&Grid"), grids);
-    DepthGridCB = new QCheckBox(tr("Plot &Depth Grid"), grids);
-    DepthGridBtn = new QPushButton(tr("&Depth Grid"), grids);
-    gridLayout->addWidget(ValueGridCB, 0, 0);
-    gridLayout->addWidget(ValueGridBtn, 0, 1);
-    gridLayout->addWidget(DepthGridCB, 1, 0);
-    gridLayout->addWidget(DepthGridBtn, 1, 1);
-    middle->addWidget(grids);
-    connect(ValueGridBtn, &QPushButton::clicked, this,
-            [this] { RunValueGridDlg(valueGrid, !LogScaleRb->isChecked(), ValueGridHelp, this); });
-    connect(DepthGridBtn, &QPushButton::clicked, this, [this] { RunDepthGridDlg(depthGrid, DepthGridHelp, this); });
+    designer::GridButtons g;
+    middle->addWidget(designer::NewGridsGroup(this, tr("&Plot Value Grid"), tr("Plot &Depth Grid"), valueGrid,
+                                              depthGrid, LogScaleRb, ValueGridHelp, DepthGridHelp, g));
+    ValueGridCB = g.plotValue;
+    ValueGridBtn = g.value;
+    DepthGridCB = g.plotDepth;
+    DepthGridBtn = g.depth;
     connect(ValueGridCB, &QCheckBox::toggled, this, &TCurveDlg::applyStyleRules);
     connect(DepthGridCB, &QCheckBox::toggled, this, &TCurveDlg::applyStyleRules);
 
@@ -224,29 +206,8 @@ bool TCurveDlg::eventFilter(QObject* watched, QEvent* e)
 
 void TCurveDlg::OKBtnClick()
 {
-    auto& ui = platform::prompter();
-    if (Edit3->text().trimmed().isEmpty()) {
-        ui.warning(tr("The Entity Name can't be blank."));
-        Edit3->setFocus();
+    if (!designer::CheckScaledColumnEntries(Edit3, {LeftIe, RightIe, Edit4}, Edit5, Edit6, LogScaleRb->isChecked()))
         return;
-    }
-    if (!designer::CheckIntegerEntries({LeftIe, RightIe, Edit4}) || !designer::CheckRealEntries({Edit5, Edit6}))
-        return;
-    if (LogScaleRb->isChecked()) {
-        const struct {
-            TRealEdit* edit;
-            QString text;
-        } bounds[] = {{Edit5, tr("The Minimum Value must be greater than 0 with Logarithmic Scaling")},
-                      {Edit6, tr("The Maximum Value must be greater than 0 with Logarithmic Scaling")}};
-        for (const auto& b : bounds) {
-            if (!(b.edit->numericValue() > 0)) {
-                ui.error(b.text);
-                b.edit->setFocus();
-                b.edit->selectAll();
-                return;
-            }
-        }
-    }
     valueGrid.plot = ValueGridCB->isChecked() ? 1 : 0;
     depthGrid.plot = DepthGridCB->isChecked() ? 1 : 0;
     accept();

@@ -6,11 +6,9 @@
 #include "designer/ui/brushswatchbox.h"
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/lograngeedits.h"
-#include "designer/ui/thgdlg.h"
-#include "designer/ui/tvgdlg.h"
+#include "designer/ui/scaledcolumnparts.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
-#include "platform/prompter.h"
 #include "platform/ui/colorgrid.h"
 
 #include <QCheckBox>
@@ -53,16 +51,7 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     CheckBox1 = new QCheckBox(tr("LOG Scaling"), scale);
     Edit4 = new TRealEdit(scale);
     Edit5 = new TRealEdit(scale);
-    CyclesSb = new QWidget(scale);
-    auto* cycles = new QVBoxLayout(CyclesSb);
-    cycles->setContentsMargins(0, 0, 0, 0);
-    cycles->setSpacing(0);
-    CyclesUpBtn = new QToolButton(CyclesSb);
-    CyclesUpBtn->setArrowType(Qt::UpArrow);
-    CyclesDownBtn = new QToolButton(CyclesSb);
-    CyclesDownBtn->setArrowType(Qt::DownArrow);
-    cycles->addWidget(CyclesUpBtn);
-    cycles->addWidget(CyclesDownBtn);
+    CyclesSb = designer::NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(CheckBox1, 0, 0, 1, 2);
     scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 1, 0);
     scaleGrid->addWidget(Edit4, 1, 1);
@@ -81,20 +70,13 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     fillForm->addRow(tr("Pattern:"), HistFillPb);
     layout->addWidget(fill);
 
-    auto* grids = new QGroupBox(tr("Grids"), this);
-    auto* gridLayout = new QGridLayout(grids);
-    PlotValGridCB = new QCheckBox(tr("&Plot Grid"), grids);
-    Button1 = new QPushButton(tr("&Grid"), grids);
-    PlotDepthGridCB = new QCheckBox(tr("P&lot Depth Grid"), grids);
-    Button2 = new QPushButton(tr("&Depth Grid"), grids);
-    gridLayout->addWidget(PlotValGridCB, 0, 0);
-    gridLayout->addWidget(Button1, 0, 1);
-    gridLayout->addWidget(PlotDepthGridCB, 1, 0);
-    gridLayout->addWidget(Button2, 1, 1);
-    layout->addWidget(grids);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunValueGridDlg(valueGrid, !CheckBox1->isChecked(), ValueGridHelp, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunDepthGridDlg(depthGrid, DepthGridHelp, this); });
+    designer::GridButtons g;
+    layout->addWidget(designer::NewGridsGroup(this, tr("&Plot Grid"), tr("P&lot Depth Grid"), valueGrid, depthGrid,
+                                              CheckBox1, ValueGridHelp, DepthGridHelp, g));
+    PlotValGridCB = g.plotValue;
+    Button1 = g.value;
+    PlotDepthGridCB = g.plotDepth;
+    Button2 = g.depth;
     connect(PlotValGridCB, &QCheckBox::toggled, Button1, &QPushButton::setEnabled);
     connect(PlotDepthGridCB, &QCheckBox::toggled, Button2, &QPushButton::setEnabled);
 
@@ -113,29 +95,8 @@ void THistoDlg::FormShow()
 
 void THistoDlg::OKBtnClick()
 {
-    auto& ui = platform::prompter();
-    if (Edit3->text().trimmed().isEmpty()) {
-        ui.warning(tr("The Entity Name can't be blank."));
-        Edit3->setFocus();
+    if (!designer::CheckScaledColumnEntries(Edit3, {Edit1, Edit2}, Edit4, Edit5, CheckBox1->isChecked()))
         return;
-    }
-    if (!designer::CheckIntegerEntries({Edit1, Edit2}) || !designer::CheckRealEntries({Edit4, Edit5}))
-        return;
-    if (CheckBox1->isChecked()) {
-        const struct {
-            TRealEdit* edit;
-            QString text;
-        } bounds[] = {{Edit4, tr("The Minimum Value must be greater than 0 with Logarithmic Scaling")},
-                      {Edit5, tr("The Maximum Value must be greater than 0 with Logarithmic Scaling")}};
-        for (const auto& b : bounds) {
-            if (!(b.edit->numericValue() > 0)) {
-                ui.error(b.text);
-                b.edit->setFocus();
-                b.edit->selectAll();
-                return;
-            }
-        }
-    }
     valueGrid.plot = PlotValGridCB->isChecked() ? 1 : 0;
     depthGrid.plot = PlotDepthGridCB->isChecked() ? 1 : 0;
     accept();
