@@ -77,11 +77,13 @@ jobs=${FUZZ_JOBS:-1}
 limit=()
 if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); fi
 
+# The timeout is for hangs: the largest picture a file may hold (64 million
+# pixels) takes several seconds under the sanitizers on a busy machine.
 run_one() {
   local h=$1 corpus=build-fuzz/corpus/$1 log=build-fuzz/fuzz_$1.log rc
   mkdir -p "$corpus"
   set +e
-  "$bin"/fuzz_"$h" -max_total_time="$seconds" "${limit[@]}" -timeout=30 -rss_limit_mb=3072 -max_len=131072 \
+  "$bin"/fuzz_"$h" -max_total_time="$seconds" "${limit[@]}" -timeout=90 -rss_limit_mb=3072 -max_len=131072 \
     -print_final_stats=1 -artifact_prefix="$findings/$h-" "$corpus" "$seeds/$h" >"$log" 2>&1
   rc=$?
   set -e
