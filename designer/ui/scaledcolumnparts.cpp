@@ -1,13 +1,17 @@
 #include "designer/ui/scaledcolumnparts.h"
 
+#include "designer/design/headeritemsetup.h"
+#include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/thgdlg.h"
 #include "designer/ui/tvgdlg.h"
+#include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -23,6 +27,23 @@ QString tr(const char* text)
     return QCoreApplication::translate("designer", text);
 }
 }  // namespace
+
+QGroupBox* NewColumnGroup(QWidget* dialog, const QString& nameHint, QLineEdit*& name, TIntegerEdit*& left,
+                          TIntegerEdit*& right)
+{
+    auto* column = new QGroupBox(tr("Column"), dialog);
+    auto* form = new QFormLayout(column);
+    name = new QLineEdit(column);
+    name->setMaxLength(design::NameCapacity);
+    if (!nameHint.isEmpty())
+        name->setToolTip(nameHint);
+    left = NewIntegerEdit(column, 0, 99999);
+    right = NewIntegerEdit(column, 0, 99999);
+    form->addRow(tr("Name:"), name);
+    form->addRow(tr("Left:"), left);
+    form->addRow(tr("Right:"), right);
+    return column;
+}
 
 QWidget* NewDecadeButtons(QWidget* parent, QToolButton*& up, QToolButton*& down)
 {
@@ -88,6 +109,39 @@ bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<TIntegerEdi
         }
     }
     return true;
+}
+
+void ShowColumnAndRange(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries)
+{
+    entries.left->SetValue(box.x1);
+    entries.right->SetValue(box.x2);
+    entries.name->setText(box.name);
+    entries.minimum->setNumericValue(box.record.real6(fields.minimum));
+    entries.maximum->setNumericValue(box.record.real6(fields.maximum));
+}
+
+void ShowGrids(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
+               design::TValueGrid& valueGrid, design::TDepthGrid& depthGrid)
+{
+    valueGrid = box.record.valueGrid(fields.valueGrid);
+    depthGrid = box.record.depthGrid(fields.depthGrid);
+    entries.plotValueGrid->setChecked(valueGrid.plot != 0);
+    entries.plotDepthGrid->setChecked(depthGrid.plot != 0);
+}
+
+void ApplyScaledColumn(TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
+                       bool linear, design::TValueGrid& valueGrid, const design::TDepthGrid& depthGrid)
+{
+    auto& r = box.record;
+    ApplyEdges(box, entries.left->Value(), box.y1, entries.right->Value(), box.y2);
+    box.name = EntityNameText(entries.name->text());
+    r.setName(box.name);
+    r.setReal6(fields.minimum, entries.minimum->numericValue());
+    r.setReal6(fields.maximum, entries.maximum->numericValue());
+    r.setU8(fields.linear, linear ? 1 : 0);
+    valueGrid.linear = linear ? 1 : 0;
+    r.setValueGrid(fields.valueGrid, valueGrid);
+    r.setDepthGrid(fields.depthGrid, depthGrid);
 }
 
 }  // namespace designer

@@ -1,6 +1,5 @@
 #include "designer/ui/tcurvedlg.h"
 
-#include "designer/design/headeritemsetup.h"
 #include "designer/design/twdcomp.h"
 #include "designer/ui/curvesymbolimage.h"
 #include "designer/ui/dialogsupport.h"
@@ -48,17 +47,7 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     // Left: where the column is and how its line looks.
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
-    auto* column = new QGroupBox(tr("Column"), this);
-    auto* columnForm = new QFormLayout(column);
-    Edit3 = new QLineEdit(column);
-    Edit3->setMaxLength(NameCapacity);
-    Edit3->setToolTip(tr("ID for this entity."));
-    LeftIe = designer::NewIntegerEdit(column, 0, 99999);
-    RightIe = designer::NewIntegerEdit(column, 0, 99999);
-    columnForm->addRow(tr("Name:"), Edit3);
-    columnForm->addRow(tr("Left:"), LeftIe);
-    columnForm->addRow(tr("Right:"), RightIe);
-    left->addWidget(column);
+    left->addWidget(designer::NewColumnGroup(this, tr("ID for this entity."), Edit3, LeftIe, RightIe));
 
     auto* line = new QGroupBox(tr("Line"), this);
     auto* lineForm = new QFormLayout(line);
@@ -217,13 +206,12 @@ bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
 {
     namespace f = off::curve;
     auto& r = box.record;
+    const designer::ScaledColumnFields fields{f::Minimum, f::Maximum, f::Linear, f::ValueGrid, f::DepthGrid};
     TCurveDlg d(parent);
-    d.LeftIe->SetValue(box.x1);
-    d.RightIe->SetValue(box.x2);
-    d.Edit3->setText(box.name);
+    const designer::ScaledColumnEntries entries{d.Edit3, d.LeftIe, d.RightIe, d.Edit5, d.Edit6, d.ValueGridCB,
+                                                d.DepthGridCB};
+    designer::ShowColumnAndRange(box, fields, entries);
     d.Edit4->SetValue(r.i16(f::Thickness));
-    d.Edit5->setNumericValue(r.real6(f::Minimum));
-    d.Edit6->setNumericValue(r.real6(f::Maximum));
     (r.u8(f::Linear) ? d.LinearScaleRb : d.LogScaleRb)->setChecked(true);
     d.ComboBox1->setCurrentIndex(std::min<int>(r.u8(f::PenStyle), 4));
     d.ColorGrid1->setSelectedColor(std::uint32_t(r.i32(f::Color)));
@@ -237,32 +225,20 @@ bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
     const int shape = r.i16(f::Symbol);
     d.symbolShape = shape >= 0 && shape <= 3 ? shape : 0;
     d.symbolColor = std::uint32_t(r.i32(f::SymbolColor));
-    d.valueGrid = r.valueGrid(f::ValueGrid);
-    d.depthGrid = r.depthGrid(f::DepthGrid);
-    d.ValueGridCB->setChecked(d.valueGrid.plot != 0);
-    d.DepthGridCB->setChecked(d.depthGrid.plot != 0);
+    designer::ShowGrids(box, fields, entries, d.valueGrid, d.depthGrid);
     d.redrawSymbol();
     d.FormShow();
     d.Edit3->setFocus();
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyEdges(box, d.LeftIe->Value(), box.y1, d.RightIe->Value(), box.y2);
-    box.name = designer::EntityNameText(d.Edit3->text());
-    r.setName(box.name);
+    designer::ApplyScaledColumn(box, fields, entries, d.LinearScaleRb->isChecked(), d.valueGrid, d.depthGrid);
     r.setI16(f::Thickness, std::int16_t(d.Edit4->Value()));
-    r.setReal6(f::Minimum, d.Edit5->numericValue());
-    r.setReal6(f::Maximum, d.Edit6->numericValue());
     r.setU8(f::PenStyle, std::uint8_t(d.ComboBox1->currentIndex()));
     r.setI32(f::Color, std::int32_t(d.ColorGrid1->selectedColor()));
     r.setU8(f::SymbolSize, std::uint8_t(d.symbolSize));
     r.setI16(f::Symbol, std::int16_t(d.symbolShape));
     r.setI32(f::SymbolColor, std::int32_t(d.symbolColor));
-    const bool linear = d.LinearScaleRb->isChecked();
-    d.valueGrid.linear = linear ? 1 : 0;
-    r.setValueGrid(f::ValueGrid, d.valueGrid);
-    r.setDepthGrid(f::DepthGrid, d.depthGrid);
-    r.setU8(f::Linear, linear ? 1 : 0);
     int wrap = 3;
     if (d.wrNoneRb->isChecked())
         wrap = 0;

@@ -1,7 +1,6 @@
 #include "designer/ui/thistodlg.h"
 
 #include "designer/design/brushswatch.h"
-#include "designer/design/headeritemsetup.h"
 #include "designer/design/twdcomp.h"
 #include "designer/ui/brushswatchbox.h"
 #include "designer/ui/dialogsupport.h"
@@ -35,16 +34,7 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
 
-    auto* column = new QGroupBox(tr("Column"), this);
-    auto* columnForm = new QFormLayout(column);
-    Edit3 = new QLineEdit(column);
-    Edit3->setMaxLength(NameCapacity);
-    Edit1 = designer::NewIntegerEdit(column, 0, 99999);
-    Edit2 = designer::NewIntegerEdit(column, 0, 99999);
-    columnForm->addRow(tr("Name:"), Edit3);
-    columnForm->addRow(tr("Left:"), Edit1);
-    columnForm->addRow(tr("Right:"), Edit2);
-    columns->addWidget(column);
+    columns->addWidget(designer::NewColumnGroup(this, QString(), Edit3, Edit1, Edit2));
 
     auto* scale = new QGroupBox(tr("Scale"), this);
     auto* scaleGrid = new QGridLayout(scale);
@@ -106,34 +96,21 @@ bool RunHistogramDlg(designer::TWDComp& box, QWidget* parent)
 {
     namespace f = off::histogram;
     auto& r = box.record;
+    const designer::ScaledColumnFields fields{f::Minimum, f::Maximum, f::Linear, f::ValueGrid, f::DepthGrid};
     THistoDlg d(parent);
-    d.Edit1->SetValue(box.x1);
-    d.Edit2->SetValue(box.x2);
-    d.Edit3->setText(box.name);
-    d.Edit4->setNumericValue(r.real6(f::Minimum));
-    d.Edit5->setNumericValue(r.real6(f::Maximum));
+    const designer::ScaledColumnEntries entries{d.Edit3, d.Edit1, d.Edit2, d.Edit4, d.Edit5, d.PlotValGridCB,
+                                                d.PlotDepthGridCB};
+    designer::ShowColumnAndRange(box, fields, entries);
     d.CheckBox1->setChecked(r.u8(f::Linear) == 0);
     d.ColorGrid1->setSelectedColor(std::uint32_t(r.i32(f::FillColor)));
     d.HistFillPb->setSwatch(designer::SwatchOfBrushStyle(r.u8(f::BrushStyle)));
-    d.valueGrid = r.valueGrid(f::ValueGrid);
-    d.depthGrid = r.depthGrid(f::DepthGrid);
-    d.PlotValGridCB->setChecked(d.valueGrid.plot != 0);
-    d.PlotDepthGridCB->setChecked(d.depthGrid.plot != 0);
+    designer::ShowGrids(box, fields, entries, d.valueGrid, d.depthGrid);
     d.FormShow();
     d.Edit3->setFocus();
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyEdges(box, d.Edit1->Value(), box.y1, d.Edit2->Value(), box.y2);
-    box.name = designer::EntityNameText(d.Edit3->text());
-    r.setName(box.name);
-    r.setReal6(f::Minimum, d.Edit4->numericValue());
-    r.setReal6(f::Maximum, d.Edit5->numericValue());
-    const bool linear = !d.CheckBox1->isChecked();
-    r.setU8(f::Linear, linear ? 1 : 0);
-    d.valueGrid.linear = linear ? 1 : 0;
-    r.setValueGrid(f::ValueGrid, d.valueGrid);
-    r.setDepthGrid(f::DepthGrid, d.depthGrid);
+    designer::ApplyScaledColumn(box, fields, entries, !d.CheckBox1->isChecked(), d.valueGrid, d.depthGrid);
     r.setI32(f::FillColor, std::int32_t(d.ColorGrid1->selectedColor()));
     const int style = designer::BrushStyleOfSwatch(d.HistFillPb->swatch());
     if (style >= 0)
