@@ -1,5 +1,7 @@
 #include "graphics/g_object.h"
 
+#include "graphics/arcbearings.h"
+
 #include "graphics/patternlib.h"
 #include "graphics/replayservices.h"
 #include "graphics/symbollib.h"
@@ -789,6 +791,7 @@ void g_object::DrawArc(double x, double y, double radius, double start, double e
 {
     // A step of zero would never reach the end bearing.
     const double step = ArcStep > 0.0 ? ArcStep : 1.0;
+    bringArcIntoFirstTurn(start, end);
     double px, py, qx, qy;
     bearingPoint(x, y, start, radius, px, py);
     double a = start + step;

@@ -11,6 +11,9 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
+#include <cstring>
 
 namespace platform {
 
@@ -22,6 +25,9 @@ struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    // The compressed data ran out (or stopped at a marker) before the image
+    // did; the decoder would make up the rest from nothing.
+    bool dataEnded = false;
 };
 
 void errorExit(j_common_ptr cinfo)
@@ -32,6 +38,12 @@ void errorExit(j_common_ptr cinfo)
 }
 
 void silentOutput(j_common_ptr) {}
+
+void noteWarning(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && (cinfo->err->msg_code == JWRN_JPEG_EOF || cinfo->err->msg_code == JWRN_HIT_MARKER))
+        reinterpret_cast<ErrorManager*>(cinfo->err)->dataEnded = true;
+}
 
 // Plain data only between setjmp and longjmp: the callers keep every object
 // with a destructor outside these functions.
@@ -82,6 +94,7 @@ bool decompress(ErrorManager& err, const unsigned char* data, unsigned long size
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = errorExit;
     err.pub.output_message = silentOutput;
+    err.pub.emit_message = noteWarning;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -95,7 +108,9 @@ bool decompress(ErrorManager& err, const unsigned char* data, unsigned long size
         cinfo.out_color_space = JCS_CMYK;
         header.cmyk = true;
     } else {
-        cinfo.out_color_space = JCS_RGB;
+        // Straight into the layout of QImage::Format_RGB32 (opaque alpha),
+        // so that a large picture is not held twice while it is converted.
+        cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     }
     jpeg_calc_output_dimensions(&cinfo);
     header.width = int(cinfo.output_width);
@@ -108,11 +123,22 @@ bool decompress(ErrorManager& err, const unsigned char* data, unsigned long size
         return false;
     }
     jpeg_start_decompress(&cinfo);
-    while (cinfo.output_scanline < cinfo.output_height) {
+    // A single-scan image comes out as its data is read: once the data has
+    // ended, the rows still to come would be made up, and a few hundred
+    // damaged bytes can claim millions of them. They are left white. (A
+    // multi-scan image has read all its data before the first row.)
+    const bool rowsFollowData = !jpeg_has_multiple_scans(&cinfo);
+    while (cinfo.output_scanline < cinfo.output_height && !(rowsFollowData && err.dataEnded)) {
         JSAMPROW row = pixels + std::size_t(cinfo.output_scanline) * std::size_t(stride);
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
-    jpeg_finish_decompress(&cinfo);
+    if (cinfo.output_scanline < cinfo.output_height) {
+        std::memset(pixels + std::size_t(cinfo.output_scanline) * std::size_t(stride), 0xFF,
+                    std::size_t(cinfo.output_height - cinfo.output_scanline) * std::size_t(stride));
+        jpeg_abort_decompress(&cinfo);
+    } else {
+        jpeg_finish_decompress(&cinfo);
+    }
     jpeg_destroy_decompress(&cinfo);
     return true;
 }
@@ -126,13 +152,13 @@ unsigned char* allocateTarget(void* context, const DecodeHeader& h, int& stride)
 {
     auto* t = static_cast<DecodeTarget*>(context);
     if (h.width <= 0 || h.height <= 0 || qint64(h.width) * h.height > MaxBitmapPixels
-        || (h.components != 1 && h.components != 3 && h.components != 4)) {
+        || (h.components != 1 && h.components != 4)) {
         t->tooLarge = true;
         return nullptr;
     }
     const QImage::Format f = h.components == 1 ? QImage::Format_Grayscale8
-        : h.components == 3                    ? QImage::Format_RGB888
-                                               : QImage::Format_RGBA8888;  // CMYK bytes, converted after
+        : h.cmyk                               ? QImage::Format_RGBA8888  // CMYK bytes, converted after
+                                               : QImage::Format_RGB32;
     t->image = QImage(h.width, h.height, f);
     if (t->image.isNull()) {
         t->tooLarge = true;
@@ -197,7 +223,7 @@ QImage decodeJpeg(const QByteArray& data, const QString& name)
         }
         return rgb;
     }
-    return target.image.convertToFormat(QImage::Format_RGB32);
+    return target.image;
 }
 
 QImage readJpeg(const QString& path)

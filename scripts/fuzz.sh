@@ -57,10 +57,14 @@ if [ ! -d "$seeds" ]; then
     --data "$bin"/LogFiles/Sample1.dat --format "$bin"/LogFiles/Log1.wdf --top 0 --bottom -60 \
     --out "$work"/s.knv --bmp "$seeds"/bmp/sample24.bmp --bits 24 --jpeg "$seeds"/jpeg/gray.jpg --gray >/dev/null
   rm -rf "$work"
-  # The settings harness writes the default records as its own seeds.
-  KERNAV_FUZZ_SEEDS="$seeds"/settings ASAN_OPTIONS=detect_leaks=0 "$bin"/fuzz_settings -runs=0 >/dev/null 2>&1 || true
-  find tests/fuzz/seeds -type f 2>/dev/null | while read -r f; do
-    d=$(basename "$(dirname "$f")"); mkdir -p "$seeds/$d"; cp "$f" "$seeds/$d/"; done
+  # Nothing ships settings or batch files: those harnesses write their own seeds.
+  for h in settings batch; do
+    KERNAV_FUZZ_SEEDS="$seeds/$h" ASAN_OPTIONS=detect_leaks=0 "$bin/fuzz_$h" -runs=0 >/dev/null 2>&1 || true
+  done
+  if [ -d tests/fuzz/seeds ]; then
+    find tests/fuzz/seeds -type f | while read -r f; do
+      d=$(basename "$(dirname "$f")"); mkdir -p "$seeds/$d"; cp "$f" "$seeds/$d/"; done
+  fi
 fi
 
 harnesses=("$@")
@@ -73,11 +77,13 @@ jobs=${FUZZ_JOBS:-1}
 limit=()
 if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); fi
 
+# The timeout is for hangs: the largest picture a file may hold (64 million
+# pixels) takes several seconds under the sanitizers on a busy machine.
 run_one() {
   local h=$1 corpus=build-fuzz/corpus/$1 log=build-fuzz/fuzz_$1.log rc
   mkdir -p "$corpus"
   set +e
-  "$bin"/fuzz_"$h" -max_total_time="$seconds" "${limit[@]}" -timeout=30 -rss_limit_mb=3072 -max_len=131072 \
+  "$bin"/fuzz_"$h" -max_total_time="$seconds" "${limit[@]}" -timeout=90 -rss_limit_mb=3072 -max_len=131072 \
     -print_final_stats=1 -artifact_prefix="$findings/$h-" "$corpus" "$seeds/$h" >"$log" 2>&1
   rc=$?
   set -e

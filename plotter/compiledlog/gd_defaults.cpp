@@ -4,6 +4,7 @@
 
 #include "plotter/compiledlog/gd_object.h"
 
+#include "graphics/arcbearings.h"
 #include "graphics/patternlib.h"
 #include "graphics/stroketext.h"
 #include "graphics/symbollib.h"
@@ -113,6 +114,7 @@ void gd_object::DrawBox(double x1, double y1, double x2, double y2)
 void gd_object::DrawArc(double x, double y, double radius, double startBearing, double endBearing)
 {
     const double step = m_arcStep > 0 ? m_arcStep : 1.0;
+    gfx::bringArcIntoFirstTurn(startBearing, endBearing);
     // Going round more than once draws nothing new.
     if (endBearing - startBearing > 360)
         endBearing = startBearing + 360;

@@ -35,8 +35,9 @@ void expectCrLfLines(const QByteArray& bytes, const char* what)
     ASSERT_FALSE(bytes.isEmpty()) << what;
     ASSERT_TRUE(bytes.endsWith("\r\n")) << what;
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n')
+        if (bytes[i] == '\n') {
             ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << what << " has a bare LF at byte " << i;
+        }
 }
 
 }  // namespace

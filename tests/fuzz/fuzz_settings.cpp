@@ -1,9 +1,12 @@
-// The settings files: the plotting settings record and the program-wide
-// settings file, each read as the programs read them at start.
+// The settings files: the plotting settings record, the program-wide
+// settings file, the designer's settings record and the viewer's options
+// block, each read as the programs read them at start.
 #include "fuzzcommon.h"
 
+#include "designer/settings/twyvanerdef.h"
 #include "kit/appsettings.h"
 #include "plotter/datafile/logedsettings.h"
+#include "viewer/options/tgeneraloptions.h"
 
 // With KERNAV_FUZZ_SEEDS set, writes the default records there as seeds
 // (nothing ships a settings file: the programs write them at first start).
@@ -21,6 +24,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     QFile::remove(s.scratch + QStringLiteral("/fuzz.CN1"));
     FUZZ_GUARDED(kit::LoadAppSettings());
     QFile::copy(s.scratch + QStringLiteral("/fuzz.CN1"), seeds + QStringLiteral("/default.cn1"));
+    QFile designer(seeds + QStringLiteral("/default-designer.cn1"));
+    if (designer.open(QIODevice::WriteOnly))
+        designer.write(designer::encodeDesignerSettings(designer::TDesignerSettings{}));
+    viewer::TGeneralOptions options;
+    viewer::FillDefaultGeneralOptions(options);
+    QFile viewerFile(seeds + QStringLiteral("/default-viewer.cn1"));
+    if (viewerFile.open(QIODevice::WriteOnly))
+        FUZZ_GUARDED(viewerFile.write(viewer::toBytes(options)));
     return 0;
 }
 
@@ -43,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const kit::TAppSettings& a = kit::AppSettings();
         (void)a.graphicFontName();
         (void)a.dxfHorizontalScale();
+    });
+    FUZZ_GUARDED({
+        const designer::TDesignerSettings d = designer::decodeDesignerSettings(fuzz::bytes(data, size));
+        designer::decodeDesignerSettings(designer::encodeDesignerSettings(d));
+    });
+    FUZZ_GUARDED({
+        const viewer::TGeneralOptions o = viewer::generalOptionsFromBytes(fuzz::bytes(data, size));
+        viewer::generalOptionsFromBytes(viewer::toBytes(o));
     });
     return 0;
 }

@@ -365,6 +365,9 @@ TEST_F(TsyFiles, DefaultExpansions)
         {"quarter arc", [](gfx::g_object& g) { g.WriteArc(0, 0, 1, 0, 90); }, 91, L({"DrawLine 1.00 0.00 1.00 0.00"})},
         // The first step is drawn even when the end is not above the start.
         {"backward arc", [](gfx::g_object& g) { g.WriteArc(0, 0, 1, 90, 0); }, 2, L({})},
+        // A start so far from zero that a degree no longer moves it: the same
+        // bearings within the first turn, not 100,000 steps standing still.
+        {"arc far from zero", [](gfx::g_object& g) { g.WriteArc(0, 0, 1, -4.5e22, 1.6e7); }, 361, L({})},
         {"rectangle", [](gfx::g_object& g) { g.WriteRectangle(0, 0, 2, 1); }, 4,
          L({"DrawLine 0.00 0.00 0.00 1.00", "DrawLine 0.00 1.00 2.00 1.00", "DrawLine 2.00 1.00 2.00 0.00",
             "DrawLine 2.00 0.00 0.00 0.00"})},

@@ -67,3 +67,31 @@ TEST(JpegIo, DamagedDataIsAFormatError)
     const QImage partial = decodeJpeg(good.left(good.size() / 2));
     EXPECT_EQ(partial.size(), QSize(400, 300));
 }
+
+// The rows after the end of a cut or damaged file are not made up: they stay
+// white, and a file of a few hundred bytes that claims millions of rows is
+// not decoded row by row from nothing.
+TEST(JpegIo, RowsAfterTheDataEndStayWhite)
+{
+    const QByteArray whole = encodeJpeg(gradient(400, 300), 90);
+    // The frame header's height (after FF C0, the length and the precision).
+    const qsizetype sof = whole.indexOf("\xFF\xC0");
+    ASSERT_GT(sof, 0);
+    QByteArray tall = whole;
+    tall[sof + 5] = char(0xEA);  // 60,000 rows
+    tall[sof + 6] = char(0x60);
+    struct Case {
+        const char* name;
+        QByteArray data;
+        int height;
+    };
+    const Case cases[] = {{"cut in half", whole.left(whole.size() / 2), 300}, {"claims 60,000 rows", tall, 60000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = decodeJpeg(c.data);
+        ASSERT_EQ(img.size(), QSize(400, c.height));
+        // The gradient's blue of 128 where the data was.
+        EXPECT_NEAR(qBlue(img.pixel(10, 2)), 128, 20);
+        EXPECT_EQ(img.pixel(10, c.height - 1), qRgb(255, 255, 255));
+    }
+}

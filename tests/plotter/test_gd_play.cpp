@@ -259,6 +259,10 @@ TEST_F(GdPlay, ArcsStepOneDegree)
     // A damaged bearing range cannot make the arc go round forever.
     play([](plot::gd_object& g) { raw(g, plot::knv::Arc{{0, 0, 1, 0, 1e30}}); });
     EXPECT_EQ(rec.lines().size(), 361);
+    // Nor can a start bearing so far from zero that a degree no longer moves
+    // it: the arc is drawn as the same bearing within the first turn.
+    play([](plot::gd_object& g) { raw(g, plot::knv::Arc{{0, 0, 1, -4.5e22, 1.6e7}}); });
+    EXPECT_EQ(rec.lines().size(), 361);
 }
 
 TEST_F(GdPlay, StrikeDipMarksScaleWithTheLogWidth)

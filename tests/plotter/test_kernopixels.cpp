@@ -141,8 +141,9 @@ TEST_F(KernoPixels, PatternFillStaysInItsBoxInThePenColour)
     EXPECT_GT(n, box.width() * box.height() / 50);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (ink(img, x, y))
+            if (ink(img, x, y)) {
                 ASSERT_EQ(img.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+            }
 }
 
 TEST_F(KernoPixels, FilledRectsHatchInTheirDirections)
@@ -253,8 +254,9 @@ TEST(KernoPixelsCompiled, ScaleBarLabelsStandUpright)
         ASSERT_FALSE(label.isEmpty());
         EXPECT_GE(label.left(), 70);
         EXPECT_LE(std::abs(label.center().y() - y), 3) << label.center().y() << " " << y;
-        if (depth != 0)
+        if (depth != 0) {
             EXPECT_GT(label.height(), label.width() + 4);
+        }
         EXPECT_TRUE(ink(img, 90, y));  // its tick
     }
 }
@@ -294,8 +296,9 @@ TEST(KernoPixelsCompiled, EveryBlockLogOnTwoPages)
         SCOPED_TRACE(c.x1);
         const int left = int(std::lround(c.x1 * 96)) + 2, right = int(std::lround(c.x2 * 96)) - 2;
         EXPECT_GT(inkCount(first, QRect(QPoint(left, firstTop + 2), QPoint(right, 1005))), 0);
-        if (c.onSecondPage)
+        if (c.onSecondPage) {
             EXPECT_GT(inkCount(second, QRect(QPoint(left, clipTop + 2), QPoint(right, clipTop + 100))), 0);
+        }
     }
     // Nothing of the body above the log's top on page 1 (symbols and the
     // label at depth 0 reach 3 pixels above it), and only the
