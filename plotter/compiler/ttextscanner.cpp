@@ -126,14 +126,14 @@ void TTextScanner::ReadLine()
             ++m_pos;
         ++m_lineCount;
         if (raw.startsWith(':'))
-            raw.clear();
+            raw.resize(0);  // keeps the buffer for the next line
     } while (raw.isEmpty());
 
     const qsizetype brace = raw.indexOf('{');
     if (brace >= 0)
         raw.truncate(brace);
     if (std::all_of(raw.cbegin(), raw.cend(), [](char c) { return c == ' '; }))
-        raw.clear();
+        raw.resize(0);
     m_at = 0;
     m_lineMade = false;
     m_commasSeparated = false;
