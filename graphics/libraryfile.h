@@ -13,6 +13,7 @@ namespace gfx {
 template <class Rec>
 class TLibraryFile {
 public:
+    using Record = Rec;
     static constexpr int RecordSize = Rec::Size;
 
     void Close() { m_file.close(); }

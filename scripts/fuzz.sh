@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer harness (tests/fuzz/fuzz_*.cpp) for SECONDS each
-# (60 unless given). The harnesses need clang: they are built in
-# build-fuzz/ with clang, libFuzzer coverage, AddressSanitizer and
-# UndefinedBehaviorSanitizer. Each starts from the fixtures and shipped
-# files (seeds/), keeps what it finds new in build-fuzz/corpus/<harness>/,
-# and leaves any crashing input in build-fuzz/findings/. Prints the
+# (60 unless given). The harnesses need clang: they are built in the
+# checked build, build-sanitize/ (scripts/checked-build.sh: clang, libFuzzer
+# coverage, AddressSanitizer and UndefinedBehaviorSanitizer), which
+# scripts/sanitize.sh also tests. Each starts from the fixtures and shipped
+# files (seeds/), keeps what it finds new in build-sanitize/corpus/<harness>/,
+# and leaves any crashing input in build-sanitize/findings/. Prints the
 # executions of each harness; exits non-zero when one finds a fault.
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]
 set -euo pipefail
@@ -16,14 +17,13 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is needed for the fuzz harnesses" >&2
   exit 2
 fi
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DFUZZ=ON \
-  "${launcher[@]}" >/dev/null
-cmake --build build-fuzz --target fuzzers kernav-compile tsyrender
-bin=build-fuzz/bin
-seeds=build-fuzz/seeds
-findings=build-fuzz/findings
+source scripts/checked-build.sh
+checked_build_configure
+cmake --build build-sanitize --target fuzzers kernav-compile tsyrender
+out=build-sanitize
+bin=$out/bin
+seeds=$out/seeds
+findings=$out/findings
 mkdir -p "$findings"
 
 export QT_QPA_PLATFORM=offscreen
@@ -80,17 +80,17 @@ if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); fi
 # The timeout is for hangs: the largest picture a file may hold (64 million
 # pixels) takes several seconds under the sanitizers on a busy machine.
 run_one() {
-  local h=$1 corpus=build-fuzz/corpus/$1 log=build-fuzz/fuzz_$1.log rc
+  local h=$1 corpus=$out/corpus/$1 log=$out/fuzz_$1.log rc
   mkdir -p "$corpus"
   set +e
   "$bin"/fuzz_"$h" -max_total_time="$seconds" "${limit[@]}" -timeout=90 -rss_limit_mb=3072 -max_len=131072 \
     -print_final_stats=1 -artifact_prefix="$findings/$h-" "$corpus" "$seeds/$h" >"$log" 2>&1
   rc=$?
   set -e
-  echo $rc >build-fuzz/fuzz_$h.rc
+  echo $rc >"$out/fuzz_$h.rc"
 }
 
-rm -f build-fuzz/fuzz_*.rc
+rm -f "$out"/fuzz_*.rc
 running=0
 for h in "${harnesses[@]}"; do
   run_one "$h" &
@@ -102,8 +102,8 @@ wait || true
 failed=0
 printf '%-12s %12s %8s %s\n' harness executions seconds result
 for h in "${harnesses[@]}"; do
-  log=build-fuzz/fuzz_$h.log
-  rc=$(cat build-fuzz/fuzz_$h.rc 2>/dev/null || echo 1)
+  log=$out/fuzz_$h.log
+  rc=$(cat "$out/fuzz_$h.rc" 2>/dev/null || echo 1)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
   if [ "$rc" -eq 0 ]; then result=clean; else result="FAULT (see $log)"; failed=1; fi

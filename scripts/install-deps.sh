@@ -7,6 +7,9 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PKGS=(
   cmake ninja-build g++ qt6-base-dev libgl-dev libjpeg62-turbo-dev libgtest-dev
   fonts-liberation2 hershey-fonts-data
+  # the checked build: clang with its sanitizer and libFuzzer runtimes;
+  # ccache keeps rebuilds short
+  clang llvm-14 libclang-rt-14-dev ccache
   # outside checkers the tests use when present
   libwmf-bin libjpeg-turbo-progs poppler-utils python3-ezdxf proj-bin
   geographiclib-tools imagemagick xvfb xauth

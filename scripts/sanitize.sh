@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-sanitize/ and runs every test there (headless). Any memory
-# error, undefined behaviour or leak fails the test it happens in; only
-# leaks inside Qt and fontconfig are let through (tests/lsan.supp).
+# into build-sanitize/ (scripts/checked-build.sh) and runs every test there
+# (headless). Any memory error, undefined behaviour or leak fails the test
+# it happens in; only leaks inside Qt and fontconfig are let through
+# (tests/lsan.supp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -11,8 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON "${launcher[@]}" >/dev/null
+source scripts/checked-build.sh
+checked_build_configure
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" --timeout 900

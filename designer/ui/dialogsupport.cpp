@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QFontDialog>
 #include <QPushButton>
 
@@ -91,6 +92,19 @@ TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const 
     if (!hint.isEmpty())
         e->setToolTip(hint);
     return e;
+}
+
+std::tuple<TIntegerEdit*, TIntegerEdit*, TIntegerEdit*, TIntegerEdit*> AddEdgeEdits(QWidget* parent, QFormLayout& form)
+{
+    auto* left = NewIntegerEdit(parent, 0, 99999);
+    auto* top = NewIntegerEdit(parent, 0, 1000);
+    auto* right = NewIntegerEdit(parent, 0, 99999);
+    auto* bottom = NewIntegerEdit(parent, 0, 1000);
+    form.addRow(QObject::tr("Left:"), left);
+    form.addRow(QObject::tr("Top:"), top);
+    form.addRow(QObject::tr("Right:"), right);
+    form.addRow(QObject::tr("Bottom:"), bottom);
+    return {left, top, right, bottom};
 }
 
 QComboBox* NewPenStyleList(QWidget* parent)

@@ -7,10 +7,12 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 
 class QBoxLayout;
 class QComboBox;
 class QDialog;
+class QFormLayout;
 class QPushButton;
 class QWidget;
 class TIntegerEdit;
@@ -42,6 +44,10 @@ DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpCont
 
 // A whole-number edit with its bounds (none when both are equal).
 TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint = QString());
+// The Left, Top, Right and Bottom entries of a header item's edges, added
+// to the form in that order.
+std::tuple<TIntegerEdit*, TIntegerEdit*, TIntegerEdit*, TIntegerEdit*> AddEdgeEdits(QWidget* parent,
+                                                                                   QFormLayout& form);
 // The pen style list "Solid", "Dash", "Dot", "DashDot", "DashDotDot" (codes 0..4).
 QComboBox* NewPenStyleList(QWidget* parent);
 

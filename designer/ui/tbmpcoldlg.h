@@ -2,34 +2,20 @@
 // TBMPColDlg: the property dialog of a bitmap column: its name, edges and
 // how its pictures are drawn.
 
-#include <QDialog>
+#include "designer/ui/namedcolumndlg.h"
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class TIntegerEdit;
 
-namespace designer {
-class TWDComp;
-}
-
-class TBMPColDlg : public QDialog {
+class TBMPColDlg : public designer::NamedColumnDlg {
     Q_OBJECT
 public:
     explicit TBMPColDlg(QWidget* parent = nullptr);
 
-    QLineEdit* Edit3 = nullptr;     // name
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // right
     QCheckBox* StretchCB = nullptr;
     QCheckBox* BorderCB = nullptr;
     QLabel* WarningLbl1 = nullptr;
     QLabel* WarningLbl2 = nullptr;
-    QPushButton* OKBtn = nullptr;
-
-private:
-    void OKBtnClick();
 };
 
 // True when the user cancelled.

@@ -1,16 +1,13 @@
 #include "designer/ui/tcurvedlg.h"
 
-#include "designer/design/headeritemsetup.h"
 #include "designer/design/twdcomp.h"
 #include "designer/ui/curvesymbolimage.h"
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/lograngeedits.h"
+#include "designer/ui/scaledcolumnparts.h"
 #include "designer/ui/tcurvesymbolfrm.h"
-#include "designer/ui/thgdlg.h"
-#include "designer/ui/tvgdlg.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
-#include "platform/prompter.h"
 #include "platform/ui/colorgrid.h"
 
 #include <QCheckBox>
@@ -50,17 +47,7 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     // Left: where the column is and how its line looks.
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
-    auto* column = new QGroupBox(tr("Column"), this);
-    auto* columnForm = new QFormLayout(column);
-    Edit3 = new QLineEdit(column);
-    Edit3->setMaxLength(NameCapacity);
-    Edit3->setToolTip(tr("ID for this entity."));
-    LeftIe = designer::NewIntegerEdit(column, 0, 99999);
-    RightIe = designer::NewIntegerEdit(column, 0, 99999);
-    columnForm->addRow(tr("Name:"), Edit3);
-    columnForm->addRow(tr("Left:"), LeftIe);
-    columnForm->addRow(tr("Right:"), RightIe);
-    left->addWidget(column);
+    left->addWidget(designer::NewColumnGroup(this, tr("ID for this entity."), Edit3, LeftIe, RightIe));
 
     auto* line = new QGroupBox(tr("Line"), this);
     auto* lineForm = new QFormLayout(line);
@@ -82,16 +69,7 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     LogScaleRb = new QRadioButton(tr("Lo&garithmic"), scale);
     Edit5 = new TRealEdit(scale);
     Edit6 = new TRealEdit(scale);
-    CyclesSb = new QWidget(scale);
-    auto* cycles = new QVBoxLayout(CyclesSb);
-    cycles->setContentsMargins(0, 0, 0, 0);
-    cycles->setSpacing(0);
-    CyclesUpBtn = new QToolButton(CyclesSb);
-    CyclesUpBtn->setArrowType(Qt::UpArrow);
-    CyclesDownBtn = new QToolButton(CyclesSb);
-    CyclesDownBtn->setArrowType(Qt::DownArrow);
-    cycles->addWidget(CyclesUpBtn);
-    cycles->addWidget(CyclesDownBtn);
+    CyclesSb = designer::NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(LinearScaleRb, 0, 0, 1, 2);
     scaleGrid->addWidget(LogScaleRb, 1, 0, 1, 2);
     scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 2, 0);
@@ -103,20 +81,13 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     range = new LogRangeEdits(Edit5, Edit6, CyclesSb, CyclesUpBtn, CyclesDownBtn, this);
     connect(LogScaleRb, &QRadioButton::toggled, this, [this](bool on) { range->setLogarithmic(on); });
 
-    auto* grids = new QGroupBox(tr("Grids"), this);
-    auto* gridLayout = new QGridLayout(grids);
-    ValueGridCB = new QCheckBox(tr("&Plot Value Grid"), grids);
-    ValueGridBtn = new QPushButton(tr("&Grid"), grids);
-    DepthGridCB = new QCheckBox(tr("Plot &Depth Grid"), grids);
-    DepthGridBtn = new QPushButton(tr("&Depth Grid"), grids);
-    gridLayout->addWidget(ValueGridCB, 0, 0);
-    gridLayout->addWidget(ValueGridBtn, 0, 1);
-    gridLayout->addWidget(DepthGridCB, 1, 0);
-    gridLayout->addWidget(DepthGridBtn, 1, 1);
-    middle->addWidget(grids);
-    connect(ValueGridBtn, &QPushButton::clicked, this,
-            [this] { RunValueGridDlg(valueGrid, !LogScaleRb->isChecked(), ValueGridHelp, this); });
-    connect(DepthGridBtn, &QPushButton::clicked, this, [this] { RunDepthGridDlg(depthGrid, DepthGridHelp, this); });
+    designer::GridButtons g;
+    middle->addWidget(designer::NewGridsGroup(this, tr("&Plot Value Grid"), tr("Plot &Depth Grid"), valueGrid,
+                                              depthGrid, LogScaleRb, ValueGridHelp, DepthGridHelp, g));
+    ValueGridCB = g.plotValue;
+    ValueGridBtn = g.value;
+    DepthGridCB = g.plotDepth;
+    DepthGridBtn = g.depth;
     connect(ValueGridCB, &QCheckBox::toggled, this, &TCurveDlg::applyStyleRules);
     connect(DepthGridCB, &QCheckBox::toggled, this, &TCurveDlg::applyStyleRules);
 
@@ -224,29 +195,8 @@ bool TCurveDlg::eventFilter(QObject* watched, QEvent* e)
 
 void TCurveDlg::OKBtnClick()
 {
-    auto& ui = platform::prompter();
-    if (Edit3->text().trimmed().isEmpty()) {
-        ui.warning(tr("The Entity Name can't be blank."));
-        Edit3->setFocus();
+    if (!designer::CheckScaledColumnEntries(Edit3, {LeftIe, RightIe, Edit4}, Edit5, Edit6, LogScaleRb->isChecked()))
         return;
-    }
-    if (!designer::CheckIntegerEntries({LeftIe, RightIe, Edit4}) || !designer::CheckRealEntries({Edit5, Edit6}))
-        return;
-    if (LogScaleRb->isChecked()) {
-        const struct {
-            TRealEdit* edit;
-            QString text;
-        } bounds[] = {{Edit5, tr("The Minimum Value must be greater than 0 with Logarithmic Scaling")},
-                      {Edit6, tr("The Maximum Value must be greater than 0 with Logarithmic Scaling")}};
-        for (const auto& b : bounds) {
-            if (!(b.edit->numericValue() > 0)) {
-                ui.error(b.text);
-                b.edit->setFocus();
-                b.edit->selectAll();
-                return;
-            }
-        }
-    }
     valueGrid.plot = ValueGridCB->isChecked() ? 1 : 0;
     depthGrid.plot = DepthGridCB->isChecked() ? 1 : 0;
     accept();
@@ -256,13 +206,12 @@ bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
 {
     namespace f = off::curve;
     auto& r = box.record;
+    const designer::ScaledColumnFields fields{f::Minimum, f::Maximum, f::Linear, f::ValueGrid, f::DepthGrid};
     TCurveDlg d(parent);
-    d.LeftIe->SetValue(box.x1);
-    d.RightIe->SetValue(box.x2);
-    d.Edit3->setText(box.name);
+    const designer::ScaledColumnEntries entries{d.Edit3, d.LeftIe, d.RightIe, d.Edit5, d.Edit6, d.ValueGridCB,
+                                                d.DepthGridCB};
+    designer::ShowColumnAndRange(box, fields, entries);
     d.Edit4->SetValue(r.i16(f::Thickness));
-    d.Edit5->setNumericValue(r.real6(f::Minimum));
-    d.Edit6->setNumericValue(r.real6(f::Maximum));
     (r.u8(f::Linear) ? d.LinearScaleRb : d.LogScaleRb)->setChecked(true);
     d.ComboBox1->setCurrentIndex(std::min<int>(r.u8(f::PenStyle), 4));
     d.ColorGrid1->setSelectedColor(std::uint32_t(r.i32(f::Color)));
@@ -276,32 +225,20 @@ bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
     const int shape = r.i16(f::Symbol);
     d.symbolShape = shape >= 0 && shape <= 3 ? shape : 0;
     d.symbolColor = std::uint32_t(r.i32(f::SymbolColor));
-    d.valueGrid = r.valueGrid(f::ValueGrid);
-    d.depthGrid = r.depthGrid(f::DepthGrid);
-    d.ValueGridCB->setChecked(d.valueGrid.plot != 0);
-    d.DepthGridCB->setChecked(d.depthGrid.plot != 0);
+    designer::ShowGrids(box, fields, entries, d.valueGrid, d.depthGrid);
     d.redrawSymbol();
     d.FormShow();
     d.Edit3->setFocus();
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyEdges(box, d.LeftIe->Value(), box.y1, d.RightIe->Value(), box.y2);
-    box.name = designer::EntityNameText(d.Edit3->text());
-    r.setName(box.name);
+    designer::ApplyScaledColumn(box, fields, entries, d.LinearScaleRb->isChecked(), d.valueGrid, d.depthGrid);
     r.setI16(f::Thickness, std::int16_t(d.Edit4->Value()));
-    r.setReal6(f::Minimum, d.Edit5->numericValue());
-    r.setReal6(f::Maximum, d.Edit6->numericValue());
     r.setU8(f::PenStyle, std::uint8_t(d.ComboBox1->currentIndex()));
     r.setI32(f::Color, std::int32_t(d.ColorGrid1->selectedColor()));
     r.setU8(f::SymbolSize, std::uint8_t(d.symbolSize));
     r.setI16(f::Symbol, std::int16_t(d.symbolShape));
     r.setI32(f::SymbolColor, std::int32_t(d.symbolColor));
-    const bool linear = d.LinearScaleRb->isChecked();
-    d.valueGrid.linear = linear ? 1 : 0;
-    r.setValueGrid(f::ValueGrid, d.valueGrid);
-    r.setDepthGrid(f::DepthGrid, d.depthGrid);
-    r.setU8(f::Linear, linear ? 1 : 0);
     int wrap = 3;
     if (d.wrNoneRb->isChecked())
         wrap = 0;

@@ -2,34 +2,21 @@
 // TFillColDlg: the property dialog of a fill bar column: its name, edges,
 // colour and brush.
 
-#include <QDialog>
+#include "designer/ui/namedcolumndlg.h"
 
 class BrushSwatchBox;
-class QLineEdit;
-class QPushButton;
-class TIntegerEdit;
 
 namespace platform {
 class ColorGrid;
 }
-namespace designer {
-class TWDComp;
-}
 
-class TFillColDlg : public QDialog {
+class TFillColDlg : public designer::NamedColumnDlg {
     Q_OBJECT
 public:
     explicit TFillColDlg(QWidget* parent = nullptr);
 
-    QLineEdit* Edit3 = nullptr;     // name
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // right
     platform::ColorGrid* ColorGrid1 = nullptr;
     BrushSwatchBox* PaintBox1 = nullptr;
-    QPushButton* OKBtn = nullptr;
-
-private:
-    void OKBtnClick();
 };
 
 // True when the user cancelled.

@@ -2,32 +2,16 @@
 // THedGrxDlg: the property dialog of a header rectangle: its edges, width,
 // style and colour.
 
-#include <QDialog>
+#include "designer/ui/headershapedlg.h"
 
-class QComboBox;
-class QPushButton;
-class TIntegerEdit;
-
-namespace platform {
-class ColorGrid;
-}
 namespace designer {
 class TWDComp;
 }
 
-class THedGrxDlg : public QDialog {
+class THedGrxDlg : public designer::HeaderShapeDlg {
     Q_OBJECT
 public:
     explicit THedGrxDlg(QWidget* parent = nullptr);
-
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // top
-    TIntegerEdit* Edit3 = nullptr;  // right
-    TIntegerEdit* Edit4 = nullptr;  // bottom
-    TIntegerEdit* Edit5 = nullptr;  // thickness
-    QComboBox* ComboBox1 = nullptr;
-    platform::ColorGrid* ColorGrid1 = nullptr;
-    QPushButton* OKBtn = nullptr;
 };
 
 // Runs the dialog on the box; true when the user cancelled.

@@ -1,16 +1,13 @@
 #include "designer/ui/thistodlg.h"
 
 #include "designer/design/brushswatch.h"
-#include "designer/design/headeritemsetup.h"
 #include "designer/design/twdcomp.h"
 #include "designer/ui/brushswatchbox.h"
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/lograngeedits.h"
-#include "designer/ui/thgdlg.h"
-#include "designer/ui/tvgdlg.h"
+#include "designer/ui/scaledcolumnparts.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
-#include "platform/prompter.h"
 #include "platform/ui/colorgrid.h"
 
 #include <QCheckBox>
@@ -37,32 +34,14 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
 
-    auto* column = new QGroupBox(tr("Column"), this);
-    auto* columnForm = new QFormLayout(column);
-    Edit3 = new QLineEdit(column);
-    Edit3->setMaxLength(NameCapacity);
-    Edit1 = designer::NewIntegerEdit(column, 0, 99999);
-    Edit2 = designer::NewIntegerEdit(column, 0, 99999);
-    columnForm->addRow(tr("Name:"), Edit3);
-    columnForm->addRow(tr("Left:"), Edit1);
-    columnForm->addRow(tr("Right:"), Edit2);
-    columns->addWidget(column);
+    columns->addWidget(designer::NewColumnGroup(this, QString(), Edit3, Edit1, Edit2));
 
     auto* scale = new QGroupBox(tr("Scale"), this);
     auto* scaleGrid = new QGridLayout(scale);
     CheckBox1 = new QCheckBox(tr("LOG Scaling"), scale);
     Edit4 = new TRealEdit(scale);
     Edit5 = new TRealEdit(scale);
-    CyclesSb = new QWidget(scale);
-    auto* cycles = new QVBoxLayout(CyclesSb);
-    cycles->setContentsMargins(0, 0, 0, 0);
-    cycles->setSpacing(0);
-    CyclesUpBtn = new QToolButton(CyclesSb);
-    CyclesUpBtn->setArrowType(Qt::UpArrow);
-    CyclesDownBtn = new QToolButton(CyclesSb);
-    CyclesDownBtn->setArrowType(Qt::DownArrow);
-    cycles->addWidget(CyclesUpBtn);
-    cycles->addWidget(CyclesDownBtn);
+    CyclesSb = designer::NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(CheckBox1, 0, 0, 1, 2);
     scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 1, 0);
     scaleGrid->addWidget(Edit4, 1, 1);
@@ -81,20 +60,13 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     fillForm->addRow(tr("Pattern:"), HistFillPb);
     layout->addWidget(fill);
 
-    auto* grids = new QGroupBox(tr("Grids"), this);
-    auto* gridLayout = new QGridLayout(grids);
-    PlotValGridCB = new QCheckBox(tr("&Plot Grid"), grids);
-    Button1 = new QPushButton(tr("&Grid"), grids);
-    PlotDepthGridCB = new QCheckBox(tr("P&lot Depth Grid"), grids);
-    Button2 = new QPushButton(tr("&Depth Grid"), grids);
-    gridLayout->addWidget(PlotValGridCB, 0, 0);
-    gridLayout->addWidget(Button1, 0, 1);
-    gridLayout->addWidget(PlotDepthGridCB, 1, 0);
-    gridLayout->addWidget(Button2, 1, 1);
-    layout->addWidget(grids);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunValueGridDlg(valueGrid, !CheckBox1->isChecked(), ValueGridHelp, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunDepthGridDlg(depthGrid, DepthGridHelp, this); });
+    designer::GridButtons g;
+    layout->addWidget(designer::NewGridsGroup(this, tr("&Plot Grid"), tr("P&lot Depth Grid"), valueGrid, depthGrid,
+                                              CheckBox1, ValueGridHelp, DepthGridHelp, g));
+    PlotValGridCB = g.plotValue;
+    Button1 = g.value;
+    PlotDepthGridCB = g.plotDepth;
+    Button2 = g.depth;
     connect(PlotValGridCB, &QCheckBox::toggled, Button1, &QPushButton::setEnabled);
     connect(PlotDepthGridCB, &QCheckBox::toggled, Button2, &QPushButton::setEnabled);
 
@@ -113,29 +85,8 @@ void THistoDlg::FormShow()
 
 void THistoDlg::OKBtnClick()
 {
-    auto& ui = platform::prompter();
-    if (Edit3->text().trimmed().isEmpty()) {
-        ui.warning(tr("The Entity Name can't be blank."));
-        Edit3->setFocus();
+    if (!designer::CheckScaledColumnEntries(Edit3, {Edit1, Edit2}, Edit4, Edit5, CheckBox1->isChecked()))
         return;
-    }
-    if (!designer::CheckIntegerEntries({Edit1, Edit2}) || !designer::CheckRealEntries({Edit4, Edit5}))
-        return;
-    if (CheckBox1->isChecked()) {
-        const struct {
-            TRealEdit* edit;
-            QString text;
-        } bounds[] = {{Edit4, tr("The Minimum Value must be greater than 0 with Logarithmic Scaling")},
-                      {Edit5, tr("The Maximum Value must be greater than 0 with Logarithmic Scaling")}};
-        for (const auto& b : bounds) {
-            if (!(b.edit->numericValue() > 0)) {
-                ui.error(b.text);
-                b.edit->setFocus();
-                b.edit->selectAll();
-                return;
-            }
-        }
-    }
     valueGrid.plot = PlotValGridCB->isChecked() ? 1 : 0;
     depthGrid.plot = PlotDepthGridCB->isChecked() ? 1 : 0;
     accept();
@@ -145,34 +96,21 @@ bool RunHistogramDlg(designer::TWDComp& box, QWidget* parent)
 {
     namespace f = off::histogram;
     auto& r = box.record;
+    const designer::ScaledColumnFields fields{f::Minimum, f::Maximum, f::Linear, f::ValueGrid, f::DepthGrid};
     THistoDlg d(parent);
-    d.Edit1->SetValue(box.x1);
-    d.Edit2->SetValue(box.x2);
-    d.Edit3->setText(box.name);
-    d.Edit4->setNumericValue(r.real6(f::Minimum));
-    d.Edit5->setNumericValue(r.real6(f::Maximum));
+    const designer::ScaledColumnEntries entries{d.Edit3, d.Edit1, d.Edit2, d.Edit4, d.Edit5, d.PlotValGridCB,
+                                                d.PlotDepthGridCB};
+    designer::ShowColumnAndRange(box, fields, entries);
     d.CheckBox1->setChecked(r.u8(f::Linear) == 0);
     d.ColorGrid1->setSelectedColor(std::uint32_t(r.i32(f::FillColor)));
     d.HistFillPb->setSwatch(designer::SwatchOfBrushStyle(r.u8(f::BrushStyle)));
-    d.valueGrid = r.valueGrid(f::ValueGrid);
-    d.depthGrid = r.depthGrid(f::DepthGrid);
-    d.PlotValGridCB->setChecked(d.valueGrid.plot != 0);
-    d.PlotDepthGridCB->setChecked(d.depthGrid.plot != 0);
+    designer::ShowGrids(box, fields, entries, d.valueGrid, d.depthGrid);
     d.FormShow();
     d.Edit3->setFocus();
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyEdges(box, d.Edit1->Value(), box.y1, d.Edit2->Value(), box.y2);
-    box.name = designer::EntityNameText(d.Edit3->text());
-    r.setName(box.name);
-    r.setReal6(f::Minimum, d.Edit4->numericValue());
-    r.setReal6(f::Maximum, d.Edit5->numericValue());
-    const bool linear = !d.CheckBox1->isChecked();
-    r.setU8(f::Linear, linear ? 1 : 0);
-    d.valueGrid.linear = linear ? 1 : 0;
-    r.setValueGrid(f::ValueGrid, d.valueGrid);
-    r.setDepthGrid(f::DepthGrid, d.depthGrid);
+    designer::ApplyScaledColumn(box, fields, entries, !d.CheckBox1->isChecked(), d.valueGrid, d.depthGrid);
     r.setI32(f::FillColor, std::int32_t(d.ColorGrid1->selectedColor()));
     const int style = designer::BrushStyleOfSwatch(d.HistFillPb->swatch());
     if (style >= 0)

@@ -37,14 +37,7 @@ TPctDlg::TPctDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* form = new QFormLayout;
-    Edit1 = designer::NewIntegerEdit(this, 0, 99999);
-    Edit2 = designer::NewIntegerEdit(this, 0, 1000);
-    Edit3 = designer::NewIntegerEdit(this, 0, 99999);
-    Edit4 = designer::NewIntegerEdit(this, 0, 1000);
-    form->addRow(tr("Left:"), Edit1);
-    form->addRow(tr("Top:"), Edit2);
-    form->addRow(tr("Right:"), Edit3);
-    form->addRow(tr("Bottom:"), Edit4);
+    std::tie(Edit1, Edit2, Edit3, Edit4) = designer::AddEdgeEdits(this, *form);
     HEadImg = new QLabel(this);
     HEadImg->setPixmap(illustration());
     row->addLayout(form);

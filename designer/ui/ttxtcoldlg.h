@@ -1,39 +1,12 @@
 #pragma once
 // TTxtColDlg: the property dialog of a text column: its name, edges, font and frame.
 
-#include "designer/design/designstate.h"
+#include "designer/ui/fontcolumndlg.h"
 
-#include <QDialog>
-#include <functional>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class TIntegerEdit;
-
-namespace designer {
-class TWDComp;
-}
-
-class TTxtColDlg : public QDialog {
+class TTxtColDlg : public designer::FontColumnDlg {
     Q_OBJECT
 public:
     explicit TTxtColDlg(QWidget* parent = nullptr);
-
-    QLineEdit* Edit3 = nullptr;     // name
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // right
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* Button1 = nullptr;  // font
-    QPushButton* OKBtn = nullptr;
-
-    // The column's font; the font button changes it through chooseFont,
-    // which tests replace.
-    designer::DesignFont font;
-    std::function<bool(designer::DesignFont&)> chooseFont;
-
-private:
-    void OKBtnClick();
 };
 
 // Runs the dialog on the column; the chosen font also becomes the default

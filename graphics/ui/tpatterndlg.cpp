@@ -5,19 +5,16 @@
 #include "graphics/ui/librarydialogsupport.h"
 #include "graphics/ui/librarygrid.h"
 #include "graphics/ui/tpatterneditorform.h"
-#include "kit/fileutil.h"
 #include "kit/numbertext.h"
 #include "kit/realtext.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,10 +23,24 @@
 namespace {
 constexpr int PreviewW = 77, PreviewH = 50;
 
-bool sameFile(const QString& a, const QString& b)
+gfx::LibraryPicker<gfx::TPatternLib>::Setup pickerSetup()
 {
-    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
-    return !ca.isEmpty() && ca == cb;
+    gfx::LibraryPicker<gfx::TPatternLib>::Setup s;
+    s.itemCount = TPatternDlg::PatternCount;
+    s.cellSize = TPatternDlg::CellSize;
+    s.defaultLibrary = gfx::DefaultPatternLibrary();
+    s.titlePrefix = QStringLiteral("Select Pattern - ");
+    s.saveAsCaption = QStringLiteral("Save &As");
+    s.openTitle = QStringLiteral("Open a Pattern File");
+    s.saveTitle = QStringLiteral("Save Pattern File");
+    s.extension = QStringLiteral("pat");
+    s.filter = QStringLiteral("Pattern File (*.pat)|*.pat|All Files (*.*)|*.*");
+    s.missingFileText = QStringLiteral("Can't find the Pattern file [%1]");
+    s.copyFailedText = QStringLiteral("Unable to copy the pattern file [%1] to [%2] (error %3).");
+    s.helpContext = 132;
+    s.edit = [](int n, const QString& file) { gfx::ShowPatternEditor(n, 133, file); };
+    s.showIndex = [] { gfx::ShowPatternIndex(); };
+    return s;
 }
 
 std::optional<double> densityOf(QString text)
@@ -43,7 +54,7 @@ std::optional<double> densityOf(QString text)
 }
 }  // namespace
 
-TPatternDlg::TPatternDlg(QWidget* parent) : QDialog(parent)
+TPatternDlg::TPatternDlg(QWidget* parent) : LibraryPicker(pickerSetup(), parent)
 {
     resize(500, 476);
     setSizeGripEnabled(true);
@@ -73,96 +84,18 @@ TPatternDlg::TPatternDlg(QWidget* parent) : QDialog(parent)
     PatternNumber = new QLabel(this);
     PatternNumber->setMinimumWidth(30);
     tools->addWidget(PatternNumber);
-    ColorButton = new QPushButton(QStringLiteral("&Color"), this);
-    EditButton = new QPushButton(QStringLiteral("&Edit"), this);
-    FileEB = new QToolButton(this);
-    FileEB->setText(QStringLiteral("File"));
-    FileEB->setPopupMode(QToolButton::InstantPopup);
-    FilePU = new QMenu(this);
-    Open1 = FilePU->addAction(QStringLiteral("&Open"));
-    SaveAs1 = FilePU->addAction(QStringLiteral("Save &As"));
-    FileEB->setMenu(FilePU);
-    tools->addWidget(ColorButton);
-    tools->addWidget(EditButton);
-    tools->addWidget(FileEB);
+    addLibraryButtons(tools);
     tools->addStretch();
     layout->addLayout(tools);
-
-    Grid = new gfx::LibraryGrid(CellSize, PatternCount, this);
-    Grid->drawCell = [this](platform::Canvas& c, const platform::Rect& r, int n) { drawCell(c, r, n); };
-    layout->addWidget(Grid, 1);
-
-    auto* bottom = new QHBoxLayout;
-    HelpButton = new QPushButton(QStringLiteral("&Help"), this);
-    OkButton = new QPushButton(QStringLiteral("&Ok"), this);
-    OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    IndexButton = new QPushButton(QStringLiteral("Create &Printable Index"), this);
-    Panel2 = new QLabel(this);
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Sunken);
-    Panel2->setMinimumWidth(40);
-    bottom->addWidget(HelpButton);
-    bottom->addWidget(OkButton);
-    bottom->addWidget(CancelButton);
-    bottom->addWidget(IndexButton);
-    bottom->addStretch();
-    bottom->addWidget(Panel2);
-    layout->addLayout(bottom);
+    addGrid(layout);
+    OkButton = addButtonRow(layout, QStringLiteral("&Ok"), true);
+    Panel2 = hoverPanel();
 
     connect(DensitySpinUp, &QToolButton::clicked, this, [this] { DensitySpinUpClick(); });
     connect(DensitySpinDown, &QToolButton::clicked, this, [this] { DensitySpinDownClick(); });
     connect(DensityEdit, &QLineEdit::editingFinished, this, [this] { DensityEditExit(); });
-    connect(ColorButton, &QPushButton::clicked, this, [this] { ColorButtonClick(); });
-    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
-    connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
-    connect(SaveAs1, &QAction::triggered, this, [this] { SaveAs1Click(); });
-    connect(HelpButton, &QPushButton::clicked, this, [] { gfx::ShowLibraryHelp(132); });
     connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(IndexButton, &QPushButton::clicked, this, [this] { IndexButtonClick(); });
-    connect(Grid, &gfx::LibraryGrid::cellSelected, this, [this](int n) { setPattern(n); });
-    connect(Grid, &gfx::LibraryGrid::resized, this, [this] { FormResize(); });
-    connect(Grid, &gfx::LibraryGrid::hovered, this, [this](int n) { Panel2->setText(QString::asprintf("%d", n)); });
-
-    m_libraryFile = gfx::DefaultPatternLibrary();
     FormResize();
-}
-
-TPatternDlg::~TPatternDlg()
-{
-    m_lib.Close();
-}
-
-void TPatternDlg::openLibrary(const QString& file)
-{
-    m_lib.Close();
-    m_libraryFile = file;
-    m_lib.Open(file);
-    setWindowTitle(QStringLiteral("Select Pattern - ") + file);
-    readRecords();
-    showSelection();
-    Grid->viewport()->update();
-}
-
-void TPatternDlg::readRecords()
-{
-    m_records.assign(PatternCount + 1, gfx::TPatternRec());
-    if (!m_lib.isOpen())
-        return;
-    const int last = std::min(PatternCount, m_lib.count() - 1);
-    for (int n = 0; n <= last; ++n)
-        if (m_lib.Get(n))
-            m_records[size_t(n)] = m_lib.rec();
-}
-
-void TPatternDlg::setPattern(int n)
-{
-    if (n < 1 || n > PatternCount)
-        return;
-    m_pattern = n;
-    Grid->setCurrent(n);
-    showSelection();
 }
 
 void TPatternDlg::setDensity(double d)
@@ -171,21 +104,15 @@ void TPatternDlg::setDensity(double d)
     showSelection();
 }
 
-void TPatternDlg::setColor(platform::ColorRef c)
-{
-    m_color = c;
-    showSelection();
-}
-
 void TPatternDlg::showSelection()
 {
     DensityEdit->setText(QString::asprintf("%2.1f", m_density));
-    PatternNumber->setText(kit::IntToStrSep(m_pattern));
+    PatternNumber->setText(kit::IntToStrSep(pattern()));
     QImage img(PreviewW, PreviewH, QImage::Format_RGB32);
     img.fill(Qt::white);
-    if (m_pattern >= 0 && size_t(m_pattern) < m_records.size()) {
+    if (const gfx::TPatternRec* rec = record(pattern())) {
         platform::PainterCanvas canvas(&img);
-        gfx::drawPatternRecord(canvas, m_records[size_t(m_pattern)], m_density, m_color, whiteBackground,
+        gfx::drawPatternRecord(canvas, *rec, m_density, color(), whiteBackground,
                                {0, 0, PreviewW, PreviewH}, true, clip);
     }
     PreviewImage->setPixmap(QPixmap::fromImage(img));
@@ -193,10 +120,11 @@ void TPatternDlg::showSelection()
 
 void TPatternDlg::drawCell(platform::Canvas& c, const platform::Rect& r, int number)
 {
-    if (size_t(number) >= m_records.size())
+    const gfx::TPatternRec* rec = record(number);
+    if (!rec)
         return;
-    gfx::drawPatternRecord(c, m_records[size_t(number)], 3.0, 0, true, r, true, clip);
-    if (number == m_pattern) {
+    gfx::drawPatternRecord(c, *rec, 3.0, 0, true, r, true, clip);
+    if (number == pattern()) {
         const int radius = CellSize / 10;
         const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         platform::Pen pen = c.pen();
@@ -208,21 +136,6 @@ void TPatternDlg::drawCell(platform::Canvas& c, const platform::Rect& r, int num
         c.setBrush(brush);
         c.ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
     }
-}
-
-void TPatternDlg::FormResize()
-{
-    const int pitch = CellSize + 1;
-    int columns = Grid->viewport()->width() / pitch;
-    if (width() < columns * CellSize + 10)
-        --columns;
-    Grid->setColumns(columns);
-}
-
-void TPatternDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    FormResize();
 }
 
 bool TPatternDlg::eventFilter(QObject* watched, QEvent* event)
@@ -278,70 +191,6 @@ void TPatternDlg::OkButtonClick()
     }
     m_density = *d;
     accept();
-}
-
-void TPatternDlg::ColorButtonClick()
-{
-    platform::ColorRef c = m_color;
-    if (gfx::ChooseLibraryColor(c, this))
-        setColor(c);
-}
-
-void TPatternDlg::EditButtonClick()
-{
-    m_lib.Close();
-    gfx::ShowPatternEditor(m_pattern, 133, m_libraryFile);
-    openLibrary(m_libraryFile);
-}
-
-void TPatternDlg::Open1Click()
-{
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Open a Pattern File");
-    req.defaultExtension = QStringLiteral("pat");
-    req.filter = QStringLiteral("Pattern File (*.pat)|*.pat|All Files (*.*)|*.*");
-    req.mustExist = true;
-    const auto name = platform::prompter().openFileName(req);
-    if (!name)
-        return;
-    if (!QFileInfo::exists(*name)) {
-        platform::prompter().warning(QStringLiteral("Can't find the Pattern file [") + *name + QStringLiteral("]"));
-        return;
-    }
-    openLibrary(*name);
-}
-
-void TPatternDlg::SaveAs1Click()
-{
-    platform::FileDialogRequest req;
-    req.title = QStringLiteral("Save Pattern File");
-    req.defaultExtension = QStringLiteral("pat");
-    req.filter = QStringLiteral("Pattern File (*.pat)|*.pat|All Files (*.*)|*.*");
-    req.mustExist = false;
-    req.overwritePrompt = true;
-    const auto name = platform::prompter().saveFileName(req);
-    if (!name)
-        return;
-    // Copying the open library onto itself would gain nothing and could only
-    // lose it.
-    if (sameFile(*name, m_libraryFile))
-        return;
-    m_lib.Close();
-    int result = kit::CopyOk;
-    kit::CopyFileTo(m_libraryFile, *name, result);
-    if (result != kit::CopyOk) {
-        platform::prompter().error(QStringLiteral("Unable to copy the pattern file [%1] to [%2] (error %3).")
-                                       .arg(m_libraryFile, *name)
-                                       .arg(result));
-        openLibrary(m_libraryFile);
-        return;
-    }
-    openLibrary(*name);
-}
-
-void TPatternDlg::IndexButtonClick()
-{
-    gfx::ShowPatternIndex();
 }
 
 namespace gfx {

@@ -4,24 +4,17 @@
 // opens the pattern editor and prints an index of all patterns.
 
 #include "graphics/patternlib.h"
+#include "graphics/ui/librarypicker.h"
 #include "platform/canvas.h"
 
-#include <QDialog>
 #include <cstdint>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class QMenu;
-class QAction;
 
-namespace gfx {
-class LibraryGrid;
-}
-
-class TPatternDlg : public QDialog {
+class TPatternDlg : public gfx::LibraryPicker<gfx::TPatternLib> {
     Q_OBJECT
 
 public:
@@ -29,66 +22,34 @@ public:
     static constexpr int CellSize = 50;
 
     explicit TPatternDlg(QWidget* parent = nullptr);
-    ~TPatternDlg() override;
 
-    // Closes the open library and opens the file (errors are the library's).
-    void openLibrary(const QString& file);
-    const QString& libraryFile() const { return m_libraryFile; }
-    bool libraryOpen() const { return m_lib.isOpen(); }
-
-    int pattern() const { return m_pattern; }
-    void setPattern(int n);
+    int pattern() const { return number(); }
+    void setPattern(int n) { select(n); }
     double density() const { return m_density; }
     void setDensity(double d);
-    platform::ColorRef color() const { return m_color; }
-    void setColor(platform::ColorRef c);
     bool whiteBackground = true;
     bool clip = true;
 
     QLineEdit* DensityEdit = nullptr;
     QToolButton* DensitySpinUp = nullptr;
     QToolButton* DensitySpinDown = nullptr;
-    QLabel* PreviewImage = nullptr;
     QLabel* PatternNumber = nullptr;
-    QPushButton* ColorButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QToolButton* FileEB = nullptr;
-    QMenu* FilePU = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* SaveAs1 = nullptr;
-    QPushButton* HelpButton = nullptr;
     QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* IndexButton = nullptr;
     QLabel* Panel2 = nullptr;
-    gfx::LibraryGrid* Grid = nullptr;
 
-    void FormResize();
     void DensitySpinDownClick();
     void DensitySpinUpClick();
     void DensityEditExit();
     void OkButtonClick();
-    void ColorButtonClick();
-    void EditButtonClick();
-    void Open1Click();
-    void SaveAs1Click();
-    void IndexButtonClick();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showSelection();
-    void readRecords();
-    void drawCell(platform::Canvas& c, const platform::Rect& r, int number);
+    void showSelection() override;
+    void drawCell(platform::Canvas& c, const platform::Rect& r, int number) override;
 
-    QString m_libraryFile;
-    gfx::TPatternLib m_lib;
-    std::vector<gfx::TPatternRec> m_records;  // the grid's patterns, read once per library
-    int m_pattern = 1;
     double m_density = 3.0;
-    platform::ColorRef m_color = 0;
 };
 
 namespace gfx {

@@ -4,22 +4,13 @@
 // opens the symbol editor and prints an index of all symbols.
 
 #include "graphics/symbollib.h"
+#include "graphics/ui/librarypicker.h"
 #include "platform/canvas.h"
-
-#include <QDialog>
-#include <vector>
 
 class QLabel;
 class QPushButton;
-class QToolButton;
-class QMenu;
-class QAction;
 
-namespace gfx {
-class LibraryGrid;
-}
-
-class TSymbolDialog : public QDialog {
+class TSymbolDialog : public gfx::LibraryPicker<gfx::TSymbolLib> {
     Q_OBJECT
 
 public:
@@ -27,50 +18,17 @@ public:
     static constexpr int CellSize = 34;
 
     explicit TSymbolDialog(QWidget* parent = nullptr);
-    ~TSymbolDialog() override;
 
-    void openLibrary(const QString& file);
-    const QString& libraryFile() const { return m_libraryFile; }
-
-    int symbol() const { return m_symbol; }
-    void setSymbol(int n);
-    platform::ColorRef color() const { return m_color; }
-    void setColor(platform::ColorRef c);
+    int symbol() const { return number(); }
+    void setSymbol(int n) { select(n); }
 
     QLabel* SymbolNumber = nullptr;
-    QPushButton* ColorButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QToolButton* FileEB = nullptr;
-    QMenu* FilePU = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* SaveAs1 = nullptr;
-    QLabel* PreviewImage = nullptr;
     QPushButton* OkBTN = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
-    QPushButton* IndexButton = nullptr;
     QLabel* Panel1 = nullptr;
-    gfx::LibraryGrid* Grid = nullptr;
-
-    void FormResize();
-    void ColorButtonClick();
-    void EditButtonClick();
-    void Open1Click();
-    void SaveAs1Click();
-    void IndexButtonClick();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showSelection();
-    void readRecords();
-
-    QString m_libraryFile;
-    gfx::TSymbolLib m_lib;
-    std::vector<gfx::TSymbolRec> m_records;
-    int m_symbol = 1;
-    platform::ColorRef m_color = 0;
+    void showSelection() override;
+    void drawCell(platform::Canvas& c, const platform::Rect& r, int number) override;
 };
 
 namespace gfx {

@@ -18,8 +18,8 @@ constexpr int PageHelp[4] = {211, 212, 213, 214};
 const char* const Step1[] = {
     "Step 1:",
     "Click the Settings  button to set the log format, scale and other preferences.",
-    "Check that the proper log design (.wdf) has been selected. Use the Browse button to select a different design "
-    "format.",
+    // One line: two literals in a row read like a missing comma.
+    "Check that the proper log design (.wdf) has been selected. Use the Browse button to select a different design format.",
     "Check the output scaling. Kernavo uses a pre-selected scale during the log compilation.",
 };
 const char* const Step2[] = {
@@ -60,7 +60,7 @@ TWizardFrm::TWizardFrm(WizardCommands commands, QWidget* parent) : QDialog(paren
     WizardNB = new QStackedWidget(this);
     WizardNB->setObjectName(QStringLiteral("WizardNB"));
 
-    auto button = [this](const QString& text, const char* name, QWidget* parent) {
+    auto button = [](const QString& text, const char* name, QWidget* parent) {
         auto* b = new QPushButton(text, parent);
         b->setObjectName(QLatin1String(name));
         return b;

@@ -13,6 +13,8 @@
 #include "viewer/ui/tvistrelform.h"
 
 #include "graphics/tsyrecords.h"
+#include "graphics/ui/librarydialogsupport.h"
+#include "graphics/ui/tsymboldialog.h"
 #include "platform/codepage.h"
 
 #include <QAction>
@@ -213,6 +215,31 @@ TEST_F(ImportTest, TheEditorInsertsCommandsOnLinesOfTheirOwn)
     EXPECT_EQ(ui.messages().back().text, QStringLiteral("Do you want to save the modified QGL file?"));
     EXPECT_TRUE(readAll(path(QStringLiteral("drawn.agl"))).startsWith("POLYLINE:\r\n\r\n0 0\r\n"));
     EXPECT_TRUE(e.Editor->toPlainText().isEmpty());
+}
+
+TEST_F(ImportTest, TheEditorsSymbolIsPickedFromTheDefaultLibraryWithoutColour)
+{
+    bool colourShown = true;
+    QString library;
+    int preset = 0;
+    struct RunnerGuard {
+        gfx::LibraryDialogRunner previous;
+        ~RunnerGuard() { gfx::SetLibraryDialogRunner(previous); }
+    } guard{gfx::SetLibraryDialogRunner([&](QDialog& d) {
+        auto& picker = dynamic_cast<TSymbolDialog&>(d);
+        colourShown = !picker.ColorButton->isHidden();
+        library = picker.libraryFile();
+        preset = picker.symbol();
+        picker.setSymbol(42);
+        return int(QDialog::Accepted);
+    })};
+    TQGLEditFrm e;
+    e.start(QString());
+    e.AddSymbolClick();
+    EXPECT_EQ(e.Editor->toPlainText(), QStringLiteral("SYMBOL: X Y Size 42"));
+    EXPECT_EQ(preset, 2);
+    EXPECT_FALSE(colourShown);
+    EXPECT_EQ(QFileInfo(library).fileName(), QStringLiteral("Kelvane.Sym"));
 }
 
 TEST_F(ImportTest, TheLineTypePickerReturnsTheClickedSample)

@@ -3,7 +3,7 @@
 #include "viewer/ui/colorchoice.h"
 #include "viewer/ui/tlinetypedialog.h"
 
-#include "graphics/tsycodes.h"
+#include "graphics/ui/tsymboldialog.h"
 #include "platform/codepage.h"
 #include "platform/exceptionreport.h"
 #include "platform/prompter.h"
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -83,13 +82,11 @@ TQGLEditFrm::TQGLEditFrm(QWidget* parent) : QDialog(parent)
     layout->setMenuBar(bar);
     layout->addWidget(Editor);
 
-    pickSymbol = [this](int& symbol) {
-        bool ok = false;
-        const int n = QInputDialog::getInt(this, QStringLiteral("Symbol"), QStringLiteral("Symbol #"), symbol, 0,
-                                           gfx::TsyMaxSymbol, 1, &ok);
-        if (ok)
-            symbol = n;
-        return ok;
+    // The SYMBOL command draws from the default library and takes its
+    // colour from COLOR, so the picker offers no colour.
+    pickSymbol = [](int& symbol) {
+        platform::ColorRef unused = 0;
+        return gfx::PickSymbol(symbol, unused, false);
     };
     pickColor = [this](std::uint32_t& c) { return viewer::ChooseColor(c, this); };
     pickLineType = [this](std::uint8_t& s, int& w) { return viewer::SelectLineType(s, w, this); };

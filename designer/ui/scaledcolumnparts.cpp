@@ -1,0 +1,147 @@
+#include "designer/ui/scaledcolumnparts.h"
+
+#include "designer/design/headeritemsetup.h"
+#include "designer/design/twdcomp.h"
+#include "designer/ui/dialogsupport.h"
+#include "designer/ui/thgdlg.h"
+#include "designer/ui/tvgdlg.h"
+#include "kit/ui/tintegeredit.h"
+#include "kit/ui/trealedit.h"
+#include "platform/prompter.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace designer {
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("designer", text);
+}
+}  // namespace
+
+QGroupBox* NewColumnGroup(QWidget* dialog, const QString& nameHint, QLineEdit*& name, TIntegerEdit*& left,
+                          TIntegerEdit*& right)
+{
+    auto* column = new QGroupBox(tr("Column"), dialog);
+    auto* form = new QFormLayout(column);
+    name = new QLineEdit(column);
+    name->setMaxLength(design::NameCapacity);
+    if (!nameHint.isEmpty())
+        name->setToolTip(nameHint);
+    left = NewIntegerEdit(column, 0, 99999);
+    right = NewIntegerEdit(column, 0, 99999);
+    form->addRow(tr("Name:"), name);
+    form->addRow(tr("Left:"), left);
+    form->addRow(tr("Right:"), right);
+    return column;
+}
+
+QWidget* NewDecadeButtons(QWidget* parent, QToolButton*& up, QToolButton*& down)
+{
+    auto* buttons = new QWidget(parent);
+    auto* layout = new QVBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    up = new QToolButton(buttons);
+    up->setArrowType(Qt::UpArrow);
+    down = new QToolButton(buttons);
+    down->setArrowType(Qt::DownArrow);
+    layout->addWidget(up);
+    layout->addWidget(down);
+    return buttons;
+}
+
+QGroupBox* NewGridsGroup(QWidget* dialog, const QString& plotValueCaption, const QString& plotDepthCaption,
+                         design::TValueGrid& valueGrid, design::TDepthGrid& depthGrid, const QAbstractButton* logScale,
+                         int valueGridHelp, int depthGridHelp, GridButtons& buttons)
+{
+    auto* grids = new QGroupBox(tr("Grids"), dialog);
+    auto* layout = new QGridLayout(grids);
+    buttons.plotValue = new QCheckBox(plotValueCaption, grids);
+    buttons.value = new QPushButton(tr("&Grid"), grids);
+    buttons.plotDepth = new QCheckBox(plotDepthCaption, grids);
+    buttons.depth = new QPushButton(tr("&Depth Grid"), grids);
+    layout->addWidget(buttons.plotValue, 0, 0);
+    layout->addWidget(buttons.value, 0, 1);
+    layout->addWidget(buttons.plotDepth, 1, 0);
+    layout->addWidget(buttons.depth, 1, 1);
+    QObject::connect(buttons.value, &QPushButton::clicked, dialog, [&valueGrid, logScale, valueGridHelp, dialog] {
+        RunValueGridDlg(valueGrid, !logScale->isChecked(), valueGridHelp, dialog);
+    });
+    QObject::connect(buttons.depth, &QPushButton::clicked, dialog,
+                     [&depthGrid, depthGridHelp, dialog] { RunDepthGridDlg(depthGrid, depthGridHelp, dialog); });
+    return grids;
+}
+
+bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<TIntegerEdit*> whole, TRealEdit* minimum,
+                              TRealEdit* maximum, bool logarithmic)
+{
+    auto& ui = platform::prompter();
+    if (name->text().trimmed().isEmpty()) {
+        ui.warning(tr("The Entity Name can't be blank."));
+        name->setFocus();
+        return false;
+    }
+    if (!CheckIntegerEntries(whole) || !CheckRealEntries({minimum, maximum}))
+        return false;
+    if (logarithmic) {
+        const struct {
+            TRealEdit* edit;
+            QString text;
+        } bounds[] = {{minimum, tr("The Minimum Value must be greater than 0 with Logarithmic Scaling")},
+                      {maximum, tr("The Maximum Value must be greater than 0 with Logarithmic Scaling")}};
+        for (const auto& b : bounds) {
+            if (!(b.edit->numericValue() > 0)) {
+                ui.error(b.text);
+                b.edit->setFocus();
+                b.edit->selectAll();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void ShowColumnAndRange(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries)
+{
+    entries.left->SetValue(box.x1);
+    entries.right->SetValue(box.x2);
+    entries.name->setText(box.name);
+    entries.minimum->setNumericValue(box.record.real6(fields.minimum));
+    entries.maximum->setNumericValue(box.record.real6(fields.maximum));
+}
+
+void ShowGrids(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
+               design::TValueGrid& valueGrid, design::TDepthGrid& depthGrid)
+{
+    valueGrid = box.record.valueGrid(fields.valueGrid);
+    depthGrid = box.record.depthGrid(fields.depthGrid);
+    entries.plotValueGrid->setChecked(valueGrid.plot != 0);
+    entries.plotDepthGrid->setChecked(depthGrid.plot != 0);
+}
+
+void ApplyScaledColumn(TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
+                       bool linear, design::TValueGrid& valueGrid, const design::TDepthGrid& depthGrid)
+{
+    auto& r = box.record;
+    ApplyEdges(box, entries.left->Value(), box.y1, entries.right->Value(), box.y2);
+    box.name = EntityNameText(entries.name->text());
+    r.setName(box.name);
+    r.setReal6(fields.minimum, entries.minimum->numericValue());
+    r.setReal6(fields.maximum, entries.maximum->numericValue());
+    r.setU8(fields.linear, linear ? 1 : 0);
+    valueGrid.linear = linear ? 1 : 0;
+    r.setValueGrid(fields.valueGrid, valueGrid);
+    r.setDepthGrid(fields.depthGrid, depthGrid);
+}
+
+}  // namespace designer
