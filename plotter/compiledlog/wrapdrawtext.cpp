@@ -3,10 +3,96 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace plot {
+
+bool TextMeasurer::cumulativeWidths(QStringView, CumulativeWidths&)
+{
+    return false;
+}
+
+namespace {
+
+// Characters whose advance is looked up by code: Latin-1 with the spacing
+// modifiers, and the punctuation block Windows-1252 draws from. Anything
+// else (controls, combining marks) is left to measuring.
+constexpr int AdvanceSlots = 0x300 + 0x200;
+
+int advanceSlot(char16_t c)
+{
+    if (c >= 0x20 && c < 0x300)
+        return c;
+    if (c >= 0x2000 && c < 0x2200)
+        return 0x300 + (c - 0x2000);
+    return -1;
+}
+
+// Measured once per font against the sum of its characters' advances; a
+// font whose widths do not add up is measured run by run.
+const QString& calibrationText()
+{
+    static const QString text = [] {
+        QString t;
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            t += QChar(c);
+        t += QStringLiteral(" office fluff affix AVAT Ta Yo LT \u00e9t\u00e9 \u00c4\u00d6\u00dc\u00df \u2013\u20ac");
+        return t + t;
+    }();
+    return text;
+}
+
+}  // namespace
+
+struct CanvasMeasurer::FontData {
+    platform::Font font;
+    int dpi = 0;
+    std::optional<platform::FontMetrics> metrics;
+    std::unique_ptr<QFontMetricsF> advanceMetrics;
+    std::vector<std::int32_t> advances;  // 1/64 pixel; -1 not yet looked up
+    int trusted = -1;                    // -1 not yet calibrated
+    // Runs measured on the canvas: logs repeat their descriptions, and a
+    // run that lies near the edge once does so every time.
+    QHash<QString, int> measured;
+
+    std::int32_t advance(int slot, char16_t c)
+    {
+        std::int32_t& a = advances[std::size_t(slot)];
+        if (a < 0)
+            a = std::int32_t(std::llround(advanceMetrics->horizontalAdvance(QChar(c)) * 64));
+        return a;
+    }
+};
+
+CanvasMeasurer::CanvasMeasurer(platform::Canvas& canvas) : m_canvas(canvas) {}
+
+CanvasMeasurer::~CanvasMeasurer() = default;
+
+CanvasMeasurer::FontData& CanvasMeasurer::current()
+{
+    const platform::Font& font = m_canvas.font();
+    const int dpi = m_canvas.dpiY();
+    if (!m_fonts.empty() && m_fonts.back()->font == font && m_fonts.back()->dpi == dpi)
+        return *m_fonts.back();
+    for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it)
+        if ((*it)->font == font && (*it)->dpi == dpi) {
+            std::rotate(it, it + 1, m_fonts.end());
+            return *m_fonts.back();
+        }
+    constexpr std::size_t Kept = 8;
+    if (m_fonts.size() >= Kept)
+        m_fonts.erase(m_fonts.begin());
+    auto data = std::make_unique<FontData>();
+    data->font = font;
+    data->dpi = dpi;
+    m_fonts.push_back(std::move(data));
+    return *m_fonts.back();
+}
 
 void CanvasMeasurer::setFont(const QString& face, int points, int style)
 {
@@ -19,17 +105,70 @@ void CanvasMeasurer::setFont(const QString& face, int points, int style)
 
 int CanvasMeasurer::textWidth(const QString& text)
 {
-    return m_canvas.textExtent(text).cx;
+    FontData& d = current();
+    if (const auto it = d.measured.constFind(text); it != d.measured.cend())
+        return *it;
+    constexpr qsizetype Kept = 4096;
+    if (d.measured.size() >= Kept)
+        d.measured.clear();
+    const int width = m_canvas.textExtent(text).cx;
+    d.measured.insert(text, width);
+    return width;
 }
 
 int CanvasMeasurer::maxCharWidth()
 {
-    return m_canvas.fontMetrics().maxCharWidth;
+    FontData& d = current();
+    if (!d.metrics)
+        d.metrics = m_canvas.fontMetrics();
+    return d.metrics->maxCharWidth;
 }
 
 int CanvasMeasurer::lineHeight()
 {
-    return m_canvas.fontMetrics().height;
+    FontData& d = current();
+    if (!d.metrics)
+        d.metrics = m_canvas.fontMetrics();
+    return d.metrics->height;
+}
+
+bool CanvasMeasurer::cumulativeWidths(QStringView text, CumulativeWidths& widths)
+{
+    FontData& d = current();
+    if (d.trusted < 0) {
+        d.advanceMetrics = std::make_unique<QFontMetricsF>(platform::toQFont(d.font, d.dpi));
+        d.advances.assign(AdvanceSlots, -1);
+        const QString& sample = calibrationText();
+        std::int64_t sum = 0;
+        for (QChar c : sample)
+            sum += d.advance(advanceSlot(c.unicode()), c.unicode());
+        // The canvas rounds the run's sum of advances once: a font whose
+        // sample is anything else is measured run by run.
+        d.trusted = m_canvas.textExtent(sample).cx == int((sum + 32) >> 6) ? 1 : 0;
+    }
+    if (!d.trusted)
+        return false;
+    auto& x = widths.x;
+    auto& unsure = widths.unsure;
+    x.resize(std::size_t(text.size()) + 1);
+    unsure.resize(x.size());
+    x[0] = 0;
+    unsure[0] = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const auto at = std::size_t(k);
+        const char16_t c = text[k].unicode();
+        const int slot = advanceSlot(c);
+        x[at + 1] = x[at] + (slot < 0 ? 0 : d.advance(slot, c));
+        unsure[at + 1] = unsure[at] + (slot < 0 ? 1 : 0);
+    }
+    // The canvas rounds the sum to whole pixels; twice that much leeway.
+    widths.tolerance = 1;
+    return true;
+}
+
+void CanvasMeasurer::distrustCumulativeWidths()
+{
+    current().trusted = 0;
 }
 
 void FixedMeasurer::setFont(const QString&, int points, int)
@@ -39,11 +178,93 @@ void FixedMeasurer::setFont(const QString&, int points, int)
     m_charWidth = std::max(1, em / 2);
 }
 
+bool FixedMeasurer::cumulativeWidths(QStringView text, CumulativeWidths& widths)
+{
+    widths.x.resize(std::size_t(text.size()) + 1);
+    widths.unsure.assign(widths.x.size(), 0);
+    for (std::size_t k = 0; k < widths.x.size(); ++k)
+        widths.x[k] = std::int64_t(k) * m_charWidth * 64;
+    widths.tolerance = 0;
+    return true;
+}
+
 namespace {
 
 bool dropsAtBreak(QChar c)
 {
     return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char(' ');
+}
+
+// Whether runs of the text fit the width: decided from the cumulative widths
+// where they are clear of the edge by more than their tolerance, measured
+// otherwise. A measured width that strays beyond the tolerance marks the
+// estimates as wrong, and the wrap is done again measuring every run.
+class RunFit {
+public:
+    RunFit(TextMeasurer& measurer, const QString& text, qsizetype n, int available)
+        : m_measurer(measurer), m_text(text), m_available(available)
+    {
+        m_estimated = measurer.cumulativeWidths(QStringView(text).left(n), m_widths);
+    }
+
+    bool fits(qsizetype from, qsizetype length)
+    {
+        const auto a = std::size_t(from), b = std::size_t(from + length);
+        const bool sure = m_estimated && m_widths.unsure[b] == m_widths.unsure[a];
+        const double estimate = sure ? double(m_widths.x[b] - m_widths.x[a]) / 64 : 0;
+        const int tolerance = m_widths.tolerance;
+        if (sure) {
+            if (estimate + tolerance <= m_available)
+                return true;
+            if (estimate - tolerance > m_available)
+                return false;
+        }
+        const int w = m_measurer.textWidth(m_text.mid(from, length));
+        if (sure && std::abs(w - estimate) > tolerance)
+            m_strayed = true;
+        return w <= m_available;
+    }
+
+    bool strayed() const { return m_strayed; }
+    void measureAll() { m_estimated = false; }
+
+private:
+    TextMeasurer& m_measurer;
+    const QString& m_text;
+    int m_available;
+    CumulativeWidths m_widths;
+    bool m_estimated = false;
+    bool m_strayed = false;
+};
+
+QStringList wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl)
+{
+    QStringList lines;
+    qsizetype s = 0, b = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        const bool candidate = c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char(' ') ||
+                               c == QLatin1Char('-') || i == n - 1 || editControl;
+        if (!candidate)
+            continue;
+        const bool fits = fit.fits(s, i - s + (dropsAtBreak(c) ? 0 : 1));
+        const bool carriageReturn = c == QLatin1Char('\r');
+        if (fits && !carriageReturn) {
+            b = i;
+            continue;
+        }
+        // A carriage return whose line fits ends the line right there; only a
+        // line that overflows goes back to its last break.
+        if (b > s && !(carriageReturn && fits))
+            i = b;
+        lines << text.mid(s, i - s + (dropsAtBreak(text[i]) ? 0 : 1));
+        if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        s = b = i + 1;
+    }
+    if (s < n && text[s] != QLatin1Char('\r'))
+        lines << text.mid(s, n - s);
+    return lines;
 }
 
 }  // namespace
@@ -62,32 +283,13 @@ std::optional<QStringList> WrapDrawText(TextMeasurer& measurer, const QString& t
         return std::nullopt;
     const bool editControl = (flags & wfEditControl) != 0;
 
-    QStringList lines;
-    qsizetype s = 0, b = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        const bool candidate = c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char(' ') ||
-                               c == QLatin1Char('-') || i == n - 1 || editControl;
-        if (!candidate)
-            continue;
-        const int w = measurer.textWidth(text.mid(s, i - s + (dropsAtBreak(c) ? 0 : 1)));
-        const bool fits = w <= available;
-        const bool carriageReturn = c == QLatin1Char('\r');
-        if (fits && !carriageReturn) {
-            b = i;
-            continue;
-        }
-        // A carriage return whose line fits ends the line right there; only a
-        // line that overflows goes back to its last break.
-        if (b > s && !(carriageReturn && fits))
-            i = b;
-        lines << text.mid(s, i - s + (dropsAtBreak(text[i]) ? 0 : 1));
-        if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        s = b = i + 1;
+    RunFit fit(measurer, text, n, available);
+    QStringList lines = wrapLines(fit, text, n, editControl);
+    if (fit.strayed()) {
+        measurer.distrustCumulativeWidths();
+        fit.measureAll();
+        lines = wrapLines(fit, text, n, editControl);
     }
-    if (s < n && text[s] != QLatin1Char('\r'))
-        lines << text.mid(s, n - s);
     rect.bottom = rect.top + int(lines.size() + 1) * measurer.lineHeight();
     return lines;
 }

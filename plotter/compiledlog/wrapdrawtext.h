@@ -8,18 +8,38 @@
 // fonts on a canvas (the plot window's paint box), FixedMeasurer gives every
 // character the same width so that compiled logs are the same on every
 // machine (tests, tools without a screen).
+//
+// A measurer that can tell the widths of every prefix of a text from one
+// pass over it (cumulativeWidths) lets the wrap decide most breaks without
+// measuring; it measures only where a line's width lies within the
+// measurer's tolerance of the available width, so the breaks stay those of
+// measuring every candidate line.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Canvas;
 }
 
 namespace plot {
+
+// x[k] is the width of the first k characters in 1/64 pixel; textWidth of
+// a run from..to lies within tolerance pixels of (x[to] - x[from]) / 64
+// unless the run holds one of the characters counted in unsure (unsure[k]:
+// how many of the first k), which is measured.
+struct CumulativeWidths {
+    std::vector<std::int64_t> x;
+    std::vector<std::int32_t> unsure;
+    int tolerance = 0;
+};
 
 class TextMeasurer {
 public:
@@ -30,18 +50,34 @@ public:
     virtual int textWidth(const QString& text) = 0;  // pixels
     virtual int maxCharWidth() = 0;
     virtual int lineHeight() = 0;  // the font's height, no external leading
+    // The widths of every prefix of text, from one pass over it. False when
+    // the measurer cannot tell (the wrap then measures every candidate line).
+    virtual bool cumulativeWidths(QStringView text, CumulativeWidths& widths);
+    // A measured width strayed beyond the tolerance: give no more
+    // cumulative widths for the current font.
+    virtual void distrustCumulativeWidths() {}
 };
 
+// Measures on the canvas's current font, whoever set it. The font's metrics
+// and character advances are kept per font, so that a text is measured by
+// adding advances; a run is measured on the canvas only near the edge.
 class CanvasMeasurer : public TextMeasurer {
 public:
-    explicit CanvasMeasurer(platform::Canvas& canvas) : m_canvas(canvas) {}
+    explicit CanvasMeasurer(platform::Canvas& canvas);
+    ~CanvasMeasurer() override;
     void setFont(const QString& face, int points, int style) override;
     int textWidth(const QString& text) override;
     int maxCharWidth() override;
     int lineHeight() override;
+    bool cumulativeWidths(QStringView text, CumulativeWidths& widths) override;
+    void distrustCumulativeWidths() override;
 
 private:
+    struct FontData;
+    FontData& current();
+
     platform::Canvas& m_canvas;
+    std::vector<std::unique_ptr<FontData>> m_fonts;  // most recently used last
 };
 
 class FixedMeasurer : public TextMeasurer {
@@ -54,6 +90,7 @@ public:
     int textWidth(const QString& text) override { return int(text.size()) * m_charWidth; }
     int maxCharWidth() override { return m_charWidth; }
     int lineHeight() override { return m_lineHeight; }
+    bool cumulativeWidths(QStringView text, CumulativeWidths& widths) override;
 
 private:
     int m_charWidth;

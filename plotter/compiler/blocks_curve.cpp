@@ -2,6 +2,7 @@
 // each column is drawn against its entity's scale.
 
 #include "plotter/compiler/blockreaders.h"
+#include "plotter/compiler/chunkedvalues.h"
 #include "plotter/compiler/compilestate.h"
 #include "plotter/compiler/curvedraw.h"
 #include "plotter/compiledlog/gd_object.h"
@@ -120,14 +121,14 @@ namespace {
 
 struct Column {
     QString name;
-    std::vector<double> values;
+    ChunkedValues values;
 };
 
 // A block read into memory: the depths (or top/bottom pairs) and one column
 // per curve or histogram.
 struct BlockBuffer {
-    std::vector<double> depths;   // curve blocks
-    std::vector<double> tops, bottoms;  // histogram blocks
+    ChunkedValues depths;         // curve blocks
+    ChunkedValues tops, bottoms;  // histogram blocks
     std::vector<Column> columns;
 };
 
@@ -138,7 +139,7 @@ bool missing(double v)
 
 class CurveDrawer {
 public:
-    CurveDrawer(CompileState& s, const TDesignEntity& e, const std::vector<double>& d, const std::vector<double>& v)
+    CurveDrawer(CompileState& s, const TDesignEntity& e, const ChunkedValues& d, const ChunkedValues& v)
         : s(s), e(e), d(d), v(v)
     {
         scale = ValueScale::of(e.x1(), e.x2(), e.real6(off::curve::Minimum), e.real6(off::curve::Maximum),
@@ -316,8 +317,8 @@ private:
 
     CompileState& s;
     const TDesignEntity& e;
-    const std::vector<double>& d;
-    const std::vector<double>& v;
+    const ChunkedValues& d;
+    const ChunkedValues& v;
     ValueScale scale;
     int mode = 0;
     double hiEdge = 0, loEdge = 0;

@@ -50,6 +50,8 @@ bool endsTextContinuation(const QString& line)
 {
     // Any other heading is text of the entry; only the ends of the block and
     // of the log stop it, so that a missing terminator cannot swallow them.
+    if (!line.contains(QLatin1Char(':')))
+        return false;
     const QString upper = asciiUpper(line);
     return upper.contains(QLatin1String("END-DATA:")) ||
            TTextScanner::TrimToString(upper).startsWith(QLatin1String("END-LOG:"));
@@ -57,7 +59,15 @@ bool endsTextContinuation(const QString& line)
 
 QByteArray logText(const QString& text)
 {
-    return platform::toWindows1252(text);
+    // Descriptions are mostly plain ASCII, which the code page keeps as it is.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* o = out.data();
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return platform::toWindows1252(text);
+        *o++ = char(c.unicode());
+    }
+    return out;
 }
 
 namespace {

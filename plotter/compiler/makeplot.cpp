@@ -89,7 +89,7 @@ BlockLine CompileState::CheckBlockLine()
 {
     // Every heading and the terminator end in ":"; a row without one is
     // data, whatever else it holds.
-    if (!scanner.line().contains(QLatin1Char(':')))
+    if (!scanner.lineContains(':'))
         return BlockLine::Data;
     const QString upper = asciiUpper(scanner.line());
     if (upper.contains(QLatin1String("END-DATA:")))

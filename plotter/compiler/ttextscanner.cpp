@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <charconv>
 #include <string>
@@ -35,7 +36,7 @@ void TTextScanner::Open(const QString& fileName)
     m_atEnd = false;
     m_lineCount = 0;
     m_open = true;
-    m_line.clear();
+    setLine({});
 }
 
 bool TTextScanner::readMore()
@@ -71,10 +72,18 @@ void TTextScanner::Close()
     m_open = false;
 }
 
+void TTextScanner::setLine(const QByteArray& bytes)
+{
+    m_raw = bytes;
+    m_at = 0;
+    m_lineMade = false;
+    m_commasSeparated = false;
+}
+
 void TTextScanner::ReadLine()
 {
     if (!m_open) {
-        m_line = QStringLiteral(":");
+        setLine(QByteArrayLiteral(":"));
         return;
     }
     QByteArray& raw = m_raw;
@@ -82,7 +91,7 @@ void TTextScanner::ReadLine()
         if (m_pos >= m_data.size() && !readMore()) {
             Close();
             m_atEnd = true;
-            m_line.clear();
+            setLine({});
             return;
         }
         // One physical line; a line end is LF, CR LF or a lone CR. The line
@@ -117,64 +126,79 @@ void TTextScanner::ReadLine()
             ++m_pos;
         ++m_lineCount;
         if (raw.startsWith(':'))
-            raw.clear();
+            raw.resize(0);  // keeps the buffer for the next line
     } while (raw.isEmpty());
 
     const qsizetype brace = raw.indexOf('{');
     if (brace >= 0)
         raw.truncate(brace);
-    bool blanksOnly = true;
-    bool ascii = true;
-    for (char c : raw) {
-        if (c != ' ')
-            blanksOnly = false;
-        if (static_cast<unsigned char>(c) >= 0x80)
-            ascii = false;
+    if (std::all_of(raw.cbegin(), raw.cend(), [](char c) { return c == ' '; }))
+        raw.resize(0);
+    m_at = 0;
+    m_lineMade = false;
+    m_commasSeparated = false;
+}
+
+const QString& TTextScanner::line() const
+{
+    if (!m_lineMade) {
+        const char* r = m_raw.constData() + m_at;
+        const qsizetype n = m_raw.size() - m_at;
+        if (std::all_of(r, r + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            // Into the line's own storage: no new string for every line.
+            m_line.resize(n);
+            QChar* out = m_line.data();
+            for (qsizetype i = 0; i < n; ++i)
+                out[i] = QChar(char16_t(r[i]));
+        } else {
+            m_line = platform::fromWindows1252(r, n);
+        }
+        m_lineMade = true;
     }
-    if (blanksOnly) {
-        m_line.clear();
-    } else if (ascii) {
-        // Into the line's own storage: no new string for every line.
-        m_line.resize(raw.size());
-        QChar* out = m_line.data();
-        for (qsizetype i = 0; i < raw.size(); ++i)
-            out[i] = QChar(char16_t(raw[i]));
-    } else {
-        m_line = platform::fromWindows1252(raw);
+    return m_line;
+}
+
+bool TTextScanner::lineContains(char c) const
+{
+    return m_raw.indexOf(c, m_at) >= 0;
+}
+
+void TTextScanner::separateCommas()
+{
+    if (m_commasSeparated)
+        return;
+    m_commasSeparated = true;
+    qsizetype at;
+    while ((at = m_raw.indexOf(",,", m_at)) >= 0) {
+        m_raw.insert(at + 1, '?');
+        m_lineMade = false;
     }
 }
 
 QString TTextScanner::NextToken()
 {
-    qsizetype at;
-    while ((at = m_line.indexOf(QStringLiteral(",,"))) >= 0)
-        m_line.insert(at + 1, QLatin1Char('?'));
-    qsizetype start = 0;
-    while (start < m_line.size() && m_line[start] == QLatin1Char(' '))
+    separateCommas();
+    const char* line = m_raw.constData();
+    const qsizetype size = m_raw.size();
+    qsizetype start = m_at;
+    while (start < size && line[start] == ' ')
         ++start;
-    m_line.remove(0, start);
-    if (m_line.isEmpty())
-        return QString();
-    if (m_line[0] == QLatin1Char('"')) {
-        const qsizetype close = m_line.indexOf(QLatin1Char('"'), 1);
-        if (close < 0) {
-            QString token = m_line.mid(1);
-            m_line.clear();
-            return token;
+    qsizetype first = start, last = size, consumed = size;
+    if (start < size && line[start] == '"') {
+        first = start + 1;
+        const qsizetype close = m_raw.indexOf('"', first);
+        if (close >= 0) {
+            last = close;
+            consumed = close + 1;
         }
-        QString token = m_line.mid(1, close - 1);
-        m_line.remove(0, close + 1);
-        return token;
+    } else if (start < size) {
+        const qsizetype blank = m_raw.indexOf(' ', start);
+        if (blank >= 0)
+            last = consumed = blank;
     }
-    const qsizetype blank = m_line.indexOf(QLatin1Char(' '));
-    if (blank < 0) {
-        QString token = m_line;
-        m_line.clear();
-        return token;
-    }
-    QString token = m_line.left(blank);
-    m_line.remove(0, blank);
-    return token;
+    m_at = consumed;
+    m_lineMade = false;
+    return platform::fromWindows1252(line + first, last - first);
 }
 
 QString TTextScanner::NextTokenUpper()
@@ -185,24 +209,22 @@ QString TTextScanner::NextTokenUpper()
 double TTextScanner::NextReal()
 {
     // NextToken's steps, with the token copied onto the stack, not into a string.
-    qsizetype at;
-    while ((at = m_line.indexOf(QStringLiteral(",,"))) >= 0)
-        m_line.insert(at + 1, QLatin1Char('?'));
-    const qsizetype size = m_line.size();
-    const QChar* line = m_line.constData();
-    qsizetype start = 0;
-    while (start < size && line[start] == QLatin1Char(' '))
+    separateCommas();
+    const char* line = m_raw.constData();
+    const qsizetype size = m_raw.size();
+    qsizetype start = m_at;
+    while (start < size && line[start] == ' ')
         ++start;
     qsizetype first = start, last = size, consumed = size;
-    if (start < size && line[start] == QLatin1Char('"')) {
+    if (start < size && line[start] == '"') {
         first = start + 1;
-        const qsizetype close = m_line.indexOf(QLatin1Char('"'), first);
+        const qsizetype close = m_raw.indexOf('"', first);
         if (close >= 0) {
             last = close;
             consumed = close + 1;
         }
     } else if (start < size) {
-        const qsizetype blank = m_line.indexOf(QLatin1Char(' '), start);
+        const qsizetype blank = m_raw.indexOf(' ', start);
         if (blank >= 0)
             last = consumed = blank;
     }
@@ -210,16 +232,17 @@ double TTextScanner::NextReal()
     char token[84];
     qsizetype n = 0;
     const qsizetype length = std::min<qsizetype>(last - first, 80);
-    if (length > 0 && line[first] == QLatin1Char('.'))
+    if (length > 0 && line[first] == '.')
         token[n++] = '0';
     for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = line[first + i].unicode();
-        token[n++] = c < 0x80 ? char(c) : '\x7f';  // never part of a number
+        const char c = line[first + i];
+        token[n++] = static_cast<unsigned char>(c) < 0x80 ? c : '\x7f';  // never part of a number
     }
-    if (length > 0 && line[first + length - 1] == QLatin1Char('.'))
+    if (length > 0 && line[first + length - 1] == '.')
         token[n++] = '0';
     // Only a "." is both: "0.0", as the string steps made it.
-    m_line.remove(0, consumed);
+    m_at = consumed;
+    m_lineMade = false;
     double value = 0;
     m_numberValid = parseDataNumber(token, n, value);
     return value;

@@ -33,15 +33,27 @@ public:
     // The current line after clean-up, cut at "{", tokens taken off its front.
     // Descriptions and texts are cut too: a "{" there starts a comment that
     // hides everything after it on the line, the terminator included.
-    const QString& line() const { return m_line; }
+    const QString& line() const;
+    // Whether the rest of the line holds the character, without making the
+    // line's string.
+    bool lineContains(char c) const;
     int lineCount() const { return m_lineCount; }
     bool isOpen() const { return m_open; }
     bool atEnd() const { return m_atEnd; }
     bool numberValid() const { return m_numberValid; }
 
 private:
+    void setLine(const QByteArray& bytes);
+    // Inserts "?" between two commas, once a line, before its first token.
+    void separateCommas();
+
     QString m_name;
-    QString m_line;
+    // The line lives as bytes in m_raw, its tokens taken up to m_at; the
+    // string line() gives is made from them only when asked for.
+    mutable QString m_line;
+    mutable bool m_lineMade = false;
+    qsizetype m_at = 0;
+    bool m_commasSeparated = false;
     int m_lineCount = 0;
     bool m_open = false;
     bool m_atEnd = false;
@@ -55,7 +67,7 @@ private:
     bool m_fileEnded = false;
     QByteArray m_data;  // a window on the file; lines are taken from m_pos on
     qsizetype m_pos = 0;
-    QByteArray m_raw;   // the line being cleaned up, kept for its capacity
+    QByteArray m_raw;   // the cleaned-up line, kept for its capacity
 };
 
 // Converts a number text as the data file reader does: an optional sign,

@@ -1,9 +1,16 @@
 #include "plotter/compiler/ttextscanner.h"
 
 #include "base/error.h"
+#include "base/real6.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <bit>
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <vector>
 #include <gtest/gtest.h>
 
 using plot::TTextScanner;
@@ -177,4 +184,66 @@ TEST(TextScanner, LineEndsAcrossChunkBoundaries)
     s.ReadLine();
     EXPECT_EQ(s.line(), QStringLiteral("END-LOG:"));
     EXPECT_EQ(s.lineCount(), 2);
+}
+
+// Numbers are converted on the file's bytes: every value of a large table in
+// the forms data files use is bit for bit the C library's conversion of the
+// same text rounded to a six-byte real, and the rest of a line after its
+// numbers is still there to read (Windows-1252 letters included).
+TEST(TextScanner, NumbersOnTheBytesMatchTheCLibraryBitForBit)
+{
+    std::mt19937 random(35);
+    std::uniform_int_distribution<int> digitCount(1, 17), digit(0, 9), exponent(-30, 30), form(0, 7);
+    auto digits = [&](int n) {
+        QByteArray d;
+        for (int i = 0; i < n; ++i)
+            d += char('0' + digit(random));
+        return d;
+    };
+    QByteArray content;
+    std::vector<QByteArray> texts;
+    for (int row = 0; row < 40000; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            QByteArray t;
+            switch (form(random)) {
+            case 0: t = digits(digitCount(random)); break;
+            case 1: t = "-" + digits(digitCount(random) % 6 + 1) + "." + digits(digitCount(random)); break;
+            case 2: t = "." + digits(digitCount(random)); break;
+            case 3: t = digits(digitCount(random) % 8 + 1) + "."; break;
+            case 4: t = "+" + digits(3) + "." + digits(4) + "e" + QByteArray::number(exponent(random)); break;
+            case 5: t = digits(1) + "." + digits(digitCount(random)) + "E-" + QByteArray::number(exponent(random) + 30); break;
+            case 6: t = "\"" + digits(4) + "." + digits(2) + "\""; break;
+            default: t = "-0.000" + digits(digitCount(random)); break;
+            }
+            texts.push_back(t);
+            content += t;
+            content += col == 4 ? "\t Gr\xe8s,, fin\r\n" : (col % 2 ? "\t" : "   ");
+        }
+    }
+    QTemporaryDir dir;
+    TTextScanner s;
+    s.Open(writeFile(dir, content));
+    locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    std::size_t k = 0;
+    for (int row = 0; row < 40000; ++row) {
+        s.ReadLine();
+        for (int col = 0; col < 5; ++col, ++k) {
+            QByteArray t = texts[k];
+            if (t.startsWith('"'))
+                t = t.mid(1, t.size() - 2);
+            if (t.startsWith('.'))
+                t.prepend('0');
+            if (t.endsWith('.'))
+                t.append('0');
+            const double expected = kit::roundToReal6(strtod_l(t.constData(), nullptr, c));
+            const double got = s.NextReal();
+            ASSERT_TRUE(s.numberValid()) << texts[k].constData();
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+                << texts[k].constData();
+        }
+        ASSERT_EQ(s.line(), QStringLiteral("  Gr\u00e8s,?, fin"));
+    }
+    freelocale(c);
+    s.ReadLine();
+    EXPECT_TRUE(s.atEnd());
 }

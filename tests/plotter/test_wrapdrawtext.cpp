@@ -1,0 +1,165 @@
+// Text wrapping from cumulative widths breaks lines exactly where measuring
+// every candidate line on the canvas breaks them.
+
+#include "plotter/compiledlog/wrapdrawtext.h"
+#include "plotter/compiler/measurecanvas.h"
+
+#include "platform/fonts.h"
+
+#include <gtest/gtest.h>
+
+using namespace plot;
+
+namespace {
+
+// Measures every candidate line on the canvas: the wrap as it was before
+// cumulative widths, the reference the fast wrap must match.
+class EveryRunMeasurer : public TextMeasurer {
+public:
+    explicit EveryRunMeasurer(TextMeasurer& inner) : m_inner(inner) {}
+    void setFont(const QString& face, int points, int style) override { m_inner.setFont(face, points, style); }
+    int textWidth(const QString& text) override
+    {
+        ++calls;
+        return m_inner.textWidth(text);
+    }
+    int maxCharWidth() override { return m_inner.maxCharWidth(); }
+    int lineHeight() override { return m_inner.lineHeight(); }
+    int calls = 0;
+
+private:
+    TextMeasurer& m_inner;
+};
+
+// Counts the canvas measurements the fast wrap still makes.
+class CountingMeasurer : public CanvasMeasurer {
+public:
+    using CanvasMeasurer::CanvasMeasurer;
+    int textWidth(const QString& text) override
+    {
+        ++calls;
+        return CanvasMeasurer::textWidth(text);
+    }
+    int calls = 0;
+};
+
+// Cumulative widths that put every run from the text's start 150 pixels
+// wider than it is, claiming to be good to 100: measuring a run near the
+// edge shows them wrong, and the wrap is done again measuring every line.
+class LyingMeasurer : public FixedMeasurer {
+public:
+    using FixedMeasurer::FixedMeasurer;
+    bool cumulativeWidths(QStringView text, CumulativeWidths& widths) override
+    {
+        if (distrusted)
+            return false;
+        FixedMeasurer::cumulativeWidths(text, widths);
+        for (std::size_t k = 1; k < widths.x.size(); ++k)
+            widths.x[k] += 150 * 64;
+        widths.tolerance = 100;
+        return true;
+    }
+    void distrustCumulativeWidths() override { distrusted = true; }
+    bool distrusted = false;
+};
+
+struct Font {
+    const char* face;
+    int points;
+    int style;
+};
+
+const char* const awkward[] = {
+    "Shale, dark grey, fissile, with thin silt laminae and pyrite nodules, calcareous in part, firm to hard, "
+    "blocky with scattered shell fragments. ",
+    "Supercalifragilisticexpialidociouslyextraordinarilylongwordwithoutanyplacetobreak and then short",
+    "several     spaces    between  words      and trailing spaces     ",
+    "tabs\tbetween\t\twords\tand\ta\ttab at the end\t\t",
+    "lines\r\nwith CR LF\r\n\r\nand an empty line\rand a lone CR\nand a lone LF in it",
+    "\r\n\r\nleading empty lines",
+    "well-sorted, fine-grained, cross-bedded sand--with double hyphens - and a lone one",
+    "office fluff affix efficient WAVY AVATAR Type Yoke LTA",
+    "caf\u00e9 cr\u00e8me \u00c4rger \u00df \u20ac 20 \u2013 dash \u201cquoted\u201d \u2122 \u00bd",
+    "W",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii iiiiiiiiiiiiiiiiiiiiiiiiiiiii",
+    "a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9",
+};
+
+}  // namespace
+
+TEST(WrapDrawText, CumulativeWidthsBreakAsMeasuringEveryLine)
+{
+    const Font fonts[] = {{"Arial", 10, 0}, {"Times New Roman", 12, 1}, {"Courier New", 9, 2},
+                          {"MS Sans Serif", 8, 0}, {"Arial", 36, 3}};
+    const int flagSets[] = {wfCalcRect | wfNoClip | wfWordBreak, wfCalcRect | wfNoClip | wfEditControl};
+    MeasureCanvas canvas(96);
+    CountingMeasurer fast(*canvas.canvas());
+    CanvasMeasurer plain(*canvas.canvas());
+    EveryRunMeasurer reference(plain);
+    long long fastCalls = 0, referenceCalls = 0;
+    for (const Font& font : fonts) {
+        fast.setFont(QString::fromLatin1(font.face), font.points, font.style);
+        for (const char* text : awkward) {
+            const QString t = QString::fromUtf8(text);
+            for (int flags : flagSets) {
+                for (int width = 1; width < 700; width += 3) {
+                    SCOPED_TRACE(testing::Message() << font.face << " " << font.points << " width " << width
+                                                    << " flags " << flags << ": " << text);
+                    WrapRect a{10, 7, 10 + width, 0}, b = a;
+                    const auto expected = WrapDrawText(reference, t, -1, flags, a);
+                    const auto got = WrapDrawText(fast, t, -1, flags, b);
+                    ASSERT_EQ(got.has_value(), expected.has_value());
+                    if (!expected)
+                        continue;
+                    ASSERT_EQ(*got, *expected);
+                    ASSERT_EQ(b.bottom, a.bottom);
+                }
+            }
+        }
+        fastCalls += fast.calls;
+        referenceCalls += reference.calls;
+        fast.calls = reference.calls = 0;
+    }
+    // The point of it: most lines are decided without measuring.
+    EXPECT_LT(fastCalls * 10, referenceCalls) << fastCalls << " of " << referenceCalls;
+}
+
+TEST(WrapDrawText, WrongCumulativeWidthsAreCaughtAndMeasured)
+{
+    const QString text = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    // Widths at which the first run lies within 100 pixels of the edge.
+    for (int width = 80; width < 270; width += 7) {
+        SCOPED_TRACE(width);
+        FixedMeasurer honest(8, 16);
+        LyingMeasurer liar(8, 16);
+        WrapRect a{0, 0, width, 0}, b = a;
+        const auto expected = WrapDrawText(honest, text, -1, wfCalcRect | wfWordBreak, a);
+        const auto got = WrapDrawText(liar, text, -1, wfCalcRect | wfWordBreak, b);
+        ASSERT_TRUE(expected && got);
+        EXPECT_EQ(*got, *expected);
+        EXPECT_EQ(b.bottom, a.bottom);
+        EXPECT_TRUE(liar.distrusted);
+    }
+}
+
+TEST(WrapDrawText, FixedWidthsNeverMeasure)
+{
+    // Fixed metrics are exact: even a text that breaks at every character
+    // is wrapped from them alone.
+    class Counting : public FixedMeasurer {
+    public:
+        using FixedMeasurer::FixedMeasurer;
+        int textWidth(const QString& text) override
+        {
+            ++calls;
+            return FixedMeasurer::textWidth(text);
+        }
+        int calls = 0;
+    } m(10, 16);
+    WrapRect r{0, 0, 40, 0};
+    const auto lines = WrapDrawText(m, QStringLiteral("abcdefghij klm"), -1, wfCalcRect | wfEditControl, r);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (QStringList{"abcd", "efgh", "ij k", "lm"}));
+    EXPECT_EQ(m.calls, 0);
+}
