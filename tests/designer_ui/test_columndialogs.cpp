@@ -100,8 +100,9 @@ TEST_F(ColumnDialogs, LithologyKindsRefuseBadEdgesAndStoreTheirFields)
         EXPECT_EQ(box.x2, 80);
         EXPECT_EQ(box.name, "SAND");
         EXPECT_EQ(box.record.name(), "SAND");
-        if (k.kind == ekSymbolColumn)
+        if (k.kind == ekSymbolColumn) {
             EXPECT_EQ(box.record.u8(off::symbolcolumn::Frame), 1);
+        }
     }
 }
 

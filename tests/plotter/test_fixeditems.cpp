@@ -146,8 +146,9 @@ TEST(FixedItems, ScaleBarDepthAndElevationTicks)
         EXPECT_EQ(ys(texts, 9), c.labels);
         for (const QString& t : texts)
             EXPECT_TRUE(t.contains(QStringLiteral("size 8 angle 90 mode 5"))) << t.toStdString();
-        if (!texts.isEmpty())
+        if (!texts.isEmpty()) {
             EXPECT_TRUE(texts[0].startsWith(QStringLiteral("RotatedText 0.75 ")));
+        }
     }
 }
 

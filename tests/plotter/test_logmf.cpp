@@ -388,8 +388,9 @@ TEST(LogMetafile, TextBlockIsWrappedAgainAndStopsAtItsBottom)
         EXPECT_LE(lines.size(), c.maxLines);
         const QString joined = lines.join(QLatin1Char(' ')).simplified();
         EXPECT_TRUE(QString::fromLatin1(words).startsWith(joined)) << joined.toStdString();
-        if (c.maxLines >= 5)
+        if (c.maxLines >= 5) {
             EXPECT_EQ(joined, QString::fromLatin1(words));
+        }
     }
 }
 
@@ -668,8 +669,9 @@ TEST(LogMetafile, CompileToolExportsEachChoice)
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), c.exitCode) << p.readAllStandardError().toStdString();
         EXPECT_EQ(QFile::exists(wmf), c.exitCode == 0);
-        if (c.exitCode == 0)
+        if (c.exitCode == 0) {
             EXPECT_EQ(platform::readMetafileInfo(readAll(wmf)).unitsPerInch, 960);
+        }
     }
 }
 

@@ -220,15 +220,17 @@ TEST_F(PlotViewTest, CancelWhilePrintingStopsAfterConfirmation)
     EXPECT_EQ(view->printToPdf(pdf, 0, 1, 3), plot::PrintResult::Cancelled);
     EXPECT_TRUE(ui.allAnswersUsed());
     const int pages = pdfPages(pdf);
-    if (pages >= 0)
+    if (pages >= 0) {
         EXPECT_LE(pages, 1);  // nothing printed: at most the empty first sheet
+    }
 
     // Answered No, the job goes on.
     kit::SetCancelRequested(true);
     ui.queueAnswer(platform::Answer::No);
     EXPECT_EQ(view->printToPdf(pdf, 0, 1, 1), plot::PrintResult::Printed);
-    if (pages >= 0)
+    if (pages >= 0) {
         EXPECT_EQ(pdfPages(pdf), 2);
+    }
 }
 
 // Collects the status window's lines.

@@ -121,8 +121,9 @@ TEST(TextScanner, NumbersAsTheDataFileWritesThem)
         s.ReadLine();
         const double v = s.NextReal();
         EXPECT_EQ(s.numberValid(), c.valid);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_NEAR(v, c.value, std::abs(c.value) * 1e-11);
+        }
     }
     s.ReadLine();
     s.NextReal();  // nothing left: the empty token is not a number
