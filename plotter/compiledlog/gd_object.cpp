@@ -31,6 +31,26 @@ QByteArray headerRecord(const Extents& e)
     return w.data();
 }
 
+
+// What a run must allow for around its depths, widened by one of its
+// records or by a following run (both name these fields alike).
+template <class Part>
+void widenReach(RecordRun& run, const Part& p)
+{
+    if (p.clip == RecordRun::Clip::Body)
+        run.clip = RecordRun::Clip::Body;
+    else if (p.clip == RecordRun::Clip::MaybeBody && run.clip == RecordRun::Clip::Unchanged)
+        run.clip = RecordRun::Clip::MaybeBody;
+    run.symbolSize = std::max(run.symbolSize, p.symbolSize);
+    run.textDepthSize = std::max(run.textDepthSize, p.textDepthSize);
+    run.textPointSize = std::max(run.textPointSize, p.textPointSize);
+    run.textTurnedSize = std::max(run.textTurnedSize, p.textTurnedSize);
+    run.textChars = std::max(run.textChars, p.textChars);
+    run.textDepthLeast = std::min(run.textDepthLeast, p.textDepthLeast);
+    run.textPointLeast = std::min(run.textPointLeast, p.textPointLeast);
+    run.penWidth = std::max(run.penWidth, p.penWidth);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- lifecycle
@@ -421,18 +441,7 @@ void gd_object::groupRuns()
                 g.finite = g.finite && r.finite;
                 g.linesOnly = g.linesOnly && r.linesOnly;
                 g.patternBoxes = g.patternBoxes || r.patternBoxes;
-                if (r.clip == RecordRun::Clip::Body)
-                    g.clip = RecordRun::Clip::Body;
-                else if (r.clip == RecordRun::Clip::MaybeBody && g.clip == RecordRun::Clip::Unchanged)
-                    g.clip = RecordRun::Clip::MaybeBody;
-                g.symbolSize = std::max(g.symbolSize, r.symbolSize);
-                g.textDepthSize = std::max(g.textDepthSize, r.textDepthSize);
-                g.textPointSize = std::max(g.textPointSize, r.textPointSize);
-                g.textTurnedSize = std::max(g.textTurnedSize, r.textTurnedSize);
-                g.textChars = std::max(g.textChars, r.textChars);
-                g.textDepthLeast = std::min(g.textDepthLeast, r.textDepthLeast);
-                g.textPointLeast = std::min(g.textPointLeast, r.textPointLeast);
-                g.penWidth = std::max(g.penWidth, r.penWidth);
+                widenReach(g, r);
             }
             // The group keeps, of its runs' kept records, those that set a
             // part of the state no later one sets again.
@@ -552,18 +561,7 @@ void gd_object::Play()
         run.linesOnly = run.linesOnly && line;
         run.patternBoxes = run.patternBoxes || n.patternBox;
         run.textBlocks = run.textBlocks || n.textBlock;
-        if (n.clip == RecordRun::Clip::Body)
-            run.clip = RecordRun::Clip::Body;
-        else if (n.clip == RecordRun::Clip::MaybeBody && run.clip == RecordRun::Clip::Unchanged)
-            run.clip = RecordRun::Clip::MaybeBody;
-        run.symbolSize = std::max(run.symbolSize, n.symbolSize);
-        run.textDepthSize = std::max(run.textDepthSize, n.textDepthSize);
-        run.textPointSize = std::max(run.textPointSize, n.textPointSize);
-        run.textTurnedSize = std::max(run.textTurnedSize, n.textTurnedSize);
-        run.textChars = std::max(run.textChars, n.textChars);
-        run.textDepthLeast = std::min(run.textDepthLeast, n.textDepthLeast);
-        run.textPointLeast = std::min(run.textPointLeast, n.textPointLeast);
-        run.penWidth = std::max(run.penWidth, n.penWidth);
+        widenReach(run, n);
         if (n.sets)
             setters.emplace_back(at, n.sets);
         run.end = Position();

@@ -175,7 +175,7 @@ void TTextScanner::separateCommas()
     }
 }
 
-QString TTextScanner::NextToken()
+TTextScanner::TokenBounds TTextScanner::nextTokenBounds()
 {
     separateCommas();
     const char* line = m_raw.constData();
@@ -183,19 +183,26 @@ QString TTextScanner::NextToken()
     qsizetype start = m_at;
     while (start < size && line[start] == ' ')
         ++start;
-    qsizetype first = start, last = size, consumed = size;
+    TokenBounds t{start, size, size};
     if (start < size && line[start] == '"') {
-        first = start + 1;
-        const qsizetype close = m_raw.indexOf('"', first);
+        t.first = start + 1;
+        const qsizetype close = m_raw.indexOf('"', t.first);
         if (close >= 0) {
-            last = close;
-            consumed = close + 1;
+            t.last = close;
+            t.consumed = close + 1;
         }
     } else if (start < size) {
         const qsizetype blank = m_raw.indexOf(' ', start);
         if (blank >= 0)
-            last = consumed = blank;
+            t.last = t.consumed = blank;
     }
+    return t;
+}
+
+QString TTextScanner::NextToken()
+{
+    const auto [first, last, consumed] = nextTokenBounds();
+    const char* line = m_raw.constData();
     m_at = consumed;
     m_lineMade = false;
     return platform::fromWindows1252(line + first, last - first);
@@ -209,25 +216,8 @@ QString TTextScanner::NextTokenUpper()
 double TTextScanner::NextReal()
 {
     // NextToken's steps, with the token copied onto the stack, not into a string.
-    separateCommas();
+    const auto [first, last, consumed] = nextTokenBounds();
     const char* line = m_raw.constData();
-    const qsizetype size = m_raw.size();
-    qsizetype start = m_at;
-    while (start < size && line[start] == ' ')
-        ++start;
-    qsizetype first = start, last = size, consumed = size;
-    if (start < size && line[start] == '"') {
-        first = start + 1;
-        const qsizetype close = m_raw.indexOf('"', first);
-        if (close >= 0) {
-            last = close;
-            consumed = close + 1;
-        }
-    } else if (start < size) {
-        const qsizetype blank = m_raw.indexOf(' ', start);
-        if (blank >= 0)
-            last = consumed = blank;
-    }
     // At most 80 characters, a "0" before a leading and after a trailing ".".
     char token[84];
     qsizetype n = 0;

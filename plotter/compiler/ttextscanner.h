@@ -46,6 +46,12 @@ private:
     void setLine(const QByteArray& bytes);
     // Inserts "?" between two commas, once a line, before its first token.
     void separateCommas();
+    // Where the next token lies in m_raw (without its quotes) and where the
+    // one after it starts to be looked for.
+    struct TokenBounds {
+        qsizetype first, last, consumed;
+    };
+    TokenBounds nextTokenBounds();
 
     QString m_name;
     // The line lives as bytes in m_raw, its tokens taken up to m_at; the
