@@ -7,6 +7,9 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <filesystem>
+#include <system_error>
+
 namespace platform {
 
 void saveFile(const QString& path, const QByteArray& bytes, const QString& what)
@@ -50,6 +53,15 @@ void saveImage(const QString& path, const QImage& image, const char* format)
         throw kit::Error(QStringLiteral("Cannot encode %1: %2").arg(path, writer.errorString()));
     buffer.close();
     saveFile(path, bytes);
+}
+
+void putInPlace(const QString& finished, const QString& target)
+{
+    std::error_code ec;
+    std::filesystem::rename(finished.toStdString(), target.toStdString(), ec);
+    if (ec)
+        throw kit::IoError(kit::IoError::WriteFailed, target,
+                           QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
 }
 
 }  // namespace platform

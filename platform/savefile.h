@@ -25,4 +25,10 @@ void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, 
 // An image in one of Qt's formats ("PNG") through saveFile.
 void saveImage(const QString& path, const QImage& image, const char* format);
 
+// For a file written whole by other code (a converter, a replay) into a
+// temporary file beside the target: gives it the target's name, replacing
+// the old file in one step. Throws kit::IoError (write failed) and leaves
+// the temporary file where it was when that fails.
+void putInPlace(const QString& finished, const QString& target);
+
 }  // namespace platform

@@ -10,13 +10,13 @@
 #include "kit/programdirs.h"
 #include "kit/ranges.h"
 #include "kit/status.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 
 namespace viewer {
@@ -265,11 +265,7 @@ bool AnnotateToFile(const QString& source, const QString& target, kit::TAppSetti
     // A temporary file is private to its owner; the drawing is not.
     tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                      | QFileDevice::ReadOther);
-    std::error_code ec;
-    std::filesystem::rename(tmp.fileName().toStdString(), target.toStdString(), ec);
-    if (ec)
-        throw kit::IoError(kit::IoError::WriteFailed, target,
-                           QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
+    platform::putInPlace(tmp.fileName(), target);
     tmp.setAutoRemove(false);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "kit/fileutil.h"
 #include "kit/numbertext.h"
 #include "kit/status.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 
 namespace viewer {
@@ -48,12 +48,11 @@ Result writeReplacing(const QString& target, const std::function<Result(const QS
         QFile::remove(part);
         return r;
     }
-    std::error_code ec;
-    std::filesystem::rename(part.toStdString(), target.toStdString(), ec);
-    if (ec) {
+    try {
+        platform::putInPlace(part, target);
+    } catch (...) {
         QFile::remove(part);
-        throw kit::IoError(kit::IoError::WriteFailed, target,
-                           QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
+        throw;
     }
     return r;
 }

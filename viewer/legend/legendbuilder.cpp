@@ -11,6 +11,7 @@
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace viewer {
 
@@ -339,11 +339,7 @@ bool LegendToFile(const QString& source, const QString& target, const TGeneralOp
     // A temporary file is private to its owner; the drawing is not.
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                      | QFileDevice::ReadOther);
-    std::error_code ec;
-    std::filesystem::rename(out.fileName().toStdString(), target.toStdString(), ec);
-    if (ec)
-        throw kit::IoError(kit::IoError::WriteFailed, target,
-                           QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
+    platform::putInPlace(out.fileName(), target);
     out.setAutoRemove(false);
     return true;
 }
