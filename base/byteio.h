@@ -1,6 +1,8 @@
 #pragma once
 // Little-endian assembly of values, byte by byte, for every binary format of
-// the system. The reader checks each access against the bytes that remain.
+// the system. The reader checks each access against the bytes that remain;
+// the writers put each value's bytes in place with shifts, whatever the
+// machine's own byte order.
 
 #include "base/error.h"
 #include "base/real6.h"
@@ -9,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace kit {
 
@@ -69,27 +72,111 @@ private:
     QString m_what;
 };
 
-class ByteWriter {
+// The little-endian encodings that every writer shares. Out hands out room
+// for n more bytes (room(n)); each value is put there whole, so that a record
+// costs a few stores, not one growth of a byte array per byte.
+template <class Out>
+class ByteEncoder {
+public:
+    void u8(std::uint8_t v) { *room(1) = v; }
+    void i8(std::int8_t v) { u8(std::uint8_t(v)); }
+    void u16(std::uint16_t v)
+    {
+        std::uint8_t* p = room(2);
+        p[0] = std::uint8_t(v);
+        p[1] = std::uint8_t(v >> 8);
+    }
+    void i16(std::int16_t v) { u16(std::uint16_t(v)); }
+    void u32(std::uint32_t v)
+    {
+        std::uint8_t* p = room(4);
+        for (int i = 0; i < 4; ++i)
+            p[i] = std::uint8_t(v >> (8 * i));
+    }
+    void i32(std::int32_t v) { u32(std::uint32_t(v)); }
+    void f32(float f) { std::uint32_t u; std::memcpy(&u, &f, 4); u32(u); }
+    void f64(double d)
+    {
+        std::uint64_t u;
+        std::memcpy(&u, &d, 8);
+        std::uint8_t* p = room(8);
+        for (int i = 0; i < 8; ++i)
+            p[i] = std::uint8_t(u >> (8 * i));
+    }
+    // Converted before the room is taken: a value that overflows leaves the
+    // bytes written so far as they were. Doubles (and floats) take the
+    // conversion from a double's bits; integers, exact only in long double,
+    // and long doubles the wider one.
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    void real6(T v)
+    {
+        std::uint8_t b[6];
+        if constexpr (std::is_floating_point_v<T> && sizeof(T) <= sizeof(double))
+            doubleToReal6(double(v), b);
+        else
+            doubleToReal6((long double)v, b);
+        std::memcpy(room(6), b, 6);
+    }
+    void bytes(const QByteArray& a) { bytes(a.constData(), a.size()); }
+    void bytes(const void* p, qsizetype n)
+    {
+        if (n > 0)
+            std::memcpy(room(n), p, size_t(n));
+    }
+    void zeros(qsizetype n)
+    {
+        if (n > 0)
+            std::memset(room(n), 0, size_t(n));
+    }
+
+private:
+    std::uint8_t* room(qsizetype n) { return static_cast<Out*>(this)->room(n); }
+};
+
+// Writes into a byte array that grows as needed.
+class ByteWriter : public ByteEncoder<ByteWriter> {
 public:
     QByteArray& data() { return m_data; }
     const QByteArray& data() const { return m_data; }
     qsizetype size() const { return m_data.size(); }
 
-    void u8(std::uint8_t v) { m_data.append(char(v)); }
-    void i8(std::int8_t v) { u8(std::uint8_t(v)); }
-    void u16(std::uint16_t v) { u8(std::uint8_t(v)); u8(std::uint8_t(v >> 8)); }
-    void i16(std::int16_t v) { u16(std::uint16_t(v)); }
-    void u32(std::uint32_t v) { u16(std::uint16_t(v)); u16(std::uint16_t(v >> 16)); }
-    void i32(std::int32_t v) { u32(std::uint32_t(v)); }
-    void f32(float f) { std::uint32_t u; std::memcpy(&u, &f, 4); u32(u); }
-    void f64(double d) { std::uint64_t u; std::memcpy(&u, &d, 8); u32(std::uint32_t(u)); u32(std::uint32_t(u >> 32)); }
-    void real6(long double v) { auto b = doubleToReal6(v); m_data.append(reinterpret_cast<const char*>(b.data()), 6); }
-    void bytes(const QByteArray& a) { m_data.append(a); }
-    void bytes(const void* p, qsizetype n) { m_data.append(static_cast<const char*>(p), n); }
-    void zeros(qsizetype n) { m_data.append(QByteArray(n, '\0')); }
+private:
+    friend class ByteEncoder<ByteWriter>;
+    std::uint8_t* room(qsizetype n)
+    {
+        const qsizetype at = m_data.size();
+        m_data.resize(at + n);  // grows the allocation geometrically
+        return reinterpret_cast<std::uint8_t*>(m_data.data()) + at;
+    }
+
+    QByteArray m_data;
+};
+
+// Writes into a buffer of fixed size that the caller owns: a record whose
+// size is known before it is written (millions of them in a compile) is
+// put together on the stack and handed on in one piece.
+class BufferWriter : public ByteEncoder<BufferWriter> {
+public:
+    BufferWriter(std::uint8_t* buffer, qsizetype capacity) : m_buffer(buffer), m_capacity(capacity) {}
+
+    qsizetype size() const { return m_size; }
 
 private:
-    QByteArray m_data;
+    friend class ByteEncoder<BufferWriter>;
+    std::uint8_t* room(qsizetype n)
+    {
+        if (n > m_capacity - m_size)
+            throw FormatError(QString(), m_size,
+                              QStringLiteral("Record of more than %1 bytes written to a buffer of that size").arg(m_capacity));
+        std::uint8_t* p = m_buffer + m_size;
+        m_size += n;
+        return p;
+    }
+
+    std::uint8_t* m_buffer;
+    qsizetype m_capacity;
+    qsizetype m_size = 0;
 };
 
 }  // namespace kit

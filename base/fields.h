@@ -117,9 +117,11 @@ private:
     ByteReader& m_r;
 };
 
-class FieldWriter {
+// W: ByteWriter, or BufferWriter for a record of known size.
+template <class W>
+class BasicFieldWriter {
 public:
-    explicit FieldWriter(ByteWriter& w) : m_w(w) {}
+    explicit BasicFieldWriter(W& w) : m_w(w) {}
 
     void u8(const char*, const std::uint8_t& v) { m_w.u8(v); }
     void i8(const char*, const std::int8_t& v) { m_w.i8(v); }
@@ -190,8 +192,10 @@ public:
     }
 
 private:
-    ByteWriter& m_w;
+    W& m_w;
 };
+
+using FieldWriter = BasicFieldWriter<ByteWriter>;
 
 // Counts the bytes a record takes, without reading or writing any.
 class FieldSizer {
@@ -335,10 +339,10 @@ Rec readFields(ByteReader& r)
 
 // The writer only reads the record; the one description takes it by
 // non-const reference so that the reader can fill it.
-template <class Rec>
-void writeFields(ByteWriter& w, const Rec& rec)
+template <class Rec, class W>
+void writeFields(W& w, const Rec& rec)
 {
-    FieldWriter v(w);
+    BasicFieldWriter<W> v(w);
     fields(v, const_cast<Rec&>(rec));
 }
 

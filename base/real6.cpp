@@ -69,6 +69,42 @@ void round40(const Split& s, std::uint64_t& sig, int& e)
     e = exp2 - 1 + 129;
 }
 
+// A double's magnitude rounded to Real6: the 40-bit significand (leading 1
+// included) and the stored exponent, as round40 gives them for the same
+// value. A double's 53 significand bits are the top of long double's 64,
+// so the rounding bit is bit 12. Zero, denormals (far below the smallest
+// Real6) and exponents that stay too small come back as e <= 0; infinities
+// and NaN as e = 256.
+void round40(std::uint64_t bits, std::uint64_t& sig, int& e)
+{
+    const int biased = int((bits >> 52) & 0x7FF);
+    if (biased == 0x7FF) {
+        sig = 0;
+        e = 256;
+        return;
+    }
+    if (biased == 0) {
+        sig = 0;
+        e = 0;
+        return;
+    }
+    const std::uint64_t mant = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    sig = (mant >> 13) + ((mant >> 12) & 1);
+    int exp2 = biased - 1022;
+    if (sig == (std::uint64_t(1) << 40)) {
+        sig >>= 1;
+        ++exp2;
+    }
+    e = exp2 - 1 + 129;
+}
+
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
 }  // namespace
 
 double real6ToDouble(const std::uint8_t* b)
@@ -145,6 +181,61 @@ void doubleToReal6(long double value, std::uint8_t* out)
     }
     if (negative)
         out[5] |= 0x80;
+}
+
+bool fitsReal6(double value)
+{
+    std::uint64_t sig = 0;
+    int e = 0;
+    round40(bitsOf(value), sig, e);
+    return e <= 255;
+}
+
+void doubleToReal6(double value, std::uint8_t* out)
+{
+    const std::uint64_t bits = bitsOf(value);
+    std::uint64_t sig = 0;
+    int e = 0;
+    round40(bits, sig, e);
+    if (e > 255)
+        throw OverflowError(QStringLiteral("Floating point overflow"));
+    if (e <= 0) {
+        std::memset(out, 0, 6);  // underflow stores 0
+        return;
+    }
+    std::uint64_t frac = sig & FractionMask;
+    out[0] = std::uint8_t(e);
+    for (int i = 1; i <= 5; ++i) {
+        out[i] = std::uint8_t(frac & 0xFF);
+        frac >>= 8;
+    }
+    if (bits >> 63)
+        out[5] |= 0x80;
+}
+
+Real6Bytes doubleToReal6(double value)
+{
+    Real6Bytes b{};
+    doubleToReal6(value, b.data());
+    return b;
+}
+
+double roundToReal6(double value)
+{
+    const std::uint64_t bits = bitsOf(value);
+    std::uint64_t sig = 0;
+    int e = 0;
+    round40(bits, sig, e);
+    if (e > 255)
+        throw OverflowError(QStringLiteral("Floating point overflow"));
+    if (e <= 0)
+        return 0.0;
+    // What real6ToDouble reads back: exponents 1..255 are all normal doubles.
+    const std::uint64_t back = (bits & (std::uint64_t(1) << 63)) | (std::uint64_t(e - 129 + 1023) << 52)
+                               | ((sig & FractionMask) << 13);
+    double v;
+    std::memcpy(&v, &back, sizeof v);
+    return v;
 }
 
 Real6Bytes doubleToReal6(long double value)

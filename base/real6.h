@@ -28,6 +28,14 @@ double roundToReal6(long double value);
 // True when the value can be stored without overflow.
 bool fitsReal6(long double value);
 
+// The same for a double, straight from its bits: every number a compile
+// reads or writes goes through these. They give what the long double forms
+// give for the same value.
+Real6Bytes doubleToReal6(double value);
+void doubleToReal6(double value, std::uint8_t* out);
+double roundToReal6(double value);
+bool fitsReal6(double value);
+
 // The largest magnitude a Real6 can hold.
 constexpr double Real6Max = 1.7014118346015974e38;  // (2 - 2^-39) * 2^126
 

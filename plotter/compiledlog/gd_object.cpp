@@ -106,12 +106,16 @@ void gd_object::countY(double v)
 template <class Body>
 void gd_object::writeBody(const Body& body)
 {
-    // One buffer for every record: a compile writes millions of them.
-    static thread_local kit::ByteWriter w;
-    w.data().resize(0);
+    // Code, length and body put together on the stack and written in one
+    // piece: a compile writes millions of records.
+    static_assert(Body::size <= 0xFFFF);
+    std::array<std::uint8_t, 4 + Body::size> record;
+    kit::BufferWriter w(record.data(), qsizetype(record.size()));
+    w.u16(Body::code);
+    w.u16(std::uint16_t(Body::size));
     kit::writeFields(w, body);
-    Q_ASSERT(w.size() == Body::size);
-    WriteRecord(Body::code, w.data());
+    Q_ASSERT(w.size() == qsizetype(record.size()));
+    WriteBytes(record.data(), qint64(record.size()));
 }
 
 void gd_object::WritePenColor(std::uint32_t color)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <limits>
 #include <random>
 
@@ -145,6 +147,31 @@ void expectSameAsReference(long double v)
     ASSERT_EQ(kit::roundToReal6(v), reference::toDouble(want)) << double(v);
 }
 
+// The double forms, for a value a double holds exactly, give what the long
+// double forms give (checked against the reference above).
+void expectDoubleFormsAgree(long double v)
+{
+    const double d = double(v);
+    if (!std::isnan(v) && (long double)d != v)
+        return;
+    SCOPED_TRACE(d);
+    const bool fits = kit::fitsReal6(v);
+    ASSERT_EQ(kit::fitsReal6(d), fits);
+    if (!fits) {
+        EXPECT_THROW(kit::doubleToReal6(d), kit::OverflowError);
+        EXPECT_THROW(kit::roundToReal6(d), kit::OverflowError);
+        return;
+    }
+    ASSERT_EQ(kit::doubleToReal6(d), kit::doubleToReal6(v));
+    const double back = kit::roundToReal6(d);
+    // Bit for bit: a zero keeps no sign.
+    std::uint64_t got = 0, want = 0;
+    const double wantValue = kit::roundToReal6(v);
+    std::memcpy(&got, &back, 8);
+    std::memcpy(&want, &wantValue, 8);
+    ASSERT_EQ(got, want);
+}
+
 TEST(Real6, BitOperationsMatchTheArithmeticConversion)
 {
     constexpr long double inf = std::numeric_limits<long double>::infinity();
@@ -164,6 +191,8 @@ TEST(Real6, BitOperationsMatchTheArithmeticConversion)
     for (const long double v : edges) {
         expectSameAsReference(v);
         expectSameAsReference(-v);
+        expectDoubleFormsAgree(v);
+        expectDoubleFormsAgree(-v);
     }
     // Numbers as the data files hold them, doubles of every exponent and
     // long doubles with all 64 significand bits; halves at bit 40 on purpose.
@@ -173,7 +202,13 @@ TEST(Real6, BitOperationsMatchTheArithmeticConversion)
         double d;
         std::memcpy(&d, &r, sizeof d);
         expectSameAsReference(d);
+        expectDoubleFormsAgree(d);
         expectSameAsReference((long double)(std::int64_t(r % 20000001) - 10000000) / 1000.0L);
+        expectDoubleFormsAgree(std::strtod(std::to_string(std::int64_t(r % 20000001) - 10000000).append("e-3").c_str(), nullptr));
+        // Halves at bit 40 and their neighbours, of every stored exponent.
+        const double halfD = std::ldexp(double((r >> 24) | (std::uint64_t(1) << 39)) + 0.5, int(random() % 300) - 170);
+        expectDoubleFormsAgree(halfD);
+        expectDoubleFormsAgree(std::nextafter(halfD, 0.0));
         const long double half = std::ldexp((long double)((r >> 24) | (std::uint64_t(1) << 39)) + 0.5L,
                                              int(random() % 300) - 170);
         expectSameAsReference(half);
