@@ -94,6 +94,20 @@ QString roundTrip(qsizetype size, kit::FieldLister::Quote quote = &kit::FieldLis
     kit::ByteWriter again;
     kit::writeFields(again, out);
     EXPECT_EQ(again.data(), w.data());
+    // Into a buffer of the record's size the same bytes; one byte less is
+    // refused before anything lands past its end.
+    QByteArray exact(size + 1, '\x5a');
+    kit::BufferWriter b(reinterpret_cast<std::uint8_t*>(exact.data()), size);
+    kit::writeFields(b, in);
+    EXPECT_EQ(b.size(), size);
+    EXPECT_EQ(exact.left(size), w.data());
+    EXPECT_EQ(exact.back(), '\x5a');
+    if (size > 0) {
+        QByteArray shortBuffer(size, '\x5a');
+        kit::BufferWriter tooSmall(reinterpret_cast<std::uint8_t*>(shortBuffer.data()), size - 1);
+        EXPECT_THROW(kit::writeFields(tooSmall, in), kit::FormatError);
+        EXPECT_EQ(shortBuffer.back(), '\x5a');
+    }
     return listing;
 }
 
