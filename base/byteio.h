@@ -167,11 +167,16 @@ private:
     std::uint8_t* room(qsizetype n)
     {
         if (n > m_capacity - m_size)
-            throw FormatError(QString(), m_size,
-                              QStringLiteral("Record of more than %1 bytes written to a buffer of that size").arg(m_capacity));
+            tooSmall();
         std::uint8_t* p = m_buffer + m_size;
         m_size += n;
         return p;
+    }
+    // Out of line, so that room stays small enough to inline.
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void tooSmall() const
+    {
+        throw FormatError(QString(), m_size,
+                          QStringLiteral("Record of more than %1 bytes written to a buffer of that size").arg(m_capacity));
     }
 
     std::uint8_t* m_buffer;

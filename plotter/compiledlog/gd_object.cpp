@@ -230,9 +230,11 @@ void gd_object::WriteTextBlock(std::uint8_t layout, std::uint8_t frame, double x
     if (n < 0)
         n = text.size();
     n = std::min(n, MaxStringText);
-    QByteArray body = text.left(n);
-    body.append('\0');
-    WriteRecord(KnvString, body);
+    const std::uint8_t head[4] = {std::uint8_t(KnvString & 0xFF), std::uint8_t(KnvString >> 8),
+                                  std::uint8_t((n + 1) & 0xFF), std::uint8_t((n + 1) >> 8)};
+    WriteBytes(head, 4);
+    WriteBytes(text.constData(), n);
+    WriteBytes("", 1);  // the terminating zero
     countX(x1);
     countX(x2);
     countY(y1);

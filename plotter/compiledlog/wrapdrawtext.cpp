@@ -237,9 +237,14 @@ private:
     bool m_strayed = false;
 };
 
-QStringList wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl)
+// A line of the wrapped text: where it starts in the text and how long it is.
+struct LineSpan {
+    qsizetype start = 0, length = 0;
+};
+
+void wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl, std::vector<LineSpan>& lines)
 {
-    QStringList lines;
+    lines.clear();
     qsizetype s = 0, b = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
@@ -257,14 +262,40 @@ QStringList wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editCo
         // line that overflows goes back to its last break.
         if (b > s && !(carriageReturn && fits))
             i = b;
-        lines << text.mid(s, i - s + (dropsAtBreak(text[i]) ? 0 : 1));
+        lines.push_back({s, i - s + (dropsAtBreak(text[i]) ? 0 : 1)});
         if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
             ++i;
         s = b = i + 1;
     }
     if (s < n && text[s] != QLatin1Char('\r'))
-        lines << text.mid(s, n - s);
-    return lines;
+        lines.push_back({s, n - s});
+}
+
+// The lines of the text as WrapDrawText gives them, as spans of the text;
+// false (rect untouched) where WrapDrawText gives nothing.
+bool wrapSpans(TextMeasurer& measurer, const QString& text, int length, int flags, WrapRect& rect,
+               std::vector<LineSpan>& lines)
+{
+    qsizetype n = length < 0 ? text.size() : std::min<qsizetype>(length, text.size());
+    while (n > 0 && (text[n - 1] == QLatin1Char('\t') || text[n - 1] == QLatin1Char('\n') ||
+                     text[n - 1] == QLatin1Char('\r')))
+        --n;
+    if (n == 0)
+        return false;
+    const int available = rect.right - rect.left;
+    if (available < measurer.maxCharWidth())
+        return false;
+    const bool editControl = (flags & wfEditControl) != 0;
+
+    RunFit fit(measurer, text, n, available);
+    wrapLines(fit, text, n, editControl, lines);
+    if (fit.strayed()) {
+        measurer.distrustCumulativeWidths();
+        fit.measureAll();
+        wrapLines(fit, text, n, editControl, lines);
+    }
+    rect.bottom = rect.top + int(lines.size() + 1) * measurer.lineHeight();
+    return true;
 }
 
 }  // namespace
@@ -272,26 +303,34 @@ QStringList wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editCo
 std::optional<QStringList> WrapDrawText(TextMeasurer& measurer, const QString& text, int length, int flags,
                                         WrapRect& rect)
 {
-    qsizetype n = length < 0 ? text.size() : std::min<qsizetype>(length, text.size());
-    while (n > 0 && (text[n - 1] == QLatin1Char('\t') || text[n - 1] == QLatin1Char('\n') ||
-                     text[n - 1] == QLatin1Char('\r')))
-        --n;
-    if (n == 0)
+    std::vector<LineSpan> spans;
+    if (!wrapSpans(measurer, text, length, flags, rect, spans))
         return std::nullopt;
-    const int available = rect.right - rect.left;
-    if (available < measurer.maxCharWidth())
-        return std::nullopt;
-    const bool editControl = (flags & wfEditControl) != 0;
-
-    RunFit fit(measurer, text, n, available);
-    QStringList lines = wrapLines(fit, text, n, editControl);
-    if (fit.strayed()) {
-        measurer.distrustCumulativeWidths();
-        fit.measureAll();
-        lines = wrapLines(fit, text, n, editControl);
-    }
-    rect.bottom = rect.top + int(lines.size() + 1) * measurer.lineHeight();
+    QStringList lines;
+    lines.reserve(qsizetype(spans.size()));
+    for (const LineSpan& l : spans)
+        lines << text.mid(l.start, l.length);
     return lines;
+}
+
+std::optional<QString> WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags,
+                                          WrapRect& rect)
+{
+    // One list of spans for every text: the compiler wraps thousands.
+    static thread_local std::vector<LineSpan> spans;
+    if (!wrapSpans(measurer, text, length, flags, rect, spans))
+        return std::nullopt;
+    qsizetype size = 0;
+    for (const LineSpan& l : spans)
+        size += l.length + 1;
+    QString out;
+    out.reserve(size);
+    const QStringView view(text);
+    for (const LineSpan& l : spans) {
+        out += view.mid(l.start, l.length);
+        out += QLatin1Char('\r');
+    }
+    return out;
 }
 
 QString JoinLines(const QStringList& lines)

@@ -120,4 +120,8 @@ std::optional<QStringList> WrapDrawText(TextMeasurer& measurer, const QString& t
 // The lines joined, each followed by a carriage return (the last one too).
 QString JoinLines(const QStringList& lines);
 
+// JoinLines of WrapDrawText's lines, built straight from the text.
+std::optional<QString> WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags,
+                                          WrapRect& rect);
+
 }  // namespace plot

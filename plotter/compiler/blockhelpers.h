@@ -28,8 +28,8 @@ const TKeyRec* FindKeyword(const CompileState& s, const QString& text);
 std::unique_ptr<TextMeasurer> makeMeasurer(const CompileState& s);
 
 struct Measured {
-    QStringList lines;
-    int height = 0;  // pixels the lines need (the rectangle's new bottom)
+    QByteArray text;  // the lines as the log stores them, each ended by a carriage return
+    int height = 0;   // pixels the lines need (the rectangle's new bottom)
 };
 // Wraps text between left and right (inches) with the settings' break mode.
 std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, const QString& text, double left,

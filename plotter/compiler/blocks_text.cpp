@@ -40,10 +40,10 @@ std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, cons
     WrapRect r{int(std::lround(left * ppi)), 0, int(std::lround(right * ppi)), height};
     const int flags = s.settings.breakOnSpace ? (wfCalcRect | wfNoClip | wfWordBreak)
                                               : (wfCalcRect | wfNoClip | wfEditControl);
-    auto lines = WrapDrawText(m, text, -1, flags, r);
-    if (!lines)
+    const auto joined = WrapDrawTextJoined(m, text, -1, flags, r);
+    if (!joined)
         return std::nullopt;
-    return Measured{*lines, r.bottom};
+    return Measured{logText(*joined), r.bottom};
 }
 
 bool endsTextContinuation(const QString& line)
@@ -90,15 +90,18 @@ bool readContinuation(CompileState& s, QString& text, bool leadingBlank, int col
             text += QLatin1Char(' ');
         s.scanner.ReadLine();
         ++s.blockStartLine;
-        QString line = s.scanner.line();
+        const QString& line = s.scanner.line();
         if (s.scanner.atEnd() || endsTextContinuation(line)) {
             s.fail(ceDescriptionTerminator, column);
             return false;
         }
         const qsizetype at = line.indexOf(term);
-        if (at >= 0)
-            line.remove(at, 1);
-        text += line;
+        if (at >= 0) {
+            text += QStringView(line).left(at);
+            text += QStringView(line).mid(at + 1);
+        } else {
+            text += line;
+        }
         text += QLatin1Char(' ');
         if (at >= 0)
             return true;
@@ -170,7 +173,7 @@ void ReadLithologyBlock(CompileState& s)
         if (!D->u8(off::description::Offset)) {
             const int h = int(std::trunc((top - bottom) / dpp)) + 1;
             if (auto m = MeasureText(s, *measurer, text, x1d, x2d, h))
-                s.log.WriteTextBlock(0, 1, x1d, top, x2d, bottom, logText(JoinLines(m->lines)));
+                s.log.WriteTextBlock(0, 1, x1d, top, x2d, bottom, m->text);
             continue;
         }
         // Offset layout: a description taller than its interval pushes its box
@@ -198,7 +201,7 @@ void ReadLithologyBlock(CompileState& s)
             shift += d;
         }
         lastEnd = tb;
-        s.log.WriteTextBlock(1, 0, x1d, tt, x2d, tb, logText(JoinLines(m->lines)));
+        s.log.WriteTextBlock(1, 0, x1d, tt, x2d, tb, m->text);
         const double c = 0.07, X1 = D->x1(), X2 = D->x2();
         s.log.WriteLine(X1, top, 0, X1 + c, tt, 0);
         s.log.WriteLine(X1 + c, tt, 0, X2 - c, tt, 0);
@@ -234,7 +237,7 @@ void ReadTextColumnBlock(CompileState& s)
         if (!m)
             continue;
         if (s.clip(depth, depth) == ClipResult::Inside)
-            s.log.WriteTextBlock(0, 0, T->x1(), depth, T->x2(), s.PB, logText(JoinLines(m->lines)));
+            s.log.WriteTextBlock(0, 0, T->x1(), depth, T->x2(), s.PB, m->text);
     }
 }
 
