@@ -48,13 +48,21 @@ TEST(WrapDrawText, BreaksLikeTheTextDrawingCall)
         ASSERT_TRUE(lines.has_value()) << c.text;
         EXPECT_EQ(*lines, c.lines) << c.text;
         EXPECT_EQ(r.bottom, 5 + (c.lines.size() + 1) * 16) << c.text;
+        // The joined form the compiler stores: the same lines, the same rectangle.
+        WrapRect joinedRect{0, 5, c.width, 0};
+        const auto joined = WrapDrawTextJoined(m, QString::fromLatin1(c.text), -1, c.flags, joinedRect);
+        ASSERT_TRUE(joined.has_value()) << c.text;
+        EXPECT_EQ(*joined, JoinLines(c.lines)) << c.text;
+        EXPECT_EQ(joinedRect.bottom, r.bottom) << c.text;
     }
     FixedMeasurer m(10, 16);
     WrapRect narrow{0, 0, 9, 77};
     EXPECT_FALSE(WrapDrawText(m, QStringLiteral("x"), -1, word, narrow).has_value());
+    EXPECT_FALSE(WrapDrawTextJoined(m, QStringLiteral("x"), -1, word, narrow).has_value());
     EXPECT_EQ(narrow.bottom, 77);
     WrapRect wide{0, 0, 100, 0};
     EXPECT_FALSE(WrapDrawText(m, QStringLiteral("\r\n\t"), -1, word, wide).has_value());
+    EXPECT_FALSE(WrapDrawTextJoined(m, QStringLiteral("\r\n\t"), -1, word, wide).has_value());
     EXPECT_EQ(JoinLines({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a\rb\r"));
 }
 

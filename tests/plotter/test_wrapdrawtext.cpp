@@ -114,6 +114,12 @@ TEST(WrapDrawText, CumulativeWidthsBreakAsMeasuringEveryLine)
                         continue;
                     ASSERT_EQ(*got, *expected);
                     ASSERT_EQ(b.bottom, a.bottom);
+                    WrapRect c = a;
+                    c.bottom = 0;
+                    const auto joined = WrapDrawTextJoined(plain, t, -1, flags, c);
+                    ASSERT_TRUE(joined.has_value());
+                    ASSERT_EQ(*joined, JoinLines(*expected));
+                    ASSERT_EQ(c.bottom, a.bottom);
                 }
             }
         }
