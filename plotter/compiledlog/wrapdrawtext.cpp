@@ -34,7 +34,8 @@ int advanceSlot(char16_t c)
 }
 
 // Measured once per font against the sum of its characters' advances; a
-// font whose widths do not add up is measured run by run.
+// font whose widths do not add up is measured run by run. It holds every
+// printable ASCII character, so their advances are all known after it.
 const QString& calibrationText()
 {
     static const QString text = [] {
@@ -148,18 +149,30 @@ bool CanvasMeasurer::cumulativeWidths(QStringView text, CumulativeWidths& widths
     }
     if (!d.trusted)
         return false;
-    auto& x = widths.x;
-    auto& unsure = widths.unsure;
-    x.resize(std::size_t(text.size()) + 1);
-    unsure.resize(x.size());
+    widths.x.resize(std::size_t(text.size()) + 1);
+    widths.unsure.resize(widths.x.size());
+    std::int64_t* x = widths.x.data();
+    std::int32_t* unsure = widths.unsure.data();
+    // The calibration looked up every printable ASCII character: those,
+    // nearly all of a log's text, need no check.
+    const std::int32_t* ascii = d.advances.data();
+    std::int64_t sum = 0;
+    std::int32_t unsureSoFar = 0;
     x[0] = 0;
     unsure[0] = 0;
     for (qsizetype k = 0; k < text.size(); ++k) {
-        const auto at = std::size_t(k);
         const char16_t c = text[k].unicode();
-        const int slot = advanceSlot(c);
-        x[at + 1] = x[at] + (slot < 0 ? 0 : d.advance(slot, c));
-        unsure[at + 1] = unsure[at] + (slot < 0 ? 1 : 0);
+        if (c >= 0x20 && c < 0x7f) {
+            sum += ascii[c];
+        } else {
+            const int slot = advanceSlot(c);
+            if (slot < 0)
+                ++unsureSoFar;
+            else
+                sum += d.advance(slot, c);
+        }
+        x[k + 1] = sum;
+        unsure[k + 1] = unsureSoFar;
     }
     // The canvas rounds the sum to whole pixels; twice that much leeway.
     widths.tolerance = 1;
@@ -201,8 +214,9 @@ bool dropsAtBreak(QChar c)
 // estimates as wrong, and the wrap is done again measuring every run.
 class RunFit {
 public:
-    RunFit(TextMeasurer& measurer, const QString& text, qsizetype n, int available)
-        : m_measurer(measurer), m_text(text), m_available(available)
+    // widths: storage for the text's cumulative widths, reused from text to text.
+    RunFit(TextMeasurer& measurer, const QString& text, qsizetype n, int available, CumulativeWidths& widths)
+        : m_measurer(measurer), m_text(text), m_available(available), m_widths(widths)
     {
         m_estimated = measurer.cumulativeWidths(QStringView(text).left(n), m_widths);
     }
@@ -232,7 +246,7 @@ private:
     TextMeasurer& m_measurer;
     const QString& m_text;
     int m_available;
-    CumulativeWidths m_widths;
+    CumulativeWidths& m_widths;
     bool m_estimated = false;
     bool m_strayed = false;
 };
@@ -248,6 +262,9 @@ void wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl, 
     qsizetype s = 0, b = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
+        // Every break character sorts at or below '-': letters pass at once.
+        if (c.unicode() > u'-' && i != n - 1 && !editControl)
+            continue;
         const bool candidate = c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char(' ') ||
                                c == QLatin1Char('-') || i == n - 1 || editControl;
         if (!candidate)
@@ -287,7 +304,9 @@ bool wrapSpans(TextMeasurer& measurer, const QString& text, int length, int flag
         return false;
     const bool editControl = (flags & wfEditControl) != 0;
 
-    RunFit fit(measurer, text, n, available);
+    // The compiler wraps thousands of texts: their widths share one buffer.
+    static thread_local CumulativeWidths widths;
+    RunFit fit(measurer, text, n, available, widths);
     wrapLines(fit, text, n, editControl, lines);
     if (fit.strayed()) {
         measurer.distrustCumulativeWidths();

@@ -128,6 +128,8 @@ void ReadLithologyBlock(CompileState& s)
     const double dpp = s.depthPerPixel();
     double shift = 0, lastEnd = 1.0e20;
     const QChar term = s.settings.terminator;
+    // Each entry's text is built in the same string: its room is kept.
+    QString text;
 
     while (s.nextRow()) {
         double top = s.scanner.NextReal();
@@ -142,13 +144,14 @@ void ReadLithologyBlock(CompileState& s)
         if (rest.size() >= 61)
             return s.fail(ceKeywordTooLong, 2);
         QString k = TTextScanner::TrimToString(rest).left(60);
-        QString text;
+        text.resize(0);
         const qsizetype at = k.indexOf(term);
         if (at >= 0) {
             k.remove(at, 1);
-            text = k;
+            text += k;
         } else {
-            text = k + QStringLiteral(": ");
+            text += k;
+            text += QStringLiteral(": ");
             if (!readContinuation(s, text, false, -1))
                 return;
         }

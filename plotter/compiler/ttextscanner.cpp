@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 namespace plot {
@@ -101,8 +102,12 @@ void TTextScanner::ReadLine()
             const char* d = m_data.constData();
             const qsizetype size = m_data.size();
             qsizetype end = m_pos + offset;
-            while (end < size && d[end] != '\n' && d[end] != '\r')
-                ++end;
+            // The first LF, then the first CR before it: two memchr passes
+            // beat a byte loop on every line of a long file.
+            const void* lf = std::memchr(d + end, '\n', size_t(size - end));
+            const qsizetype lfAt = lf ? static_cast<const char*>(lf) - d : size;
+            const void* cr = std::memchr(d + end, '\r', size_t(lfAt - end));
+            end = cr ? static_cast<const char*>(cr) - d : lfAt;
             offset = end - m_pos;
             if (end < size && (d[end] == '\n' || end + 1 < size))
                 break;
