@@ -118,11 +118,14 @@ int kerno_object::MapX(double x) const
     return roundToDevice(x / XScale);
 }
 
+double kerno_object::unlimitedRow(double y) const
+{
+    return double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight;
+}
+
 int kerno_object::MapY(double y) const
 {
-    const double v =
-        double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight;
-    return int(std::clamp(v, double(-BodyYLimit), double(BodyYLimit)));
+    return int(std::clamp(unlimitedRow(y), double(-BodyYLimit), double(BodyYLimit)));
 }
 
 int kerno_object::MapHeaderY(double y) const
@@ -301,6 +304,43 @@ RunPass kerno_object::PassRun(const RecordRun& run)
     if (run.hasLine)
         painter->moveTo(MapX(run.lastX), MapY(run.lastY));
     return pass;
+}
+
+bool kerno_object::BeginPassedText(const RecordRun& run)
+{
+    m_passRecalled = nullptr;
+    auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
+    // MapY falls as depth rises: the run's top row is its highest depth's.
+    // Beyond the limit each block's box is one row, whatever the page.
+    m_passRemembers = painter && paintsImage(*painter) && run.finite && run.yMin <= run.yMax
+                      && unlimitedRow(run.yMax) > BodyYLimit;
+    if (!m_passRemembers)
+        return false;
+    m_passFontIn = canvas().font();
+    m_passShownBefore = m_blocksShown;
+    const auto it = m_passedText.find(RunKey{run.start, run.end});
+    if (it == m_passedText.end())
+        return false;
+    const PassedText& p = it->second;
+    if (p.generation != indexGeneration() || p.pixelsPerInch != PixelsPerInch || p.xScale != XScale
+        || !(p.fontIn == m_passFontIn))
+        return false;
+    m_passRecalled = &p;
+    return true;
+}
+
+void kerno_object::EndPassedText(const RecordRun& run, bool recalled)
+{
+    if (recalled && m_passRecalled) {
+        // As the last of the blocks leaves it.
+        canvas().setFont(m_passRecalled->fontOut);
+        selectBody();
+    } else if (m_passRemembers && m_blocksShown == m_passShownBefore) {
+        m_passedText[RunKey{run.start, run.end}] =
+            PassedText{indexGeneration(), PixelsPerInch, XScale, m_passFontIn, canvas().font()};
+    }
+    m_passRecalled = nullptr;
+    m_passRemembers = false;
 }
 
 void kerno_object::DrawRectangle(double x1, double y1, double x2, double y2)
@@ -559,6 +599,8 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     }
     if (keep)
         m_unseenBlocks[recordStart()] = std::move(block);
+    else
+        ++m_blocksShown;
     selectBody();
 }
 

@@ -256,6 +256,57 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
     EXPECT_GT(red, 100);
 }
 
+TEST(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
+{
+    // Text blocks far below the page shrink the font, the first ones most;
+    // a block on the page, written after them, starts from the font they
+    // left. Later drawings recall that font instead of replaying them.
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("chain.knv"));
+    {
+        plot::kerno_object k;
+        setUp(k, file);
+        WriteCanvas measure;
+        k.Canvas = &measure.canvas;
+        k.OpenWrite();
+        k.WriteFont("Arial", 40, 0);
+        for (int i = 0; i < 300; ++i) {
+            const double y = -15000.0 - 60.0 * i;
+            k.WriteLine(1, y, 0, 2, y - 60, 0);
+            k.WriteTextBlock(0, std::uint8_t(i % 2), 4.0, y, 5.5, y - 60,
+                             QByteArray("Shale ") + QByteArray(30 - i / 10, 'x') + "\r");
+        }
+        k.WriteTextBlock(0, 0, 1.0, -200, 7.0, -400, "Silt on the page\r");
+        for (int i = 0; i < 50; ++i)
+            k.WriteLine(1, -100.0 * i, 0, 2, -100.0 * i - 100, 0);
+        k.extents().Zmin = 1.0;
+        k.extents().Zmax = 0.5;
+        k.Finish();
+        k.Close();
+    }
+    struct Recalling : plot::kerno_object {
+        int recalled = 0;
+        void EndPassedText(const plot::RecordRun& run, bool r) override
+        {
+            recalled += r;
+            kerno_object::EndPassedText(run, r);
+        }
+    } indexed;
+    setUp(indexed, file);
+    drawPage(indexed, 0, 40);  // indexes the file
+    for (int i : {0, 1, 0, 2}) {
+        SCOPED_TRACE(i);
+        const QImage fast = drawPage(indexed, i, 40);
+        plot::kerno_object whole;
+        setUp(whole, file);
+        const QImage slow = drawPage(whole, i, 40);
+        EXPECT_TRUE(fast == slow);
+    }
+    EXPECT_GT(indexed.recalled, 0);
+}
+
 TEST(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
 {
     platform::ScriptedPrompter prompter(false);
