@@ -418,6 +418,8 @@ bool gd_object::BeginPassedText(const RecordRun&)
 
 void gd_object::EndPassedText(const RecordRun&, bool) {}
 
+void gd_object::RunDrawn(const RecordRun&) {}
+
 bool gd_object::runsFitFile() const
 {
     return m_runsSize >= 0 && m_runsFile == FileName && m_runsSize == FileSize() && m_runsModified == modifiedMs(FileName);
@@ -519,6 +521,10 @@ void gd_object::copyKeptRecords()
 
 void gd_object::playKept(const RecordRun& run, RunPass pass)
 {
+    if (pass == RunPass::Skip) {
+        SkipBytes(run.end - Position());
+        return;
+    }
     const std::uint32_t begin = pass == RunPass::PassOver ? run.belowBegin : run.keepBegin;
     const std::uint32_t end = pass == RunPass::PassOver ? run.belowEnd : run.keepEnd;
     const bool texts = pass == RunPass::PassOver && run.textBlocks;
@@ -567,6 +573,15 @@ void gd_object::Play()
     }
     // The records of the run being gathered that set some of the state.
     std::vector<Setter> setters;
+    // Runs and groups answered Draw, innermost last, until they end.
+    std::vector<const RecordRun*> drawing;
+    auto endDrawn = [&](qint64 at) {
+        while (!drawing.empty() && drawing.back()->end <= at) {
+            const RecordRun* done = drawing.back();
+            drawing.pop_back();
+            RunDrawn(*done);
+        }
+    };
     RecordRun run;
     int runRecords = 0;
     auto closeRun = [&] {
@@ -614,26 +629,31 @@ void gd_object::Play()
             const qint64 at = Position();
             const bool fromFile = !m_haveHead;
             if (useRuns && fromFile) {
+                endDrawn(at);
                 while (nextGroup < m_groups.size() && m_groups[nextGroup].start < at)
                     ++nextGroup;
                 RunPass pass = RunPass::Draw;
-                if (nextGroup < m_groups.size() && m_groups[nextGroup].start == at
-                    && (pass = PassRun(m_groups[nextGroup])) != RunPass::Draw) {
-                    playKept(m_groups[nextGroup], pass);
-                    ++nextGroup;
-                    if (services::checkCancel())
-                        break;
-                    continue;
+                if (nextGroup < m_groups.size() && m_groups[nextGroup].start == at) {
+                    if ((pass = PassRun(m_groups[nextGroup])) != RunPass::Draw) {
+                        playKept(m_groups[nextGroup], pass);
+                        ++nextGroup;
+                        if (services::checkCancel())
+                            break;
+                        continue;
+                    }
+                    drawing.push_back(&m_groups[nextGroup]);
                 }
                 while (nextRun < m_runs.size() && m_runs[nextRun].start < at)
                     ++nextRun;
-                if (nextRun < m_runs.size() && m_runs[nextRun].start == at
-                    && (pass = PassRun(m_runs[nextRun])) != RunPass::Draw) {
-                    playKept(m_runs[nextRun], pass);
-                    ++nextRun;
-                    if (services::checkCancel())
-                        break;
-                    continue;
+                if (nextRun < m_runs.size() && m_runs[nextRun].start == at) {
+                    if ((pass = PassRun(m_runs[nextRun])) != RunPass::Draw) {
+                        playKept(m_runs[nextRun], pass);
+                        ++nextRun;
+                        if (services::checkCancel())
+                            break;
+                        continue;
+                    }
+                    drawing.push_back(&m_runs[nextRun]);
                 }
             }
             std::uint16_t code = 0, length = 0;
@@ -679,6 +699,8 @@ void gd_object::Play()
                 break;
         }
         complete = AtEnd() && !m_haveHead;
+        if (useRuns && complete)
+            endDrawn(Position());
         if (!useRuns && complete) {
             closeRun();
             groupRuns();

@@ -58,9 +58,11 @@ enum RunStateBits : std::uint8_t {
 };
 
 // How a replay goes on at a run: draws it, passes over it playing the
-// records it keeps, or passes over it where its text blocks lie above the
-// page's body and show and change nothing (fewer records kept).
-enum class RunPass : std::uint8_t { Draw, PassOver, PassOverQuietly };
+// records it keeps, passes over it where its text blocks lie above the
+// page's body and show and change nothing (fewer records kept), or passes
+// over it playing nothing because the renderer has left the state as the
+// run would.
+enum class RunPass : std::uint8_t { Draw, PassOver, PassOverQuietly, Skip };
 
 // Consecutive records of a compiled log, as the first whole replay of the
 // file found them, so that later replays can pass over the runs a page does
@@ -195,6 +197,8 @@ public:
     // position); the replay plays the run's kept records, which leave the
     // pen, brush and font as the run would, and goes on after the run.
     virtual RunPass PassRun(const RecordRun& run);
+    // Told when a run that PassRun answered Draw has been drawn whole.
+    virtual void RunDrawn(const RecordRun& run);
     // Passing over a run whose text blocks lie below the page: they show
     // nothing and leave only the font they shrink. A renderer that knows
     // from an earlier page what they leave after the font it has now

@@ -160,6 +160,7 @@ void kerno_object::SetUpPage()
 
 void kerno_object::Play()
 {
+    m_learning.reset();
     OpenRead();
     if (!IsOpen())
         return;
@@ -267,7 +268,7 @@ RunPass kerno_object::PassRun(const RecordRun& run)
         return RunPass::Draw;
     if (!paintsImage(*painter)) {
         if (!run.linesOnly)
-            return RunPass::Draw;
+            return recallFarRun(*painter, run);
         selectBody();
         // MapY falls as depth rises, so the run's device rows lie between these two.
         if (!painter->missesClip({0, MapY(run.yMax)}, {0, MapY(run.yMin)}))
@@ -304,6 +305,66 @@ RunPass kerno_object::PassRun(const RecordRun& run)
     if (run.hasLine)
         painter->moveTo(MapX(run.lastX), MapY(run.lastY));
     return pass;
+}
+
+namespace {
+
+bool sameState(const platform::CanvasState& a, const platform::CanvasState& b)
+{
+    return a.pen == b.pen && a.brush == b.brush && a.font == b.font && a.textColor == b.textColor
+           && a.bkColor == b.bkColor && a.bkMode == b.bkMode && a.textAlign == b.textAlign
+           && a.polyFillMode == b.polyFillMode && a.position == b.position && a.clipped == b.clipped
+           && (!a.clipped || a.clip == b.clip);
+}
+
+}  // namespace
+
+RunPass kerno_object::recallFarRun(platform::PainterCanvas& painter, const RecordRun& run)
+{
+    if (!run.finite || run.yMin > run.yMax || PageHeight >= BodyYLimit)
+        return RunPass::Draw;
+    // Every row of the run is the limited one; what its drawings reach
+    // beyond their rows must stay off the page too. MapY falls as depth rises.
+    const double reach = runReach(run, painter.pen().width);
+    const bool below = unlimitedRow(run.yMax) > BodyYLimit && BodyYLimit - reach > PageHeight;
+    const bool above = unlimitedRow(run.yMin) < -BodyYLimit && reach - BodyYLimit < 0;
+    if (!below && !above)
+        return RunPass::Draw;
+    const void* device = painter.painter() ? painter.painter()->device() : nullptr;
+    if (device != m_runsLeftDevice) {
+        m_runsLeft.clear();
+        m_runsLeftDevice = device;
+    }
+    const RunKey key{run.start, run.end};
+    const auto it = m_runsLeft.find(key);
+    if (it != m_runsLeft.end()) {
+        const LeftState& left = it->second;
+        if (left.generation == indexGeneration() && left.pixelsPerInch == PixelsPerInch && left.xScale == XScale
+            && left.strikeDipIn == strikeDipSize() && sameState(left.in, painter.state())) {
+            painter.setState(left.out);
+            SetStrikeDipSize(left.strikeDipOut);
+            return RunPass::Skip;
+        }
+    }
+    // One run learnt at a time: the runs inside a group being learnt are
+    // drawn as they come.
+    if (!m_learning)
+        m_learning.emplace(key, LeftState{indexGeneration(), PixelsPerInch, XScale, painter.state(), {},
+                                          strikeDipSize(), 0});
+    return RunPass::Draw;
+}
+
+void kerno_object::RunDrawn(const RecordRun& run)
+{
+    if (!m_learning || !(m_learning->first == RunKey{run.start, run.end}))
+        return;
+    if (auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas)) {
+        LeftState& left = m_learning->second;
+        left.out = painter->state();
+        left.strikeDipOut = strikeDipSize();
+        m_runsLeft[m_learning->first] = std::move(left);
+    }
+    m_learning.reset();
 }
 
 bool kerno_object::BeginPassedText(const RecordRun& run)

@@ -11,10 +11,16 @@
 
 #include "plotter/compiledlog/gd_object.h"
 #include "platform/canvas.h"
+#include "platform/statefulcanvas.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
+
+namespace platform {
+class PainterCanvas;
+}
 
 namespace plot {
 
@@ -106,6 +112,7 @@ public:
     // page: it is remembered per run and font.
     bool BeginPassedText(const RecordRun& run) override;
     void EndPassedText(const RecordRun& run, bool recalled) override;
+    void RunDrawn(const RecordRun& run) override;
     void Play() override;
 
 protected:
@@ -186,6 +193,24 @@ private:
     const PassedText* m_passRecalled = nullptr;
     // The body row of a depth before it is limited.
     double unlimitedRow(double y) const;
+
+    // A printer gets every drawing it is given, seen or not. A run whose
+    // rows all lie beyond the limit draws the same unseen things on every
+    // page, so once drawn it is passed over on the later pages of the job,
+    // leaving the state it left after the same state before it.
+    RunPass recallFarRun(platform::PainterCanvas& painter, const RecordRun& run);
+    struct LeftState {
+        std::uint64_t generation = 0;
+        std::int32_t pixelsPerInch = 0;
+        double xScale = 0;
+        platform::CanvasState in, out;
+        double strikeDipIn = 0, strikeDipOut = 0;
+    };
+    std::unordered_map<RunKey, LeftState, RunKeyHash> m_runsLeft;
+    // The device the remembered runs were drawn on.
+    const void* m_runsLeftDevice = nullptr;
+    // The run being drawn to learn what it leaves.
+    std::optional<std::pair<RunKey, LeftState>> m_learning;
 
     std::int32_t m_clipTop = 0;
     std::int32_t m_bodyOffset = 0;

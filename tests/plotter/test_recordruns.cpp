@@ -12,6 +12,12 @@
 #include "platform/scriptedprompter.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -305,6 +311,99 @@ TEST(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
         EXPECT_TRUE(fast == slow);
     }
     EXPECT_GT(indexed.recalled, 0);
+}
+
+namespace {
+
+// Prints the pages into one PDF file of 96 dots per inch, as one job;
+// whole: each page replays the whole file.
+void printPages(plot::kerno_object& k, const QString& pdf, std::initializer_list<int> pages, int lastIndex, bool whole)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(96);
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(8, 11), QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    platform::PainterCanvas canvas(&painter);
+    int step = 0;
+    for (int index : pages) {
+        if (step > 0)
+            writer.newPage();
+        if (whole)
+            touch(k.FileName, ++step);
+        else
+            ++step;
+        k.Canvas = &canvas;
+        k.PageIndex = index;
+        k.LastPageIndex = lastIndex;
+        k.HeaderMode = index == 0 ? 1 : 2;
+        k.Play();
+        k.Canvas = nullptr;
+    }
+}
+
+// The pages of a PDF file as images of 96 pixels per inch.
+std::vector<QImage> rasterize(const QString& pdf)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    QProcess run;
+    run.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), pdf, prefix});
+    std::vector<QImage> out;
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        return out;
+    QDir dir(QFileInfo(pdf).absolutePath());
+    const QStringList names = dir.entryList({QFileInfo(prefix).fileName() + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        out.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return out;
+}
+
+}  // namespace
+
+TEST(RecordRuns, PrintedPagesMatchWholeReplays)
+{
+    // A printer gets every drawing, seen or not; runs far from the page are
+    // drawn on the first page of a job and passed over on the later ones.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mixed.knv"));
+    {
+        plot::kerno_object writer;
+        setUp(writer, file);
+        WriteCanvas measure;
+        writer.Canvas = &measure.canvas;
+        writeMixedLog(writer);
+    }
+    struct Skipping : CountingKerno {
+        int skipped = 0;
+        plot::RunPass PassRun(const plot::RecordRun& run) override
+        {
+            const plot::RunPass pass = CountingKerno::PassRun(run);
+            skipped += pass == plot::RunPass::Skip;
+            return pass;
+        }
+    } indexed;
+    setUp(indexed, file);
+    drawPage(indexed, 0, 30);  // indexes the file
+    const QString fast = dir.filePath(QStringLiteral("indexed.pdf"));
+    printPages(indexed, fast, {0, 1, 12, 24, 25}, 30, false);
+    EXPECT_GT(indexed.skipped, 0);
+    plot::kerno_object whole;
+    setUp(whole, file);
+    const QString slow = dir.filePath(QStringLiteral("whole.pdf"));
+    printPages(whole, slow, {0, 1, 12, 24, 25}, 30, true);
+    const std::vector<QImage> printed = rasterize(fast);
+    const std::vector<QImage> reference = rasterize(slow);
+    ASSERT_EQ(printed.size(), 5u);
+    ASSERT_EQ(reference.size(), 5u);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(printed[i] == reference[i]);
+    }
+    // Nothing far from the pages was drawn again after the first.
+    EXPECT_LT(QFileInfo(fast).size(), QFileInfo(slow).size());
 }
 
 TEST(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
