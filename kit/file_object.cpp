@@ -82,14 +82,10 @@ void file_object::OpenRead()
     m_writing = false;
     m_fileSize = m_file.size();
     m_readPos = 0;
+    // Read in chunks, never mapped: another program that shortens the file
+    // during a replay makes a read fail, where a mapping would crash.
     m_buffer.clear();
     m_bufferStart = 0;
-    // A file that can be mapped is read where it lies, never copied: a page
-    // of a large compiled log touches only the records it draws.
-    if (m_fileSize > 0) {
-        if (const uchar* map = m_file.map(0, m_fileSize))
-            m_buffer = QByteArray::fromRawData(reinterpret_cast<const char*>(map), qsizetype(m_fileSize));
-    }
     ReadCount = 0;
     ReadIndex = 0;
 }
@@ -106,7 +102,7 @@ void file_object::Close()
         m_writing = false;
     }
     m_open = false;
-    m_buffer.clear();  // before the mapping it may stand on goes
+    m_buffer.clear();
     m_fileBuffer.clear();
     m_inCopy = false;
     m_file.close();

@@ -95,7 +95,7 @@ private:
     qint64 m_fileSize = 0;
     qint64 m_readPos = 0;
     qint64 m_writtenBytes = 0;
-    QByteArray m_buffer;  // write buffer, or the whole file when reading
+    QByteArray m_buffer;  // write buffer, or the chunk last read
     qint64 m_bufferStart = 0;
     // The buffer a copy stands in for, back at EndCopy.
     QByteArray m_fileBuffer;
