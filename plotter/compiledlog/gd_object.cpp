@@ -630,30 +630,25 @@ void gd_object::Play()
             const bool fromFile = !m_haveHead;
             if (useRuns && fromFile) {
                 endDrawn(at);
-                while (nextGroup < m_groups.size() && m_groups[nextGroup].start < at)
-                    ++nextGroup;
-                RunPass pass = RunPass::Draw;
-                if (nextGroup < m_groups.size() && m_groups[nextGroup].start == at) {
-                    if ((pass = PassRun(m_groups[nextGroup])) != RunPass::Draw) {
-                        playKept(m_groups[nextGroup], pass);
-                        ++nextGroup;
-                        if (services::checkCancel())
-                            break;
-                        continue;
+                // A group, then a run, starting here: passed over, or drawn.
+                auto passAt = [&](const std::vector<RecordRun>& runs, std::size_t& next) {
+                    while (next < runs.size() && runs[next].start < at)
+                        ++next;
+                    if (next >= runs.size() || runs[next].start != at)
+                        return false;
+                    const RunPass pass = PassRun(runs[next]);
+                    if (pass == RunPass::Draw) {
+                        drawing.push_back(&runs[next]);
+                        return false;
                     }
-                    drawing.push_back(&m_groups[nextGroup]);
-                }
-                while (nextRun < m_runs.size() && m_runs[nextRun].start < at)
-                    ++nextRun;
-                if (nextRun < m_runs.size() && m_runs[nextRun].start == at) {
-                    if ((pass = PassRun(m_runs[nextRun])) != RunPass::Draw) {
-                        playKept(m_runs[nextRun], pass);
-                        ++nextRun;
-                        if (services::checkCancel())
-                            break;
-                        continue;
-                    }
-                    drawing.push_back(&m_runs[nextRun]);
+                    playKept(runs[next], pass);
+                    ++next;
+                    return true;
+                };
+                if (passAt(m_groups, nextGroup) || passAt(m_runs, nextRun)) {
+                    if (services::checkCancel())
+                        break;
+                    continue;
                 }
             }
             std::uint16_t code = 0, length = 0;

@@ -89,6 +89,23 @@ QImage drawPage(plot::kerno_object& k, int index, int lastIndex)
     return img;
 }
 
+// Writes a log of the records that records(k) writes, with header heights
+// of one and half an inch.
+template <class F>
+void writeLog(const QString& file, F records)
+{
+    plot::kerno_object k;
+    setUp(k, file);
+    WriteCanvas measure;
+    k.Canvas = &measure.canvas;
+    k.OpenWrite();
+    records(k);
+    k.extents().Zmin = 1.0;
+    k.extents().Zmax = 0.5;
+    k.Finish();
+    k.Close();
+}
+
 // Every kind of body record, with pen, brush and font changes, spread over
 // 250 inches of depth (some 25 pages), plus header records and text blocks
 // between them. Depths fall from 0 to -25000.
@@ -216,12 +233,7 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
     platform::ScopedPrompter scoped(prompter);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("state.knv"));
-    {
-        plot::kerno_object k;
-        setUp(k, file);
-        WriteCanvas measure;
-        k.Canvas = &measure.canvas;
-        k.OpenWrite();
+    writeLog(file, [](plot::kerno_object& k) {
         for (int i = 0; i < 40; ++i)
             k.WriteLine(1, -10.0 * i, 0, 2, -10.0 * i - 10, 0);
         k.WriteFilledRect(3, -100, 4, -150, 0, 0x00FF00, 0);
@@ -240,11 +252,7 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
             k.WriteLine(1, -800 - 10.0 * i, 0, 2, -810 - 10.0 * i, 0);
         writeRaw(k, plot::knv::Rectangle{{3, -2300, 5, -2500}});
         k.WriteRotatedText(14, 0, 1, -2200, 0, 3, "label in the run's font");
-        k.extents().Zmin = 1.0;
-        k.extents().Zmax = 0.5;
-        k.Finish();
-        k.Close();
-    }
+    });
     CountingKerno indexed;
     setUp(indexed, file);
     drawPage(indexed, 0, 3);
@@ -271,12 +279,7 @@ TEST(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
     platform::ScopedPrompter scoped(prompter);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("chain.knv"));
-    {
-        plot::kerno_object k;
-        setUp(k, file);
-        WriteCanvas measure;
-        k.Canvas = &measure.canvas;
-        k.OpenWrite();
+    writeLog(file, [](plot::kerno_object& k) {
         k.WriteFont("Arial", 40, 0);
         for (int i = 0; i < 300; ++i) {
             const double y = -15000.0 - 60.0 * i;
@@ -287,11 +290,7 @@ TEST(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
         k.WriteTextBlock(0, 0, 1.0, -200, 7.0, -400, "Silt on the page\r");
         for (int i = 0; i < 50; ++i)
             k.WriteLine(1, -100.0 * i, 0, 2, -100.0 * i - 100, 0);
-        k.extents().Zmin = 1.0;
-        k.extents().Zmax = 0.5;
-        k.Finish();
-        k.Close();
-    }
+    });
     struct Recalling : plot::kerno_object {
         int recalled = 0;
         void EndPassedText(const plot::RecordRun& run, bool r) override
