@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 
 namespace kit {
@@ -81,14 +82,10 @@ void file_object::OpenRead()
     m_writing = false;
     m_fileSize = m_file.size();
     m_readPos = 0;
+    // Read in chunks, never mapped: another program that shortens the file
+    // during a replay makes a read fail, where a mapping would crash.
     m_buffer.clear();
     m_bufferStart = 0;
-    // A file that can be mapped is read where it lies, never copied: a page
-    // of a large compiled log touches only the records it draws.
-    if (m_fileSize > 0) {
-        if (const uchar* map = m_file.map(0, m_fileSize))
-            m_buffer = QByteArray::fromRawData(reinterpret_cast<const char*>(map), qsizetype(m_fileSize));
-    }
     ReadCount = 0;
     ReadIndex = 0;
 }
@@ -105,7 +102,9 @@ void file_object::Close()
         m_writing = false;
     }
     m_open = false;
-    m_buffer.clear();  // before the mapping it may stand on goes
+    m_buffer.clear();
+    m_fileBuffer.clear();
+    m_inCopy = false;
     m_file.close();
 }
 
@@ -242,6 +241,38 @@ std::uint32_t file_object::ReadLongWord()
     std::uint8_t b[4];
     ReadBytes(b, 4);
     return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
+}
+
+void file_object::BeginCopy(qint64 position, const char* bytes, qint64 n)
+{
+    if (!m_open || m_writing)
+        fail(IoError::FileNotOpen, QStringLiteral("File not open for reading: %1").arg(FileName));
+    if (!m_inCopy) {
+        m_fileBuffer = m_buffer;
+        m_fileBufferStart = m_bufferStart;
+        m_inCopy = true;
+    }
+    m_buffer = QByteArray::fromRawData(bytes, qsizetype(n));
+    m_bufferStart = position;
+    m_readPos = std::clamp<qint64>(position, 0, m_fileSize);
+}
+
+void file_object::EndCopy()
+{
+    if (!m_inCopy)
+        return;
+    m_buffer = m_fileBuffer;
+    m_bufferStart = m_fileBufferStart;
+    m_fileBuffer.clear();
+    m_inCopy = false;
+}
+
+QByteArray file_object::ReadBytesAt(qint64 position, qint64 n)
+{
+    if (position < 0 || position > m_fileSize)
+        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+    m_readPos = position;
+    return ReadBytes(n);
 }
 
 void file_object::SkipBytes(qint64 n)

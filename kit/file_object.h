@@ -68,6 +68,15 @@ protected:
     std::uint32_t ReadCount = 0;
     std::int16_t ReadIndex = 0;
 
+    // Reads from a copy of the file's bytes that begin at position, held by
+    // the caller, until EndCopy; a read beyond the copy goes to the file as
+    // before. A replay that needs a few records from all over a large file
+    // reads them so without touching the file's pages.
+    void BeginCopy(qint64 position, const char* bytes, qint64 n);
+    void EndCopy();
+    // The n bytes at position; the read goes on after them.
+    QByteArray ReadBytesAt(qint64 position, qint64 n);
+
     // Puts bytes on the disk; the number written, short or -1 on failure.
     // Tests override it to stand for a disk that fills up.
     virtual qint64 writeToDisk(const char* data, qint64 n);
@@ -86,8 +95,12 @@ private:
     qint64 m_fileSize = 0;
     qint64 m_readPos = 0;
     qint64 m_writtenBytes = 0;
-    QByteArray m_buffer;  // write buffer, or the whole file when reading
+    QByteArray m_buffer;  // write buffer, or the chunk last read
     qint64 m_bufferStart = 0;
+    // The buffer a copy stands in for, back at EndCopy.
+    QByteArray m_fileBuffer;
+    qint64 m_fileBufferStart = 0;
+    bool m_inCopy = false;
 };
 
 }  // namespace kit

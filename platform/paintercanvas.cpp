@@ -115,6 +115,12 @@ void PainterCanvas::restore()
     applyClip();
 }
 
+void PainterCanvas::setState(const CanvasState& state)
+{
+    StatefulCanvas::setState(state);
+    applyClip();
+}
+
 void PainterCanvas::applyClip()
 {
     if (state().clipped)

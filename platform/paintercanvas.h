@@ -33,6 +33,7 @@ public:
 
     void save() override;
     void restore() override;
+    void setState(const CanvasState& state) override;
     void setClipRect(const Rect& r) override;
     void intersectClipRect(const Rect& r) override;
     void setClipPolygon(std::span<const Point> points, PolyFillMode mode) override;

@@ -57,6 +57,8 @@ public:
     unsigned textAlign() const { return m_state.textAlign; }
     PolyFillMode polyFillMode() const { return m_state.polyFillMode; }
     const CanvasState& state() const { return m_state; }
+    // Puts back a state that state() gave.
+    virtual void setState(const CanvasState& state) { m_state = state; }
     int saveDepth() const { return int(m_stack.size()); }
 
     void moveTo(int x, int y) override { m_state.position = {x, y}; }

@@ -11,6 +11,7 @@
 #include <limits>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace plot {
 
@@ -416,6 +417,15 @@ RunPass gd_object::PassRun(const RecordRun&)
     return RunPass::Draw;
 }
 
+bool gd_object::BeginPassedText(const RecordRun&)
+{
+    return false;
+}
+
+void gd_object::EndPassedText(const RecordRun&, bool) {}
+
+void gd_object::RunDrawn(const RecordRun&) {}
+
 bool gd_object::runsFitFile() const
 {
     return m_runsSize >= 0 && m_runsFile == FileName && m_runsSize == FileSize() && m_runsModified == modifiedMs(FileName);
@@ -451,13 +461,13 @@ void gd_object::groupRuns()
             }
             // The group keeps, of its runs' kept records, those that set a
             // part of the state no later one sets again.
-            std::vector<std::pair<qint64, std::uint8_t>> quiet, below;
+            std::vector<Setter> quiet, below;
             for (std::size_t i = first; i < last; ++i) {
                 const RecordRun& r = m_runs[i];
                 for (std::uint32_t k = r.keepBegin; k < r.keepEnd; ++k)
-                    quiet.emplace_back(m_kept[k], m_keptSets[k]);
+                    quiet.push_back({m_kept[k], m_keptEnds[k], m_keptSets[k]});
                 for (std::uint32_t k = r.belowBegin; k < r.belowEnd; ++k)
-                    below.emplace_back(m_kept[k], m_keptSets[k]);
+                    below.push_back({m_kept[k], m_keptEnds[k], m_keptSets[k]});
                 g.textBlocks = g.textBlocks || r.textBlocks;
             }
             g.keepBegin = keepRecords(quiet, false);
@@ -470,43 +480,77 @@ void gd_object::groupRuns()
     }
 }
 
-std::uint32_t gd_object::keepRecords(std::span<const std::pair<qint64, std::uint8_t>> setters, bool withText)
+std::uint32_t gd_object::keepRecords(std::span<const Setter> setters, bool withText)
 {
     // Replayed from the end, a record is kept when it sets a part of the
     // state that no later kept record sets again; a text block replayed
     // needs the font before it.
     const std::uint32_t begin = std::uint32_t(m_kept.size());
+    auto keep = [&](const Setter& s) {
+        m_kept.push_back(s.at);
+        m_keptEnds.push_back(s.end);
+        m_keptSets.push_back(s.sets);
+    };
     std::uint8_t later = 0;
     for (auto it = setters.rbegin(); it != setters.rend(); ++it) {
-        const std::uint8_t sets = it->second;
+        const std::uint8_t sets = it->sets;
         if (sets & ShrinksFont) {
             if (!withText)
                 continue;
-            m_kept.push_back(it->first);
-            m_keptSets.push_back(sets);
+            keep(*it);
             later &= std::uint8_t(~(SetsFont | SetsFontHeight));
             continue;
         }
-        if (sets & ~later) {
-            m_kept.push_back(it->first);
-            m_keptSets.push_back(sets);
-        }
+        if (sets & ~later)
+            keep(*it);
         later |= sets;
     }
     std::reverse(m_kept.begin() + begin, m_kept.end());
+    std::reverse(m_keptEnds.begin() + begin, m_keptEnds.end());
     std::reverse(m_keptSets.begin() + begin, m_keptSets.end());
     return begin;
 }
 
+void gd_object::copyKeptRecords()
+{
+    // Groups keep records their runs keep too: each is copied once.
+    std::unordered_map<qint64, qint64> copied;
+    m_keptBytes.clear();
+    m_keptCopies.assign(m_kept.size(), 0);
+    for (std::size_t k = 0; k < m_kept.size(); ++k) {
+        const auto [it, added] = copied.try_emplace(m_kept[k], qint64(m_keptBytes.size()));
+        if (added)
+            m_keptBytes += ReadBytesAt(m_kept[k], m_keptEnds[k] - m_kept[k]);
+        m_keptCopies[k] = it->second;
+    }
+}
+
 void gd_object::playKept(const RecordRun& run, RunPass pass)
 {
-    for (const qint64 at : keptRecords(run, pass)) {
-        SkipBytes(at - Position());
-        m_recordAt = at;
+    if (pass == RunPass::Skip) {
+        SkipBytes(run.end - Position());
+        return;
+    }
+    const std::uint32_t begin = pass == RunPass::PassOver ? run.belowBegin : run.keepBegin;
+    const std::uint32_t end = pass == RunPass::PassOver ? run.belowEnd : run.keepEnd;
+    const bool texts = pass == RunPass::PassOver && run.textBlocks;
+    const bool recalled = texts && BeginPassedText(run);
+    struct CopyEnd {
+        gd_object& log;
+        ~CopyEnd() { log.EndCopy(); }
+    } copyEnd{*this};
+    for (std::uint32_t k = begin; k < end; ++k) {
+        if (recalled && (m_keptSets[k] & ShrinksFont))
+            continue;
+        m_recordAt = m_kept[k];
+        BeginCopy(m_kept[k], m_keptBytes.constData() + m_keptCopies[k], m_keptEnds[k] - m_kept[k]);
         std::uint16_t code = 0, length = 0;
         readRecordHead(code, length);
         replayRecord(code, length);
     }
+    EndCopy();
+    if (texts)
+        EndPassedText(run, recalled);
     SkipBytes(run.end - Position());
 }
 
@@ -528,10 +572,22 @@ void gd_object::Play()
         m_runs.clear();
         m_groups.clear();
         m_kept.clear();
+        m_keptEnds.clear();
         m_keptSets.clear();
+        m_keptBytes.clear();
+        m_keptCopies.clear();
     }
     // The records of the run being gathered that set some of the state.
-    std::vector<std::pair<qint64, std::uint8_t>> setters;
+    std::vector<Setter> setters;
+    // Runs and groups answered Draw, innermost last, until they end.
+    std::vector<const RecordRun*> drawing;
+    auto endDrawn = [&](qint64 at) {
+        while (!drawing.empty() && drawing.back()->end <= at) {
+            const RecordRun* done = drawing.back();
+            drawing.pop_back();
+            RunDrawn(*done);
+        }
+    };
     RecordRun run;
     int runRecords = 0;
     auto closeRun = [&] {
@@ -569,7 +625,7 @@ void gd_object::Play()
         run.textBlocks = run.textBlocks || n.textBlock;
         widenReach(run, n);
         if (n.sets)
-            setters.emplace_back(at, n.sets);
+            setters.push_back({at, Position(), n.sets});
         run.end = Position();
         ++runRecords;
     };
@@ -579,23 +635,23 @@ void gd_object::Play()
             const qint64 at = Position();
             const bool fromFile = !m_haveHead;
             if (useRuns && fromFile) {
-                while (nextGroup < m_groups.size() && m_groups[nextGroup].start < at)
-                    ++nextGroup;
-                RunPass pass = RunPass::Draw;
-                if (nextGroup < m_groups.size() && m_groups[nextGroup].start == at
-                    && (pass = PassRun(m_groups[nextGroup])) != RunPass::Draw) {
-                    playKept(m_groups[nextGroup], pass);
-                    ++nextGroup;
-                    if (services::checkCancel())
-                        break;
-                    continue;
-                }
-                while (nextRun < m_runs.size() && m_runs[nextRun].start < at)
-                    ++nextRun;
-                if (nextRun < m_runs.size() && m_runs[nextRun].start == at
-                    && (pass = PassRun(m_runs[nextRun])) != RunPass::Draw) {
-                    playKept(m_runs[nextRun], pass);
-                    ++nextRun;
+                endDrawn(at);
+                // A group, then a run, starting here: passed over, or drawn.
+                auto passAt = [&](const std::vector<RecordRun>& runs, std::size_t& next) {
+                    while (next < runs.size() && runs[next].start < at)
+                        ++next;
+                    if (next >= runs.size() || runs[next].start != at)
+                        return false;
+                    const RunPass pass = PassRun(runs[next]);
+                    if (pass == RunPass::Draw) {
+                        drawing.push_back(&runs[next]);
+                        return false;
+                    }
+                    playKept(runs[next], pass);
+                    ++next;
+                    return true;
+                };
+                if (passAt(m_groups, nextGroup) || passAt(m_runs, nextRun)) {
                     if (services::checkCancel())
                         break;
                     continue;
@@ -644,6 +700,13 @@ void gd_object::Play()
                 break;
         }
         complete = AtEnd() && !m_haveHead;
+        if (useRuns && complete)
+            endDrawn(Position());
+        if (!useRuns && complete) {
+            closeRun();
+            groupRuns();
+            copyKeptRecords();
+        }
     } catch (...) {
         m_haveHead = false;
         Close();
@@ -651,9 +714,8 @@ void gd_object::Play()
     }
     m_haveHead = false;
     if (!useRuns && complete) {
-        closeRun();
-        groupRuns();
         m_runsFile = FileName;
+        ++m_indexGeneration;
         m_runsSize = FileSize();
         m_runsModified = modifiedMs(FileName);
     }

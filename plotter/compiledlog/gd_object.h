@@ -58,9 +58,11 @@ enum RunStateBits : std::uint8_t {
 };
 
 // How a replay goes on at a run: draws it, passes over it playing the
-// records it keeps, or passes over it where its text blocks lie above the
-// page's body and show and change nothing (fewer records kept).
-enum class RunPass : std::uint8_t { Draw, PassOver, PassOverQuietly };
+// records it keeps, passes over it where its text blocks lie above the
+// page's body and show and change nothing (fewer records kept), or passes
+// over it playing nothing because the renderer has left the state as the
+// run would.
+enum class RunPass : std::uint8_t { Draw, PassOver, PassOverQuietly, Skip };
 
 // Consecutive records of a compiled log, as the first whole replay of the
 // file found them, so that later replays can pass over the runs a page does
@@ -195,6 +197,18 @@ public:
     // position); the replay plays the run's kept records, which leave the
     // pen, brush and font as the run would, and goes on after the run.
     virtual RunPass PassRun(const RecordRun& run);
+    // Told when a run that PassRun answered Draw has been drawn whole.
+    virtual void RunDrawn(const RecordRun& run);
+    // Passing over a run whose text blocks lie below the page: they show
+    // nothing and leave only the font they shrink. A renderer that knows
+    // from an earlier page what they leave after the font it has now
+    // returns true from BeginPassedText; the replay then plays the run's
+    // other kept records but not its text blocks, and EndPassedText (told
+    // whether they were recalled) follows either way.
+    virtual bool BeginPassedText(const RecordRun& run);
+    virtual void EndPassedText(const RecordRun& run, bool recalled);
+    // Counts the indexes made; a renderer's notes on runs hold for one.
+    std::uint64_t indexGeneration() const { return m_indexGeneration; }
     // The runs of the file last replayed whole (empty before that).
     const std::vector<RecordRun>& recordRuns() const { return m_runs; }
     // Stretches of adjacent runs taken together, offered to PassRun before
@@ -293,11 +307,18 @@ private:
     void groupRuns();
     // Plays a run's kept records and leaves the file after the run.
     void playKept(const RecordRun& run, RunPass pass);
-    // Appends to m_kept, from the end of setters (position and RunStateBits
-    // in file order) backwards, what a passed run must replay, and returns
-    // where it begins. withText: text blocks are replayed, and the font
-    // they find must be right.
-    std::uint32_t keepRecords(std::span<const std::pair<qint64, std::uint8_t>> setters, bool withText);
+    // A record that sets some of the drawing state: where it starts and
+    // ends (with the records it reads after it) and what it sets.
+    struct Setter {
+        qint64 at = 0, end = 0;
+        std::uint8_t sets = 0;
+    };
+    // Appends to m_kept, from the end of setters (in file order) backwards,
+    // what a passed run must replay, and returns where it begins. withText:
+    // text blocks are replayed, and the font they find must be right.
+    std::uint32_t keepRecords(std::span<const Setter> setters, bool withText);
+    // Copies the bytes of every kept record into m_keptBytes.
+    void copyKeptRecords();
 
     // What the record just replayed drew and did, noted while a whole
     // replay builds the index.
@@ -329,9 +350,15 @@ private:
     std::vector<RecordRun> m_runs;
     std::vector<RecordRun> m_groups;
     std::vector<qint64> m_kept;
-    // What each kept record sets (RunStateBits), beside m_kept.
+    // Where each kept record ends and what it sets (RunStateBits), beside m_kept.
+    std::vector<qint64> m_keptEnds;
     std::vector<std::uint8_t> m_keptSets;
+    // The kept records' bytes, so that passing over a run never reads the
+    // file: where in m_keptBytes each kept record's copy begins.
+    QByteArray m_keptBytes;
+    std::vector<qint64> m_keptCopies;
     QString m_runsFile;
+    std::uint64_t m_indexGeneration = 0;
     qint64 m_runsSize = -1;
     qint64 m_runsModified = 0;
     double m_strikeDipSize = 0.01;

@@ -118,11 +118,14 @@ int kerno_object::MapX(double x) const
     return roundToDevice(x / XScale);
 }
 
+double kerno_object::unlimitedRow(double y) const
+{
+    return double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight;
+}
+
 int kerno_object::MapY(double y) const
 {
-    const double v =
-        double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight;
-    return int(std::clamp(v, double(-BodyYLimit), double(BodyYLimit)));
+    return int(std::clamp(unlimitedRow(y), double(-BodyYLimit), double(BodyYLimit)));
 }
 
 int kerno_object::MapHeaderY(double y) const
@@ -157,6 +160,7 @@ void kerno_object::SetUpPage()
 
 void kerno_object::Play()
 {
+    m_learning.reset();
     OpenRead();
     if (!IsOpen())
         return;
@@ -264,7 +268,7 @@ RunPass kerno_object::PassRun(const RecordRun& run)
         return RunPass::Draw;
     if (!paintsImage(*painter)) {
         if (!run.linesOnly)
-            return RunPass::Draw;
+            return recallFarRun(*painter, run);
         selectBody();
         // MapY falls as depth rises, so the run's device rows lie between these two.
         if (!painter->missesClip({0, MapY(run.yMax)}, {0, MapY(run.yMin)}))
@@ -301,6 +305,103 @@ RunPass kerno_object::PassRun(const RecordRun& run)
     if (run.hasLine)
         painter->moveTo(MapX(run.lastX), MapY(run.lastY));
     return pass;
+}
+
+namespace {
+
+bool sameState(const platform::CanvasState& a, const platform::CanvasState& b)
+{
+    return a.pen == b.pen && a.brush == b.brush && a.font == b.font && a.textColor == b.textColor
+           && a.bkColor == b.bkColor && a.bkMode == b.bkMode && a.textAlign == b.textAlign
+           && a.polyFillMode == b.polyFillMode && a.position == b.position && a.clipped == b.clipped
+           && (!a.clipped || a.clip == b.clip);
+}
+
+}  // namespace
+
+RunPass kerno_object::recallFarRun(platform::PainterCanvas& painter, const RecordRun& run)
+{
+    if (!run.finite || run.yMin > run.yMax || PageHeight >= BodyYLimit)
+        return RunPass::Draw;
+    // Every row of the run is the limited one; what its drawings reach
+    // beyond their rows must stay off the page too. MapY falls as depth rises.
+    const double reach = runReach(run, painter.pen().width);
+    const bool below = unlimitedRow(run.yMax) > BodyYLimit && BodyYLimit - reach > PageHeight;
+    const bool above = unlimitedRow(run.yMin) < -BodyYLimit && reach - BodyYLimit < 0;
+    if (!below && !above)
+        return RunPass::Draw;
+    const void* device = painter.painter() ? painter.painter()->device() : nullptr;
+    if (device != m_runsLeftDevice) {
+        m_runsLeft.clear();
+        m_runsLeftDevice = device;
+    }
+    const RunKey key{run.start, run.end};
+    const auto it = m_runsLeft.find(key);
+    if (it != m_runsLeft.end()) {
+        const LeftState& left = it->second;
+        if (left.generation == indexGeneration() && left.pixelsPerInch == PixelsPerInch && left.xScale == XScale
+            && left.strikeDipIn == strikeDipSize() && sameState(left.in, painter.state())) {
+            painter.setState(left.out);
+            SetStrikeDipSize(left.strikeDipOut);
+            return RunPass::Skip;
+        }
+    }
+    // One run learnt at a time: the runs inside a group being learnt are
+    // drawn as they come.
+    if (!m_learning)
+        m_learning.emplace(key, LeftState{indexGeneration(), PixelsPerInch, XScale, painter.state(), {},
+                                          strikeDipSize(), 0});
+    return RunPass::Draw;
+}
+
+void kerno_object::RunDrawn(const RecordRun& run)
+{
+    if (!m_learning || !(m_learning->first == RunKey{run.start, run.end}))
+        return;
+    if (auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas)) {
+        LeftState& left = m_learning->second;
+        left.out = painter->state();
+        left.strikeDipOut = strikeDipSize();
+        m_runsLeft[m_learning->first] = std::move(left);
+    }
+    m_learning.reset();
+}
+
+bool kerno_object::BeginPassedText(const RecordRun& run)
+{
+    m_passRecalled = nullptr;
+    auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
+    // MapY falls as depth rises: the run's top row is its highest depth's.
+    // Beyond the limit each block's box is one row, whatever the page.
+    m_passRemembers = painter && paintsImage(*painter) && run.finite && run.yMin <= run.yMax
+                      && unlimitedRow(run.yMax) > BodyYLimit;
+    if (!m_passRemembers)
+        return false;
+    m_passFontIn = canvas().font();
+    m_passShownBefore = m_blocksShown;
+    const auto it = m_passedText.find(RunKey{run.start, run.end});
+    if (it == m_passedText.end())
+        return false;
+    const PassedText& p = it->second;
+    if (p.generation != indexGeneration() || p.pixelsPerInch != PixelsPerInch || p.xScale != XScale
+        || !(p.fontIn == m_passFontIn))
+        return false;
+    m_passRecalled = &p;
+    return true;
+}
+
+void kerno_object::EndPassedText(const RecordRun& run, bool recalled)
+{
+    if (recalled && m_passRecalled) {
+        // As the last of the blocks leaves it.
+        canvas().setFont(m_passRecalled->fontOut);
+        selectBody();
+    } else if (m_passRemembers && m_blocksShown == m_passShownBefore) {
+        m_passedText[RunKey{run.start, run.end}] =
+            PassedText{indexGeneration(), PixelsPerInch, XScale, m_passFontIn, canvas().font()};
+    }
+    m_passRecalled = nullptr;
+    m_passRemembers = false;
 }
 
 void kerno_object::DrawRectangle(double x1, double y1, double x2, double y2)
@@ -559,6 +660,8 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     }
     if (keep)
         m_unseenBlocks[recordStart()] = std::move(block);
+    else
+        ++m_blocksShown;
     selectBody();
 }
 

@@ -11,10 +11,16 @@
 
 #include "plotter/compiledlog/gd_object.h"
 #include "platform/canvas.h"
+#include "platform/statefulcanvas.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
+
+namespace platform {
+class PainterCanvas;
+}
 
 namespace plot {
 
@@ -101,6 +107,12 @@ public:
     // pens, texts and symbols, cannot reach the band is passed over too; a
     // printer or PDF file gets every other drawing it is given.
     RunPass PassRun(const RecordRun& run) override;
+    // Far enough below the page every row of a run's text blocks is the
+    // same limited row, so what they shrink a font to is the same on every
+    // page: it is remembered per run and font.
+    bool BeginPassedText(const RecordRun& run) override;
+    void EndPassedText(const RecordRun& run, bool recalled) override;
+    void RunDrawn(const RecordRun& run) override;
     void Play() override;
 
 protected:
@@ -151,6 +163,54 @@ private:
         }
     };
     std::unordered_map<qint64, UnseenBlock> m_unseenBlocks;
+    // Text blocks drawn, or measured where that is not kept; a run whose
+    // blocks add to it is not remembered.
+    std::uint64_t m_blocksShown = 0;
+
+    // What the text blocks of a run passed far below the page left, after
+    // the font they found, for one index and device mapping.
+    struct PassedText {
+        std::uint64_t generation = 0;
+        std::int32_t pixelsPerInch = 0;
+        double xScale = 0;
+        platform::Font fontIn, fontOut;
+    };
+    struct RunKey {
+        qint64 start = 0, end = 0;
+        bool operator==(const RunKey&) const = default;
+    };
+    struct RunKeyHash {
+        std::size_t operator()(const RunKey& k) const
+        {
+            return std::hash<qint64>()(k.start) ^ (std::hash<qint64>()(k.end) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<RunKey, PassedText, RunKeyHash> m_passedText;
+    // Set by BeginPassedText for EndPassedText.
+    bool m_passRemembers = false;
+    platform::Font m_passFontIn;
+    std::uint64_t m_passShownBefore = 0;
+    const PassedText* m_passRecalled = nullptr;
+    // The body row of a depth before it is limited.
+    double unlimitedRow(double y) const;
+
+    // A printer gets every drawing it is given, seen or not. A run whose
+    // rows all lie beyond the limit draws the same unseen things on every
+    // page, so once drawn it is passed over on the later pages of the job,
+    // leaving the state it left after the same state before it.
+    RunPass recallFarRun(platform::PainterCanvas& painter, const RecordRun& run);
+    struct LeftState {
+        std::uint64_t generation = 0;
+        std::int32_t pixelsPerInch = 0;
+        double xScale = 0;
+        platform::CanvasState in, out;
+        double strikeDipIn = 0, strikeDipOut = 0;
+    };
+    std::unordered_map<RunKey, LeftState, RunKeyHash> m_runsLeft;
+    // The device the remembered runs were drawn on.
+    const void* m_runsLeftDevice = nullptr;
+    // The run being drawn to learn what it leaves.
+    std::optional<std::pair<RunKey, LeftState>> m_learning;
 
     std::int32_t m_clipTop = 0;
     std::int32_t m_bodyOffset = 0;

@@ -43,6 +43,31 @@ TEST(FileObject, RecordsRoundTripIncludingEmptyBody)
     f.Close();  // closing twice does nothing
 }
 
+TEST(FileObject, AFileShortenedWhileReadMakesTheReadFail)
+{
+    // Another program cuts the file down while it is being read: the read
+    // beyond the new end fails with an error the caller reports.
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("cut.bin"));
+    QFile w(name);
+    ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+    w.write(QByteArray(3 << 20, 'x'));
+    w.close();
+
+    kit::file_object f;
+    f.FileName = name;
+    f.OpenRead();
+    EXPECT_EQ(f.ReadWord(), 0x7878);
+    ASSERT_TRUE(QFile::resize(name, 1000));
+    EXPECT_THROW(
+        {
+            while (!f.AtEnd())
+                f.ReadWord();
+        },
+        kit::IoError);
+    f.Close();
+}
+
 TEST(FileObject, SkipStopsQuietlyAndCountsAreChecked)
 {
     QTemporaryDir dir;

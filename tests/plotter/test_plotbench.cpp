@@ -304,6 +304,27 @@ TEST(PlotBenchmark, DISABLED_SpeedGoals)
     std::printf("all %d pages: %.0f ms = %.2f x %d single short pages (goal 2)\n", midPages.pageCount(), allMid,
                 allMid / (shortPage * midPages.pageCount()), midPages.pageCount());
 
+    // Printing to PDF: 79 pages from the middle of the long log against
+    // the short log's pages. The first page of a job draws the whole log.
+    {
+        auto pdfMs = [&](const QString& knv, int first, int count) {
+            plot::TLogEdSettings settings = plot::DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+            settings.scale = fx.settings.scale;
+            settings.headerMargin = 0.25f;
+            settings.headerOnEveryPage = true;
+            plot::PlotView view(settings, 96);
+            if (view.checkPageSetup(plot::defaultPrinterPage()) != plot::PageSetupResult::Ready || !view.openLog(knv))
+                return -1.0;
+            const QString pdf = fx.dir.filePath(QStringLiteral("timed.pdf"));
+            return bestMs(1, [&] { view.printToPdf(pdf, first, first + count - 1, 1); });
+        };
+        const double shortPdf = pdfMs(shortKnv, 0, 2) / 2;
+        const int from = longPages.pageCount() / 2;
+        const double longPdf = pdfMs(longKnv, from, 79);
+        std::printf("PDF: %.0f ms for 79 pages of %d = %.2f x 79 pages of the short log's (%.1f ms a page)\n", longPdf,
+                    longPages.pageCount(), longPdf / (79 * shortPdf), shortPdf);
+    }
+
     // Descriptions.
     {
         CompileFixture dx;

@@ -12,6 +12,12 @@
 #include "platform/scriptedprompter.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -81,6 +87,23 @@ QImage drawPage(plot::kerno_object& k, int index, int lastIndex)
     k.Play();
     k.Canvas = nullptr;
     return img;
+}
+
+// Writes a log of the records that records(k) writes, with header heights
+// of one and half an inch.
+template <class F>
+void writeLog(const QString& file, F records)
+{
+    plot::kerno_object k;
+    setUp(k, file);
+    WriteCanvas measure;
+    k.Canvas = &measure.canvas;
+    k.OpenWrite();
+    records(k);
+    k.extents().Zmin = 1.0;
+    k.extents().Zmax = 0.5;
+    k.Finish();
+    k.Close();
 }
 
 // Every kind of body record, with pen, brush and font changes, spread over
@@ -210,12 +233,7 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
     platform::ScopedPrompter scoped(prompter);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("state.knv"));
-    {
-        plot::kerno_object k;
-        setUp(k, file);
-        WriteCanvas measure;
-        k.Canvas = &measure.canvas;
-        k.OpenWrite();
+    writeLog(file, [](plot::kerno_object& k) {
         for (int i = 0; i < 40; ++i)
             k.WriteLine(1, -10.0 * i, 0, 2, -10.0 * i - 10, 0);
         k.WriteFilledRect(3, -100, 4, -150, 0, 0x00FF00, 0);
@@ -234,11 +252,7 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
             k.WriteLine(1, -800 - 10.0 * i, 0, 2, -810 - 10.0 * i, 0);
         writeRaw(k, plot::knv::Rectangle{{3, -2300, 5, -2500}});
         k.WriteRotatedText(14, 0, 1, -2200, 0, 3, "label in the run's font");
-        k.extents().Zmin = 1.0;
-        k.extents().Zmax = 0.5;
-        k.Finish();
-        k.Close();
-    }
+    });
     CountingKerno indexed;
     setUp(indexed, file);
     drawPage(indexed, 0, 3);
@@ -254,6 +268,141 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
     for (int y = 0; y < fast.height(); ++y)
         red += fast.pixel(144, y) == qRgb(255, 0, 0);
     EXPECT_GT(red, 100);
+}
+
+TEST(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
+{
+    // Text blocks far below the page shrink the font, the first ones most;
+    // a block on the page, written after them, starts from the font they
+    // left. Later drawings recall that font instead of replaying them.
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("chain.knv"));
+    writeLog(file, [](plot::kerno_object& k) {
+        k.WriteFont("Arial", 40, 0);
+        for (int i = 0; i < 300; ++i) {
+            const double y = -15000.0 - 60.0 * i;
+            k.WriteLine(1, y, 0, 2, y - 60, 0);
+            k.WriteTextBlock(0, std::uint8_t(i % 2), 4.0, y, 5.5, y - 60,
+                             QByteArray("Shale ") + QByteArray(30 - i / 10, 'x') + "\r");
+        }
+        k.WriteTextBlock(0, 0, 1.0, -200, 7.0, -400, "Silt on the page\r");
+        for (int i = 0; i < 50; ++i)
+            k.WriteLine(1, -100.0 * i, 0, 2, -100.0 * i - 100, 0);
+    });
+    struct Recalling : plot::kerno_object {
+        int recalled = 0;
+        void EndPassedText(const plot::RecordRun& run, bool r) override
+        {
+            recalled += r;
+            kerno_object::EndPassedText(run, r);
+        }
+    } indexed;
+    setUp(indexed, file);
+    drawPage(indexed, 0, 40);  // indexes the file
+    for (int i : {0, 1, 0, 2}) {
+        SCOPED_TRACE(i);
+        const QImage fast = drawPage(indexed, i, 40);
+        plot::kerno_object whole;
+        setUp(whole, file);
+        const QImage slow = drawPage(whole, i, 40);
+        EXPECT_TRUE(fast == slow);
+    }
+    EXPECT_GT(indexed.recalled, 0);
+}
+
+namespace {
+
+// Prints the pages into one PDF file of 96 dots per inch, as one job;
+// whole: each page replays the whole file.
+void printPages(plot::kerno_object& k, const QString& pdf, std::initializer_list<int> pages, int lastIndex, bool whole)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(96);
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(8, 11), QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    platform::PainterCanvas canvas(&painter);
+    int step = 0;
+    for (int index : pages) {
+        if (step > 0)
+            writer.newPage();
+        if (whole)
+            touch(k.FileName, ++step);
+        else
+            ++step;
+        k.Canvas = &canvas;
+        k.PageIndex = index;
+        k.LastPageIndex = lastIndex;
+        k.HeaderMode = index == 0 ? 1 : 2;
+        k.Play();
+        k.Canvas = nullptr;
+    }
+}
+
+// The pages of a PDF file as images of 96 pixels per inch.
+std::vector<QImage> rasterize(const QString& pdf)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    QProcess run;
+    run.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), pdf, prefix});
+    std::vector<QImage> out;
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        return out;
+    QDir dir(QFileInfo(pdf).absolutePath());
+    const QStringList names = dir.entryList({QFileInfo(prefix).fileName() + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        out.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return out;
+}
+
+}  // namespace
+
+TEST(RecordRuns, PrintedPagesMatchWholeReplays)
+{
+    // A printer gets every drawing, seen or not; runs far from the page are
+    // drawn on the first page of a job and passed over on the later ones.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mixed.knv"));
+    {
+        plot::kerno_object writer;
+        setUp(writer, file);
+        WriteCanvas measure;
+        writer.Canvas = &measure.canvas;
+        writeMixedLog(writer);
+    }
+    struct Skipping : CountingKerno {
+        int skipped = 0;
+        plot::RunPass PassRun(const plot::RecordRun& run) override
+        {
+            const plot::RunPass pass = CountingKerno::PassRun(run);
+            skipped += pass == plot::RunPass::Skip;
+            return pass;
+        }
+    } indexed;
+    setUp(indexed, file);
+    drawPage(indexed, 0, 30);  // indexes the file
+    const QString fast = dir.filePath(QStringLiteral("indexed.pdf"));
+    printPages(indexed, fast, {0, 1, 12, 24, 25}, 30, false);
+    EXPECT_GT(indexed.skipped, 0);
+    plot::kerno_object whole;
+    setUp(whole, file);
+    const QString slow = dir.filePath(QStringLiteral("whole.pdf"));
+    printPages(whole, slow, {0, 1, 12, 24, 25}, 30, true);
+    const std::vector<QImage> printed = rasterize(fast);
+    const std::vector<QImage> reference = rasterize(slow);
+    ASSERT_EQ(printed.size(), 5u);
+    ASSERT_EQ(reference.size(), 5u);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(printed[i] == reference[i]);
+    }
+    // Nothing far from the pages was drawn again after the first.
+    EXPECT_LT(QFileInfo(fast).size(), QFileInfo(slow).size());
 }
 
 TEST(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
