@@ -225,16 +225,18 @@ public:
     {
         const auto a = std::size_t(from), b = std::size_t(from + length);
         const bool sure = m_estimated && m_widths.unsure[b] == m_widths.unsure[a];
-        const double estimate = sure ? double(m_widths.x[b] - m_widths.x[a]) / 64 : 0;
-        const int tolerance = m_widths.tolerance;
+        // All in 1/64 pixel, exactly: the estimate is a count of 64ths.
+        const std::int64_t estimate = sure ? m_widths.x[b] - m_widths.x[a] : 0;
+        const std::int64_t tolerance = std::int64_t(m_widths.tolerance) * 64;
+        const std::int64_t available = std::int64_t(m_available) * 64;
         if (sure) {
-            if (estimate + tolerance <= m_available)
+            if (estimate + tolerance <= available)
                 return true;
-            if (estimate - tolerance > m_available)
+            if (estimate - tolerance > available)
                 return false;
         }
         const int w = m_measurer.textWidth(m_text.mid(from, length));
-        if (sure && std::abs(w - estimate) > tolerance)
+        if (sure && std::abs(std::int64_t(w) * 64 - estimate) > tolerance)
             m_strayed = true;
         return w <= m_available;
     }
