@@ -105,6 +105,29 @@ std::uint64_t bitsOf(double v)
     return bits;
 }
 
+// The six bytes of a rounded significand and stored exponent (1..255).
+void pack(std::uint64_t sig, int e, bool negative, std::uint8_t* out)
+{
+    std::uint64_t frac = sig & FractionMask;
+    out[0] = std::uint8_t(e);
+    for (int i = 1; i <= 5; ++i) {
+        out[i] = std::uint8_t(frac & 0xFF);
+        frac >>= 8;
+    }
+    if (negative)
+        out[5] |= 0x80;
+}
+
+// round40 of a double's bits; false for an underflow (stored as 0), throws
+// kit::OverflowError for what does not fit.
+bool roundDouble(std::uint64_t bits, std::uint64_t& sig, int& e)
+{
+    round40(bits, sig, e);
+    if (e > 255)
+        throw OverflowError(QStringLiteral("Floating point overflow"));
+    return e > 0;
+}
+
 }  // namespace
 
 double real6ToDouble(const std::uint8_t* b)
@@ -173,14 +196,7 @@ void doubleToReal6(long double value, std::uint8_t* out)
         return;  // underflow stores 0
     if (e > 255)
         throw OverflowError(QStringLiteral("Floating point overflow"));
-    std::uint64_t frac = sig & FractionMask;
-    out[0] = std::uint8_t(e);
-    for (int i = 1; i <= 5; ++i) {
-        out[i] = std::uint8_t(frac & 0xFF);
-        frac >>= 8;
-    }
-    if (negative)
-        out[5] |= 0x80;
+    pack(sig, e, negative, out);
 }
 
 bool fitsReal6(double value)
@@ -196,21 +212,10 @@ void doubleToReal6(double value, std::uint8_t* out)
     const std::uint64_t bits = bitsOf(value);
     std::uint64_t sig = 0;
     int e = 0;
-    round40(bits, sig, e);
-    if (e > 255)
-        throw OverflowError(QStringLiteral("Floating point overflow"));
-    if (e <= 0) {
+    if (roundDouble(bits, sig, e))
+        pack(sig, e, (bits >> 63) != 0, out);
+    else
         std::memset(out, 0, 6);  // underflow stores 0
-        return;
-    }
-    std::uint64_t frac = sig & FractionMask;
-    out[0] = std::uint8_t(e);
-    for (int i = 1; i <= 5; ++i) {
-        out[i] = std::uint8_t(frac & 0xFF);
-        frac >>= 8;
-    }
-    if (bits >> 63)
-        out[5] |= 0x80;
 }
 
 Real6Bytes doubleToReal6(double value)
@@ -225,10 +230,7 @@ double roundToReal6(double value)
     const std::uint64_t bits = bitsOf(value);
     std::uint64_t sig = 0;
     int e = 0;
-    round40(bits, sig, e);
-    if (e > 255)
-        throw OverflowError(QStringLiteral("Floating point overflow"));
-    if (e <= 0)
+    if (!roundDouble(bits, sig, e))
         return 0.0;
     // What real6ToDouble reads back: exponents 1..255 are all normal doubles.
     const std::uint64_t back = (bits & (std::uint64_t(1) << 63)) | (std::uint64_t(e - 129 + 1023) << 52)
