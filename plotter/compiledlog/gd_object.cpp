@@ -33,8 +33,8 @@ QByteArray headerRecord(const Extents& e)
 }
 
 
-// What a run must allow for around its depths, widened by one of its
-// records or by a following run (both name these fields alike).
+// What a run must allow for around its depths and its clip, widened by one
+// of its records or by a following run.
 template <class Part>
 void widenReach(RecordRun& run, const Part& p)
 {
@@ -42,17 +42,22 @@ void widenReach(RecordRun& run, const Part& p)
         run.clip = RecordRun::Clip::Body;
     else if (p.clip == RecordRun::Clip::MaybeBody && run.clip == RecordRun::Clip::Unchanged)
         run.clip = RecordRun::Clip::MaybeBody;
-    run.symbolSize = std::max(run.symbolSize, p.symbolSize);
-    run.textDepthSize = std::max(run.textDepthSize, p.textDepthSize);
-    run.textPointSize = std::max(run.textPointSize, p.textPointSize);
-    run.textTurnedSize = std::max(run.textTurnedSize, p.textTurnedSize);
-    run.textChars = std::max(run.textChars, p.textChars);
-    run.textDepthLeast = std::min(run.textDepthLeast, p.textDepthLeast);
-    run.textPointLeast = std::min(run.textPointLeast, p.textPointLeast);
-    run.penWidth = std::max(run.penWidth, p.penWidth);
+    run.reach.widen(p.reach);
 }
 
 }  // namespace
+
+void RunReach::widen(const RunReach& o)
+{
+    symbolSize = std::max(symbolSize, o.symbolSize);
+    textDepthSize = std::max(textDepthSize, o.textDepthSize);
+    textPointSize = std::max(textPointSize, o.textPointSize);
+    textTurnedSize = std::max(textTurnedSize, o.textTurnedSize);
+    textChars = std::max(textChars, o.textChars);
+    textDepthLeast = std::min(textDepthLeast, o.textDepthLeast);
+    textPointLeast = std::min(textPointLeast, o.textPointLeast);
+    penWidth = std::max(penWidth, o.penWidth);
+}
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -839,8 +844,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         const auto b = readBody<knv::Symbol>();
         DrawSymbol(b.symbol, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
         m_note.depth(b.y);
-        m_note.symbolSize = std::max(std::fabs(b.xSize), std::fabs(b.ySize));
-        m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(m_note.symbolSize);
+        m_note.reach.symbolSize = std::max(std::fabs(b.xSize), std::fabs(b.ySize));
+        m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(m_note.reach.symbolSize);
         m_note.clip = RecordRun::Clip::Body;
         break;
     }
@@ -864,7 +869,7 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         const std::int32_t width = readBody<knv::PenWidth>().width;
         SetPenWidth(width);
         m_note.sets = SetsPenWidth;
-        m_note.penWidth = width;
+        m_note.reach.penWidth = width;
         break;
     }
     case KnvRotatedText: {
@@ -875,19 +880,19 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         // state and stand between runs.
         const double size = std::fabs(b.textSize);
         if (b.angle == 0 && b.mode <= 2)
-            m_note.textDepthSize = size;
+            m_note.reach.textDepthSize = size;
         else if (b.mode >= 3 && b.mode <= 5 && (b.angle == 0 || b.mode != 4))
-            m_note.textPointSize = size;
+            m_note.reach.textPointSize = size;
         else if (b.angle != 0 && (b.mode == 0 || b.mode == 2))
-            m_note.textTurnedSize = size;
+            m_note.reach.textTurnedSize = size;
         else
             m_note.breaks = true;
         m_note.sets = SetsFontHeight;
-        m_note.textChars = int(b.text.size());
-        if (m_note.textPointSize > 0 || !(size > 0))
-            m_note.textPointLeast = m_note.textPointSize;
-        if (m_note.textDepthSize > 0 || m_note.textTurnedSize > 0 || !(size > 0))
-            m_note.textDepthLeast = size;
+        m_note.reach.textChars = int(b.text.size());
+        if (m_note.reach.textPointSize > 0 || !(size > 0))
+            m_note.reach.textPointLeast = m_note.reach.textPointSize;
+        if (m_note.reach.textDepthSize > 0 || m_note.reach.textTurnedSize > 0 || !(size > 0))
+            m_note.reach.textDepthLeast = size;
         m_note.depth(b.y);
         m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(size);
         m_note.clip = RecordRun::Clip::Body;

@@ -64,6 +64,24 @@ enum RunStateBits : std::uint8_t {
 // run would.
 enum class RunPass : std::uint8_t { Draw, PassOver, PassOverQuietly, Skip };
 
+// What the drawings of a record, or of a run of records, reach beyond
+// their depths: the largest symbol size; text heights in depth units
+// (angle 0, sizes in depth units), in points, and in points per depth unit
+// (turned texts sized in depth units); the longest text in characters; the
+// smallest sizes in depth units and in points, as a size that rounds to no
+// height leaves the canvas's default font; and the widest pen selected (as
+// the record gives it).
+struct RunReach {
+    double symbolSize = 0;
+    double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
+    int textChars = 0;
+    double textDepthLeast = std::numeric_limits<double>::infinity();
+    double textPointLeast = std::numeric_limits<double>::infinity();
+    std::int32_t penWidth = 0;
+    // Takes in what another record or run reaches.
+    void widen(const RunReach& o);
+};
+
 // Consecutive records of a compiled log, as the first whole replay of the
 // file found them, so that later replays can pass over the runs a page does
 // not show and still leave the drawing state as the run would have left
@@ -91,19 +109,7 @@ struct RecordRun {
     // or may select it (a drawing that can end before it draws).
     enum class Clip : std::uint8_t { Unchanged, Body, MaybeBody };
     Clip clip = Clip::Unchanged;
-    // What a text or symbol reaches beyond its anchor: the largest symbol
-    // size; text heights in depth units (angle 0, sizes in depth units), in
-    // points, and in points per depth unit (turned texts sized in depth
-    // units); the longest text in characters; and the smallest sizes in
-    // depth units and in points, as a size that rounds to no height leaves
-    // the canvas's default font.
-    double symbolSize = 0;
-    double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
-    int textChars = 0;
-    double textDepthLeast = std::numeric_limits<double>::infinity();
-    double textPointLeast = std::numeric_limits<double>::infinity();
-    // The widest pen the run selects (as the record gives it).
-    std::int32_t penWidth = 0;
+    RunReach reach;
     // The records that set the state the run leaves: positions in
     // gd_object::keptRecords() from keepBegin to keepEnd, and from
     // belowBegin to belowEnd when its text blocks must be replayed too.
@@ -332,12 +338,7 @@ private:
         bool textBlock = false;
         RecordRun::Clip clip = RecordRun::Clip::Unchanged;
         std::uint8_t sets = 0;
-        double symbolSize = 0;
-        double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
-        int textChars = 0;
-        double textDepthLeast = std::numeric_limits<double>::infinity();
-        double textPointLeast = std::numeric_limits<double>::infinity();
-        std::int32_t penWidth = 0;
+        RunReach reach;
         void depth(double y);
         void span(double y, double reach);
     };

@@ -238,25 +238,26 @@ bool paintsImage(platform::PainterCanvas& painter)
 
 double kerno_object::runReach(const RecordRun& run, int penWidth) const
 {
-    double reach = std::max(penWidth, devicePenWidth(run.penWidth)) + 2.0;
+    double reach = std::max(penWidth, devicePenWidth(run.reach.penWidth)) + 2.0;
     // Library symbol strokes are signed bytes, 0.1 x size inch per unit.
-    if (run.symbolSize > 0)
-        reach += 0.1 * run.symbolSize * 128.0 * PixelsPerInch + 2.0;
+    if (run.reach.symbolSize > 0)
+        reach += 0.1 * run.reach.symbolSize * 128.0 * PixelsPerInch + 2.0;
     // A text block's lines stand up to a twentieth of an inch below its box.
     if (run.textBlocks)
         reach += PixelsPerInch * 0.05 + 2.0;
-    if (run.textChars > 0) {
+    if (run.reach.textChars > 0) {
         // The reach farOffRaster gives a text of the largest height the
         // run's texts select and of its longest length.
         const double yScale = YScale > 0 ? YScale : 1.0;
         // A size that rounds to no height leaves the canvas's default font,
         // taken to be no higher than a quarter of an inch.
-        const bool tiny = run.textPointLeast < 1.0 || run.textDepthLeast / yScale < 1.0;
-        const double height = std::max({run.textDepthSize / yScale, run.textPointSize * PixelsPerInch / 72.0,
-                                        run.textTurnedSize / yScale * PixelsPerInch / 72.0,
+        const bool tiny = run.reach.textPointLeast < 1.0 || run.reach.textDepthLeast / yScale < 1.0;
+        const RunReach& r = run.reach;
+        const double height = std::max({r.textDepthSize / yScale, r.textPointSize * PixelsPerInch / 72.0,
+                                        r.textTurnedSize / yScale * PixelsPerInch / 72.0,
                                         tiny ? 0.25 * PixelsPerInch : 0.0})
                               + 1.0;
-        reach += 1.5 * 2.0 * (height + 2.0) * (double(run.textChars) + 2.0);
+        reach += 1.5 * 2.0 * (height + 2.0) * (double(run.reach.textChars) + 2.0);
     }
     return reach;
 }
