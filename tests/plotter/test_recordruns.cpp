@@ -75,17 +75,23 @@ void setUp(plot::kerno_object& k, const QString& file)
     setPage(k, 96, PageWidth, PageHeight);
 }
 
-QImage drawPage(plot::kerno_object& k, int index, int lastIndex)
+// Plays page index of lastIndex + 1 onto the canvas.
+void playPage(plot::kerno_object& k, platform::Canvas& canvas, int index, int lastIndex)
 {
-    QImage img(PageWidth, PageHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    platform::PainterCanvas canvas(&img);
     k.Canvas = &canvas;
     k.PageIndex = index;
     k.LastPageIndex = lastIndex;
     k.HeaderMode = index == 0 ? 1 : 2;
     k.Play();
     k.Canvas = nullptr;
+}
+
+QImage drawPage(plot::kerno_object& k, int index, int lastIndex)
+{
+    QImage img(PageWidth, PageHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    platform::PainterCanvas canvas(&img);
+    playPage(k, canvas, index, lastIndex);
     return img;
 }
 
@@ -109,92 +115,109 @@ void writeLog(const QString& file, F records)
 // Every kind of body record, with pen, brush and font changes, spread over
 // 250 inches of depth (some 25 pages), plus header records and text blocks
 // between them. Depths fall from 0 to -25000.
-void writeMixedLog(plot::kerno_object& k)
+void writeMixedLog(const QString& file)
 {
-    k.OpenWrite();
-    k.WriteHeaderText(12, 0, 1.0, 0.3, "Mixed log page #p of #t", 1);
-    k.WriteHeaderText(10, 0, 1.0, 0.2, "Page #p", 2);
-    k.WriteHeaderLine(2, 0.5, 0.4, 7.5, 0.4);
-    static const char* const faces[] = {"Arial", "Times New Roman", "Courier New"};
-    static const std::uint32_t colors[] = {0x0000FF, 0x00AA00, 0xFF0000, 0x000000, 0x808000};
-    for (int i = 0; i < 1000; ++i) {
-        const double y = -25.0 * i;
-        if (i % 5 == 0) {
-            k.WritePenColor(colors[(i / 5) % 5]);
-            k.WritePenWidth(1 + (i / 5) % 4);
-            k.WritePenStyle(std::uint8_t((i / 5) % 3));
+    writeLog(file, [](plot::kerno_object& k) {
+        k.WriteHeaderText(12, 0, 1.0, 0.3, "Mixed log page #p of #t", 1);
+        k.WriteHeaderText(10, 0, 1.0, 0.2, "Page #p", 2);
+        k.WriteHeaderLine(2, 0.5, 0.4, 7.5, 0.4);
+        static const char* const faces[] = {"Arial", "Times New Roman", "Courier New"};
+        static const std::uint32_t colors[] = {0x0000FF, 0x00AA00, 0xFF0000, 0x000000, 0x808000};
+        for (int i = 0; i < 1000; ++i) {
+            const double y = -25.0 * i;
+            if (i % 5 == 0) {
+                k.WritePenColor(colors[(i / 5) % 5]);
+                k.WritePenWidth(1 + (i / 5) % 4);
+                k.WritePenStyle(std::uint8_t((i / 5) % 3));
+            }
+            if (i % 13 == 0)
+                k.WriteFont(faces[(i / 13) % 3], 7 + (i / 13) % 6, std::uint8_t((i / 13) % 4));
+            // A curve.
+            for (int j = 0; j < 10; ++j) {
+                const double a = y - 2.5 * j, b = a - 2.5;
+                k.WriteLine(3.0 + 0.5 * std::sin(a * 0.01), a, 0, 3.0 + 0.5 * std::sin(b * 0.01), b, 0);
+            }
+            if (i % 3 == 0)
+                k.WriteRotatedText(8, 0, 0.2, y, 0, 3, QByteArray::number(-y));
+            if (i % 7 == 0)
+                k.WriteRotatedText(12, 0, 0.8, y, 0, 1, "depth sized");
+            if (i % 11 == 0)
+                k.WriteRotatedText(9, 90, 7.5, y, 0, 5, "turned");
+            if (i % 37 == 0)
+                k.WriteRotatedText(0, 0, 0.5, y, 0, 3, "no height: the default font");
+            if (i % 4 == 0)
+                k.WritePatternBox(4.0, y, 5.0, y - 100, 1 + (i / 4) % 20, 3, 3, std::uint8_t(i % 8 == 0));
+            if (i % 9 == 0)
+                k.WriteFilledRect(5.2, y, 5.8, y - 60, std::uint8_t((i / 9) % 8), colors[(i / 9) % 5], std::uint8_t(i % 2));
+            if (i % 6 == 0)
+                k.WriteSymbol(6.2, y - 10, 0, std::uint16_t(1 + (i / 6) % 30), 1.5, 1.5, 0);
+            if (i % 8 == 4) {
+                // A rectangle in the brush the last fill left.
+                writeRaw(k, plot::knv::Rectangle{{6.6, y, 7.0, y - 20}});
+                writeRaw(k, plot::knv::Circle{6.8, y - 12, 8});
+                writeRaw(k, plot::knv::Arc{{1.5, y, 10, 30, 200}});
+                k.WriteBox(1.2, y, 1.8, y - 15);
+            }
+            if (i % 17 == 0) {
+                k.WritePolygon(0, 1, 1, 1);
+                for (int j = 0; j < 6; ++j)
+                    k.WritePoint(2.0 + 0.3 * std::cos(j), y - 10 - 10 * std::sin(j));
+                k.WritePolyFill();
+            }
+            if (i % 23 == 0) {
+                writeRaw(k, plot::knv::Grid{1.0, y, 2.0, y - 50, 0.25, 10});
+                writeRaw(k, plot::knv::BearingLine{2.5, y, 20, 135});
+                writeRaw(k, plot::knv::StrikeDip{2.2, y - 30, 45, 30});
+                writeRaw(k, plot::knv::StrokeText{2.4, y - 40, 0, 0.1, 8, 90, "ABC"});
+                writeRaw(k, plot::knv::Pie{{6.0, y - 40, 12, 10, 100}});
+                writeRaw(k, plot::knv::Polyline{});
+                for (int j = 0; j < 5; ++j)
+                    k.WritePoint(0.5 + 0.2 * j, y - 5 * (j % 2));
+                k.WritePolyFill();
+            }
+            if (i % 29 == 0)
+                k.WriteTextBlock(0, 1, 4.0, y - 40, 5.5, y - 70, "Grey shale\rwith pyrite nodules\r");
+            if (i % 31 == 0)
+                k.WriteHeaderSymbol(std::uint16_t(1 + i % 10), 2, 7.0, 0.2, 0, 1.0, 1.0, 0);
         }
-        if (i % 13 == 0)
-            k.WriteFont(faces[(i / 13) % 3], 7 + (i / 13) % 6, std::uint8_t((i / 13) % 4));
-        // A curve.
-        for (int j = 0; j < 10; ++j) {
-            const double a = y - 2.5 * j, b = a - 2.5;
-            k.WriteLine(3.0 + 0.5 * std::sin(a * 0.01), a, 0, 3.0 + 0.5 * std::sin(b * 0.01), b, 0);
-        }
-        if (i % 3 == 0)
-            k.WriteRotatedText(8, 0, 0.2, y, 0, 3, QByteArray::number(-y));
-        if (i % 7 == 0)
-            k.WriteRotatedText(12, 0, 0.8, y, 0, 1, "depth sized");
-        if (i % 11 == 0)
-            k.WriteRotatedText(9, 90, 7.5, y, 0, 5, "turned");
-        if (i % 37 == 0)
-            k.WriteRotatedText(0, 0, 0.5, y, 0, 3, "no height: the default font");
-        if (i % 4 == 0)
-            k.WritePatternBox(4.0, y, 5.0, y - 100, 1 + (i / 4) % 20, 3, 3, std::uint8_t(i % 8 == 0));
-        if (i % 9 == 0)
-            k.WriteFilledRect(5.2, y, 5.8, y - 60, std::uint8_t((i / 9) % 8), colors[(i / 9) % 5], std::uint8_t(i % 2));
-        if (i % 6 == 0)
-            k.WriteSymbol(6.2, y - 10, 0, std::uint16_t(1 + (i / 6) % 30), 1.5, 1.5, 0);
-        if (i % 8 == 4) {
-            // A rectangle in the brush the last fill left.
-            writeRaw(k, plot::knv::Rectangle{{6.6, y, 7.0, y - 20}});
-            writeRaw(k, plot::knv::Circle{6.8, y - 12, 8});
-            writeRaw(k, plot::knv::Arc{{1.5, y, 10, 30, 200}});
-            k.WriteBox(1.2, y, 1.8, y - 15);
-        }
-        if (i % 17 == 0) {
-            k.WritePolygon(0, 1, 1, 1);
-            for (int j = 0; j < 6; ++j)
-                k.WritePoint(2.0 + 0.3 * std::cos(j), y - 10 - 10 * std::sin(j));
-            k.WritePolyFill();
-        }
-        if (i % 23 == 0) {
-            writeRaw(k, plot::knv::Grid{1.0, y, 2.0, y - 50, 0.25, 10});
-            writeRaw(k, plot::knv::BearingLine{2.5, y, 20, 135});
-            writeRaw(k, plot::knv::StrikeDip{2.2, y - 30, 45, 30});
-            writeRaw(k, plot::knv::StrokeText{2.4, y - 40, 0, 0.1, 8, 90, "ABC"});
-            writeRaw(k, plot::knv::Pie{{6.0, y - 40, 12, 10, 100}});
-            writeRaw(k, plot::knv::Polyline{});
-            for (int j = 0; j < 5; ++j)
-                k.WritePoint(0.5 + 0.2 * j, y - 5 * (j % 2));
-            k.WritePolyFill();
-        }
-        if (i % 29 == 0)
-            k.WriteTextBlock(0, 1, 4.0, y - 40, 5.5, y - 70, "Grey shale\rwith pyrite nodules\r");
-        if (i % 31 == 0)
-            k.WriteHeaderSymbol(std::uint16_t(1 + i % 10), 2, 7.0, 0.2, 0, 1.0, 1.0, 0);
-    }
-    k.extents().Zmin = 1.0;
-    k.extents().Zmax = 0.5;
-    k.Finish();
-    k.Close();
+    });
+}
+
+// The page as an object that has not indexed the file draws it: replaying
+// the whole file.
+QImage wholePage(const QString& file, int index, int lastIndex)
+{
+    plot::kerno_object whole;
+    setUp(whole, file);
+    return drawPage(whole, index, lastIndex);
 }
 
 }  // namespace
 
-TEST(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
+// The benchmark log of that many rows and intervals, compiled; the compiled
+// log's path, empty when the compile failed.
+QString compileBigLog(CompileFixture& fx, int rows, int intervals)
 {
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
+    fx.writeFormat(bigLogFormat());
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = float(BigLogBottom);
+    if (fx.compile(bigLogData(rows, intervals)).result.errorCode != 0)
+        return {};
+    return fx.dir.filePath(QStringLiteral("log.knv"));
+}
+
+// Every test answers questions from a script and writes in its own folder.
+class RecordRuns : public ::testing::Test {
+protected:
+    platform::ScriptedPrompter prompter{false};
+    platform::ScopedPrompter scoped{prompter};
     QTemporaryDir dir;
+};
+
+TEST_F(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
+{
     const QString file = dir.filePath(QStringLiteral("mixed.knv"));
-    {
-        plot::kerno_object writer;
-        setUp(writer, file);
-        WriteCanvas measure;
-        writer.Canvas = &measure.canvas;
-        writeMixedLog(writer);
-    }
+    writeMixedLog(file);
     CountingKerno indexed;
     setUp(indexed, file);
     drawPage(indexed, 0, 30);  // indexes the file
@@ -213,9 +236,7 @@ TEST(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
         if (i > 1) {
             EXPECT_GT(indexed.passed, 0);
         }
-        plot::kerno_object whole;  // a new object replays the whole file
-        setUp(whole, file);
-        const QImage slow = drawPage(whole, i, 30);
+        const QImage slow = wholePage(file, i, 30);
         ASSERT_EQ(fast.size(), slow.size());
         EXPECT_TRUE(fast == slow);
         passedWithText += indexed.passedWithText;
@@ -224,14 +245,11 @@ TEST(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
     EXPECT_GT(passedWithText, 0);
 }
 
-TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
+TEST_F(RecordRuns, StateSetInAPassedRunReachesThePage)
 {
     // Far above page 3, one run fills a box and a polygon (which leave a
     // white brush and a black pen), turns the pen red and wide and changes
     // the font; page 3 draws with what the run left.
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
-    QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("state.knv"));
     writeLog(file, [](plot::kerno_object& k) {
         for (int i = 0; i < 40; ++i)
@@ -259,9 +277,7 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
     indexed.passed = 0;
     const QImage fast = drawPage(indexed, 2, 3);
     EXPECT_GT(indexed.passed, 0);
-    plot::kerno_object whole;
-    setUp(whole, file);
-    const QImage slow = drawPage(whole, 2, 3);
+    const QImage slow = wholePage(file, 2, 3);
     EXPECT_TRUE(fast == slow);
     // The lines are red and wide on the page.
     int red = 0;
@@ -270,14 +286,11 @@ TEST(RecordRuns, StateSetInAPassedRunReachesThePage)
     EXPECT_GT(red, 100);
 }
 
-TEST(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
+TEST_F(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
 {
     // Text blocks far below the page shrink the font, the first ones most;
     // a block on the page, written after them, starts from the font they
     // left. Later drawings recall that font instead of replaying them.
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
-    QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("chain.knv"));
     writeLog(file, [](plot::kerno_object& k) {
         k.WriteFont("Arial", 40, 0);
@@ -304,9 +317,7 @@ TEST(RecordRuns, FontLeftByTextBlocksFarBelowThePageIsRecalled)
     for (int i : {0, 1, 0, 2}) {
         SCOPED_TRACE(i);
         const QImage fast = drawPage(indexed, i, 40);
-        plot::kerno_object whole;
-        setUp(whole, file);
-        const QImage slow = drawPage(whole, i, 40);
+        const QImage slow = wholePage(file, i, 40);
         EXPECT_TRUE(fast == slow);
     }
     EXPECT_GT(indexed.recalled, 0);
@@ -325,18 +336,11 @@ void printPages(plot::kerno_object& k, const QString& pdf, std::initializer_list
     platform::PainterCanvas canvas(&painter);
     int step = 0;
     for (int index : pages) {
-        if (step > 0)
+        if (step++ > 0)
             writer.newPage();
         if (whole)
-            touch(k.FileName, ++step);
-        else
-            ++step;
-        k.Canvas = &canvas;
-        k.PageIndex = index;
-        k.LastPageIndex = lastIndex;
-        k.HeaderMode = index == 0 ? 1 : 2;
-        k.Play();
-        k.Canvas = nullptr;
+            touch(k.FileName, step);
+        playPage(k, canvas, index, lastIndex);
     }
 }
 
@@ -358,23 +362,14 @@ std::vector<QImage> rasterize(const QString& pdf)
 
 }  // namespace
 
-TEST(RecordRuns, PrintedPagesMatchWholeReplays)
+TEST_F(RecordRuns, PrintedPagesMatchWholeReplays)
 {
     // A printer gets every drawing, seen or not; runs far from the page are
     // drawn on the first page of a job and passed over on the later ones.
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "pdftoppm is not installed";
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
-    QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("mixed.knv"));
-    {
-        plot::kerno_object writer;
-        setUp(writer, file);
-        WriteCanvas measure;
-        writer.Canvas = &measure.canvas;
-        writeMixedLog(writer);
-    }
+    writeMixedLog(file);
     struct Skipping : CountingKerno {
         int skipped = 0;
         plot::RunPass PassRun(const plot::RecordRun& run) override
@@ -405,16 +400,11 @@ TEST(RecordRuns, PrintedPagesMatchWholeReplays)
     EXPECT_LT(QFileInfo(fast).size(), QFileInfo(slow).size());
 }
 
-TEST(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
+TEST_F(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
 {
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
     CompileFixture fx;
-    fx.writeFormat(bigLogFormat());
-    fx.settings.topDepth = 0;
-    fx.settings.bottomDepth = float(BigLogBottom);
-    ASSERT_EQ(fx.compile(bigLogData(4000, 200)).result.errorCode, 0);
-    const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+    const QString knv = compileBigLog(fx, 4000, 200);
+    ASSERT_FALSE(knv.isEmpty());
     PageImages pages(knv, fx.settings.scale);
     ASSERT_GT(pages.pageCount(), 3);
     // Opening drew the first page and indexed the file.
@@ -429,16 +419,12 @@ TEST(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
     }
 }
 
-TEST(RecordRuns, RunsCoverTheirRecordsInFileOrder)
+TEST_F(RecordRuns, RunsCoverTheirRecordsInFileOrder)
 {
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
     CompileFixture fx;
-    fx.writeFormat(bigLogFormat());
-    fx.settings.topDepth = 0;
-    fx.settings.bottomDepth = float(BigLogBottom);
-    ASSERT_EQ(fx.compile(bigLogData(2000, 20)).result.errorCode, 0);
-    PageImages pages(fx.dir.filePath(QStringLiteral("log.knv")), fx.settings.scale);
+    const QString knv = compileBigLog(fx, 2000, 20);
+    ASSERT_FALSE(knv.isEmpty());
+    PageImages pages(knv, fx.settings.scale);
     const plot::kerno_object& log = pages.log();
     const auto& runs = log.recordRuns();
     ASSERT_FALSE(runs.empty());

@@ -31,17 +31,19 @@ private:
     TextMeasurer& m_inner;
 };
 
-// Counts the canvas measurements the fast wrap still makes.
-class CountingMeasurer : public CanvasMeasurer {
+// Counts the measurements the fast wrap still makes.
+template <class Base>
+class Counting : public Base {
 public:
-    using CanvasMeasurer::CanvasMeasurer;
+    using Base::Base;
     int textWidth(const QString& text) override
     {
         ++calls;
-        return CanvasMeasurer::textWidth(text);
+        return Base::textWidth(text);
     }
     int calls = 0;
 };
+using CountingMeasurer = Counting<CanvasMeasurer>;
 
 // Cumulative widths that put every run from the text's start 150 pixels
 // wider than it is, claiming to be good to 100: measuring a run near the
@@ -153,16 +155,7 @@ TEST(WrapDrawText, FixedWidthsNeverMeasure)
 {
     // Fixed metrics are exact: even a text that breaks at every character
     // is wrapped from them alone.
-    class Counting : public FixedMeasurer {
-    public:
-        using FixedMeasurer::FixedMeasurer;
-        int textWidth(const QString& text) override
-        {
-            ++calls;
-            return FixedMeasurer::textWidth(text);
-        }
-        int calls = 0;
-    } m(10, 16);
+    Counting<FixedMeasurer> m(10, 16);
     WrapRect r{0, 0, 40, 0};
     const auto lines = WrapDrawText(m, QStringLiteral("abcdefghij klm"), -1, wfCalcRect | wfEditControl, r);
     ASSERT_TRUE(lines);
