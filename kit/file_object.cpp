@@ -191,7 +191,11 @@ void file_object::fillRead(qint64 n)
     if (!m_file.seek(m_readPos))
         fail(IoError::ReadPastEnd, QStringLiteral("Seek failed in %1").arg(FileName));
     const qint64 want = std::min(std::max(n, ReadChunk), m_fileSize - m_readPos);
-    m_buffer = m_file.read(want);
+    // Into the same memory chunk after chunk: a fresh megabyte for every
+    // chunk of a long file costs more in page faults than the read itself.
+    m_buffer.resize(qsizetype(want));
+    const qint64 got = m_file.read(m_buffer.data(), want);
+    m_buffer.resize(qsizetype(std::max<qint64>(got, 0)));
     m_bufferStart = m_readPos;
     if (m_buffer.size() < n)
         fail(IoError::ReadPastEnd, QStringLiteral("Read failed in %1").arg(FileName));
@@ -265,6 +269,19 @@ void file_object::EndCopy()
     m_bufferStart = m_fileBufferStart;
     m_fileBuffer.clear();
     m_inCopy = false;
+}
+
+const char* file_object::PeekBytes(qint64 n)
+{
+    fillRead(std::max<qint64>(n, 1));
+    return m_buffer.constData() + (m_readPos - m_bufferStart);
+}
+
+void file_object::ReadFrom(qint64 position)
+{
+    if (position < 0 || position > m_fileSize)
+        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+    m_readPos = position;
 }
 
 QByteArray file_object::ReadBytesAt(qint64 position, qint64 n)

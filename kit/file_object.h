@@ -76,6 +76,12 @@ protected:
     void EndCopy();
     // The n bytes at position; the read goes on after them.
     QByteArray ReadBytesAt(qint64 position, qint64 n);
+    // The next read starts at position (within the file).
+    void ReadFrom(qint64 position);
+    // The next n bytes where they stand in the read buffer, without moving
+    // on: valid until the next read. A scan that looks at a few fields of
+    // millions of records reads them so without copying each.
+    const char* PeekBytes(qint64 n);
 
     // Puts bytes on the disk; the number written, short or -1 on failure.
     // Tests override it to stand for a disk that fills up.

@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -67,10 +68,20 @@ void MetafileCanvas::record(std::uint16_t function, const kit::ByteWriter& param
 
 void MetafileCanvas::record(std::uint16_t function, std::initializer_list<int> words)
 {
-    kit::ByteWriter w;
+    // Put together on the stack and appended in one piece: a page of a long
+    // log writes millions of these.
+    constexpr std::size_t MaxWords = 16;
+    Q_ASSERT(words.size() <= MaxWords);
+    std::array<std::uint8_t, 6 + 2 * MaxWords> bytes;
+    kit::BufferWriter w(bytes.data(), qsizetype(bytes.size()));
+    const std::uint32_t size = std::uint32_t(3 + words.size());
+    w.u32(size);
+    w.u16(function);
     for (int v : words)
         w.i16(c16(v));
-    record(function, w);
+    m_records.bytes(bytes.data(), w.size());
+    m_maxRecordWords = std::max(m_maxRecordWords, size);
+    ++m_recordCount;
 }
 
 QByteArray MetafileCanvas::headers(bool placeable) const
