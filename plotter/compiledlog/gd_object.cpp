@@ -2,6 +2,7 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "base/real6.h"
 #include "plotter/compiledlog/gd_services.h"
 
 #include <QFileInfo>
@@ -380,6 +381,45 @@ bool gd_object::nextListPoint(double& x, double& y)
 
 namespace {
 
+// Records whose drawing may read the canvas's font: a text block passed
+// over before them must have shrunk it first. The others draw with pens
+// and brushes only, or set the font whole.
+bool readsFont(std::uint16_t code)
+{
+    switch (code) {
+    case KnvLine:
+    case KnvPenColor:
+    case KnvPenStyle:
+    case KnvPenWidth:
+    case KnvArc:
+    case KnvCircle:
+    case KnvStrikeDip:
+    case KnvStrikeDipSize:
+    case KnvPolyFill:
+    case KnvGrid:
+    case KnvPatternBox:
+    case KnvPoint:
+    case KnvPolygon:
+    case KnvPolyline:
+    case KnvBearingLine:
+    case KnvBox:
+    case KnvRectangle:
+    case KnvPie:
+    case KnvSymbol:
+    case KnvStrokeText:
+    case KnvAxis:
+    case KnvFilledRect:
+    case KnvBitmapBox:
+    case KnvHeaderLine:
+    case KnvHeaderSymbol:
+    case KnvHeaderPattern:
+    case KnvFont:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // Records per indexed run: short enough that a page passes over nearly all
 // of a curve that it does not show, long enough that the runs stay few.
 constexpr int RecordsPerRun = 64;
@@ -518,16 +558,49 @@ std::uint32_t gd_object::keepRecords(std::span<const Setter> setters, bool withT
 
 void gd_object::copyKeptRecords()
 {
-    // Groups keep records their runs keep too: each is copied once.
-    std::unordered_map<qint64, qint64> copied;
-    m_keptBytes.clear();
-    m_keptCopies.assign(m_kept.size(), 0);
-    for (std::size_t k = 0; k < m_kept.size(); ++k) {
-        const auto [it, added] = copied.try_emplace(m_kept[k], qint64(m_keptBytes.size()));
-        if (added)
-            m_keptBytes += ReadBytesAt(m_kept[k], m_keptEnds[k] - m_kept[k]);
-        m_keptCopies[k] = it->second;
+    // Each kept record once, in file order, into memory of its final size.
+    // Text blocks stay in the file: a passed run's text blocks are replayed
+    // only when a later record reads the font they leave, which is seldom.
+    std::vector<std::pair<qint64, qint64>> records;
+    for (std::size_t k = 0; k < m_kept.size(); ++k)
+        if (!(m_keptSets[k] & ShrinksFont))
+            records.emplace_back(m_kept[k], m_keptEnds[k]);
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  records.end());
+    qint64 total = 0;
+    std::vector<qint64> offsets(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        offsets[i] = total;
+        total += records[i].second - records[i].first;
     }
+    m_keptBytes = QByteArray(qsizetype(total), Qt::Uninitialized);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ReadFrom(records[i].first);
+        ReadBytes(m_keptBytes.data() + offsets[i], records[i].second - records[i].first);
+    }
+    m_keptCopies.assign(m_kept.size(), -1);
+    for (std::size_t k = 0; k < m_kept.size(); ++k) {
+        if (m_keptSets[k] & ShrinksFont)
+            continue;
+        const auto it = std::lower_bound(records.begin(), records.end(), std::make_pair(m_kept[k], qint64(-1)));
+        m_keptCopies[k] = offsets[std::size_t(it - records.begin())];
+    }
+}
+
+void gd_object::replayKept(std::uint32_t k)
+{
+    m_recordAt = m_kept[k];
+    if (m_keptCopies[k] >= 0) {
+        BeginCopy(m_kept[k], m_keptBytes.constData() + m_keptCopies[k], m_keptEnds[k] - m_kept[k]);
+    } else {
+        EndCopy();
+        ReadFrom(m_kept[k]);
+    }
+    std::uint16_t code = 0, length = 0;
+    readRecordHead(code, length);
+    replayRecord(code, length, true);
 }
 
 void gd_object::playKept(const RecordRun& run, RunPass pass)
@@ -538,25 +611,53 @@ void gd_object::playKept(const RecordRun& run, RunPass pass)
     }
     const std::uint32_t begin = pass == RunPass::PassOver ? run.belowBegin : run.keepBegin;
     const std::uint32_t end = pass == RunPass::PassOver ? run.belowEnd : run.keepEnd;
-    const bool texts = pass == RunPass::PassOver && run.textBlocks;
-    const bool recalled = texts && BeginPassedText(run);
     struct CopyEnd {
         gd_object& log;
         ~CopyEnd() { log.EndCopy(); }
     } copyEnd{*this};
     for (std::uint32_t k = begin; k < end; ++k) {
-        if (recalled && (m_keptSets[k] & ShrinksFont))
+        const std::uint8_t sets = m_keptSets[k];
+        // Text blocks wait until a later record reads the font they leave;
+        // a record that sets the font height first makes them pointless.
+        if (sets & ShrinksFont) {
+            m_pendingText.push_back({&run, k});
             continue;
-        m_recordAt = m_kept[k];
-        BeginCopy(m_kept[k], m_keptBytes.constData() + m_keptCopies[k], m_keptEnds[k] - m_kept[k]);
-        std::uint16_t code = 0, length = 0;
-        readRecordHead(code, length);
-        replayRecord(code, length);
+        }
+        if (sets & (SetsFont | SetsFontHeight))
+            m_pendingText.clear();
+        replayKept(k);
     }
     EndCopy();
-    if (texts)
-        EndPassedText(run, recalled);
     SkipBytes(run.end - Position());
+}
+
+void gd_object::playPendingText()
+{
+    if (m_pendingText.empty())
+        return;
+    std::vector<PendingText> pending;
+    pending.swap(m_pendingText);
+    const qint64 at = Position();
+    const qint64 recordAt = m_recordAt;
+    struct CopyEnd {
+        gd_object& log;
+        ~CopyEnd() { log.EndCopy(); }
+    } copyEnd{*this};
+    for (std::size_t i = 0; i < pending.size();) {
+        const RecordRun& run = *pending[i].run;
+        std::size_t j = i;
+        while (j < pending.size() && pending[j].run == &run)
+            ++j;
+        const bool recalled = BeginPassedText(run);
+        if (!recalled)
+            for (std::size_t t = i; t < j; ++t)
+                replayKept(pending[t].kept);
+        EndPassedText(run, recalled);
+        i = j;
+    }
+    EndCopy();
+    ReadFrom(at);
+    m_recordAt = recordAt;
 }
 
 void gd_object::Play()
@@ -569,21 +670,24 @@ void gd_object::Play()
     OpenRead();
     if (!IsOpen())
         return;
+    // Without an index for this file, one is made first from the records
+    // alone, without drawing, so that even the first page passes over what
+    // it does not show. A file the index cannot be made of is replayed
+    // whole, and fails where it always did.
+    if (!runsFitFile() && indexRecords()) {
+        Close();
+        OpenRead();
+    }
+    if (!IsOpen())
+        return;
     const bool useRuns = runsFitFile();
     std::size_t nextRun = 0, nextGroup = 0;
-    // Without an index for this file, this replay makes one.
-    if (!useRuns) {
-        m_runsSize = -1;
-        m_runs.clear();
-        m_groups.clear();
-        m_kept.clear();
-        m_keptEnds.clear();
-        m_keptSets.clear();
-        m_keptBytes.clear();
-        m_keptCopies.clear();
-    }
-    // The records of the run being gathered that set some of the state.
-    std::vector<Setter> setters;
+    m_pendingText.clear();
+    // Text blocks still waiting at the end leave a font that nothing reads.
+    struct PendingEnd {
+        std::vector<PendingText>& pending;
+        ~PendingEnd() { pending.clear(); }
+    } pendingEnd{m_pendingText};
     // Runs and groups answered Draw, innermost last, until they end.
     std::vector<const RecordRun*> drawing;
     auto endDrawn = [&](qint64 at) {
@@ -593,6 +697,92 @@ void gd_object::Play()
             RunDrawn(*done);
         }
     };
+    try {
+        while (m_haveHead || !AtEnd()) {
+            const qint64 at = Position();
+            const bool fromFile = !m_haveHead;
+            if (useRuns && fromFile) {
+                endDrawn(at);
+                // A group, then a run, starting here: passed over, or drawn.
+                auto passAt = [&](const std::vector<RecordRun>& runs, std::size_t& next) {
+                    while (next < runs.size() && runs[next].start < at)
+                        ++next;
+                    if (next >= runs.size() || runs[next].start != at)
+                        return false;
+                    const RunPass pass = PassRun(runs[next]);
+                    if (pass == RunPass::Draw) {
+                        drawing.push_back(&runs[next]);
+                        return false;
+                    }
+                    playKept(runs[next], pass);
+                    ++next;
+                    return true;
+                };
+                if (passAt(m_groups, nextGroup) || passAt(m_runs, nextRun)) {
+                    if (services::checkCancel())
+                        break;
+                    continue;
+                }
+            }
+            std::uint16_t code = 0, length = 0;
+            m_recordAt = fromFile ? at : at - 4;
+            readRecordHead(code, length);
+            m_note = RecordNote{};
+            if (code == KnvLine) {
+                const auto b = readBody<knv::Line>();
+                DrawLine(b.x1, b.y1, b.x2, b.y2);
+            } else {
+                if (!m_pendingText.empty()) {
+                    if (code == KnvFont)
+                        m_pendingText.clear();
+                    else if (readsFont(code))
+                        playPendingText();
+                }
+                replayRecord(code, length, true);
+            }
+            const double fraction = FileSize() > 0 ? double(Position()) / double(FileSize()) : 1.0;
+            if (fraction > lastShown + 0.1) {
+                services::showProgress(fraction);
+                lastShown = fraction;
+            }
+            if (services::checkCancel())
+                break;
+        }
+        if (useRuns && AtEnd() && !m_haveHead)
+            endDrawn(Position());
+    } catch (...) {
+        m_haveHead = false;
+        Close();
+        throw;
+    }
+    m_haveHead = false;
+    Close();
+}
+
+void gd_object::passPointList()
+{
+    double x = 0, y = 0;
+    while (nextListPoint(x, y)) {
+    }
+}
+
+bool gd_object::indexRecords()
+{
+    m_runsSize = -1;
+    m_runs.clear();
+    m_groups.clear();
+    m_kept.clear();
+    m_keptEnds.clear();
+    m_keptSets.clear();
+    m_keptBytes.clear();
+    m_keptCopies.clear();
+    // The strike-and-dip size is drawing state that the notes read.
+    const double strikeDipSize = m_strikeDipSize;
+    constexpr qint64 LineRecord = 4 + knv::Line::size;
+    // A log of curves is nearly all runs of lines.
+    m_runs.reserve(std::size_t(FileSize() / (LineRecord * RecordsPerRun) + 16));
+    // The records of the run being gathered that set some of the state.
+    std::vector<Setter> setters;
     RecordRun run;
     int runRecords = 0;
     auto closeRun = [&] {
@@ -634,31 +824,47 @@ void gd_object::Play()
         run.end = Position();
         ++runRecords;
     };
-    bool complete = false;
+    // A line as addToRun takes a record: its ends are its depths, it draws
+    // in the body and reaches nothing beyond its ends.
+    auto addLine = [&](qint64 at, double y1, double x2, double y2) {
+        if (runRecords == RecordsPerRun)
+            closeRun();
+        if (runRecords == 0) {
+            run = RecordRun{};
+            run.start = at;
+            run.yMin = std::numeric_limits<double>::infinity();
+            run.yMax = -std::numeric_limits<double>::infinity();
+        }
+        run.yMin = std::min({run.yMin, y1, y2});
+        run.yMax = std::max({run.yMax, y1, y2});
+        run.clip = RecordRun::Clip::Body;
+        run.hasLine = true;
+        run.lastX = x2;
+        run.lastY = y2;
+        run.end = at + LineRecord;
+        ++runRecords;
+    };
     try {
         while (m_haveHead || !AtEnd()) {
             const qint64 at = Position();
             const bool fromFile = !m_haveHead;
-            if (useRuns && fromFile) {
-                endDrawn(at);
-                // A group, then a run, starting here: passed over, or drawn.
-                auto passAt = [&](const std::vector<RecordRun>& runs, std::size_t& next) {
-                    while (next < runs.size() && runs[next].start < at)
-                        ++next;
-                    if (next >= runs.size() || runs[next].start != at)
-                        return false;
-                    const RunPass pass = PassRun(runs[next]);
-                    if (pass == RunPass::Draw) {
-                        drawing.push_back(&runs[next]);
-                        return false;
-                    }
-                    playKept(runs[next], pass);
-                    ++next;
-                    return true;
-                };
-                if (passAt(m_groups, nextGroup) || passAt(m_runs, nextRun)) {
-                    if (services::checkCancel())
-                        break;
+            // Lines are most of a long log: a stretch of them is read where
+            // it stands in the read buffer, their ends only, and goes into
+            // the run without a note of its own.
+            if (fromFile && Remaining() >= LineRecord) {
+                const qint64 span = std::min<qint64>(Remaining(), LineRecord * RecordsPerRun);
+                const auto* p = reinterpret_cast<const std::uint8_t*>(PeekBytes(span));
+                qint64 used = 0;
+                while (used + LineRecord <= span && (p[used] | (p[used + 1] << 8)) == KnvLine
+                       && (p[used + 2] | (p[used + 3] << 8)) == knv::Line::size) {
+                    // A six-byte real is always a finite number.
+                    const std::uint8_t* body = p + used + 4;
+                    addLine(at + used, kit::real6ToDouble(body + 6), kit::real6ToDouble(body + 18),
+                            kit::real6ToDouble(body + 24));
+                    used += LineRecord;
+                }
+                if (used > 0) {
+                    SkipBytes(used);
                     continue;
                 }
             }
@@ -668,76 +874,63 @@ void gd_object::Play()
             m_note = RecordNote{};
             if (code == KnvLine) {
                 const auto b = readBody<knv::Line>();
-                DrawLine(b.x1, b.y1, b.x2, b.y2);
-                if (!useRuns) {
-                    m_note.depth(b.y1);
-                    m_note.depth(b.y2);
-                    m_note.finite = m_note.finite && std::isfinite(b.x1) && std::isfinite(b.x2);
-                    m_note.clip = RecordRun::Clip::Body;
-                }
-                if (!useRuns && fromFile) {
-                    addToRun(at, m_note, true);
-                    run.hasLine = true;
-                    run.lastX = b.x2;
-                    run.lastY = b.y2;
-                } else if (!useRuns) {
+                if (fromFile)
+                    addLine(at, b.y1, b.x2, b.y2);
+                else
                     closeRun();
-                }
-            } else {
-                replayRecord(code, length);
-                if (!useRuns) {
-                    // A record read from a head that a point list left, or one
-                    // whose list ran into another record, is not where a run
-                    // could start or end: it stands between runs.
-                    if (!fromFile || m_haveHead || m_note.breaks) {
-                        closeRun();
-                    } else {
-                        addToRun(at, m_note, false);
-                    }
-                }
+                continue;
             }
-            const double fraction = FileSize() > 0 ? double(Position()) / double(FileSize()) : 1.0;
-            if (fraction > lastShown + 0.1) {
-                services::showProgress(fraction);
-                lastShown = fraction;
-            }
-            if (services::checkCancel())
-                break;
+            replayRecord(code, length, false);
+            // A record read from a head that a point list left, or one whose
+            // list ran into another record, is not where a run could start
+            // or end: it stands between runs.
+            if (!fromFile || m_haveHead || m_note.breaks)
+                closeRun();
+            else
+                addToRun(at, m_note, false);
         }
-        complete = AtEnd() && !m_haveHead;
-        if (useRuns && complete)
-            endDrawn(Position());
-        if (!useRuns && complete) {
-            closeRun();
-            groupRuns();
-            copyKeptRecords();
-        }
+        closeRun();
+        groupRuns();
+        copyKeptRecords();
     } catch (...) {
         m_haveHead = false;
+        m_strikeDipSize = strikeDipSize;
+        m_runs.clear();
+        m_groups.clear();
+        m_kept.clear();
+        m_keptEnds.clear();
+        m_keptSets.clear();
+        m_keptBytes.clear();
+        m_keptCopies.clear();
         Close();
-        throw;
+        OpenRead();
+        return false;
     }
     m_haveHead = false;
-    if (!useRuns && complete) {
-        m_runsFile = FileName;
-        ++m_indexGeneration;
-        m_runsSize = FileSize();
-        m_runsModified = modifiedMs(FileName);
-    }
-    Close();
+    m_strikeDipSize = strikeDipSize;
+    m_runsFile = FileName;
+    ++m_indexGeneration;
+    m_runsSize = FileSize();
+    m_runsModified = modifiedMs(FileName);
+    return true;
 }
 
-void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
+void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw)
 {
     switch (code) {
     case KnvAxis:
         // Its labels reach beyond its frame by their own measure.
         m_note.breaks = true;
-        DrawAxis(readBody<knv::Axis>());
+    {
+        const auto b = readBody<knv::Axis>();
+        if (draw)
+            DrawAxis(b);
+    }
         break;
     case KnvArc: {
         const auto b = readBody<knv::Arc>();
-        DrawArc(b.x, b.y, b.radius, b.start, b.end);
+        if (draw)
+            DrawArc(b.x, b.y, b.radius, b.start, b.end);
         m_note.span(b.y, b.radius);
         m_note.finite = m_note.finite && std::isfinite(b.x);
         m_note.clip = RecordRun::Clip::Body;
@@ -745,19 +938,25 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvCircle: {
         const auto b = readBody<knv::Circle>();
-        DrawCircle(b.x, b.y, b.radius);
+        if (draw)
+            DrawCircle(b.x, b.y, b.radius);
         m_note.span(b.y, b.radius);
         m_note.finite = m_note.finite && std::isfinite(b.x);
         m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPenColor:
-        SetPenColor(readBody<knv::PenColor>().color);
+    {
+        const auto b = readBody<knv::PenColor>();
+        if (draw)
+            SetPenColor(b.color);
+    }
         m_note.sets = SetsPenColor;
         break;
     case KnvStrikeDip: {
         const auto b = readBody<knv::StrikeDip>();
-        DrawStrikeDip(b.x, b.y, b.strike, b.dip);
+        if (draw)
+            DrawStrikeDip(b.x, b.y, b.strike, b.dip);
         // The symbol's arms and its label stay within three arm lengths.
         m_note.span(b.y, 3 * m_strikeDipSize * (m_extents.Xmax - m_extents.Xmin));
         m_note.finite = m_note.finite && std::isfinite(b.x);
@@ -773,7 +972,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         break;
     case KnvGrid: {
         const auto b = readBody<knv::Grid>();
-        DrawGrid(b.x1, b.y1, b.x2, b.y2, b.dx, b.dy);
+        if (draw)
+            DrawGrid(b.x1, b.y1, b.x2, b.y2, b.dx, b.dy);
         m_note.depth(b.y1);
         m_note.depth(b.y2);
         m_note.clip = RecordRun::Clip::MaybeBody;
@@ -781,7 +981,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvPatternBox: {
         const auto b = readBody<knv::PatternBox>();
-        DrawPatternBox(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity);
+        if (draw)
+            DrawPatternBox(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity);
         m_note.depth(b.y1);
         m_note.depth(b.y2);
         m_note.patternBox = true;
@@ -793,7 +994,10 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         break;
     case KnvPolygon: {
         const auto b = readBody<knv::Polygon>();
-        DrawPolygon(b.pattern, b.xDensity, b.yDensity, b.outline);
+        if (draw)
+            DrawPolygon(b.pattern, b.xDensity, b.yDensity, b.outline);
+        else
+            passPointList();
         // The points' depths were noted as the list was read.
         m_note.sets = SetsBrush;
         m_note.clip = RecordRun::Clip::Body;
@@ -801,12 +1005,16 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvPolyline:
         readBody<knv::Polyline>();
-        DrawPolyline();
+        if (draw)
+            DrawPolyline();
+        else
+            passPointList();
         m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     case KnvBearingLine: {
         const auto b = readBody<knv::BearingLine>();
-        DrawBearingLine(b.x, b.y, b.distance, b.bearing);
+        if (draw)
+            DrawBearingLine(b.x, b.y, b.distance, b.bearing);
         m_note.span(b.y, b.distance);
         m_note.finite = m_note.finite && std::isfinite(b.x);
         m_note.clip = RecordRun::Clip::Body;
@@ -814,7 +1022,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvBox: {
         const auto b = readBody<knv::Box>();
-        DrawBox(b.x1, b.y1, b.x2, b.y2);
+        if (draw)
+            DrawBox(b.x1, b.y1, b.x2, b.y2);
         m_note.depth(b.y1);
         m_note.depth(b.y2);
         m_note.clip = RecordRun::Clip::Body;
@@ -822,7 +1031,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvRectangle: {
         const auto b = readBody<knv::Rectangle>();
-        DrawRectangle(b.x1, b.y1, b.x2, b.y2);
+        if (draw)
+            DrawRectangle(b.x1, b.y1, b.x2, b.y2);
         m_note.depth(b.y1);
         m_note.depth(b.y2);
         m_note.clip = RecordRun::Clip::Body;
@@ -830,19 +1040,25 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvPie: {
         const auto b = readBody<knv::Pie>();
-        DrawPie(b.x, b.y, b.radius, b.start, b.end);
+        if (draw)
+            DrawPie(b.x, b.y, b.radius, b.start, b.end);
         m_note.span(b.y, b.radius);
         m_note.finite = m_note.finite && std::isfinite(b.x);
         m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPenStyle:
-        SetPenStyle(readBody<knv::PenStyle>().style);
+    {
+        const auto b = readBody<knv::PenStyle>();
+        if (draw)
+            SetPenStyle(b.style);
+    }
         m_note.sets = SetsPenStyle;
         break;
     case KnvSymbol: {
         const auto b = readBody<knv::Symbol>();
-        DrawSymbol(b.symbol, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
+        if (draw)
+            DrawSymbol(b.symbol, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
         m_note.depth(b.y);
         m_note.reach.symbolSize = std::max(std::fabs(b.xSize), std::fabs(b.ySize));
         m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(m_note.reach.symbolSize);
@@ -851,7 +1067,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvStrokeText: {
         const auto b = readBody<knv::StrokeText>();
-        DrawStrokeText(b.bearing, b.text, b.x, b.y, b.z, b.width, b.height, true);
+        if (draw)
+            DrawStrokeText(b.bearing, b.text, b.x, b.y, b.z, b.width, b.height, true);
         // Turned any way, the characters stay within their count (and a
         // little more) of the larger character size from the anchor.
         m_note.span(b.y, 2.0 * (double(b.text.size()) + 2.0) * std::max(std::fabs(b.width), std::fabs(b.height)));
@@ -861,20 +1078,23 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvPlainText: {
         const auto b = readBody<knv::PlainText>();
-        DrawPlainText(b.x, b.y, b.text);
+        if (draw)
+            DrawPlainText(b.x, b.y, b.text);
         break;
     }
     case KnvPenWidth:
     {
         const std::int32_t width = readBody<knv::PenWidth>().width;
-        SetPenWidth(width);
+        if (draw)
+            SetPenWidth(width);
         m_note.sets = SetsPenWidth;
         m_note.reach.penWidth = width;
         break;
     }
     case KnvRotatedText: {
         const auto b = readBody<knv::RotatedText>();
-        DrawRotatedText(b.angle, b.mode, b.x, b.y, b.z, b.textSize, b.text, true);
+        if (draw)
+            DrawRotatedText(b.angle, b.mode, b.x, b.y, b.z, b.textSize, b.text, true);
         // A text sets the font height from its own size, except in the modes
         // that keep the height of the font before it: those depend on the
         // state and stand between runs.
@@ -900,7 +1120,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     }
     case KnvFont: {
         const auto b = readBody<knv::Font>();
-        SetFont(b.name, b.pointSize, b.style);
+        if (draw)
+            SetFont(b.name, b.pointSize, b.style);
         m_note.sets = SetsFont | SetsFontHeight;
         break;
     }
@@ -916,19 +1137,30 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         ReadWord();  // the string record's code, taken as it comes
         const std::uint16_t n = ReadWord();
         const qint64 at = Position();
+        auto noZero = [&] {
+            return kit::FormatError(FileName, at,
+                                    QStringLiteral("Text of a text block without its terminating zero in %1 at byte %2")
+                                        .arg(FileName)
+                                        .arg(at));
+        };
+        if (!draw) {
+            // Only looked at, where it stands in the read buffer.
+            if (n == 0 || n > Remaining() || !std::memchr(PeekBytes(n), 0, n))
+                throw noZero();
+            SkipBytes(n);
+            break;
+        }
         const QByteArray bytes = ReadNewGlobal(n);  // checked against the file first
         const qsizetype end = bytes.indexOf('\0');
         if (end < 0)
-            throw kit::FormatError(FileName, at,
-                                   QStringLiteral("Text of a text block without its terminating zero in %1 at byte %2")
-                                       .arg(FileName)
-                                       .arg(at));
+            throw noZero();
         DrawTextBlock(b.layout, b.frame, b.x1, b.y1, b.x2, b.y2, bytes.left(end));
         break;
     }
     case KnvFilledRect: {
         const auto b = readBody<knv::FilledRect>();
-        DrawFilledRect(b.brushStyle, b.color, b.x1, b.y1, b.x2, b.y2, b.frame);
+        if (draw)
+            DrawFilledRect(b.brushStyle, b.color, b.x1, b.y1, b.x2, b.y2, b.frame);
         m_note.depth(b.y1);
         m_note.depth(b.y2);
         m_note.sets = SetsPenColor | SetsBrush;
@@ -939,19 +1171,22 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
         // It draws in the clip it finds and may leave none.
         m_note.breaks = true;
         const auto b = readBody<knv::BitmapBox>();
-        DrawBitmapBox(b.path, b.frame, b.x1, b.y1, b.x2, b.y2, b.stretch);
+        if (draw)
+            DrawBitmapBox(b.path, b.frame, b.x1, b.y1, b.x2, b.y2, b.stretch);
         break;
     }
     case KnvHeaderLine: {
         m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderLine>();
-        DrawHeaderLine(b.band, b.x1, b.y1, b.x2, b.y2);
+        if (draw)
+            DrawHeaderLine(b.band, b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case KnvHeaderText: {
         m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderText>();
-        DrawHeaderText(b.pointSize, b.angle, b.x, b.y, b.text, b.band);
+        if (draw)
+            DrawHeaderText(b.pointSize, b.angle, b.x, b.y, b.text, b.band);
         break;
     }
     case KnvPicture: {
@@ -966,6 +1201,10 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
                                        .arg(n)
                                        .arg(FileName)
                                        .arg(at));
+        if (!draw) {
+            SkipBytes(n);
+            break;
+        }
         const QByteArray block = ReadNewGlobal(n);
         DrawPicture(block, b.x1, b.y1, b.x2, b.y2, b.kind, b.band);
         break;
@@ -973,13 +1212,15 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length)
     case KnvHeaderSymbol: {
         m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderSymbol>();
-        DrawHeaderSymbol(b.symbol, b.band, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
+        if (draw)
+            DrawHeaderSymbol(b.symbol, b.band, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
         break;
     }
     case KnvHeaderPattern: {
         m_note.breaks = true;  // page coordinates
         const auto b = readBody<knv::HeaderPattern>();
-        DrawHeaderPattern(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity, b.band);
+        if (draw)
+            DrawHeaderPattern(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity, b.band);
         break;
     }
     default:

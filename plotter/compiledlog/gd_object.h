@@ -304,15 +304,33 @@ private:
     template <class Body>
     Body readBody();
     void readRecordHead(std::uint16_t& code, std::uint16_t& length);
-    void replayRecord(std::uint16_t code, std::uint16_t length);
+    // With draw off, the record is read and noted but nothing is drawn.
+    void replayRecord(std::uint16_t code, std::uint16_t length, bool draw);
+    // Reads the point list after a KnvPolygon or KnvPolyline without drawing it.
+    void passPointList();
+    // Reads the open file from its first record to its end without drawing
+    // and makes the index of runs; false (with no index, the file open
+    // again at its first record) when the file is damaged.
+    bool indexRecords();
     void fillPattern(const LibraryPattern& pattern, double x1, double y1, double x2, double y2, double xd,
                      double yd, const std::vector<std::pair<double, double>>* polygon);
 
     bool runsFitFile() const;
     // Gathers adjacent runs into m_groups.
     void groupRuns();
-    // Plays a run's kept records and leaves the file after the run.
+    // Plays a run's kept records and leaves the file after the run; the
+    // text blocks among them wait in m_pendingText.
     void playKept(const RecordRun& run, RunPass pass);
+    // Replays kept record k, from its copy or from the file.
+    void replayKept(std::uint32_t k);
+    // Replays the text blocks waiting, run by run (BeginPassedText and
+    // EndPassedText around each), and goes on reading where it was.
+    void playPendingText();
+    struct PendingText {
+        const RecordRun* run = nullptr;
+        std::uint32_t kept = 0;
+    };
+    std::vector<PendingText> m_pendingText;
     // A record that sets some of the drawing state: where it starts and
     // ends (with the records it reads after it) and what it sets.
     struct Setter {
@@ -355,7 +373,8 @@ private:
     std::vector<qint64> m_keptEnds;
     std::vector<std::uint8_t> m_keptSets;
     // The kept records' bytes, so that passing over a run never reads the
-    // file: where in m_keptBytes each kept record's copy begins.
+    // file: where in m_keptBytes each kept record's copy begins (-1 for a
+    // text block, read from the file when it is replayed).
     QByteArray m_keptBytes;
     std::vector<qint64> m_keptCopies;
     QString m_runsFile;

@@ -372,6 +372,9 @@ bool kerno_object::BeginPassedText(const RecordRun& run)
 {
     m_passRecalled = nullptr;
     auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
+    m_passStateIn.reset();
+    if (painter)
+        m_passStateIn = painter->state();
     // MapY falls as depth rises: the run's top row is its highest depth's.
     // Beyond the limit each block's box is one row, whatever the page.
     m_passRemembers = painter && paintsImage(*painter) && run.finite && run.yMin <= run.yMax
@@ -403,6 +406,12 @@ void kerno_object::EndPassedText(const RecordRun& run, bool recalled)
     }
     m_passRecalled = nullptr;
     m_passRemembers = false;
+    if (auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas); painter && m_passStateIn) {
+        platform::CanvasState state = *m_passStateIn;
+        state.font = painter->font();
+        painter->setState(state);
+    }
+    m_passStateIn.reset();
 }
 
 void kerno_object::DrawRectangle(double x1, double y1, double x2, double y2)

@@ -109,7 +109,10 @@ public:
     RunPass PassRun(const RecordRun& run) override;
     // Far enough below the page every row of a run's text blocks is the
     // same limited row, so what they shrink a font to is the same on every
-    // page: it is remembered per run and font.
+    // page: it is remembered per run and font. The blocks of runs passed
+    // over below the page are replayed only when a later record reads the
+    // font; a canvas kept from one page to the next would see the font of
+    // a page's end differ, but only an image is passed over so.
     bool BeginPassedText(const RecordRun& run) override;
     void EndPassedText(const RecordRun& run, bool recalled) override;
     void RunDrawn(const RecordRun& run) override;
@@ -123,6 +126,8 @@ protected:
     virtual void selectPage() const;
     void drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize);
     platform::Font rotatedFont(std::int32_t angle) const;
+    // How far in device units the drawings of the run can reach beyond their depths.
+    double runReach(const RecordRun& run, int penWidth) const;
     // Writes the text at the device point, turned by angle tenths of a
     // degree; the canvas keeps its own font afterwards.
     void textOutTurned(int px, int py, std::int32_t angle, const QString& s);
@@ -139,8 +144,6 @@ private:
     // characters anchored at device row py (or within half the text's reach
     // of it, margin 1.5) cannot reach the body band.
     bool farOffRaster(int py, qsizetype characters, double margin) const;
-    // How far in pixels the drawings of the run can reach beyond their depths.
-    double runReach(const RecordRun& run, int penWidth) const;
     // The pen width of a SetPenWidth record on this canvas.
     int devicePenWidth(std::int32_t width) const;
     void fillTiles(std::int32_t pattern, int left, int top, int right, int bottom, double xDensity,
@@ -186,7 +189,10 @@ private:
         }
     };
     std::unordered_map<RunKey, PassedText, RunKeyHash> m_passedText;
-    // Set by BeginPassedText for EndPassedText.
+    // Set by BeginPassedText for EndPassedText. The blocks are replayed
+    // after the records that followed them, so all they may leave changed
+    // is the font: the rest of the state (the clip) is put back.
+    std::optional<platform::CanvasState> m_passStateIn;
     bool m_passRemembers = false;
     platform::Font m_passFontIn;
     std::uint64_t m_passShownBefore = 0;

@@ -171,6 +171,7 @@ void logmf_object::Play()
     const int width = std::clamp(roundToDevice(double(PageWidth) * UnitsPerInch / screenPpi), 1, CoordMax);
     const int heightPixels = roundToDevice(PageHeight * 0.1) + 2 * m_topMargin;
     const int height = std::clamp(PageHeight + 20 * m_topMargin, 1, CoordMax);
+    m_frameHeight = height;
     m_metafile = std::make_unique<platform::MetafileCanvas>(platform::Size{width, height}, UnitsPerInch);
     Canvas = m_metafile.get();
     platform::MetafileCanvas& c = *m_metafile;
@@ -214,6 +215,23 @@ void logmf_object::Play()
     }
     m_secondPass = false;
     FileName = source;
+}
+
+RunPass logmf_object::PassRun(const RecordRun& run)
+{
+    // A frame as high as the coordinates go holds whatever the 16-bit
+    // limit moved onto its edge; a whole log is drawn whole.
+    if (!m_metafile || m_frameHeight >= CoordMax || !run.finite || run.yMin > run.yMax)
+        return RunPass::Draw;
+    // The rows before they are limited: MapY falls as depth rises.
+    auto row = [&](double y) {
+        return double(roundToDevice(m_bodyOffset - (y - extents().Ymin) / YScale)) - double(PageIndex) * PageHeight
+               + m_topMargin;
+    };
+    const double reach = runReach(run, canvas().pen().width);
+    if (row(run.yMin) + reach < 0 || row(run.yMax) - reach > m_frameHeight)
+        return RunPass::PassOverQuietly;
+    return RunPass::Draw;
 }
 
 void logmf_object::paintWhiteBand(int width, int height)

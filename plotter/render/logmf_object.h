@@ -99,6 +99,12 @@ public:
     void DrawHeaderSymbol(std::uint16_t symbol, std::uint8_t band, double x, double y, double z, double xSize,
                           double ySize, double z2) override;
 
+    // A page leaves out the runs whose drawings lie wholly above or below
+    // its frame: they add nothing to the picture. Their kept records still
+    // set the pen, brush and font as the run would; a text block changes
+    // nothing here, so none is replayed.
+    RunPass PassRun(const RecordRun& run) override;
+
     // Makes the metafile and draws the page into it (two passes for a page
     // with the following-page header). Throws kit::Error on failure; the
     // scratch file is gone on every path.
@@ -127,6 +133,8 @@ private:
     std::int32_t m_bodyOffset = 0;
     // Header mode 4: the height of the header the page would carry.
     std::int32_t m_blankBand = 0;
+    // The frame's height in metafile units.
+    std::int32_t m_frameHeight = 0;
     bool m_secondPass = false;
     // The font record in force, for the deferred header texts.
     QByteArray m_fontName = "Arial";

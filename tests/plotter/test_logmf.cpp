@@ -644,6 +644,108 @@ TEST(LogMetafile, EveryExportOfTheSampleLogReadsInWmf2svg)
     EXPECT_TRUE(prompter.messages().empty());
 }
 
+namespace {
+
+// Replays every run, as a page did before it left out what lies beyond its
+// frame: the picture a page must still draw.
+class WholeReplay : public logmf_object {
+public:
+    RunPass PassRun(const RecordRun&) override { return RunPass::Draw; }
+};
+
+QByteArray exportPage(logmf_object& mf, const QString& knv, int pageIndex, int headerMode)
+{
+    mf.Create(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat"), QStringLiteral(PROGRAM_DIR "/Kelvane.Sym"));
+    setUp(mf, knv, pageIndex, headerMode);
+    mf.LastPageIndex = 9;
+    mf.Play();
+    const QByteArray wmf = mf.Metafile()->metafile(true);
+    mf.Destroy();
+    return wmf;
+}
+
+// Our player's drawing of a metafile, 1000 pixels wide.
+QImage playedImage(const QByteArray& wmf)
+{
+    const platform::MetafileInfo info = platform::readMetafileInfo(wmf);
+    const int w = 1000;
+    const int h = std::max(1, int(std::lround(double(w) * std::abs(info.bounds.height()) /
+                                              std::max(1, std::abs(info.bounds.width())))));
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    platform::PainterCanvas c(&img);
+    platform::playMetafile(wmf, c, platform::Rect{0, 0, w, h});
+    return img;
+}
+
+// libwmf's drawing of a metafile (wmf2gd), 1000 pixels wide; null when
+// wmf2gd is not installed or fails.
+QImage libwmfImage(const WorkFolder& work, const QString& fonts, const QString& name, const QByteArray& wmf)
+{
+    const QString wmf2gd = QStandardPaths::findExecutable(QStringLiteral("wmf2gd"));
+    if (wmf2gd.isEmpty())
+        return {};
+    const QString in = work.path(name + QStringLiteral(".wmf")), out = work.path(name + QStringLiteral(".png"));
+    QFile f(in);
+    if (!f.open(QIODevice::WriteOnly) || f.write(wmf) != wmf.size())
+        return {};
+    f.close();
+    QProcess p;
+    p.start(wmf2gd, {QStringLiteral("--wmf-fontdir=") + fonts, QStringLiteral("--maxwidth=1000"),
+                     QStringLiteral("--maxpect"), QStringLiteral("-o"), out, in});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    return QImage(out);
+}
+
+}  // namespace
+
+// A page of a long log leaves out the records wholly above or below it:
+// the metafile is a small part of the whole log's, and the picture, as our
+// player and libwmf draw it, is the one the whole replay gives.
+TEST(LogMetafile, PageLeavesOutWhatLiesBeyondItsFrame)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    testfix::CompileFixture fx;
+    fx.writeFormat(testfix::bigLogFormat());
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = float(testfix::BigLogBottom);
+    const testfix::CompileRun run = fx.compile(testfix::bigLogData(20000, 400));
+    ASSERT_EQ(run.result.errorCode, 0) << run.result.text().toStdString();
+    const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+    const QString fonts = QFile::exists(testfix::liberationSansPath()) ? testfix::makeLibwmfFontDir(work.dir) : QString();
+    struct Case {
+        const char* name;
+        int pageIndex, headerMode;
+    } cases[] = {{"first", 0, 1}, {"middle", 4, 2}, {"middle-noheader", 4, 4}, {"last", 9, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logmf_object page;
+        WholeReplay whole;
+        const QByteArray left = exportPage(page, knv, c.pageIndex, c.headerMode);
+        const QByteArray all = exportPage(whole, knv, c.pageIndex, c.headerMode);
+        EXPECT_LT(left.size() * 4, all.size()) << left.size() << " of " << all.size();
+        const QImage ours = playedImage(left);
+        EXPECT_TRUE(ours == playedImage(all));
+        // Not a blank page: the curves and boxes are there.
+        int ink = 0;
+        for (int y = 0; y < ours.height(); y += 2)
+            for (int x = 0; x < ours.width(); x += 2)
+                ink += ours.pixel(x, y) != qRgb(255, 255, 0xFF);
+        EXPECT_GT(ink, 2000);
+        if (fonts.isEmpty())
+            continue;
+        const QImage libwmfLeft = libwmfImage(work, fonts, QLatin1String(c.name) + QStringLiteral("-page"), left);
+        const QImage libwmfAll = libwmfImage(work, fonts, QLatin1String(c.name) + QStringLiteral("-whole"), all);
+        if (!libwmfLeft.isNull() || !libwmfAll.isNull()) {
+            EXPECT_FALSE(libwmfLeft.isNull());
+            EXPECT_TRUE(libwmfLeft == libwmfAll);
+        }
+    }
+}
+
 TEST(LogMetafile, CompileToolExportsEachChoice)
 {
     const QString tool = QStringLiteral(PROGRAM_DIR "/kernav-compile");

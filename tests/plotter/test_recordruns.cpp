@@ -6,6 +6,7 @@
 #include "kernopage.h"
 #include "pageimage.h"
 
+#include "base/error.h"
 #include "base/fields.h"
 #include "plotter/render/kerno_object.h"
 #include "platform/paintercanvas.h"
@@ -183,11 +184,16 @@ void writeMixedLog(const QString& file)
     });
 }
 
-// The page as an object that has not indexed the file draws it: replaying
-// the whole file.
+// Draws every run it is offered: each page replays every record.
+class WholeKerno : public plot::kerno_object {
+public:
+    plot::RunPass PassRun(const plot::RecordRun&) override { return plot::RunPass::Draw; }
+};
+
+// The page as a replay of every record draws it.
 QImage wholePage(const QString& file, int index, int lastIndex)
 {
-    plot::kerno_object whole;
+    WholeKerno whole;
     setUp(whole, file);
     return drawPage(whole, index, lastIndex);
 }
@@ -243,6 +249,70 @@ TEST_F(RecordRuns, PagesOfAMixedLogMatchWholeReplays)
     }
     // Runs holding text blocks, above and below the page, were passed too.
     EXPECT_GT(passedWithText, 0);
+}
+
+TEST_F(RecordRuns, FirstPageOfAnUnindexedLogPassesOverWhatItDoesNotShow)
+{
+    // Opening a log draws its first page: the index is made from the
+    // records alone, so even that page leaves out the rest of the log.
+    const QString file = dir.filePath(QStringLiteral("mixed.knv"));
+    writeMixedLog(file);
+    struct Drawing : CountingKerno {
+        int lines = 0, boxes = 0;
+        void DrawLine(double x1, double y1, double x2, double y2) override
+        {
+            ++lines;
+            CountingKerno::DrawLine(x1, y1, x2, y2);
+        }
+        void DrawPatternBox(std::int32_t p, std::uint8_t f, double x1, double y1, double x2, double y2, double xd,
+                            double yd) override
+        {
+            ++boxes;
+            CountingKerno::DrawPatternBox(p, f, x1, y1, x2, y2, xd, yd);
+        }
+    };
+    for (int page : {0, 13, 26}) {
+        SCOPED_TRACE(page);
+        Drawing fresh;
+        setUp(fresh, file);
+        const QImage first = drawPage(fresh, page, 30);
+        EXPECT_FALSE(fresh.recordRuns().empty());
+        EXPECT_GT(fresh.passed, 0);
+        // Of the 10,000 curve lines and 250 lithology boxes in the log,
+        // those of the page and of the runs that reach it (the log's turned
+        // texts reach far) are drawn.
+        EXPECT_LT(fresh.lines, 4000);
+        EXPECT_LT(fresh.boxes, 100);
+        EXPECT_TRUE(first == wholePage(file, page, 30));
+        // The page drawn again, with the index made, is the same.
+        EXPECT_TRUE(first == drawPage(fresh, page, 30));
+    }
+}
+
+TEST_F(RecordRuns, DamagedLogIsDrawnUpToTheDamageAsBefore)
+{
+    // A log cut short in a record is no log an index can be made of: the
+    // page replays it whole and fails where the damage is, as it always did.
+    const QString file = dir.filePath(QStringLiteral("cut.knv"));
+    writeMixedLog(file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() - 3));
+    f.close();
+    CountingKerno fresh;
+    setUp(fresh, file);
+    QImage img(PageWidth, PageHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    platform::PainterCanvas canvas(&img);
+    EXPECT_THROW(playPage(fresh, canvas, 0, 30), kit::Error);
+    EXPECT_TRUE(fresh.recordRuns().empty());
+    EXPECT_EQ(fresh.passed, 0);
+    // The page up to the damage was drawn.
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ink += img.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(ink, 1000);
 }
 
 TEST_F(RecordRuns, StateSetInAPassedRunReachesThePage)
@@ -384,7 +454,7 @@ TEST_F(RecordRuns, PrintedPagesMatchWholeReplays)
     const QString fast = dir.filePath(QStringLiteral("indexed.pdf"));
     printPages(indexed, fast, {0, 1, 12, 24, 25}, 30, false);
     EXPECT_GT(indexed.skipped, 0);
-    plot::kerno_object whole;
+    WholeKerno whole;
     setUp(whole, file);
     const QString slow = dir.filePath(QStringLiteral("whole.pdf"));
     printPages(whole, slow, {0, 1, 12, 24, 25}, 30, true);
@@ -400,6 +470,38 @@ TEST_F(RecordRuns, PrintedPagesMatchWholeReplays)
     EXPECT_LT(QFileInfo(fast).size(), QFileInfo(slow).size());
 }
 
+namespace {
+
+// The page the plot view's renderer drew last, as a replay of every record
+// with the same page set-up draws it.
+QImage wholeLike(const plot::kerno_object& shown, const QString& knv, QSize size)
+{
+    WholeKerno whole;
+    whole.Create(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat"), QStringLiteral(PROGRAM_DIR "/Kelvane.Sym"));
+    whole.FileName = knv;
+    whole.PixelsPerInch = shown.PixelsPerInch;
+    whole.ScreenPixelsPerInch = shown.ScreenPixelsPerInch;
+    whole.XUnitsPerInch = shown.XUnitsPerInch;
+    whole.YUnitsPerInch = shown.YUnitsPerInch;
+    whole.UpdateScales();
+    whole.HeaderMargin = shown.HeaderMargin;
+    whole.PageWidth = shown.PageWidth;
+    whole.PageHeight = shown.PageHeight;
+    whole.PageIndex = shown.PageIndex;
+    whole.LastPageIndex = shown.LastPageIndex;
+    whole.HeaderMode = shown.HeaderMode;
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    platform::PainterCanvas canvas(&img);
+    canvas.setResolution(shown.PixelsPerInch, shown.PixelsPerInch);
+    whole.Canvas = &canvas;
+    whole.Play();
+    whole.Canvas = nullptr;
+    return img;
+}
+
+}  // namespace
+
 TEST_F(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
 {
     CompileFixture fx;
@@ -412,9 +514,11 @@ TEST_F(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
     for (int i : {1, pages.pageCount() / 2, pages.pageCount() - 1, 0}) {
         SCOPED_TRACE(i);
         const QImage indexed = pages.page(i);
+        EXPECT_TRUE(indexed == wholeLike(pages.log(), knv, indexed.size()));
+        // A log changed on disk is indexed anew.
         touch(knv, i + 1);
-        const QImage whole = pages.page(i);
-        EXPECT_TRUE(indexed == whole);
+        const QImage reindexed = pages.page(i);
+        EXPECT_TRUE(indexed == reindexed);
         EXPECT_FALSE(pages.log().recordRuns().empty());
     }
 }
