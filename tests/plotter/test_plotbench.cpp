@@ -11,15 +11,25 @@
 #include "platform/paintercanvas.h"
 #include "platform/scriptedprompter.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 using namespace testfix;
 
@@ -339,4 +349,229 @@ TEST(PlotBenchmark, DISABLED_SpeedGoals)
         std::printf("2,000 intervals: %.0f ms with three-line descriptions, %.0f ms without = %.2f x (goal 1.3)\n",
                     describedMs, plainMs, describedMs / plainMs);
     }
+}
+
+namespace {
+
+// Curve rows step depth units apart from 0 down, two curves, and a
+// lithology interval every 5 units.
+QByteArray curveLogData(int rows, double step)
+{
+    static const char* const keywords[] = {"SANDSTONE", "SHALE", "LIMESTONE", "SILTSTONE"};
+    const double bottom = -step * rows;
+    QByteArray out;
+    out.reserve(qsizetype(rows) * 28 + 4096);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "SETUP:\t0\t%.2f\t0\t0\t0\nLITH: Lith\n", bottom);
+    out += buf;
+    for (int i = 0; i * 5.0 < -bottom; ++i) {
+        std::snprintf(buf, sizeof buf, "%.2f\t%.2f\t%s^\n", -5.0 * i, -5.0 * (i + 1), keywords[i % 4]);
+        out += buf;
+    }
+    out += "END-DATA:\nMULTICURVE:\n\"GR\"\t\"RES\"\n";
+    for (int i = 0; i < rows; ++i) {
+        const double gr = 75 + 60 * std::sin(i * 0.013) + 20 * std::sin(i * 0.31);
+        const double res = std::pow(10.0, 1.5 + 1.2 * std::sin(i * 0.0071) + 0.3 * std::cos(i * 0.17));
+        std::snprintf(buf, sizeof buf, "%.2f\t%.2f\t%.3f\n", -step * i, gr, res);
+        out += buf;
+    }
+    out += "END-DATA:\nEND-LOG:\n";
+    return out;
+}
+
+// Lithology intervals of the given thickness, each with a three-line description.
+QByteArray describedIntervals(int intervals, double thickness)
+{
+    QByteArray out;
+    out.reserve(qsizetype(intervals) * 200 + 4096);
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "SETUP:\t0\t%.2f\t0\t0\t0\nLITH: Lith\n", -thickness * intervals);
+    out += buf;
+    for (int i = 0; i < intervals; ++i) {
+        std::snprintf(buf, sizeof buf,
+                      "%.2f\t%.2f\tSHALE\nShale, dark grey, fissile, with thin silt laminae\nand pyrite nodules, "
+                      "calcareous in part, firm to hard,\nblocky with scattered shell fragments.^\n",
+                      -thickness * i, -thickness * (i + 1));
+        out += buf;
+    }
+    out += "END-DATA:\nEND-LOG:\n";
+    return out;
+}
+
+struct ToolRun {
+    double ms = -1;
+    long long peakKb = 0;
+};
+
+// Runs kernav-compile as a user would, its output dropped; the wall time
+// and the process's own peak resident memory.
+ToolRun runKernavCompile(const QStringList& args)
+{
+    // KERNAV_COMPILE names another build's tool, to measure it on the same files.
+    const QByteArray tool = qEnvironmentVariableIsEmpty("KERNAV_COMPILE") ? QByteArray(PROGRAM_DIR "/kernav-compile")
+                                                                         : qgetenv("KERNAV_COMPILE");
+    // The peak memory as GNU time reads it: a process started straight from
+    // this large one would count this one's memory as its own.
+    const QByteArray timeTool("/usr/bin/time");
+    const bool timed = QFileInfo::exists(QString::fromLatin1(timeTool));
+    const QString peakFile = QDir::temp().filePath(QStringLiteral("kernav-bench-peak.txt"));
+    std::vector<std::string> strings;
+    if (timed)
+        strings = {timeTool.toStdString(), "-f", "%M", "-o", peakFile.toStdString()};
+    strings.push_back(tool.toStdString());
+    for (const QString& a : args)
+        strings.push_back(a.toStdString());
+    std::vector<char*> argv;
+    for (std::string& a : strings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer t;
+    t.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ToolRun run;
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "kernav-compile " << args.join(QLatin1Char(' ')).toStdString() << " failed (status " << status
+                      << ")";
+        return run;
+    }
+    run.ms = t.nsecsElapsed() / 1e6;
+    QFile peak(peakFile);
+    if (timed && peak.open(QIODevice::ReadOnly))
+        run.peakKb = peak.readAll().trimmed().split('\n').last().toLongLong();
+    return run;
+}
+
+struct Spread {
+    double median = 0, least = 0, most = 0;
+};
+
+Spread spreadOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    if (v.empty())
+        return {};
+    return {v[v.size() / 2], v.front(), v.back()};
+}
+
+// Runs the two commands one after the other, times times, and gives the
+// ratios of their times (second over first), pair by pair.
+std::vector<double> alternate(int times, const QStringList& first, const QStringList& second, ToolRun* lastFirst,
+                              ToolRun* lastSecond)
+{
+    std::vector<double> ratios;
+    runKernavCompile(first);  // the files into the page cache
+    runKernavCompile(second);
+    for (int i = 0; i < times; ++i) {
+        const ToolRun a = runKernavCompile(first);
+        const ToolRun b = runKernavCompile(second);
+        if (a.ms > 0 && b.ms > 0)
+            ratios.push_back(b.ms / a.ms);
+        *lastFirst = a;
+        *lastSecond = b;
+    }
+    return ratios;
+}
+
+void printRatio(const char* what, const std::vector<double>& ratios, const ToolRun& a, const ToolRun& b,
+                double goal)
+{
+    const Spread s = spreadOf(ratios);
+    std::printf("%s: %.0f ms against %.0f ms = %.2f x (%.2f to %.2f over %zu alternating runs; goal %.1f)\n", what,
+                b.ms, a.ms, s.median, s.least, s.most, ratios.size(), goal);
+}
+
+}  // namespace
+
+// The speed goals of opening a compiled log, drawing its first page and
+// exporting one page as a metafile, as whole processes: a long log against
+// a short one of the same density drawn at the same scale, so that the page
+// shows the same work and only the length of the rest differs.
+TEST(PlotBenchmark, DISABLED_OpenLongLogs)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    fx.writeFormat(bigLogFormat());
+    constexpr int Times = 7;
+    auto compile = [&](const QByteArray& data, const QString& name, float scale, float bottom) {
+        fx.settings.scale = scale;
+        fx.settings.topDepth = 0;
+        fx.settings.bottomDepth = bottom;
+        const QString file = writeFile(fx.dir, name + QStringLiteral(".dat"), data);
+        const QString knv = fx.dir.filePath(name + QStringLiteral(".knv"));
+        EXPECT_GE(timedCompile(fx.settings, file, knv), 0);
+        return knv;
+    };
+    const QString png = fx.dir.filePath(QStringLiteral("page.png"));
+    const QString wmf = fx.dir.filePath(QStringLiteral("page.wmf"));
+    // The tool draws with the libraries of its program folder.
+    auto openPage = [&](const QString& knv, const QString& scale, int page) {
+        return QStringList{QStringLiteral("--open"), knv, QStringLiteral("--scale"), scale, QStringLiteral("--page"),
+                           QString::number(page), QStringLiteral("--png"), png};
+    };
+    auto openWmf = [&](const QString& knv, const QString& scale) {
+        return QStringList{QStringLiteral("--open"), knv,   QStringLiteral("--scale"), scale,
+                           QStringLiteral("--wmf"),  wmf,   QStringLiteral("--wmf-mode"), QStringLiteral("page"),
+                           QStringLiteral("--page"), QStringLiteral("1")};
+    };
+
+    // Goal 1: 1,000,000 rows over 10,000 units against 1,000 over 10.
+    const QString shortKnv = compile(curveLogData(1000, 0.01), QStringLiteral("short"), 1, -10);
+    const QString longKnv = compile(curveLogData(1000000, 0.01), QStringLiteral("long"), 1, -10000);
+    ToolRun a, b;
+    printRatio("open a 1,000,000-row log and draw page 1",
+               alternate(Times, openPage(shortKnv, QStringLiteral("1"), 1), openPage(longKnv, QStringLiteral("1"), 1),
+                         &a, &b),
+               a, b, 1.5);
+    printRatio("open a 1,000,000-row log and draw page 500",
+               alternate(Times, openPage(shortKnv, QStringLiteral("1"), 1), openPage(longKnv, QStringLiteral("1"), 500),
+                         &a, &b),
+               a, b, 1.5);
+
+    // Goal 3: one page as a metafile, its time and size.
+    std::vector<double> sizes;
+    const std::vector<double> wmfRatios = [&] {
+        std::vector<double> ratios;
+        runKernavCompile(openWmf(shortKnv, QStringLiteral("1")));
+        runKernavCompile(openWmf(longKnv, QStringLiteral("1")));
+        for (int i = 0; i < Times; ++i) {
+            a = runKernavCompile(openWmf(shortKnv, QStringLiteral("1")));
+            const double shortSize = double(QFileInfo(wmf).size());
+            b = runKernavCompile(openWmf(longKnv, QStringLiteral("1")));
+            const double longSize = double(QFileInfo(wmf).size());
+            if (a.ms > 0 && b.ms > 0)
+                ratios.push_back(b.ms / a.ms);
+            sizes.push_back(longSize / shortSize);
+            if (i == Times - 1)
+                std::printf("page 1 as a metafile: %.0f bytes of the long log, %.0f of the short\n", longSize,
+                            shortSize);
+        }
+        return ratios;
+    }();
+    printRatio("page 1 of the 1,000,000-row log as a metafile, time", wmfRatios, a, b, 2);
+    const Spread size = spreadOf(sizes);
+    std::printf("page 1 of the 1,000,000-row log as a metafile, size: %.2f x (%.2f to %.2f; goal 2.0)\n", size.median,
+                size.least, size.most);
+
+    // Goal 2: 100,000 described intervals over 10,000 units against 1,000
+    // over 100, both at 10 units an inch.
+    const QString fewKnv = compile(describedIntervals(1000, 0.1), QStringLiteral("few"), 10, -100);
+    const QString manyKnv = compile(describedIntervals(100000, 0.1), QStringLiteral("many"), 10, -10000);
+    printRatio("open a log of 100,000 described intervals and draw page 1",
+               alternate(Times, openPage(fewKnv, QStringLiteral("10"), 1), openPage(manyKnv, QStringLiteral("10"), 1),
+                         &a, &b),
+               a, b, 2);
+    const double knvMb = QFileInfo(manyKnv).size() / 1048576.0;
+    std::printf("its peak memory: %.1f MB for a %.1f MB compiled log = the log + %.1f MB (goal: + 30 MB); the "
+                "short log's %.1f MB\n",
+                b.peakKb / 1024.0, knvMb, b.peakKb / 1024.0 - knvMb, a.peakKb / 1024.0);
 }
