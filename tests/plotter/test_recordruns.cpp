@@ -289,6 +289,42 @@ TEST_F(RecordRuns, FirstPageOfAnUnindexedLogPassesOverWhatItDoesNotShow)
     }
 }
 
+TEST_F(RecordRuns, DescriptionsBelowThePageAreNotMeasured)
+{
+    // A lithology column with a description in every interval, the last
+    // thing in the log: the descriptions below the page shrink a font that
+    // nothing after them reads, so they are neither copied nor measured.
+    const QString file = dir.filePath(QStringLiteral("described.knv"));
+    writeLog(file, [](plot::kerno_object& k) {
+        k.WriteFont("Arial", 10, 0);
+        for (int i = 0; i < 2000; ++i) {
+            const double y = -20.0 * i;
+            k.WritePenColor(0x808080);
+            k.WritePatternBox(1.0, y, 2.0, y - 20, 1 + i % 20, 3, 3, 1);
+            k.WritePenColor(0);
+            k.WriteTextBlock(0, 1, 2.2, y, 5.5, y - 20, "Shale, dark grey, fissile, with\rpyrite nodules\r");
+        }
+    });
+    struct Counting : plot::kerno_object {
+        int blocks = 0;
+        void DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                           const QByteArray& text) override
+        {
+            ++blocks;
+            kerno_object::DrawTextBlock(layout, frame, x1, y1, x2, y2, text);
+        }
+    } fresh;
+    setUp(fresh, file);
+    // Some 55 intervals to a page of the 2,000.
+    for (int page : {0, 20, 35}) {
+        SCOPED_TRACE(page);
+        fresh.blocks = 0;
+        const QImage drawn = drawPage(fresh, page, 40);
+        EXPECT_LT(fresh.blocks, 200);
+        EXPECT_TRUE(drawn == wholePage(file, page, 40));
+    }
+}
+
 TEST_F(RecordRuns, DamagedLogIsDrawnUpToTheDamageAsBefore)
 {
     // A log cut short in a record is no log an index can be made of: the
