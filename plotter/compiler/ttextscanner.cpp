@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -16,129 +17,183 @@ namespace plot {
 
 namespace {
 
-// The file is read in chunks of this size: a pass that stops early reads
-// little, and a large file is never held whole.
-constexpr qint64 ChunkSize = 1 << 20;
+// What a byte of the file becomes in the line (low byte) and what it tells
+// the reader (high bits).
+enum : unsigned { EndsLine = 0x100, HoldsBrace = 0x200, HoldsColon = 0x400, HoldsComma = 0x800 };
+
+struct ByteTable {
+    std::uint16_t entry[256] = {};
+    constexpr ByteTable()
+    {
+        for (unsigned u = 0; u < 256; ++u) {
+            unsigned e = (u < 32 || u == 255) ? unsigned(' ') : u;
+            if (u == '\n' || u == '\r')
+                e |= EndsLine;
+            if (u == '{')
+                e |= HoldsBrace;
+            if (u == ':')
+                e |= HoldsColon;
+            if (u == ',')
+                e |= HoldsComma;
+            entry[u] = std::uint16_t(e);
+        }
+    }
+};
+
+constexpr ByteTable Bytes;
+
+unsigned holdsBit(char c)
+{
+    return Bytes.entry[static_cast<unsigned char>(c)] & (HoldsBrace | HoldsColon | HoldsComma);
+}
 
 }  // namespace
+
+TTextScanner::TTextScanner() = default;
+
+TTextScanner::~TTextScanner() = default;
 
 void TTextScanner::Open(const QString& fileName)
 {
     Close();
     auto f = std::make_unique<QFile>(fileName);
-    if (!f->open(QIODevice::ReadOnly))
+    // The scanner's buffer is the only one: Qt's would copy every byte once more.
+    if (!f->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw kit::IoError(f->exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, fileName,
                            QStringLiteral("Cannot open %1: %2").arg(fileName, f->errorString()));
     m_file = std::move(f);
+    if (!m_buffer)
+        m_buffer = std::make_unique_for_overwrite<char[]>(std::size_t(BufferSize));
     m_fileEnded = false;
-    m_data.clear();
+    m_pos = m_end = 0;
     m_name = fileName.left(MaxNameLength);
-    m_pos = 0;
     m_atEnd = false;
     m_lineCount = 0;
     m_open = true;
-    setLine({});
+    setLine(nullptr, 0);
 }
 
-bool TTextScanner::readMore()
+bool TTextScanner::refill()
 {
+    m_pos = m_end = 0;
     if (m_fileEnded || !m_file)
         return false;
-    if (m_pos > 0) {
-        m_data.remove(0, m_pos);
-        m_pos = 0;
-    }
-    const qsizetype had = m_data.size();
-    m_data.resize(had + ChunkSize);
-    const qint64 got = m_file->read(m_data.data() + had, ChunkSize);
+    const qint64 got = m_file->read(m_buffer.get(), BufferSize);
     if (got < 0) {
         const QString error = m_file->errorString();
         const QString name = m_file->fileName();
         Close();
         throw kit::IoError(kit::IoError::ReadPastEnd, name, QStringLiteral("Cannot read %1: %2").arg(name, error));
     }
-    m_data.resize(had + got);
-    if (got == 0)
+    if (got == 0) {
         m_fileEnded = true;
-    return got > 0;
+        return false;
+    }
+    m_end = got;
+    return true;
 }
 
 void TTextScanner::Close()
 {
     if (m_open) {
-        m_data.clear();
-        m_pos = 0;
+        m_pos = m_end = 0;
         m_file.reset();
     }
     m_open = false;
 }
 
-void TTextScanner::setLine(const QByteArray& bytes)
+void TTextScanner::setLine(const char* bytes, qsizetype size)
 {
-    m_raw = bytes;
+    m_holds = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        m_raw[i] = bytes[i];
+        m_holds |= holdsBit(bytes[i]);
+    }
+    m_size = size;
     m_at = 0;
     m_lineMade = false;
     m_commasSeparated = false;
 }
 
+void TTextScanner::takePhysicalLine()
+{
+    // One pass over the line's bytes finds its end, cleans it up into m_raw
+    // and notes which searched-for characters it holds.
+    const std::uint16_t* table = Bytes.entry;
+    char* raw = m_raw;
+    qsizetype n = 0;
+    unsigned holds = 0;
+    for (;;) {
+        const auto* d = reinterpret_cast<const unsigned char*>(m_buffer.get());
+        const qsizetype stop = std::min(m_end, m_pos + (MaxLineLength - n));
+        const qsizetype from = m_pos;
+        qsizetype i = from;
+        for (; i < stop; ++i) {
+            const unsigned e = table[d[i]];
+            if (e & EndsLine)
+                break;
+            holds |= e;
+            raw[n + (i - from)] = char(e);
+        }
+        n += i - from;
+        m_pos = i;
+        if (i < stop)
+            break;  // at the line end
+        if (n == MaxLineLength) {
+            skipToLineEnd();
+            break;
+        }
+        if (!refill())
+            break;  // the file's end ends the line
+    }
+    // The line end: LF, CR LF or a lone CR; none at the end of the file.
+    if (m_pos < m_end && m_buffer[m_pos++] == '\r') {
+        if (m_pos == m_end)
+            refill();
+        if (m_pos < m_end && m_buffer[m_pos] == '\n')
+            ++m_pos;
+    }
+    m_size = n;
+    m_holds = holds & (HoldsBrace | HoldsColon | HoldsComma);
+    ++m_lineCount;
+}
+
+void TTextScanner::skipToLineEnd()
+{
+    for (;;) {
+        const char* d = m_buffer.get();
+        const char* end = std::find_if(d + m_pos, d + m_end, [](char c) { return c == '\n' || c == '\r'; });
+        m_pos = end - d;
+        if (m_pos < m_end || !refill())
+            return;
+    }
+}
+
 void TTextScanner::ReadLine()
 {
     if (!m_open) {
-        setLine(QByteArrayLiteral(":"));
+        setLine(":", 1);
         return;
     }
-    QByteArray& raw = m_raw;
     do {
-        if (m_pos >= m_data.size() && !readMore()) {
+        if (m_pos >= m_end && !refill()) {
             Close();
             m_atEnd = true;
-            setLine({});
+            setLine(nullptr, 0);
             return;
         }
-        // One physical line; a line end is LF, CR LF or a lone CR. The line
-        // and the byte after a CR must be in the buffer.
-        qsizetype offset = 0;  // of the line end from m_pos: refills move the buffer
-        for (;;) {
-            const char* d = m_data.constData();
-            const qsizetype size = m_data.size();
-            qsizetype end = m_pos + offset;
-            // The first LF, then the first CR before it: two memchr passes
-            // beat a byte loop on every line of a long file.
-            const void* lf = std::memchr(d + end, '\n', size_t(size - end));
-            const qsizetype lfAt = lf ? static_cast<const char*>(lf) - d : size;
-            const void* cr = std::memchr(d + end, '\r', size_t(lfAt - end));
-            end = cr ? static_cast<const char*>(cr) - d : lfAt;
-            offset = end - m_pos;
-            if (end < size && (d[end] == '\n' || end + 1 < size))
-                break;
-            if (!readMore())
-                break;  // the file's end ends the line
-        }
-        const qsizetype end = m_pos + offset;
-        const char* d = m_data.constData();
-        const qsizetype size = m_data.size();
-        const qsizetype length = std::min<qsizetype>(end - m_pos, MaxLineLength);
-        raw.resize(length);
-        char* r = raw.data();
-        for (qsizetype i = 0; i < length; ++i) {
-            const auto u = static_cast<unsigned char>(d[m_pos + i]);
-            r[i] = (u < 32 || u == 255) ? ' ' : char(u);
-        }
-        m_pos = end;
-        if (m_pos < size && d[m_pos] == '\r')
-            ++m_pos;
-        if (m_pos < size && d[m_pos] == '\n' && (m_pos == end || d[end] == '\r'))
-            ++m_pos;
-        ++m_lineCount;
-        if (raw.startsWith(':'))
-            raw.resize(0);  // keeps the buffer for the next line
-    } while (raw.isEmpty());
+        takePhysicalLine();
+        if (m_size > 0 && m_raw[0] == ':')
+            m_size = 0;
+    } while (m_size == 0);
 
-    const qsizetype brace = raw.indexOf('{');
-    if (brace >= 0)
-        raw.truncate(brace);
-    if (std::all_of(raw.cbegin(), raw.cend(), [](char c) { return c == ' '; }))
-        raw.resize(0);
+    if (m_holds & HoldsBrace)
+        m_size = std::find(m_raw, m_raw + m_size, '{') - m_raw;
+    qsizetype first = 0;
+    while (first < m_size && m_raw[first] == ' ')
+        ++first;
+    if (first == m_size)
+        m_size = 0;
     m_at = 0;
     m_lineMade = false;
     m_commasSeparated = false;
@@ -147,8 +202,8 @@ void TTextScanner::ReadLine()
 const QString& TTextScanner::line() const
 {
     if (!m_lineMade) {
-        const char* r = m_raw.constData() + m_at;
-        const qsizetype n = m_raw.size() - m_at;
+        const char* r = m_raw + m_at;
+        const qsizetype n = m_size - m_at;
         if (std::all_of(r, r + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
             // Into the line's own storage: no new string for every line.
             m_line.resize(n);
@@ -165,7 +220,10 @@ const QString& TTextScanner::line() const
 
 bool TTextScanner::lineContains(char c) const
 {
-    return m_raw.indexOf(c, m_at) >= 0;
+    const unsigned bit = holdsBit(c);
+    if (bit && !(m_holds & bit))
+        return false;
+    return m_at < m_size && std::memchr(m_raw + m_at, c, std::size_t(m_size - m_at)) != nullptr;
 }
 
 void TTextScanner::separateCommas()
@@ -173,33 +231,38 @@ void TTextScanner::separateCommas()
     if (m_commasSeparated)
         return;
     m_commasSeparated = true;
-    qsizetype at;
-    while ((at = m_raw.indexOf(",,", m_at)) >= 0) {
-        m_raw.insert(at + 1, '?');
-        m_lineMade = false;
+    if (!(m_holds & HoldsComma))
+        return;
+    for (qsizetype i = m_at; i + 1 < m_size; ++i) {
+        if (m_raw[i] == ',' && m_raw[i + 1] == ',') {
+            std::memmove(m_raw + i + 2, m_raw + i + 1, std::size_t(m_size - i - 1));
+            m_raw[i + 1] = '?';
+            ++m_size;
+            m_lineMade = false;
+        }
     }
 }
 
 TTextScanner::TokenBounds TTextScanner::nextTokenBounds()
 {
     separateCommas();
-    const char* line = m_raw.constData();
-    const qsizetype size = m_raw.size();
+    const char* line = m_raw;
+    const qsizetype size = m_size;
     qsizetype start = m_at;
     while (start < size && line[start] == ' ')
         ++start;
     TokenBounds t{start, size, size};
     if (start < size && line[start] == '"') {
         t.first = start + 1;
-        const qsizetype close = m_raw.indexOf('"', t.first);
-        if (close >= 0) {
-            t.last = close;
-            t.consumed = close + 1;
+        if (const void* close = std::memchr(line + t.first, '"', std::size_t(size - t.first))) {
+            t.last = static_cast<const char*>(close) - line;
+            t.consumed = t.last + 1;
         }
-    } else if (start < size) {
-        const qsizetype blank = m_raw.indexOf(' ', start);
-        if (blank >= 0)
-            t.last = t.consumed = blank;
+    } else {
+        qsizetype blank = start;
+        while (blank < size && line[blank] != ' ')
+            ++blank;
+        t.last = t.consumed = blank;
     }
     return t;
 }
@@ -207,10 +270,9 @@ TTextScanner::TokenBounds TTextScanner::nextTokenBounds()
 QString TTextScanner::NextToken()
 {
     const auto [first, last, consumed] = nextTokenBounds();
-    const char* line = m_raw.constData();
     m_at = consumed;
     m_lineMade = false;
-    return platform::fromWindows1252(line + first, last - first);
+    return platform::fromWindows1252(m_raw + first, last - first);
 }
 
 QString TTextScanner::NextTokenUpper()
@@ -220,25 +282,27 @@ QString TTextScanner::NextTokenUpper()
 
 double TTextScanner::NextReal()
 {
-    // NextToken's steps, with the token copied onto the stack, not into a string.
+    // NextToken's steps, converted where the token lies.
     const auto [first, last, consumed] = nextTokenBounds();
-    const char* line = m_raw.constData();
-    // At most 80 characters, a "0" before a leading and after a trailing ".".
-    char token[84];
-    qsizetype n = 0;
-    const qsizetype length = std::min<qsizetype>(last - first, 80);
-    if (length > 0 && line[first] == '.')
-        token[n++] = '0';
-    for (qsizetype i = 0; i < length; ++i) {
-        const char c = line[first + i];
-        token[n++] = static_cast<unsigned char>(c) < 0x80 ? c : '\x7f';  // never part of a number
-    }
-    if (length > 0 && line[first + length - 1] == '.')
-        token[n++] = '0';
-    // Only a "." is both: "0.0", as the string steps made it.
     m_at = consumed;
     m_lineMade = false;
+    // At most 80 characters, a "0" before a leading and after a trailing ".".
+    const char* t = m_raw + first;
+    const qsizetype length = std::min<qsizetype>(last - first, 80);
     double value = 0;
+    if (length > 0 && t[0] != '.' && t[length - 1] != '.') {
+        m_numberValid = parseDataNumber(t, length, value);
+        return value;
+    }
+    char token[84];
+    qsizetype n = 0;
+    if (length > 0 && t[0] == '.')
+        token[n++] = '0';
+    std::memcpy(token + n, t, std::size_t(length));
+    n += length;
+    // Only a "." is both: "0.0", as the string steps made it.
+    if (length > 0 && t[length - 1] == '.')
+        token[n++] = '0';
     m_numberValid = parseDataNumber(token, n, value);
     return value;
 }

@@ -6,7 +6,6 @@
 // Every number it returns has six-byte-real precision, because the compiled
 // log stores nothing finer.
 
-#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -17,6 +16,15 @@ class TTextScanner {
 public:
     static constexpr int MaxLineLength = 255;
     static constexpr int MaxNameLength = 80;
+    // The file is read through one buffer of this many bytes, filled again
+    // and again: a pass that stops early reads little, a large file is never
+    // held whole, and every read lands in memory already touched.
+    static constexpr qsizetype BufferSize = qsizetype(1) << 16;
+
+    TTextScanner();
+    ~TTextScanner();
+    TTextScanner(const TTextScanner&) = delete;
+    TTextScanner& operator=(const TTextScanner&) = delete;
 
     // Throws kit::IoError when the file cannot be opened.
     void Open(const QString& fileName);
@@ -43,7 +51,14 @@ public:
     bool numberValid() const { return m_numberValid; }
 
 private:
-    void setLine(const QByteArray& bytes);
+    void setLine(const char* bytes, qsizetype size);
+    // Takes the physical line at the read position: its first MaxLineLength
+    // bytes, cleaned up, into m_raw; the rest and the line end are passed over.
+    void takePhysicalLine();
+    // Passes over the rest of a line longer than MaxLineLength, up to its end.
+    void skipToLineEnd();
+    // Fills the buffer anew from the file; false at the end of the file.
+    bool refill();
     // Inserts "?" between two commas, once a line, before its first token.
     void separateCommas();
     // Where the next token lies in m_raw (without its quotes) and where the
@@ -58,22 +73,24 @@ private:
     // string line() gives is made from them only when asked for.
     mutable QString m_line;
     mutable bool m_lineMade = false;
+    // Room for a whole line and a "?" between every two of its commas.
+    char m_raw[2 * MaxLineLength];
+    qsizetype m_size = 0;
     qsizetype m_at = 0;
+    // Which of the characters the tokens look for ("{", ":", ",") the line
+    // held when it was read: a line without them is never searched for them.
+    unsigned m_holds = 0;
     bool m_commasSeparated = false;
     int m_lineCount = 0;
     bool m_open = false;
     bool m_atEnd = false;
     bool m_numberValid = false;
 
-    // Reads the next chunk onto the end of the buffer, dropping what has been
-    // taken; false at the end of the file.
-    bool readMore();
-
     std::unique_ptr<QFile> m_file;
     bool m_fileEnded = false;
-    QByteArray m_data;  // a window on the file; lines are taken from m_pos on
-    qsizetype m_pos = 0;
-    QByteArray m_raw;   // the cleaned-up line, kept for its capacity
+    std::unique_ptr<char[]> m_buffer;  // BufferSize bytes, allocated once
+    qsizetype m_pos = 0;               // the next unread byte of the buffer
+    qsizetype m_end = 0;               // the end of the bytes read into it
 };
 
 // Converts a number text as the data file reader does: an optional sign,

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -136,13 +137,14 @@ QByteArray evenLogData(int rows)
     return out;
 }
 
-// Lithology intervals, each with a three-line description or none.
-QByteArray describedLogData(int intervals, bool described)
+// Lithology intervals of step depth units, each with a three-line
+// description or none.
+QByteArray describedLogData(int intervals, bool described, double step = 5.0)
 {
     QByteArray out = "SETUP:\t0\t-10000\t0\t0\t0\nLITH: Lith\n";
     char buf[320];
     for (int i = 0; i < intervals; ++i) {
-        std::snprintf(buf, sizeof buf, "%.1f\t%.1f\tSHALE%s\n", -5.0 * i, -5.0 * (i + 1),
+        std::snprintf(buf, sizeof buf, "%.1f\t%.1f\tSHALE%s\n", -step * i, -step * (i + 1),
                       described ? "\nShale, dark grey, fissile, with thin silt laminae\nand pyrite nodules, "
                                   "calcareous in part, firm to hard,\nblocky with scattered shell fragments.^"
                                 : "^");
@@ -252,6 +254,32 @@ double bestMs(int times, const std::function<void()>& work)
     return best;
 }
 
+// The compile of a data file against the bare parse of the same file, timed
+// alternately so that both see the same machine; prints the ratio's median
+// and its spread.
+void compileAgainstBareParse(const char* what, const plot::TLogEdSettings& settings, const QString& data,
+                             const QString& knv, double goal)
+{
+    constexpr int Runs = 7;
+    std::vector<double> bare, compile, ratio;
+    long long numbers = 0;
+    double sink = 0;
+    for (int i = 0; i < Runs; ++i) {
+        bare.push_back(bestMs(1, [&] { sink += bareParse(data, &numbers); }));
+        compile.push_back(double(timedCompile(settings, data, knv)));
+        ratio.push_back(compile.back() / bare.back());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto [low, high] = std::minmax_element(ratio.begin(), ratio.end());
+    std::printf("%s (%.1f MB, %lld numbers, sum %g): bare parse %.0f ms, compile %.0f ms (medians of %d alternating "
+                "runs) = %.2f x bare parse, spread %.2f-%.2f (goal %.1f)\n",
+                what, QFileInfo(data).size() / 1048576.0, numbers, sink / Runs, median(bare), median(compile), Runs,
+                median(ratio), *low, *high, goal);
+}
+
 }  // namespace
 
 // The figures of the speed goals, as ratios measured in one run.
@@ -277,18 +305,26 @@ TEST(PlotBenchmark, DISABLED_SpeedGoals)
         const QString data = writeFile(fx.dir, QStringLiteral("million.dat"), bigLogData(1000000));
         ASSERT_FALSE(data.isEmpty());
         const double fileMb = QFileInfo(data).size() / 1048576.0;
-        long long numbers = 0;
-        double sink = 0;
-        const double bare = bestMs(3, [&] { sink += bareParse(data, &numbers); });
+        const QString knv = fx.dir.filePath(QStringLiteral("million.knv"));
         const long long before = currentResident();
         resetPeakResident();
-        const qint64 compile = timedCompile(fx.settings, data, fx.dir.filePath(QStringLiteral("million.knv")));
+        const qint64 compile = timedCompile(fx.settings, data, knv);
         const long long peak = peakResident() - before;
-        std::printf("bareparse of 1,000,000 rows (%.1f MB, %lld numbers): %.0f ms (sum %g)\n", fileMb, numbers, bare,
-                    sink);
-        std::printf("compile of the same: %lld ms = %.2f x bareparse (goal 3); peak memory +%.1f MB = %.2f x the "
-                    "data file (goal 2)\n",
-                    (long long)compile, compile / bare, peak / 1048576.0, peak / 1048576.0 / fileMb);
+        std::printf("compile of 1,000,000 rows: %lld ms; peak memory +%.1f MB = %.2f x the data file (goal 2)\n",
+                    (long long)compile, peak / 1048576.0, peak / 1048576.0 / fileMb);
+        compileAgainstBareParse("1,000,000 rows", fx.settings, data, knv, 1.5);
+    }
+    // A log of descriptions: 100,000 intervals over 10,000 depth units.
+    {
+        CompileFixture dx;
+        dx.writeFormat(bigLogFormat());
+        dx.settings.topDepth = 0;
+        dx.settings.bottomDepth = -10000;
+        const QString data =
+            writeFile(dx.dir, QStringLiteral("described100k.dat"), describedLogData(100000, true, 0.1));
+        ASSERT_FALSE(data.isEmpty());
+        compileAgainstBareParse("100,000 described intervals", dx.settings, data,
+                                dx.dir.filePath(QStringLiteral("described100k.knv")), 2.5);
     }
 
     // One page of a long log against one page of a short one.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <bit>
 #include <clocale>
 #include <cstdint>
@@ -141,12 +142,12 @@ TEST(TextScanner, ControlCharactersBecomeBlanksAndMissingFileThrows)
     EXPECT_THROW(t.Open(dir.filePath(QStringLiteral("none.dat"))), kit::IoError);
 }
 
-// The file is read in chunks of a megabyte: line ends that straddle a chunk
-// (CR LF split, a lone CR last in a chunk, a long line across it) end lines
-// as they do anywhere else.
+// The file is read through a buffer filled again and again: line ends that
+// straddle a fill (CR LF split, a lone CR last in it, a long line across it)
+// end lines as they do anywhere else.
 TEST(TextScanner, LineEndsAcrossChunkBoundaries)
 {
-    constexpr int Chunk = 1 << 20;
+    constexpr int Chunk = int(TTextScanner::BufferSize);
     struct Case {
         const char* name;
         QByteArray tail;  // what follows the filler, from byte Chunk - 2 on
@@ -176,7 +177,7 @@ TEST(TextScanner, LineEndsAcrossChunkBoundaries)
         EXPECT_EQ(got, c.lines);
         EXPECT_EQ(s.lineCount(), 1 + c.count);
     }
-    // A line longer than a chunk is cut at 255 characters and read past whole.
+    // A line longer than a fill is cut at 255 characters and read past whole.
     QTemporaryDir dir;
     TTextScanner s;
     s.Open(writeFile(dir, QByteArray(3 * Chunk, '7') + "\nEND-LOG:\n"));
@@ -247,4 +248,35 @@ TEST(TextScanner, NumbersOnTheBytesMatchTheCLibraryBitForBit)
     freelocale(c);
     s.ReadLine();
     EXPECT_TRUE(s.atEnd());
+}
+
+// A long file is read through memory the scanner has already touched: the
+// pages a read fills are not new to the process every time.
+TEST(TextScanner, LongFileReadsIntoTheSameMemory)
+{
+    QByteArray content;
+    for (int row = 0; row < 400000; ++row)
+        content += "-" + QByteArray::number(row) + ".5\t75.25\t1234.567\r\n";
+    ASSERT_GT(content.size(), 9 << 20);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, content);
+    content.clear();
+    content.squeeze();
+    auto minorFaults = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return long(u.ru_minflt);
+    };
+    TTextScanner s;
+    const long before = minorFaults();
+    s.Open(path);
+    int rows = 0;
+    double sum = 0;
+    for (s.ReadLine(); !s.atEnd(); s.ReadLine(), ++rows)
+        sum += s.NextReal();
+    const long faults = minorFaults() - before;
+    EXPECT_EQ(rows, 400000);
+    EXPECT_EQ(sum, -(399999.0 * 400000 / 2 + 0.5 * 400000));
+    // Reading into fresh memory faults hundreds of times for this file.
+    EXPECT_LT(faults, 100);
 }
