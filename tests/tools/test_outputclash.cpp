@@ -127,8 +127,8 @@ TEST_F(ToolFiles, AppendReadsBothDrawingsAndWritesOnlyItsOutput)
     EXPECT_EQ(joined.mid(a.size()), b.mid(40));
 }
 
-// Bitmap, keyword and format names given relative to the folder the batch
-// run starts in are found there, although each item compiles in its data
+// A keyword file and a log named relative to the folder the batch run
+// starts in are found there, although each item compiles in its data
 // file's folder.
 TEST_F(ToolFiles, BatchTakesTheGivenNamesFromTheFolderItStartsIn)
 {
