@@ -2,10 +2,10 @@
 
 #include "base/error.h"
 #include "platform/prompter.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
@@ -54,7 +54,7 @@ void file_object::OpenWrite()
 {
     Close();
     Abandon();
-    m_out = std::make_unique<QSaveFile>(FileName);
+    m_out = std::make_unique<platform::OutputFile>(FileName);
     if (!m_out->open(QIODevice::WriteOnly)) {
         const QString reason = m_out->errorString();
         m_out.reset();

@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <memory>
 
-class QSaveFile;
+namespace platform {
+class OutputFile;
+}
 
 namespace kit {
 
@@ -95,7 +97,7 @@ private:
     [[noreturn]] void failWrite();
 
     QFile m_file;  // reading
-    std::unique_ptr<QSaveFile> m_out;  // writing
+    std::unique_ptr<platform::OutputFile> m_out;  // writing
     bool m_open = false;
     bool m_writing = false;
     qint64 m_fileSize = 0;

@@ -3,11 +3,14 @@
 #include "kit/numbertext.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
+#include "platform/savefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
+
+#include <sys/stat.h>
 
 namespace kit {
 
@@ -39,7 +42,7 @@ void CopyFileTo(const QString& source, const QString& destination, int& result)
         return;
     }
 
-    QSaveFile out(destination);
+    platform::OutputFile out(destination);
     if (!out.open(QIODevice::WriteOnly)) {
         result = CopyAccessDenied;
         return;
@@ -62,6 +65,49 @@ void CopyFileTo(const QString& source, const QString& destination, int& result)
         }
     }
     result = out.commit() ? CopyOk : CopyWriteFailed;
+}
+
+namespace {
+
+// The name a path comes to once links and "." and ".." are resolved; for a
+// file that does not exist yet, its folder's resolved name and its own.
+QString resolvedPath(const QString& path)
+{
+    QFileInfo info(path);
+    // A link to a file that is not there yet: writing follows the link.
+    for (int hops = 0; info.isSymLink() && !info.exists() && hops < 40; ++hops)
+        info = QFileInfo(QDir(info.absolutePath()).absoluteFilePath(info.symLinkTarget()));
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
+}
+
+}  // namespace
+
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (resolvedPath(a) == resolvedPath(b))
+        return true;
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs)
+{
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const NamedFile& out = outputs[i];
+        for (const NamedFile& in : inputs)
+            if (SameFile(out.path, in.path))
+                return QStringLiteral("%1 %2 is an input file (%3)").arg(out.option, out.path, in.option);
+        for (std::size_t k = 0; k < i; ++k)
+            if (SameFile(out.path, outputs[k].path))
+                return QStringLiteral("%1 %2 is also the output %3").arg(out.option, out.path, outputs[k].option);
+    }
+    return std::nullopt;
 }
 
 bool RunProgram(const QString& program, const QStringList& arguments)

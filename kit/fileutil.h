@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace kit {
 
 // The file's size in bytes; -1 when it cannot be opened.
@@ -23,6 +26,23 @@ inline constexpr int CopyWriteFailed = 101;  // a write fell short
 // every byte arrived, so a failed copy leaves no partial file and an
 // existing destination unchanged.
 void CopyFileTo(const QString& source, const QString& destination, int& result);
+
+// Whether two names lead to one file: the same path once links, "." and
+// ".." are resolved (whether or not the file exists yet), or one existing
+// file through two hard links. An empty name matches nothing.
+bool SameFile(const QString& a, const QString& b);
+
+// A file named on a command line, with what names it there ("--pdf", "OUT").
+struct NamedFile {
+    QString option;
+    QString path;
+};
+// The text refusing a command whose output names one of its inputs or
+// another of its outputs, or nothing when each output is a file of its own.
+// Every command that writes checks this before it writes anything: writing
+// over an input destroys it, and a failed write removes its output.
+// Empty names are passed over.
+std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs);
 
 // Starts program with its arguments without waiting; when it cannot be
 // started, shows "Unabled to execute <program>.  Error#<code>."

@@ -7,10 +7,69 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <system_error>
 
 namespace platform {
+
+namespace {
+QString named(const QString& what, const QString& path)
+{
+    return what.isEmpty() ? path : what + QLatin1Char(' ') + path;
+}
+}  // namespace
+
+bool OutputFile::open(OpenMode mode)
+{
+    m_shortWrite.clear();
+    return QSaveFile::open(mode | QIODevice::Unbuffered);
+}
+
+qint64 OutputFile::writeData(const char* data, qint64 len)
+{
+    if (!m_shortWrite.isEmpty())
+        return -1;  // the file is lost already: the writer may as well stop
+    errno = 0;
+    const qint64 n = QSaveFile::writeData(data, len);
+    if (n != len) {
+        m_shortWrite = n < 0 || errno == 0 ? errorString() : QString::fromLocal8Bit(std::strerror(errno));
+        if (m_shortWrite.isEmpty())
+            m_shortWrite = QStringLiteral("the write fell short");
+        return -1;
+    }
+    return n;
+}
+
+bool OutputFile::commit()
+{
+    if (!isOpen())
+        return false;
+    if (!m_shortWrite.isEmpty() || !flush() || error() != QFileDevice::NoError) {
+        const QString why = m_shortWrite.isEmpty() ? errorString() : m_shortWrite;
+        cancelWriting();
+        QSaveFile::commit();  // drops the temporary file
+        setErrorString(why);
+        return false;
+    }
+    return QSaveFile::commit();
+}
+
+void OutputFile::openOrThrow(const QString& what)
+{
+    if (!open(QIODevice::WriteOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, fileName(),
+                           QStringLiteral("Cannot create %1: %2").arg(named(what, fileName()), errorString()));
+}
+
+void OutputFile::commitOrThrow(const QString& what)
+{
+    if (!commit())
+        throw kit::IoError(kit::IoError::WriteFailed, fileName(),
+                           QStringLiteral("Cannot write %1: %2").arg(named(what, fileName()), errorString()));
+}
 
 void saveFile(const QString& path, const QByteArray& bytes, const QString& what)
 {

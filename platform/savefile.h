@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSaveFile>
 #include <QString>
 
 #include <initializer_list>
@@ -24,6 +25,34 @@ void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, 
 
 // An image in one of Qt's formats ("PNG") through saveFile.
 void saveImage(const QString& path, const QImage& image, const char* format);
+
+// The save file of every writer that streams its bytes (a PDF printer, a
+// list written line by line). QSaveFile alone lets two failures through and
+// puts a cut file in place: a write that the disk cuts short part way
+// returns the shorter count without an error, which writers such as the
+// PDF engine do not check; and its commit takes a failed last flush of its
+// buffer for success. This one writes unbuffered, remembers any short
+// write, and its commit fails on either. The temporary file has no name
+// until commit, so a process that dies leaves nothing behind, and the file
+// gets the mode of the file it replaces, or the umask's for a new one.
+class OutputFile : public QSaveFile {
+public:
+    explicit OutputFile(const QString& name) : QSaveFile(name) {}
+    bool open(OpenMode mode) override;
+    // Hides QSaveFile::commit, which is not virtual: always called on an
+    // OutputFile. False when any write fell short; the old file stays.
+    bool commit();
+    // Opens for writing; throws kit::IoError (access denied) when it cannot.
+    void openOrThrow(const QString& what = QString());
+    // commit, throwing kit::IoError (write failed) when it returns false.
+    void commitOrThrow(const QString& what = QString());
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override;
+
+private:
+    QString m_shortWrite;  // why a write fell short; empty while none did
+};
 
 // For a file written whole by other code (a converter, a replay) into a
 // temporary file beside the target: gives it the target's name, replacing

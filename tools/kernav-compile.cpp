@@ -42,12 +42,14 @@
 // paths given are taken from the folder the tool was started in. Questions the compile
 // asks are answered Abort/Cancel; messages go to standard error. On failure
 // it prints the error code, its text, the line, section, row and column and
-// exits with status 1; bad arguments exit with status 2.
+// exits with status 1; bad arguments exit with status 2, and so does an
+// output that names an input or another output, before anything is written.
 
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/compilebatchitem.h"
 #include "plotter/batch/datafiledepths.h"
 #include "plotter/batch/tbatchrec.h"
+#include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/datafile/logedsettings.h"
@@ -119,20 +121,15 @@ void printMessages(const platform::ScriptedPrompter& p)
     }
 }
 
-// True when both names lead to one existing file, through links, "..",
-// or a second hard link.
-bool sameFile(const QString& a, const QString& b)
+// Refuses, before anything is written, an output that names an input or
+// another output: writing over an input destroys it, and a failed compile
+// removes its output.
+bool refuseClashes(const std::vector<kit::NamedFile>& inputs, const std::vector<kit::NamedFile>& outputs)
 {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo fa(a), fb(b);
-    if (!fa.exists() || !fb.exists())
-        return false;
-    if (fa.canonicalFilePath() == fb.canonicalFilePath())
-        return true;
-    struct stat sa {}, sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
-           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    const auto clash = kit::OutputClash(inputs, outputs);
+    if (clash)
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(*clash));
+    return bool(clash);
 }
 
 }  // namespace
@@ -286,10 +283,23 @@ int exportPages(const plot::TLogEdSettings& settings, const QString& knv, int pa
 }
 
 // Compiles every item of the list; the batch log names each item.
-int runBatch(plot::TLogEdSettings& settings, const QString& listFile, QString logFile)
+int runBatch(plot::TLogEdSettings& settings, QString listFile, QString logFile)
 {
     if (logFile.isEmpty())
         logFile = plot::BatchLogPath(QCoreApplication::applicationDirPath());
+    if (refuseClashes({{QStringLiteral("--batch"), listFile},
+                       {QStringLiteral("--keys"), settings.keywordFile},
+                       {QStringLiteral("--patterns"), settings.patternLibrary},
+                       {QStringLiteral("--symbols"), settings.symbolLibrary}},
+                      {{QStringLiteral("--log"), logFile}}))
+        return 2;
+    // Each item is compiled in its data file's folder: the names given here
+    // are taken from the folder the tool was started in, before that.
+    const QDir startFolder = QDir::current();
+    for (QString* path : {&listFile, &logFile, &settings.formatFile, &settings.keywordFile, &settings.patternLibrary,
+                          &settings.symbolLibrary})
+        if (!path->isEmpty())
+            *path = startFolder.absoluteFilePath(*path);
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     try {
@@ -315,14 +325,15 @@ int runBatch(plot::TLogEdSettings& settings, const QString& listFile, QString lo
 int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber, QString pngFile, QString pagesPrefix,
                     QString wmfFile, plot::MetafileExportMode wmfMode, PageExports exports)
 {
-    const std::pair<const char*, QString> outputs[] = {{"--png", pngFile},     {"--wmf", wmfFile},
-                                                       {"--bmp", exports.bmp}, {"--jpeg", exports.jpeg},
-                                                       {"--pdf", exports.pdf}};
-    for (const auto& [option, output] : outputs)
-        if (sameFile(output, knv)) {
-            std::fprintf(stderr, "kernav-compile: %s %s is an input file\n", option, qPrintable(output));
-            return 2;
-        }
+    if (refuseClashes({{QStringLiteral("--open"), knv},
+                       {QStringLiteral("--patterns"), settings.patternLibrary},
+                       {QStringLiteral("--symbols"), settings.symbolLibrary}},
+                      {{QStringLiteral("--png"), pngFile},
+                       {QStringLiteral("--wmf"), wmfFile},
+                       {QStringLiteral("--bmp"), exports.bmp},
+                       {QStringLiteral("--jpeg"), exports.jpeg},
+                       {QStringLiteral("--pdf"), exports.pdf}}))
+        return 2;
     const QDir startFolder = QDir::current();
     for (QString* path : {&knv, &pngFile, &pagesPrefix, &wmfFile, &exports.bmp, &exports.jpeg, &exports.pdf,
                           &settings.patternLibrary, &settings.symbolLibrary})
@@ -461,17 +472,18 @@ int main(int argc, char** argv)
     }
     // An output over an input would destroy the input: a failed compile
     // removes its output, and the exports overwrite theirs.
-    const std::pair<const char*, QString> outputs[] = {{"--out", outFile},    {"--png", pngFile},
-                                                       {"--wmf", wmfFile},    {"--bmp", exports.bmp},
-                                                       {"--jpeg", exports.jpeg}, {"--pdf", exports.pdf}};
-    const QString inputs[] = {dataFile, settings.formatFile, settings.keywordFile, settings.patternLibrary,
-                              settings.symbolLibrary};
-    for (const auto& [option, output] : outputs)
-        for (const QString& input : inputs)
-            if (sameFile(output, input)) {
-                std::fprintf(stderr, "kernav-compile: %s %s is an input file\n", option, qPrintable(output));
-                return 2;
-            }
+    if (refuseClashes({{QStringLiteral("--data"), dataFile},
+                       {QStringLiteral("--format"), settings.formatFile},
+                       {QStringLiteral("--keys"), settings.keywordFile},
+                       {QStringLiteral("--patterns"), settings.patternLibrary},
+                       {QStringLiteral("--symbols"), settings.symbolLibrary}},
+                      {{QStringLiteral("--out"), outFile},
+                       {QStringLiteral("--png"), pngFile},
+                       {QStringLiteral("--wmf"), wmfFile},
+                       {QStringLiteral("--bmp"), exports.bmp},
+                       {QStringLiteral("--jpeg"), exports.jpeg},
+                       {QStringLiteral("--pdf"), exports.pdf}}))
+        return 2;
     if (!topGiven || !bottomGiven) {
         try {
             const plot::DataFileDepths depths = plot::ReadDataFileDepths(dataFile);

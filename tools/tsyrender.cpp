@@ -4,9 +4,9 @@
 // taken from the program folder, wherever the tool is started from.
 // Messages that the replay would show are printed instead.
 
-#include "kit/programdirs.h"
 #include "graphics/tsyimage.h"
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
@@ -33,6 +33,11 @@ int main(int argc, char** argv)
     const int width = argc == 4 ? QString::fromLocal8Bit(argv[3]).toInt(&ok) : 800;
     if (!ok) {
         std::fprintf(stderr, "tsyrender: WIDTH must be a whole number\n");
+        return 2;
+    }
+    if (const auto clash = kit::OutputClash({{QStringLiteral("IN"), QString::fromLocal8Bit(argv[1])}},
+                                            {{QStringLiteral("OUT"), QString::fromLocal8Bit(argv[2])}})) {
+        std::fprintf(stderr, "tsyrender: %s\n", qPrintable(*clash));
         return 2;
     }
     platform::ScriptedPrompter prompter(false);

@@ -46,7 +46,10 @@ const char* const Usage =
     "  tsytool dxf-out IN.tsy OUT.dxf [--settings FILE]\n"
     "  tsytool annotate IN OUT [--settings FILE]\n"
     "  tsytool legend IN OUT [--options FILE]\n"
-    "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are.\n"
+    "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are. An\n"
+    "output that names an input or another output is refused, except that\n"
+    "rescale, fit, utm2deg, deg2utm, clip, annotate and legend may write OUT\n"
+    "over IN.\n"
     "rescale: a scale is how many old units make one new unit; the drawing's\n"
     "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
     "utm2deg: UTM metres on the central meridian M (whole degrees, east\n"
@@ -68,6 +71,10 @@ const char* const Usage =
     "drawing's whole extent is the view. Both use the defaults without FILE.\n";
 
 struct UsageError {
+    QString text;
+};
+// A command that would write over one of its own files.
+struct Refused {
     QString text;
 };
 
@@ -163,9 +170,52 @@ private:
     QStringList m_a;
 };
 
+// Refuses, before anything is written, an output that names an input or
+// another output. The verbs that turn a drawing into a drawing of the same
+// kind may write over their own input: the result takes its name only once
+// the input has been read to its end.
+void refuseClashes(const QString& verb, const Args& a)
+{
+    struct Files {
+        const char* verb;
+        std::vector<const char*> names;  // the file names in their order
+        int inputs;  // how many of them are read
+        std::vector<const char*> inputOptions, outputOptions;
+        bool inPlace = false;  // the output may be the first input
+    };
+    static const Files table[] = {
+        {"append", {"TARGET", "SOURCE", "OUT"}, 2, {}, {}},
+        {"agl-in", {"IN", "OUT"}, 1, {}, {}},
+        {"dlg-in", {"IN", "OUT"}, 1, {"--table"}, {"--report"}},
+        {"wmf-out", {"IN", "OUT"}, 1, {}, {}},
+        {"dxf-in", {"IN", "OUT"}, 1, {}, {}},
+        {"dxf-out", {"IN", "OUT"}, 1, {"--settings"}, {}},
+        {"annotate", {"IN", "OUT"}, 1, {"--settings"}, {}, true},
+        {"legend", {"IN", "OUT"}, 1, {"--options"}, {}, true},
+    };
+    for (const Files& f : table) {
+        if (verb != QLatin1String(f.verb))
+            continue;
+        if (a.positionalCount() != int(f.names.size()))
+            return;  // the verb reports the wrong count itself
+        std::vector<kit::NamedFile> inputs, outputs;
+        for (int i = f.inPlace ? f.inputs : 0; i < int(f.names.size()); ++i)
+            (i < f.inputs ? inputs : outputs).push_back({QLatin1String(f.names[i]), a.positional(i)});
+        for (const char* o : f.inputOptions)
+            if (const auto path = a.text(QLatin1String(o)))
+                inputs.push_back({QLatin1String(o), *path});
+        for (const char* o : f.outputOptions)
+            if (const auto path = a.text(QLatin1String(o)))
+                outputs.push_back({QLatin1String(o), *path});
+        if (const auto clash = kit::OutputClash(inputs, outputs))
+            throw Refused{*clash};
+    }
+}
+
 // Exit codes: 0 done, 1 the command failed, 2 a usage error.
 int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter)
 {
+    refuseClashes(verb, a);
     auto files = [&](int n) {
         if (a.positionalCount() != n)
             throw UsageError{QStringLiteral("%1 takes %2 file names").arg(verb).arg(n)};
@@ -229,7 +279,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
     if (verb == QLatin1String("append")) {
         a.only({});
         files(3);
-        const viewer::AppendOutcome o = viewer::AppendToCopy(a.positional(0), a.positional(2), a.positional(1));
+        const viewer::AppendOutcome o = viewer::AppendToCopy(a.positional(0), a.positional(1), a.positional(2));
         if (o.copyError != kit::CopyOk)
             throw kit::Error(QStringLiteral("Error copying file.  Error number = %1").arg(o.copyError));
         return o.result == viewer::AppendResult::Appended ? 0 : 1;
@@ -350,6 +400,9 @@ int main(int argc, char** argv)
         rc = run(verb, Args(args), prompter);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "tsytool: %s\n%s", qPrintable(e.text), Usage);
+        rc = 2;
+    } catch (const Refused& e) {
+        std::fprintf(stderr, "tsytool: %s\n", qPrintable(e.text));
         rc = 2;
     } catch (const kit::Error& e) {
         std::fprintf(stderr, "tsytool: %s\n", qPrintable(e.message()));

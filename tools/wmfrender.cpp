@@ -6,8 +6,9 @@
 // smaller, in the same proportions, and says so on standard error: a
 // picture's frame is read from the file and may ask for gigabytes.
 
-#include "kit/programdirs.h"
 #include "base/error.h"
+#include "kit/fileutil.h"
+#include "kit/programdirs.h"
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
 #include "platform/paintercanvas.h"
@@ -31,6 +32,10 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 3 || args.size() > 4) {
         err << "usage: wmfrender IN.wmf OUT.png [WIDTH]\n";
+        return 2;
+    }
+    if (const auto clash = kit::OutputClash({{QStringLiteral("IN"), args[1]}}, {{QStringLiteral("OUT"), args[2]}})) {
+        err << "wmfrender: " << *clash << "\n";
         return 2;
     }
     QFile f(args[1]);

@@ -7,6 +7,7 @@
 #include "designer/paint/designrenderer.h"
 #include "designer/paint/designsession.h"
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
 #include "platform/unattendedprompter.h"
@@ -80,6 +81,11 @@ int main(int argc, char** argv)
     if (png.isEmpty() == pdf.isEmpty() || (!pdf.isEmpty() && (page || dpi)))
         return usage();
 
+    if (const auto clash = kit::OutputClash({{QStringLiteral("IN.wdf"), QString::fromLocal8Bit(argv[1])}},
+                                            {{QStringLiteral("--png"), png}, {QStringLiteral("--pdf"), pdf}})) {
+        std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(*clash));
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

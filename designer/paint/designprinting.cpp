@@ -8,11 +8,11 @@
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
 #include "platform/paintercanvas.h"
+#include "platform/savefile.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -60,10 +60,8 @@ int PrintDesign(QPagedPaintDevice& device, const DesignState& state)
 
 int PrintDesignToPdf(const QString& path, const DesignState& state, const QString& title)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, path,
-                           QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
+    platform::OutputFile file(path);
+    file.openOrThrow();
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -77,9 +75,7 @@ int PrintDesignToPdf(const QString& path, const DesignState& state, const QStrin
                                          QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
         pages = PrintDesign(writer, state);
     }
-    if (!file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path,
-                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    file.commitOrThrow();
     return pages;
 }
 

@@ -9,11 +9,11 @@
 #include "plotter/compiler/makeplot.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 
 namespace plot {
@@ -146,7 +146,7 @@ QString BatchLogPath(const QString& folder)
 
 void SaveBatchLog(const QString& fileName, const QStringList& log)
 {
-    QSaveFile f(fileName);
+    platform::OutputFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
         throw kit::IoError(kit::IoError::AccessDenied, fileName,
                            QStringLiteral("Unable to create the batch log [%1].").arg(fileName));

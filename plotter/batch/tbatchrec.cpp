@@ -4,9 +4,9 @@
 #include "base/error.h"
 #include "plotter/batch/ioerrorcode.h"
 #include "plotter/datafile/filetext.h"
+#include "platform/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace plot {
 
@@ -121,7 +121,7 @@ std::vector<TBatchObj> readBatchFile(const QString& fileName)
 void writeBatchFile(const QString& fileName, const std::vector<TBatchObj>& items)
 {
     const QByteArray bytes = encodeBatchFile(items, fileName);
-    QSaveFile f(fileName);
+    platform::OutputFile f(fileName);
     if (!f.open(QIODevice::WriteOnly)) {
         const int code = openErrorCode(fileName) == kit::IoError::PathNotFound ? kit::IoError::PathNotFound
                                                                                : kit::IoError::AccessDenied;

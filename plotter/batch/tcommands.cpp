@@ -5,11 +5,11 @@
 #include "plotter/batch/ioerrorcode.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <array>
 #include <charconv>
@@ -203,7 +203,7 @@ QStringList TCommands::ReportLines(const QString& commandLine, const TLogEdSetti
 
 void TCommands::WriteReport(const QString& commandLine, const TLogEdSettings& settings) const
 {
-    QSaveFile f(reportFile);
+    platform::OutputFile f(reportFile);
     if (!f.open(QIODevice::WriteOnly))
         throw kit::IoError(kit::IoError::AccessDenied, reportFile,
                            QStringLiteral("Unable to create the report file [%1].").arg(reportFile));

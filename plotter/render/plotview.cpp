@@ -12,12 +12,12 @@
 #include "platform/jpegio.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
+#include "platform/savefile.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cmath>
 
 namespace plot {
@@ -326,19 +326,15 @@ PrintResult PlotView::print(QPagedPaintDevice& device, int first, int last, int 
 PrintResult PlotView::printToPdf(const QString& path, int first, int last, int copies, const QPageLayout& layout,
                                  int resolution)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, path,
-                           QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
+    platform::OutputFile file(path);
+    file.openOrThrow();
     PrintResult result;
     {
         QPdfWriter writer(&file);
         setUpPdfPage(writer, layout, resolution);
         result = print(writer, first, last, copies);
     }
-    if (!file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path,
-                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    file.commitOrThrow();
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/datafile/printwrap.h"
 #include "plotter/ui/ttextviewfrm.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -19,7 +20,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryFile>
@@ -107,10 +107,8 @@ void TLogEditorFrm::Print1Click()
             return;
         }
         // The PDF takes the file's name only once it is complete.
-        QSaveFile file(*pdfName);
-        if (!file.open(QIODevice::WriteOnly))
-            throw kit::IoError(kit::IoError::AccessDenied, *pdfName,
-                               QStringLiteral("Cannot create \"%1\": %2").arg(*pdfName, file.errorString()));
+        platform::OutputFile file(*pdfName);
+        file.openOrThrow(QStringLiteral("the PDF file"));
         {
             QPdfWriter writer(&file);
             writer.setTitle(QStringLiteral("Kernavo - ") + m_fileName);
@@ -118,9 +116,7 @@ void TLogEditorFrm::Print1Click()
             writer.setPageLayout(layout);
             printTextLines(writer, font, lines, choice->copies);
         }
-        if (!file.commit())
-            throw kit::IoError(kit::IoError::WriteFailed, *pdfName,
-                               QStringLiteral("Cannot write \"%1\": %2").arg(*pdfName, file.errorString()));
+        file.commitOrThrow(QStringLiteral("the PDF file"));
     } catch (...) {
         platform::reportCurrentException();
     }

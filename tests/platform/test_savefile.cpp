@@ -6,6 +6,8 @@
 #include "platform/jpegio.h"
 #include "platform/savefile.h"
 
+#include "fixtures/smalldisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +83,51 @@ TEST(SaveFile, AWriteCutShortByAFullDiskFailsAndLeavesTheOldFile)
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(contents(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"f.bin"});
+}
+
+// A streamed file small enough to stay in the write buffer until commit:
+// the last flush is the write that fails on a full disk.
+TEST(OutputFile, ALastFlushThatFailsKeepsTheOldFile)
+{
+    if (!testfix::canMountSmallDisks())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QByteArray bytes(6000, 'n');
+    testfix::sweepFullDisk(
+        [&](const QString& target) {
+            platform::OutputFile f(target);
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            for (int i = 0; i < bytes.size(); i += 100)
+                if (f.write(bytes.mid(i, 100)) != 100)
+                    return false;
+            return f.commit();
+        },
+        [&](const QByteArray& now) { return now == bytes; }, 12);
+}
+
+TEST(OutputFile, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsMode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    auto write = [&] {
+        platform::OutputFile f(path);
+        f.openOrThrow();
+        f.write("text");
+        f.commitOrThrow();
+    };
+    auto modeOf = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t saved = ::umask(002);
+    write();
+    EXPECT_EQ(modeOf(), mode_t(0664));
+    ::umask(077);
+    write();
+    EXPECT_EQ(modeOf(), mode_t(0664));
+    ::umask(saved);
+    EXPECT_EQ(contents(path), QByteArray("text"));
 }
 
 }  // namespace

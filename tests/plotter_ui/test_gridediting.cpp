@@ -3,6 +3,7 @@
 // view.
 
 #include "../plotter/outsidetool.h"
+#include "fixtures/smalldisk.h"
 
 #include "platform/scriptedprompter.h"
 #include "plotter/datafile/datafile.h"
@@ -407,6 +408,28 @@ TEST(GridEditing, PrintsTheDataAsTextToPdf)
     e.ui.queuePrintChoice(std::nullopt);
     e.w.Print1Click();
     EXPECT_TRUE(e.ui.allAnswersUsed());
+}
+
+// A disk that fills up while the PDF is written: the PDF is put in place
+// whole, or an error is shown and the older file stays.
+TEST(GridEditing, APdfThatDoesNotFitIsNeverPutInPlace)
+{
+    if (!testfix::canMountSmallDisks())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    Editor e({{PageKind::Curve, "Gamma"}});
+    auto* m = e.view(1)->model();
+    ASSERT_TRUE(m->setData(m->index(0, 0), "1234.5"));
+    ASSERT_TRUE(m->setData(m->index(0, 1), "67.25"));
+    e.w.dialogs().printerAvailable = [] { return false; };
+    testfix::sweepFullDisk(
+        [&](const QString& target) {
+            e.ui.clear();
+            e.ui.queuePrintChoice(platform::PrintChoice{1, 1, 1});
+            e.ui.queueFileName(target);
+            e.w.Print1Click();
+            return e.ui.messages().empty();
+        },
+        testfix::wholePdf, 40, 4);
 }
 
 QStringList tempTextFiles()

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QFileDevice;
+
 namespace viewer {
 
 enum class AppendResult {
@@ -18,5 +20,12 @@ enum class AppendResult {
 // extents) leaves the target's extents as they are. Throws kit::IoError
 // when the target cannot be written.
 AppendResult AppendGraphicFile(const QString& target, const QString& source);
+
+// The same into a target being written to out, which holds a copy of the
+// drawing `copied` and stands at its end: nothing of the copy is read back.
+// The caller drops out unless the result is Appended; targetName names it
+// in messages.
+AppendResult AppendGraphicRecords(QFileDevice& out, const QString& targetName, const QString& copied,
+                                  const QString& source);
 
 }  // namespace viewer

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -23,52 +22,22 @@ namespace viewer {
 
 namespace {
 
-// Writes the target through a temporary file in its folder that replaces
-// it only once written, so a failure never leaves half a drawing in its
-// place. write returns false when nothing is to replace the target.
-template <class Result>
-Result writeReplacing(const QString& target, const std::function<Result(const QString&)>& write,
-                      const std::function<bool(Result)>& keep)
-{
-    QTemporaryFile temp(QFileInfo(target).absoluteDir().filePath(QStringLiteral("tsyXXXXXX.tmp")));
-    temp.setAutoRemove(false);
-    if (!temp.open())
-        throw kit::IoError(kit::IoError::AccessDenied, target,
-                           QStringLiteral("Cannot create a file beside %1: %2").arg(target, temp.errorString()));
-    const QString part = temp.fileName();
-    temp.close();
-    Result r;
-    try {
-        r = write(part);
-    } catch (...) {
-        QFile::remove(part);
-        throw;
-    }
-    if (!keep(r)) {
-        QFile::remove(part);
-        return r;
-    }
-    try {
-        platform::putInPlace(part, target);
-    } catch (...) {
-        QFile::remove(part);
-        throw;
-    }
-    return r;
-}
-
+// The destination is built in a save file of the target's name: it has no
+// name of its own while it is written, so a process that dies leaves
+// nothing behind, and it replaces the target only once finished, so the
+// source may be the target itself. Whatever throws drops it with the
+// converter.
 gfx::PlayResult convertInto(TGConvert& c, const QString& source, const QString& target)
 {
     c.FileName = source;
-    return writeReplacing<gfx::PlayResult>(
-        target,
-        [&](const QString& part) {
-            c.OpenDestination(part);
-            const gfx::PlayResult r = c.Convert();
-            c.FinishDestination();
-            return r;
-        },
-        [](gfx::PlayResult r) { return r != gfx::PlayResult::NotGraphicsFile; });
+    c.OpenDestination(target);
+    const gfx::PlayResult r = c.Convert();
+    if (r == gfx::PlayResult::NotGraphicsFile) {
+        c.Destination().Abandon();
+        return r;
+    }
+    c.FinishDestination();
+    return r;
 }
 
 }  // namespace
@@ -166,17 +135,14 @@ ClipResult ClipGraphic(const QString& source, const QString& target, double xmin
         return ClipResult::NotGraphicsFile;
     if (!clip.SetWindow(xmin, xmax, ymin, ymax, zmin, zmax))
         return ClipResult::InvalidWindow;
-    return writeReplacing<ClipResult>(
-        target,
-        [&](const QString& part) {
-            clip.SetDestination(part);
-            const gfx::PlayResult r = clip.Play();
-            clip.FinishDestination();
-            if (r == gfx::PlayResult::NotGraphicsFile)
-                return ClipResult::NotGraphicsFile;
-            return r == gfx::PlayResult::Cancelled ? ClipResult::Cancelled : ClipResult::Clipped;
-        },
-        [](ClipResult r) { return r != ClipResult::NotGraphicsFile; });
+    clip.SetDestination(target);
+    const gfx::PlayResult r = clip.Play();
+    if (r == gfx::PlayResult::NotGraphicsFile) {
+        clip.Destination()->Abandon();
+        return ClipResult::NotGraphicsFile;
+    }
+    clip.FinishDestination();
+    return r == gfx::PlayResult::Cancelled ? ClipResult::Cancelled : ClipResult::Clipped;
 }
 
 int utmZoneIndex(int centralMeridian)
@@ -193,18 +159,42 @@ AppendOutcome AppendToCopy(const QString& current, const QString& source, const 
 {
     AppendOutcome o;
     kit::WriteStatusLine(QStringLiteral("Copying ") + current + QStringLiteral(" to ") + copy + QStringLiteral(" ..."));
-    kit::CopyFileTo(current, copy, o.copyError);
-    if (o.copyError != kit::CopyOk)
+    if (kit::SameFile(current, copy)) {
+        o.copyError = kit::CopySameFile;
         return o;
-    kit::WriteStatusLine(QStringLiteral("Done copying,"));
-    try {
-        o.result = AppendGraphicFile(copy, source);
-    } catch (...) {
-        QFile::remove(copy);
-        throw;
     }
-    if (o.result != AppendResult::Appended)
-        QFile::remove(copy);
+    QFile in(current);
+    if (!in.open(QIODevice::ReadOnly)) {
+        o.copyError = kit::CopySourceMissing;
+        return o;
+    }
+    // The copy and the appended records go into one save file: the copy
+    // takes its name whole or not at all, and an older file of that name
+    // stays as it was when anything fails.
+    platform::OutputFile out(copy);
+    if (!out.open(QIODevice::WriteOnly)) {
+        o.copyError = kit::CopyAccessDenied;
+        return o;
+    }
+    constexpr qint64 Block = 64 * 1024;
+    QByteArray buffer(Block, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), Block);
+        if (n < 0) {
+            o.copyError = kit::CopyReadFailed;
+            return o;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer.constData(), n) != n) {
+            o.copyError = kit::CopyWriteFailed;
+            return o;
+        }
+    }
+    kit::WriteStatusLine(QStringLiteral("Done copying,"));
+    o.result = AppendGraphicRecords(out, copy, current, source);
+    if (o.result == AppendResult::Appended)
+        out.commitOrThrow();
     return o;
 }
 

@@ -44,8 +44,9 @@ int utmZoneIndex(int centralMeridian);
 int zoneIndexMeridian(int index);
 
 // Append: current is copied to copy and source appended to the copy (the
-// current file stays as it is). A copy error (kit::CopyFileTo's code) or an
-// append that did not finish leaves no copy behind.
+// current file stays as it is). A copy error (one of kit::CopyFileTo's
+// codes) or an append that did not finish leaves no copy behind, and an
+// older file named copy as it was.
 struct AppendOutcome {
     int copyError = 0;
     AppendResult result = AppendResult::Appended;

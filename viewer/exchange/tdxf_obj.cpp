@@ -10,7 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/prompter.h"
 
-#include <QSaveFile>
+#include "platform/savefile.h"
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -180,7 +180,7 @@ DxfExportStart TDXF_Obj::BeginExport(DxfOptions& options, const std::function<bo
     m_patternUnit = (a > b ? a : b) * 0.02 * d;
     m_lineUnit = m_sx * m_width * 0.1;
 
-    m_file = std::make_unique<QSaveFile>(DxfFileName);
+    m_file = std::make_unique<platform::OutputFile>(DxfFileName);
     if (!m_file->open(QIODevice::WriteOnly)) {
         const QString why = m_file->errorString();
         m_file.reset();

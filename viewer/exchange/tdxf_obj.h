@@ -18,7 +18,9 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+namespace platform {
+class OutputFile;
+}
 
 namespace viewer {
 
@@ -95,7 +97,7 @@ private:
                       const gfx::TPatternRec& rec, double px, double py, double cw, double ch, double xmin,
                       double ymin, double xmax, double ymax);
 
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<platform::OutputFile> m_file;
     QByteArray m_buffer;
     bool m_fileOpen = false;
 

@@ -6,9 +6,9 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
+#include "platform/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace viewer {
 
@@ -127,7 +127,7 @@ void SaveGeneralOptions()
 {
     const QString name = GeneralOptionsFileName();
     const QByteArray bytes = toBytes(GeneralOptions());
-    QSaveFile file(name);
+    platform::OutputFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         throw kit::IoError(kit::IoError::AccessDenied, name,
                            QStringLiteral("Cannot create %1: %2").arg(name, file.errorString()));

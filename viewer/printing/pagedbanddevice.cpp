@@ -2,12 +2,12 @@
 
 #include "base/error.h"
 #include "platform/paintercanvas.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace viewer {
 
@@ -92,10 +92,8 @@ PrinterPage pdfLetterPage()
 
 BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, path,
-                           QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
+    platform::OutputFile file(path);
+    file.openOrThrow();
     BandPrintResult result;
     {
         QPdfWriter writer(&file);
@@ -107,9 +105,7 @@ BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job)
         file.cancelWriting();
         return result;
     }
-    if (!file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, path,
-                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    file.commitOrThrow();
     return result;
 }
 

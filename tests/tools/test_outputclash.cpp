@@ -1,0 +1,154 @@
+// The developer tools never write over their own files: an output that
+// names an input or another output, however it is spelled, is refused
+// before anything is written; tsytool append reads both drawings and
+// writes only its output.
+
+#include "toolrun.h"
+
+#include "kit/appsettings.h"
+#include "plotter/batch/tbatchobj.h"
+#include "plotter/batch/tbatchrec.h"
+#include "viewer/options/tgeneraloptions.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+using namespace tooltest;
+
+namespace {
+
+// A folder with one file of every kind the tools read.
+class ToolFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        writeDrawing(path("a.tsy"));
+        writeDrawing(path("b.tsy"), 50);
+        QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/fixtures/every_statement.agl"), path("in.agl"));
+        QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.dlg"), path("in.dlg"));
+        QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.atd"), path("table.atd"));
+        QFile::copy(QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf"), path("in.wdf"));
+        QFile::copy(QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), path("in.dat"));
+        writeBytes(path("in.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n11\n5.0\n21\n5.0\n"
+                                   "0\nENDSEC\n0\nEOF\n");
+        writeBytes(path("settings.ini"), kit::TAppSettings::Defaults().bytes());
+        viewer::TGeneralOptions options;
+        viewer::FillDefaultGeneralOptions(options);
+        writeBytes(path("options.opt"), viewer::toBytes(options));
+        const ToolRun wmf = runTool(QStringLiteral("tsytool"), {QStringLiteral("wmf-out"), path("a.tsy"), path("in.wmf")});
+        ASSERT_EQ(wmf.exitCode, 0) << wmf.err.toStdString();
+        plot::TBatchObj item;
+        item.dataFile = path("in.dat");
+        item.formatFile = path("in.wdf");
+        item.print = false;
+        item.outputFile = path("item.knv");
+        plot::writeBatchFile(path("list.btc"), {item});
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    std::map<QString, QByteArray> snapshot() const
+    {
+        std::map<QString, QByteArray> s;
+        for (const QString& name : filesIn(m_dir.path()))
+            s[name] = bytesOf(m_dir.filePath(name));
+        return s;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ToolFiles, AnOutputNamingAnInputOrAnotherOutputIsRefusedBeforeAnythingIsWritten)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(path("a.tsy"), path("link.tsy")));
+    ASSERT_EQ(::link(QFile::encodeName(path("in.dlg")).constData(), QFile::encodeName(path("hard.dlg")).constData()), 0);
+    const QString viaDots = m_dir.filePath(QStringLiteral("sub/../a.tsy"));
+    struct Case {
+        const char* tool;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"tsytool", {"agl-in", path("in.agl"), path("in.agl")}},
+        {"tsytool", {"dlg-in", path("in.dlg"), path("in.dlg")}},
+        {"tsytool", {"dlg-in", path("in.dlg"), path("new.tsy"), "--report", path("in.dlg")}},
+        {"tsytool", {"dlg-in", path("in.dlg"), path("new.tsy"), "--table", path("table.atd"), "--report",
+                     path("table.atd")}},
+        {"tsytool", {"dlg-in", path("in.dlg"), path("new.tsy"), "--report", path("new.tsy")}},
+        {"tsytool", {"dlg-in", path("in.dlg"), path("hard.dlg")}},
+        {"tsytool", {"dxf-in", path("in.dxf"), path("in.dxf")}},
+        {"tsytool", {"wmf-out", path("a.tsy"), viaDots}},
+        {"tsytool", {"wmf-out", path("link.tsy"), path("a.tsy")}},
+        {"tsytool", {"dxf-out", path("a.tsy"), path("a.tsy")}},
+        {"tsytool", {"dxf-out", path("a.tsy"), path("settings.ini"), "--settings", path("settings.ini")}},
+        {"tsytool", {"annotate", path("a.tsy"), path("settings.ini"), "--settings", path("settings.ini")}},
+        {"tsytool", {"legend", path("a.tsy"), path("options.opt"), "--options", path("options.opt")}},
+        {"tsytool", {"append", path("a.tsy"), path("b.tsy"), path("b.tsy")}},
+        {"tsytool", {"append", path("a.tsy"), path("b.tsy"), viaDots}},
+        {"tsyrender", {path("a.tsy"), path("a.tsy")}},
+        {"wmfrender", {path("in.wmf"), path("in.wmf")}},
+        {"wyvn-render", {path("in.wdf"), "--png", path("in.wdf")}},
+        {"wyvn-render", {path("in.wdf"), "--pdf", path("in.wdf")}},
+        {"kernav-compile", {"--batch", path("list.btc"), "--log", path("list.btc")}},
+        {"kernav-compile", {"--data", path("in.dat"), "--format", path("in.wdf"), "--out", path("new.knv"), "--wmf",
+                            path("new.knv")}},
+        {"kernav-compile", {"--data", path("in.dat"), "--format", path("in.wdf"), "--out", path("new.knv"), "--pdf",
+                            m_dir.filePath(QStringLiteral("sub/../new.knv"))}},
+    };
+    const std::map<QString, QByteArray> before = snapshot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QLatin1String(c.tool) + QLatin1Char(' ') + c.args.join(QLatin1Char(' '))).toStdString());
+        const ToolRun r = runTool(QLatin1String(c.tool), c.args);
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("is an input file") || r.err.contains("is also the output"))
+            << r.err.toStdString();
+        EXPECT_EQ(snapshot(), before) << "a refused command wrote something";
+    }
+}
+
+TEST_F(ToolFiles, AppendReadsBothDrawingsAndWritesOnlyItsOutput)
+{
+    const std::map<QString, QByteArray> before = snapshot();
+    const QString out = path("joined.tsy");
+    const ToolRun r = runTool(QStringLiteral("tsytool"), {QStringLiteral("append"), path("a.tsy"), path("b.tsy"), out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    std::map<QString, QByteArray> after = snapshot();
+    const QByteArray joined = after[QStringLiteral("joined.tsy")];
+    after.erase(QStringLiteral("joined.tsy"));
+    EXPECT_EQ(after, before) << "an input was changed";
+    // The target's records, then the source's after its header record.
+    const QByteArray a = before.at(QStringLiteral("a.tsy")), b = before.at(QStringLiteral("b.tsy"));
+    ASSERT_EQ(joined.size(), a.size() + b.size() - 40);
+    EXPECT_EQ(joined.mid(40, a.size() - 40), a.mid(40));
+    EXPECT_EQ(joined.mid(a.size()), b.mid(40));
+}
+
+// A keyword file and a log named relative to the folder the batch run
+// starts in are found there, although each item compiles in its data
+// file's folder.
+TEST_F(ToolFiles, BatchTakesTheGivenNamesFromTheFolderItStartsIn)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("data")));
+    ASSERT_TRUE(QFile::rename(path("in.dat"), m_dir.filePath(QStringLiteral("data/in.dat"))));
+    QFile::copy(QStringLiteral(PROGRAM_DIR "/Kernavo.Key"), path("my.key"));
+    plot::TBatchObj item;
+    item.dataFile = m_dir.filePath(QStringLiteral("data/in.dat"));
+    item.formatFile = path("in.wdf");
+    item.print = false;
+    item.outputFile = path("item.knv");
+    plot::writeBatchFile(path("list.btc"), {item});
+    const ToolRun r = runTool(QStringLiteral("kernav-compile"),
+                          {QStringLiteral("--batch"), QStringLiteral("list.btc"), QStringLiteral("--keys"),
+                           QStringLiteral("my.key"), QStringLiteral("--log"), QStringLiteral("batch.log")},
+                          m_dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("item.knv")));
+    EXPECT_TRUE(QFileInfo::exists(path("batch.log")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("data/batch.log"))));
+}
+
+}  // namespace
