@@ -283,7 +283,7 @@ TEST_F(LegendBuilderTest, LegendIsAppendedBesideTheDrawing)
 TEST_F(LegendBuilderTest, LegendStoppedPartWayLeavesNoFileBehind)
 {
     // The tool is stopped by a cap on the size of the files it writes, as
-    // ulimit -f does, while it copies the drawing.
+    // ulimit -f does, once the drawing is copied and the legend is on its way.
     IndependentTsy t(0, 1000, 0, 500);
     for (int i = 0; i < 400; ++i)
         t.line3d(i, 0, 0, 1000 - i, 500, 0);
@@ -294,7 +294,8 @@ TEST_F(LegendBuilderTest, LegendStoppedPartWayLeavesNoFileBehind)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), temp.path());
     const testfix::BoundedRun r = testfix::runBounded(
-        QStringLiteral("tsytool"), {QStringLiteral("legend"), in, path(QStringLiteral("out.tsy"))}, 20000, 8192, env);
+        QStringLiteral("tsytool"), {QStringLiteral("legend"), in, path(QStringLiteral("out.tsy"))}, 20000,
+        rlim_t(QFileInfo(in).size() + 200), env);
     ASSERT_TRUE(r.finished);
     EXPECT_TRUE(r.crashed || r.exitCode != 0);
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
