@@ -52,6 +52,7 @@
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "plotter/compiledlog/gd_object.h"
+#include "plotter/datafile/dialogrules.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/render/logmf_object.h"
 #include "plotter/render/pagegeometry.h"
@@ -413,7 +414,7 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--symbols"))
             settings.symbolLibrary = v;
         else if (a == QLatin1String("--scale"))
-            ok = number(v, settings.scale) && settings.scale > 0;
+            ok = number(v, settings.scale) && !plot::scaleProblem(settings.scale);
         else if (a == QLatin1String("--top"))
             ok = topGiven = number(v, settings.topDepth);
         else if (a == QLatin1String("--bottom"))

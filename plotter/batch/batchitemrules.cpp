@@ -9,7 +9,7 @@ namespace plot {
 
 std::optional<BatchItemProblem> checkBatchItem(const TBatchObj& item, bool saveChecked)
 {
-    if (!(item.scale > 0))
+    if (scaleProblem(item.scale))
         return BatchItemProblem{BatchItemField::Scale, QString()};
     if (item.dataFile.isEmpty() || !QFileInfo(item.dataFile).isFile())
         return BatchItemProblem{BatchItemField::DataFile,

@@ -1,5 +1,7 @@
 #include "plotter/batch/tbatchrec.h"
 
+#include "plotter/datafile/dialogrules.h"
+
 #include "base/byteio.h"
 #include "base/error.h"
 #include "plotter/batch/ioerrorcode.h"
@@ -83,6 +85,15 @@ std::vector<TBatchObj> decodeBatchFile(const QByteArray& bytes, const QString& f
         endAtZero(rec.dataFile, "data file", n, fileName);
         endAtZero(rec.formatFile, "format file", n, fileName);
         endAtZero(rec.outputFile, "output file", n, fileName);
+        // The editor never stores such a scale; the compiler cannot use one.
+        if (const auto problem = scaleProblem(rec.scale))
+            throw kit::FormatError(fileName, r.pos() - BatchRecSize,
+                                   QStringLiteral("The batch file [%1] is damaged: item %2 has a scale of %3. %4 The "
+                                                  "file was not loaded.")
+                                       .arg(fileName)
+                                       .arg(n)
+                                       .arg(double(rec.scale), 0, 'g', 9)
+                                       .arg(*problem));
         items.push_back(fromBatchRec(rec));
     }
     return items;

@@ -1,5 +1,7 @@
 #include "plotter/batch/tcommands.h"
 
+#include "plotter/datafile/dialogrules.h"
+
 #include "base/error.h"
 #include "platform/prompter.h"
 #include "plotter/batch/ioerrorcode.h"
@@ -117,8 +119,17 @@ std::optional<QString> TCommands::ParseCommand(const QString& line)
         reportFile = cleanPath(value("DEBUG="));
         return std::nullopt;
     }
-    if (upper.startsWith(QStringLiteral("SCALE=")))
-        return numberField("SCALE=", scaleGiven, scale);
+    if (upper.startsWith(QStringLiteral("SCALE="))) {
+        float given = 0;
+        bool read = false;
+        if (auto problem = numberField("SCALE=", read, given))
+            return problem;
+        if (auto problem = scaleProblem(given))
+            return QStringLiteral("Invalid scale: ") + value("SCALE=") + QStringLiteral(". ") + *problem;
+        scaleGiven = true;
+        scale = given;
+        return std::nullopt;
+    }
     if (upper.startsWith(QStringLiteral("PATTERN=")))
         return numberField("PATTERN=", patternGiven, patternDensity);
     if (upper.startsWith(QStringLiteral("INCHES=")))

@@ -72,6 +72,17 @@ QByteArray logText(const QString& text)
 
 namespace {
 
+// The pixel rows of a depth interval, as the text measurer takes them. The
+// interval and the scale come from files: a count past what an int holds is
+// cut there rather than converted into nonsense.
+int rowsOf(double depths, double dpp)
+{
+    const double rows = std::trunc(depths / dpp);
+    if (std::isnan(rows))
+        return 1;
+    return int(std::clamp(rows, -double(1 << 30), double(1 << 30))) + 1;
+}
+
 void setFonts(CompileState& s, TextMeasurer& m, const TDesignEntity& e, int nameAt, int sizeAt, int styleAt)
 {
     const QByteArray face = e.shortStringBytes(nameAt, 32);
@@ -174,7 +185,7 @@ void ReadLithologyBlock(CompileState& s)
             continue;
         s.log.WritePenColor(0);
         if (!D->u8(off::description::Offset)) {
-            const int h = int(std::trunc((top - bottom) / dpp)) + 1;
+            const int h = rowsOf(top - bottom, dpp);
             if (auto m = MeasureText(s, *measurer, text, x1d, x2d, h))
                 s.log.WriteTextBlock(0, 1, x1d, top, x2d, bottom, m->text);
             continue;
@@ -185,7 +196,7 @@ void ReadLithologyBlock(CompileState& s)
             shift = 0;
         const double tt = top - shift;
         double tb = bottom - shift;
-        const int h = int(std::trunc((tt - tb) / dpp)) + 1;
+        const int h = rowsOf(tt - tb, dpp);
         auto m = MeasureText(s, *measurer, text, x1d, x2d, h);
         if (!m)
             continue;

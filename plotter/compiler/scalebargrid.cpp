@@ -48,11 +48,15 @@ void elevationStart(double E, double PT, double step, double& e, double& m)
         e += k * step;
         m += k * step;
     }
-    while (e + step <= PT + 1e-9 * std::fabs(step)) {
+    // After the jump a step or two remain, unless the step is too small to
+    // move e on at all (a plot top far from zero): then more steps would
+    // change nothing and never end.
+    const double slack = 1e-9 * std::fabs(step);
+    for (int i = 0; i < 4 && e + step <= PT + slack; ++i) {
         e += step;
         m += step;
     }
-    while (e > PT + 1e-9 * std::fabs(step)) {
+    for (int i = 0; i < 4 && e > PT + slack; ++i) {
         e -= step;
         m -= step;
     }

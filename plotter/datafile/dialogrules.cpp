@@ -24,10 +24,19 @@ double marginFromDisplay(double shown, bool inches)
     return inches ? shown : shown / 2.54;
 }
 
-std::optional<OptionsProblem> checkOptions(double scale, double density, const QString& terminator)
+std::optional<QString> scaleProblem(double scale)
 {
     if (!(scale > 0))
-        return OptionsProblem{OptionsField::Scale, QStringLiteral("The Scale must be greater than 0.")};
+        return QStringLiteral("The Scale must be greater than 0.");
+    if (!(scale >= MinScale && scale <= MaxScale))
+        return QStringLiteral("The Scale must be between %1 and %2 depth units per inch.").arg(MinScale).arg(MaxScale, 0, 'f', 0);
+    return std::nullopt;
+}
+
+std::optional<OptionsProblem> checkOptions(double scale, double density, const QString& terminator)
+{
+    if (auto problem = scaleProblem(scale))
+        return OptionsProblem{OptionsField::Scale, *problem};
     if (!(density > 0))
         return OptionsProblem{OptionsField::Density, QStringLiteral("The Pattern Density Factor must be greater than 0.")};
     if (terminator.size() != 1)

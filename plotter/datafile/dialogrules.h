@@ -17,6 +17,15 @@ double scaleFromDisplay(double shown, bool inches);
 double marginForDisplay(double storedInches, bool inches);
 double marginFromDisplay(double shown, bool inches);
 
+// The one rule for a scale, wherever it comes from: the options dialog, the
+// batch editor, a batch list or command file, kernav-compile --scale. A
+// scale is how many depth units an inch of paper (or, shown in centimetre
+// mode, a centimetre) holds; one too small makes a log of thousands of pages
+// and pixel rows beyond any integer.
+constexpr double MinScale = 0.1;
+constexpr double MaxScale = 1e6;
+std::optional<QString> scaleProblem(double scale);
+
 enum class OptionsField { Scale, Density, Terminator };
 struct OptionsProblem {
     OptionsField field;

@@ -171,7 +171,9 @@ void TOptionsFrm::load()
 
 void TOptionsFrm::OKBtnClick()
 {
-    if (auto problem = plot::checkOptions(ScaleRe->numericValue(), PatDensityRe->numericValue(), TerminatorEd->text())) {
+    // The scale is judged as it will be stored, per inch, whatever the units shown.
+    const double scale = plot::scaleFromDisplay(ScaleRe->numericValue(), InchRb->isChecked());
+    if (auto problem = plot::checkOptions(scale, PatDensityRe->numericValue(), TerminatorEd->text())) {
         platform::prompter().warning(problem->message);
         QWidget* field = problem->field == plot::OptionsField::Scale     ? static_cast<QWidget*>(ScaleRe)
                        : problem->field == plot::OptionsField::Density ? static_cast<QWidget*>(PatDensityRe)

@@ -16,6 +16,8 @@
 #include "plotter/batch/tcommands.h"
 
 #include <QDir>
+#include <cmath>
+#include <cstring>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -40,6 +42,15 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A batch list whose item (from 0) has the scale given, at its offset 532.
+QByteArray withScale(QByteArray list, int item, float scale)
+{
+    char bytes[4];
+    std::memcpy(bytes, &scale, 4);
+    list.replace(item * 800 + 532, 4, QByteArray(bytes, 4));
+    return list;
+}
+
 }  // namespace
 
 TEST(BatchCommands, EachLineIsAcceptedOrRejectedWithItsMessage)
@@ -56,6 +67,10 @@ TEST(BatchCommands, EachLineIsAcceptedOrRejectedWithItsMessage)
         {QStringLiteral("DataFile=/no/Such/Well.dat"), QStringLiteral("Data file doesn't exist: /no/Such/Well.dat")},
         {QStringLiteral("FORMATFILE=/no/Log.wdf"), QStringLiteral("Format file doesn't exist: /no/Log.wdf")},
         {QStringLiteral("SCALE=25.5"), {}},
+        {QStringLiteral("SCALE=1e-30"), QStringLiteral("Invalid scale: 1e-30. The Scale must be between 0.1 and 1000000 depth units per inch.")},
+        {QStringLiteral("SCALE=0.01"), QStringLiteral("Invalid scale: 0.01. The Scale must be between 0.1 and 1000000 depth units per inch.")},
+        {QStringLiteral("SCALE=nan"), QStringLiteral("Invalid scale: nan. The Scale must be greater than 0.")},
+        {QStringLiteral("SCALE=-5"), QStringLiteral("Invalid scale: -5. The Scale must be greater than 0.")},
         {QStringLiteral("scale=2,5"), QStringLiteral("Invalid floating point value: 2,5")},
         {QStringLiteral("PATTERN=abc"), QStringLiteral("Invalid floating point value: abc")},
         {QStringLiteral("INCHES=yes"), {}},
@@ -252,6 +267,9 @@ TEST(BatchListFile, DamagedFilesAreRefusedWithAClearMessage)
         {good + "x", "its size of 2401 bytes"},
         {unterminated, "the format file path of item 2 does not end inside its field"},
         {unterminatedOutput, "the output file path of item 3 does not end inside its field"},
+        {withScale(good, 1, 1e-30f), "item 2 has a scale of 1e-30. The Scale must be between 0.1 and 1000000 depth units per inch."},
+        {withScale(good, 2, std::nanf("")), "item 3 has a scale of nan. The Scale must be greater than 0."},
+        {withScale(good, 0, 0.01f), "item 1 has a scale of 0.00999999978. The Scale must be between"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());

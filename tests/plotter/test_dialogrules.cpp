@@ -1,5 +1,6 @@
 #include "plotter/datafile/dialogrules.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +43,22 @@ TEST(DialogRules, OptionsChecksInOrder)
             EXPECT_EQ(p->field, *c.field);
     }
     EXPECT_EQ(plot::checkOptions(0, 1, QStringLiteral("^"))->message, QStringLiteral("The Scale must be greater than 0."));
+}
+
+// The one scale rule of the options dialog, the batch editor, batch files
+// and kernav-compile: a scale that would make thousands of pages, or pixel
+// rows past any integer, is refused as a negative one is.
+TEST(DialogRules, ScalesOutsideTheRangeAreRefused)
+{
+    const double nan = std::nan("");
+    for (double bad : {0.0, -1.0, nan, 1e-30, 0.01, 0.099, 2e6, HUGE_VAL}) {
+        SCOPED_TRACE(bad);
+        EXPECT_TRUE(plot::scaleProblem(bad).has_value());
+        EXPECT_EQ(plot::checkOptions(bad, 1, QStringLiteral("^"))->field, plot::OptionsField::Scale);
+    }
+    for (double good : {0.1, 1.0, 50.0, 1e6})
+        EXPECT_FALSE(plot::scaleProblem(good).has_value()) << good;
+    EXPECT_EQ(plot::scaleProblem(0.01).value_or(QString()).toStdString(), "The Scale must be between 0.1 and 1000000 depth units per inch.");
 }
 
 TEST(DialogRules, DepthsNamesAndFill)

@@ -1,4 +1,5 @@
 #include "compilefixture.h"
+#include "fixtures/boundedrun.h"
 
 #include "plotter/compiler/compilestate.h"
 #include "plotter/compiler/scalebargrid.h"
@@ -150,6 +151,28 @@ TEST(FixedItems, ScaleBarDepthAndElevationTicks)
             EXPECT_TRUE(texts[0].startsWith(QStringLiteral("RotatedText 0.75 ")));
         }
     }
+}
+
+// An elevation bar on a plot whose top lies far from zero: its increment
+// cannot move the first tick on there. The compile ends (with no ticks that
+// far out) instead of stepping for ever; the tool is stopped if it does not.
+TEST(FixedItems, ElevationBarFarFromZeroEnds)
+{
+    CompileFixture fx;
+    DesignFile d;
+    d.entities.push_back(scaleBar(true, 1, 25, 5));
+    fx.writeFormat(d);
+    const QString data = fx.writeData("SETUP: 1e20 0 0 0 0\r\nEND-LOG:\r\n");
+    const QString out = fx.dir.filePath(QStringLiteral("far.knv"));
+    const BoundedRun r = runBounded(QStringLiteral("kernav-compile"),
+                                    {QStringLiteral("--data"), data, QStringLiteral("--format"), fx.settings.formatFile,
+                                     QStringLiteral("--keys"), fx.settings.keywordFile, QStringLiteral("--top"),
+                                     QStringLiteral("1e20"), QStringLiteral("--bottom"), QStringLiteral("0"),
+                                     QStringLiteral("--out"), out},
+                                    30000);
+    ASSERT_TRUE(r.finished) << "the compile did not end";
+    EXPECT_FALSE(r.crashed);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
 TEST(FixedItems, ScaleBarMinorTicks)

@@ -207,6 +207,25 @@ TEST_F(Kerno, DamagedFontSizesAreBounded)
         EXPECT_LE(std::abs(f.section(QLatin1Char(' '), 2, 2).toInt()), 1333) << f.toStdString();
 }
 
+// A font of 34,915 points from a damaged log is drawn at 1,333 pixels at
+// most; shrinking a line from there must not measure it at every pixel
+// height on the way down, yet end where that search ends.
+TEST_F(Kerno, TallFontShrinksToTheSameHeightInFewMeasures)
+{
+    writeLog(1.0, 0.5, [&] {
+        k.WriteFont("Arial", 34915, 0);
+        k.WriteTextBlock(0, 0, 0, 90, 1, 10, "AAAAAAAAAA\rBBBBB\r");
+    });
+    play(0, 1);
+    const QStringList texts = canvas.linesOf(QStringLiteral("textOut"));
+    ASSERT_EQ(texts.size(), 2);
+    const QStringList lines = canvas.lines();
+    // 86 pixels hold ten characters at height 17 and five at 35.
+    EXPECT_TRUE(lines[lines.indexOf(texts[0]) - 1].contains(QStringLiteral("\"Arial\" -17 ")));
+    EXPECT_TRUE(lines[lines.indexOf(texts[1]) - 1].contains(QStringLiteral("\"Arial\" -35 ")));
+    EXPECT_LT(canvas.linesOf(QStringLiteral("setFont")).size(), 40);
+}
+
 TEST_F(Kerno, MissingBitmapKeepsFrameAndPage)
 {
     writeLog(1.0, 0.5, [&] {

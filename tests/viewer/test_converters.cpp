@@ -13,6 +13,7 @@
 #include "base/error.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -194,6 +195,45 @@ TEST_F(ConverterTest, SizesTurnIntoDegreesAndBackAndZonesMatchTheirMeridians)
     EXPECT_EQ(viewer::zoneIndexMeridian(0), -177);
     EXPECT_EQ(viewer::zoneIndexMeridian(59), 177);
     EXPECT_EQ(viewer::utmZoneIndex(-177), 0);
+}
+
+// The zone degrees-to-UTM proposes comes from the drawing's middle
+// longitude; a drawing in anything but degrees has none (and a huge one
+// would overflow the meridian).
+TEST_F(ConverterTest, MiddleMeridianOnlyOfDrawingsInDegrees)
+{
+    struct Case {
+        const char* what;
+        double xmin, xmax, ymin, ymax;
+        std::optional<int> meridian;  // nothing: refused
+    };
+    const Case cases[] = {
+        {"Bavaria", 8, 13.4, 47, 50, 11},
+        {"across the date line's west", -180, -170, -10, 10, -175},
+        {"UTM metres", 400000, 600000, 5000000, 5200000, std::nullopt},
+        {"huge extents", -1e30, 3e30, 0, 10, std::nullopt},
+        {"latitudes beyond the pole", 0, 10, 0, 95, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IndependentTsy t(c.xmin, c.xmax, c.ymin, c.ymax);
+        t.line3d(c.xmin, c.ymin, 0, c.xmax, c.ymax, 0);
+        const QString in = source(t);
+        if (c.meridian) {
+            EXPECT_EQ(viewer::middleMeridian(in), *c.meridian);
+            continue;
+        }
+        try {
+            viewer::middleMeridian(in);
+            ADD_FAILURE() << "a meridian was proposed";
+        } catch (const kit::Error& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("are not degrees of longitude and latitude")))
+                << e.message().toStdString();
+        }
+    }
+    // A drawing with nothing in it keeps the old proposal.
+    IndependentTsy empty(1e27, -1e27, 1e27, -1e27);
+    EXPECT_EQ(viewer::middleMeridian(source(empty)), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The legend builder judged by decoding the records it writes.
 
+#include "fixtures/boundedrun.h"
 #include "independenttsy.h"
 #include "viewerfixture.h"
 
@@ -8,7 +9,10 @@
 
 #include "platform/bmpio.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -142,15 +146,78 @@ TEST_F(LegendBuilderTest, AutomaticWidthOfAHorizontalBar)
 
 TEST_F(LegendBuilderTest, RefusedChoices)
 {
-    EXPECT_EQ(viewer::legendProblem(o, 0).value_or(QString()), QStringLiteral("The Legend width must be greater than 0"));
-    EXPECT_FALSE(viewer::legendProblem(o, 10).has_value());
+    const auto widthProblem = viewer::legendProblem(o, e, 0);
+    ASSERT_TRUE(widthProblem);
+    EXPECT_EQ(widthProblem->message, QStringLiteral("The Legend width must be greater than 0"));
+    EXPECT_FALSE(viewer::legendProblem(o, e, 10).has_value());
     o.legendWidthMode = 1;  // the automatic width is not checked at OK
-    EXPECT_FALSE(viewer::legendProblem(o, 0).has_value());
+    EXPECT_FALSE(viewer::legendProblem(o, e, 0).has_value());
     o.legendVScaleBar = 1;
     for (double bad : {0.0, -1.0}) {
         o.legendVMajor = bad;
-        EXPECT_TRUE(viewer::legendProblem(o, 10).has_value());
+        EXPECT_TRUE(viewer::legendProblem(o, e, 10).has_value());
     }
+}
+
+TEST_F(LegendBuilderTest, ScaleBarsWhoseTicksCannotBeSteppedAreRefused)
+{
+    using P = viewer::LegendProblem;
+    struct Case {
+        const char* what;
+        viewer::LegendExtents e;
+        bool vertical;
+        double from, to, minor, major;
+        std::optional<P::Page> refused;
+    };
+    const Case cases[] = {
+        {"an ordinary bar", {0, 1000, 0, 500}, false, 0, 100, 1, 10, std::nullopt},
+        {"an ordinary vertical bar", {0, 1000, 0, 500}, true, 0, 100, 1, 10, std::nullopt},
+        {"a drawing far right of zero", {0, 1.3e38, 0, 500}, false, 0, 100, 1, 10, P::HScaleBar},
+        {"a drawing far above zero", {0, 1000, 0, 1e30}, true, 0, 100, 1, 10, P::VScaleBar},
+        {"values far from zero", {0, 1000, 0, 500}, false, 1e20, 1e20 + 1e6, 1, 10, P::HScaleBar},
+        {"ten million minor ticks", {0, 1000, 0, 500}, false, 0, 1e7, 1, 1e6, P::HScaleBar},
+        {"no ticks at all", {0, 1.3e38, 0, 500}, false, 0, 100, 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer::FillDefaultGeneralOptions(o);
+        o.legendWidthMode = 2;
+        o.legendNorthArrow = 0;
+        o.legendHScaleBar = !c.vertical;
+        o.legendVScaleBar = c.vertical;
+        (c.vertical ? o.legendVTop : o.legendHMinimum) = c.from;
+        (c.vertical ? o.legendVBottom : o.legendHMaximum) = c.to;
+        (c.vertical ? o.legendVMinor : o.legendHMinor) = c.minor;
+        (c.vertical ? o.legendVMajor : o.legendHMajor) = c.vertical && c.major == 0 ? 10 : c.major;
+        const auto p = viewer::legendProblem(o, c.e, viewer::LegendWidth(o, c.e, 0));
+        ASSERT_EQ(p.has_value(), c.refused.has_value()) << (p ? p->message.toStdString() : "");
+        if (p) {
+            EXPECT_EQ(p->page, *c.refused);
+            EXPECT_TRUE(p->message.contains(QStringLiteral("cannot be stepped"))) << p->message.toStdString();
+        }
+    }
+}
+
+TEST_F(LegendBuilderTest, LegendBesideAFarDrawingIsRefusedBeforeAnythingIsWritten)
+{
+    // A drawing whose header reaches 1.3e38: ticks 10 apart cannot move on
+    // from there. Were they walked, the cap would stop the writer.
+    testfix::FileSizeCap cap(16 << 20);
+    IndependentTsy t(0, 1.3e38, 0, 500);
+    t.line3d(0, 0, 0, 1.3e38, 500, 0);
+    const QString in = path(QStringLiteral("far.tsy"));
+    ASSERT_TRUE(t.save(in));
+    o.legendHScaleBar = 1;
+    const QString out = path(QStringLiteral("farlegend.tsy"));
+    try {
+        viewer::LegendToFile(in, out, o);
+        ADD_FAILURE() << "the legend was written";
+    } catch (const kit::Error& err) {
+        EXPECT_TRUE(err.message().contains(QStringLiteral("horizontal scale bar cannot be stepped")))
+            << err.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(LegendBuilderTest, LogoIsReadAndCheckedOrNamedAsMissing)
@@ -203,6 +270,37 @@ TEST_F(LegendBuilderTest, LegendIsAppendedBesideTheDrawing)
     EXPECT_DOUBLE_EQ(h[1], 1260);
     EXPECT_DOUBLE_EQ(h[3], 500);
     EXPECT_EQ(recordsOf(all, 21).size(), 1u);
+
+    // Written again in place of itself, a shared drawing keeps its mode.
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(out, shared));
+    ASSERT_TRUE(viewer::LegendToFile(out, out, o));
+    EXPECT_EQ(QFile::permissions(out) & 0x7077, shared);
+    EXPECT_EQ(recordsOf(readRecords(out), 21).size(), 2u);
+}
+
+TEST_F(LegendBuilderTest, LegendStoppedPartWayLeavesNoFileBehind)
+{
+    // The tool is stopped by a cap on the size of the files it writes, as
+    // ulimit -f does, once the drawing is copied and the legend is on its way.
+    IndependentTsy t(0, 1000, 0, 500);
+    for (int i = 0; i < 400; ++i)
+        t.line3d(i, 0, 0, 1000 - i, 500, 0);
+    const QString in = path(QStringLiteral("big.tsy"));
+    ASSERT_TRUE(t.save(in));
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    const testfix::BoundedRun r = testfix::runBounded(
+        QStringLiteral("tsytool"), {QStringLiteral("legend"), in, path(QStringLiteral("out.tsy"))}, 20000,
+        rlim_t(QFileInfo(in).size() + 200), env);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(r.crashed || r.exitCode != 0);
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(QFileInfo(in).absolutePath()).entryList({QStringLiteral("*.t*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("big.tsy")});
 }
 
 }  // namespace

@@ -196,6 +196,20 @@ TEST_F(UtilitiesTest, CancelledDialogsWriteNothing)
     EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
+TEST_F(UtilitiesTest, DegreesToUtmRefusesADrawingNotInDegrees)
+{
+    // The drawing is in UTM metres already: no zone to propose, no dialog.
+    bool asked = false;
+    w->chooseUtm = [&](bool, int&, bool&) { return asked = true; };
+    ui.clear();
+    w->DegreestoUTM1Click();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(opened(), nullptr);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("are not degrees of longitude and latitude")))
+        << ui.messages()[0].text.toStdString();
+}
+
 TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
 {
     TReScaleFrm rescale;

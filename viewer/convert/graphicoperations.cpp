@@ -121,8 +121,16 @@ gfx::PlayResult DegreesToUtmGraphic(const QString& source, const QString& target
 int middleMeridian(const QString& source)
 {
     const std::optional<GraphicExtents> e = graphicExtents(source);
-    if (!e)
+    if (!e || !(e->xmin <= e->xmax && e->ymin <= e->ymax))
         return 0;
+    // Anything else has no zone, and its middle need not even fit a meridian.
+    if (!(e->xmin >= -180 && e->xmax <= 180 && e->ymin >= -90 && e->ymax <= 90))
+        throw kit::Error(QStringLiteral("The drawing's extents (x from %1 to %2, y from %3 to %4) are not degrees of "
+                                        "longitude and latitude: its UTM zone cannot be found from them.")
+                             .arg(e->xmin, 0, 'g', 15)
+                             .arg(e->xmax, 0, 'g', 15)
+                             .arg(e->ymin, 0, 'g', 15)
+                             .arg(e->ymax, 0, 'g', 15));
     return int(std::nearbyint((e->xmin + e->xmax) * 0.5));
 }
 

@@ -30,7 +30,9 @@ gfx::PlayResult FitGraphic(const QString& source, const QString& target, double 
 gfx::PlayResult UtmToDegreesGraphic(const QString& source, const QString& target, int centralMeridian,
                                     bool northern);
 gfx::PlayResult DegreesToUtmGraphic(const QString& source, const QString& target, int centralMeridian);
-// The meridian degrees-to-UTM proposes: the middle longitude, rounded.
+// The meridian degrees-to-UTM proposes: the middle longitude, rounded; 0
+// for a source that is no drawing or has nothing drawn. Throws kit::Error
+// when the drawing's extents are not degrees of longitude and latitude.
 int middleMeridian(const QString& source);
 
 enum class ClipResult { Clipped, Cancelled, NotGraphicsFile, InvalidWindow };

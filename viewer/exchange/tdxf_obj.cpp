@@ -7,11 +7,13 @@
 #include "graphics/tsyrecords.h"
 #include "kit/geometry.h"
 #include "kit/status.h"
+#include "kit/stepping.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
 
 #include "platform/savefile.h"
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <tuple>
@@ -25,6 +27,21 @@ constexpr int MaxTextChars = 60;
 // Pattern fills give up beyond this many tiles (a damaged scale).
 constexpr double MaxTiles = 4.0e6;
 const QByteArray Continuous = "CONTINUOUS";
+
+// Columns and rows of pattern cells cw by ch over a box, counted before any
+// is walked; nothing when there are too many or a cell is too small to move
+// on from where the box lies (a drawing far from zero).
+struct TileGrid {
+    long long columns, rows;
+};
+std::optional<TileGrid> tileGrid(double x1, double x2, double y1, double y2, double cw, double ch)
+{
+    const auto columns = kit::StepCount(x1, x2, cw, std::int64_t(MaxTiles));
+    const auto rows = kit::StepCount(y1, y2, ch, std::int64_t(MaxTiles));
+    if (!columns || !rows || double(*columns) * double(*rows) > MaxTiles)
+        return std::nullopt;
+    return TileGrid{*columns, *rows};
+}
 
 }  // namespace
 
@@ -609,7 +626,8 @@ void TDXF_Obj::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
     const gfx::TPatternRec& rec = *found;
     const double px = xScale * m_patternUnit, py = yScale * m_patternUnit;
     const double cw = px * rec.cellWidth, ch = py * rec.cellHeight;
-    if (!(cw > 0.0) || !(ch > 0.0) || ((X2 - X1) / cw + 1.0) * ((Y2 - Y1) / ch + 1.0) > MaxTiles)
+    const std::optional<TileGrid> grid = tileGrid(X1, X2, Y1, Y2, cw, ch);
+    if (!grid)
         return;
     auto inside = [&](double x, double y) { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; };
     const double sides[4][4] = {{X1, Y1, X2, Y1}, {X1, Y1, X1, Y2}, {X1, Y2, X2, Y2}, {X2, Y1, X2, Y2}};
@@ -623,8 +641,10 @@ void TDXF_Obj::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
             }
         }
     };
-    for (double cy = Y1; cy <= Y2; cy += ch) {
-        for (double cx = X1; cx <= X2; cx += cw) {
+    for (long long row = 0; row < grid->rows; ++row) {
+        const double cy = Y1 + double(row) * ch;
+        for (long long column = 0; column < grid->columns; ++column) {
+            const double cx = X1 + double(column) * cw;
             for (int i = 0; i < rec.strokeCount(); ++i) {
                 const gfx::Stroke& s = rec.strokes[size_t(i)];
                 double pX = cx + px * s.x1, pY = cy + py * s.y1;
@@ -684,7 +704,7 @@ void TDXF_Obj::BeginPatternPolygon(int pattern, double xScale, double yScale)
     if (!found)
         return;
     const double cw = px * found->cellWidth, ch = py * found->cellHeight;
-    if (!(cw > 0.0) || !(ch > 0.0) || ((xmax - xmin) / cw + 1.0) * ((ymax - ymin) / ch + 1.0) > MaxTiles)
+    if (!tileGrid(xmin, xmax, ymin, ymax, cw, ch))
         return;
     if (corners.size() == 3) {
         fillTriangle(corners, 0, 1, 2, *found, px, py, cw, ch, xmin, ymin, xmax, ymax);
@@ -713,8 +733,13 @@ void TDXF_Obj::fillTriangle(const std::vector<std::array<double, 2>>& c, int a, 
         const int from = side, to = (side + 1) % 3;
         return kit::SegmentIntersect(x, y, ax, ay, bx, by, t[from][0], t[from][1], t[to][0], t[to][1]);
     };
-    for (double cy = ymin; cy <= ymax; cy += ch) {
-        for (double cx = xmin; cx <= xmax; cx += cw) {
+    const std::optional<TileGrid> grid = tileGrid(xmin, xmax, ymin, ymax, cw, ch);
+    if (!grid)
+        return;
+    for (long long row = 0; row < grid->rows; ++row) {
+        const double cy = ymin + double(row) * ch;
+        for (long long column = 0; column < grid->columns; ++column) {
+            const double cx = xmin + double(column) * cw;
             for (int i = 0; i < rec.strokeCount(); ++i) {
                 const gfx::Stroke& s = rec.strokes[size_t(i)];
                 const double pX = cx + px * s.x1, pY = cy + py * s.y1;

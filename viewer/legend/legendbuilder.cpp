@@ -1,6 +1,5 @@
 #include "viewer/legend/legendbuilder.h"
 
-#include "viewer/convert/appendgraphicfile.h"
 #include "viewer/options/tgeneraloptions.h"
 
 #include "base/error.h"
@@ -8,17 +7,15 @@
 #include "graphics/tsycodes.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
+#include "kit/stepping.h"
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
-#include "platform/savefile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 
@@ -86,22 +83,73 @@ double LegendWidth(const TGeneralOptions& o, const LegendExtents& e, double unit
     return unitsWidth;
 }
 
-std::optional<QString> legendProblem(const TGeneralOptions& o, double width)
+namespace {
+
+// A bar of more ticks than this cannot be read, and would hold the program.
+constexpr long long MaxTicks = 1000000;
+
+struct Layout {
+    double u, left, right, top, cx, tx;
+};
+
+Layout layoutOf(const LegendExtents& e, double width)
+{
+    const double u = (e.xmax - e.xmin) * 0.01;
+    const double left = e.xmax + u, right = left + width, top = e.ymax - u;
+    return {u, left, right, top, (left + right) / 2, left + u};
+}
+
+// How many ticks every step apart a bar from value lo to hi has, drawn from
+// at to at + (hi - lo): nothing when they cannot be walked both through the
+// values and through the drawing; none when the step is not above 0.
+std::optional<long long> tickCount(double lo, double hi, double step, double at)
+{
+    if (!(step > 0))
+        return 0;
+    const auto values = kit::StepCount(lo, hi, step, MaxTicks);
+    if (!values || !kit::StepCount(at, at + (hi - lo), step, MaxTicks))
+        return std::nullopt;
+    return values;
+}
+
+bool steppable(double lo, double hi, double step, double at)
+{
+    return tickCount(lo, hi, step, at).has_value();
+}
+
+}  // namespace
+
+std::optional<LegendProblem> legendProblem(const TGeneralOptions& o, const LegendExtents& e, double width)
 {
     if (o.legendWidthMode != 1 && !(width > 0))
-        return QStringLiteral("The Legend width must be greater than 0");
+        return LegendProblem{LegendProblem::Width, QStringLiteral("The Legend width must be greater than 0")};
     if (o.legendVScaleBar && !(o.legendVMajor > 0))
-        return QStringLiteral("The major interval of the vertical scale bar must be greater than 0");
+        return LegendProblem{LegendProblem::VScaleBar, QStringLiteral("The major interval of the vertical scale bar must be greater than 0")};
+    const Layout l = layoutOf(e, width);
+    if (o.legendHScaleBar) {
+        const double lo = o.legendHMinimum, hi = o.legendHMaximum, x1 = l.cx - (hi - lo) / 2;
+        if (!steppable(lo, hi, o.legendHMinor, x1) || !steppable(lo, hi, o.legendHMajor, x1))
+            return LegendProblem{LegendProblem::HScaleBar,
+                                 QStringLiteral("The ticks of the horizontal scale bar cannot be stepped: its intervals "
+                                                "are too small for its values or for a drawing this far from zero.")};
+    }
+    if (o.legendVScaleBar) {
+        // The bar hangs from somewhere below the top; its ticks go downwards.
+        const double t = o.legendVTop, b = o.legendVBottom, y = l.top - 2 * l.u - (b - t);
+        if (!steppable(t, b, o.legendVMinor, y) || !steppable(t, b, o.legendVMajor, y))
+            return LegendProblem{LegendProblem::VScaleBar,
+                                 QStringLiteral("The ticks of the vertical scale bar cannot be stepped: its intervals "
+                                                "are too small for its values or for a drawing this far from zero.")};
+    }
     return std::nullopt;
 }
 
-void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExtents& e, double width)
+namespace {
+
+// The legend's records, from its pens to its frame, into a writer that is
+// open; the header and the closing are the caller's.
+void writeLegend(gfx::g_object& g, const TGeneralOptions& o, const LegendExtents& e, double width)
 {
-    kit::WriteStatusLine(QStringLiteral("Creating ") + file + QStringLiteral("..."));
-    kit::ShowProgress(0);
-    gfx::g_object g;
-    g.FileName = file;
-    g.OpenWrite();
     g.WritePenColor(0);
     g.WritePenWidth(0);
     g.WritePenStyle(0);
@@ -109,9 +157,8 @@ void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExte
     g.WriteFont(text(o.legendFontName), 8, 0);
     if (o.legendWidthMode == 1)
         width = AutoLegendWidth(o, e);
-    const double u = (e.xmax - e.xmin) * 0.01;
-    const double left = e.xmax + u, right = left + width, top = e.ymax - u;
-    const double cx = (left + right) / 2, tx = left + u;
+    const Layout l = layoutOf(e, width);
+    const double u = l.u, right = l.right, top = l.top, cx = l.cx, tx = l.tx;
     double cursor = top - 2 * u;
     auto step = [](const char* status, double progress) {
         kit::WriteStatusLine(QString::fromLatin1(status));
@@ -237,18 +284,19 @@ void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExte
         const double x1 = cx - range / 2, x2 = cx + range / 2;
         g.WriteLine3D(x1, base, 0, x2, base, 0);
         const double minor = o.legendHMinor, major = o.legendHMajor;
-        // A bar of more than a million ticks is not drawn tick by tick.
-        if (minor > 0 && range / minor <= 1e6)
-            for (double x = x1; x <= x2 + minor * 1e-9; x += minor)
-                g.WriteLine3D(x, base + d1, 0, x, base + d2, 0);
-        if (major > 0 && range / major <= 1e6) {
-            const double h = o.legendHLabelHeight * u;
-            double v = o.legendHMinimum;
-            for (double x = x1; x <= x2 + major * 1e-9; x += major) {
-                g.WriteLine3D(x, base + 2 * d1, 0, x, base + 2 * d2, 0);
-                g.WriteAlignedText(90, 112, x, labelY, 0, h, 0.5, false, realText(v));
-                v += major;
-            }
+        // Each tick is placed from the bar's start, so rounding cannot pile
+        // up, and their number is known first: ticks that cannot be stepped
+        // are left out rather than walked without end.
+        const double lo = o.legendHMinimum, hi = o.legendHMaximum;
+        for (long long k = 0, n = tickCount(lo, hi, minor, x1).value_or(0); k < n; ++k) {
+            const double x = x1 + double(k) * minor;
+            g.WriteLine3D(x, base + d1, 0, x, base + d2, 0);
+        }
+        const double h = o.legendHLabelHeight * u;
+        for (long long k = 0, n = tickCount(lo, hi, major, x1).value_or(0); k < n; ++k) {
+            const double x = x1 + double(k) * major;
+            g.WriteLine3D(x, base + 2 * d1, 0, x, base + 2 * d2, 0);
+            g.WriteAlignedText(90, 112, x, labelY, 0, h, 0.5, false, realText(lo + double(k) * major));
         }
         cursor = after;
     }
@@ -278,14 +326,17 @@ void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExte
             minB = tx + 2 * u;
         }
         g.WriteLine3D(barX, cursor, 0, barX, cursor - range, 0);
-        if (minor > 0 && range / minor <= 1e6) {
-            double y = cursor;
-            for (double v = t; v <= b + minor * 1e-9; v += minor, y -= minor)
-                g.WriteLine3D(minA, y, 0, minB, y, 0);
+        const double y0 = cursor - range;
+        for (long long k = 0, n = tickCount(t, b, minor, y0).value_or(0); k < n; ++k) {
+            const double y = cursor - double(k) * minor;
+            g.WriteLine3D(minA, y, 0, minB, y, 0);
         }
-        if (major > 0 && range / major <= 1e6) {
-            const double h = o.legendVLabelHeight * u;
-            for (; t <= b + major * 1e-9; t += major, cursor -= major) {
+        if (major > 0) {
+            const double h = o.legendVLabelHeight * u, from = t, start = cursor;
+            const long long n = tickCount(from, b, major, y0).value_or(0);
+            for (long long k = 0; k < n; ++k) {
+                t = from + double(k) * major;
+                cursor = start - double(k) * major;
                 g.WriteLine3D(majA, cursor, 0, majB, cursor, 0);
                 const double ly = cursor - h / 3;
                 if (o.legendVPosition == 2) {
@@ -297,12 +348,25 @@ void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExte
                     g.WriteAlignedText(90, 121, tx + 4.5 * u, ly, 0, h, 0.5, false, realText(t));
                 }
             }
+            cursor = start - double(n) * major;
         }
         cursor -= u;
     }
 
     step("Finishing legend ...", 1.0);
-    g.WriteRectangle(left, cursor, right, top);
+    g.WriteRectangle(l.left, cursor, right, top);
+}
+
+}  // namespace
+
+void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExtents& e, double width)
+{
+    kit::WriteStatusLine(QStringLiteral("Creating ") + file + QStringLiteral("..."));
+    kit::ShowProgress(0);
+    gfx::g_object g;
+    g.FileName = file;
+    g.OpenWrite();
+    writeLegend(g, o, e, width);
     g.WriteHeader();
     g.Close();
 }
@@ -317,8 +381,8 @@ bool LegendToFile(const QString& source, const QString& target, const TGeneralOp
     probe.Close();
     const LegendExtents e{probe.Xmin, probe.Xmax, probe.Ymin, probe.Ymax};
     const double width = LegendWidth(o, e, o.legendWidthPercent * (e.xmax - e.xmin) * 0.01);
-    if (const auto problem = legendProblem(o, width))
-        throw kit::Error(*problem);
+    if (const auto problem = legendProblem(o, e, width))
+        throw kit::Error(problem->message);
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -326,21 +390,34 @@ bool LegendToFile(const QString& source, const QString& target, const TGeneralOp
                            QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
     const QByteArray bytes = in.readAll();
     in.close();
-    QTemporaryFile legend(QDir::temp().filePath(QStringLiteral("legdXXXXXX.tsy")));
-    QTemporaryFile out(QFileInfo(target).absoluteDir().filePath(QStringLiteral("legdXXXXXX.tmp")));
-    if (!legend.open() || !out.open() || out.write(bytes) != bytes.size() || !out.flush())
-        throw kit::IoError(kit::IoError::WriteFailed, target,
-                           QStringLiteral("Cannot write %1: %2").arg(target, out.errorString()));
-    legend.close();
-    out.close();
-    BuildLegend(legend.fileName(), o, e, width);
-    if (AppendGraphicFile(out.fileName(), legend.fileName()) != AppendResult::Appended)
-        return false;
-    // A temporary file is private to its owner; the drawing is not.
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                     | QFileDevice::ReadOther);
-    platform::putInPlace(out.fileName(), target);
-    out.setAutoRemove(false);
+    // The drawing's records (after its header record, whatever length that
+    // gives) and the legend's go into one file written beside the target:
+    // no file of its own is left for the legend, in the temporary folder or
+    // anywhere, when the process is stopped part way.
+    qint64 start = 4 + 36;
+    if (bytes.size() >= 4)
+        start = 4 + (quint8(bytes[2]) | (quint8(bytes[3]) << 8));
+    start = std::min<qint64>(start, bytes.size());
+
+    kit::WriteStatusLine(QStringLiteral("Creating ") + target + QStringLiteral("..."));
+    kit::ShowProgress(0);
+    gfx::g_object g;
+    g.FileName = target;
+    g.OpenWrite();
+    g.WriteBytes(bytes.constData() + start, bytes.size() - start);
+    writeLegend(g, o, e, width);
+    // The legend widens the drawing's extents; a drawing with nothing in it
+    // (its placeholder extents) takes the legend's.
+    if (probe.Xmin <= probe.Xmax && probe.Ymin <= probe.Ymax) {
+        g.Xmin = std::min(g.Xmin, probe.Xmin);
+        g.Xmax = std::max(g.Xmax, probe.Xmax);
+        g.Ymin = std::min(g.Ymin, probe.Ymin);
+        g.Ymax = std::max(g.Ymax, probe.Ymax);
+    }
+    g.Zmin = probe.Zmin;
+    g.Zmax = probe.Zmax;
+    g.WriteHeader();
+    g.Close();
     return true;
 }
 

@@ -23,17 +23,27 @@ double AutoLegendWidth(const TGeneralOptions& o, const LegendExtents& e);
 // Width in drawing units of a text of height h in the legend font.
 double MeasureLegendText(const TGeneralOptions& o, const QString& text, double h);
 
-// Why the choices cannot make a legend; nothing when they can. A vertical
-// bar with no major interval would reach below the frame.
-std::optional<QString> legendProblem(const TGeneralOptions& o, double width);
+// Why the choices cannot make a legend beside a drawing of extents e;
+// nothing when they can. A vertical bar with no major interval would reach
+// below the frame; a scale bar whose ticks cannot be stepped (intervals
+// below the precision of its values or of a drawing far from zero, or more
+// than a million ticks) would put them all in one place.
+struct LegendProblem {
+    enum Page { Width, HScaleBar, VScaleBar } page;  // where the choice is made
+    QString message;
+};
+std::optional<LegendProblem> legendProblem(const TGeneralOptions& o, const LegendExtents& e, double width);
 
 // Writes the legend file. Elements without their text or file are skipped
 // with a warning. Throws kit::Error when the file cannot be written.
 void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExtents& e, double width);
 
+
 // The drawing source with the legend built from o after its records,
-// written to target through a temporary file in the target's folder. False
-// when source is no drawing (the numbered error has been shown).
+// written to target through a temporary file in the target's folder that
+// vanishes with the process unless it completes. False when source is no
+// drawing (the numbered error has been shown). Throws kit::Error naming the
+// problem when the choices cannot make a legend for this drawing.
 bool LegendToFile(const QString& source, const QString& target, const TGeneralOptions& o);
 
 }  // namespace viewer

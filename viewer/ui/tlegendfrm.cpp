@@ -355,9 +355,11 @@ void TLegendFrm::OKBtnClick()
 {
     const viewer::TGeneralOptions o = choices();
     const double width = viewer::LegendWidth(o, m_e, kit::TextToReal(WidthRe->text()));
-    if (const auto problem = viewer::legendProblem(o, width)) {
-        platform::prompter().warning(*problem);
-        showPage(o.legendVScaleBar && !(o.legendVMajor > 0) && width > 0 ? 7 : 6);
+    if (const auto problem = viewer::legendProblem(o, m_e, width)) {
+        platform::prompter().warning(problem->message);
+        showPage(problem->page == viewer::LegendProblem::Width       ? 6
+                 : problem->page == viewer::LegendProblem::HScaleBar ? 5
+                                                                     : 7);
         return;
     }
     try {

@@ -713,7 +713,11 @@ void TVistrelForm::DegreestoUTM1Click()
 {
     if (!requireFile())
         return;
-    int meridian = viewer::middleMeridian(m_view.FileName);
+    std::optional<int> preset;
+    guarded([&] { preset = viewer::middleMeridian(m_view.FileName); });
+    if (!preset)
+        return;
+    int meridian = *preset;
     bool unused = true;
     if (!chooseUtm(false, meridian, unused))
         return;
