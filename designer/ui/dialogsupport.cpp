@@ -118,7 +118,8 @@ QComboBox* NewPenStyleList(QWidget* parent)
 void ShowEntryError(const QString& text)
 {
     // The message box has a single button; the dialog stays open behind it.
-    platform::prompter().error(QStringLiteral("Error in entry: ") + text);
+    platform::prompter().message(platform::MessageKind::Error, QString(), QStringLiteral("Error in entry: ") + text,
+                                 platform::Buttons::Retry);
 }
 
 namespace {
