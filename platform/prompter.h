@@ -17,8 +17,9 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 // The button sets of the Windows message box that the system uses, plus the
 // two-button sets of the log compiler's questions (Abort or Ignore a missing
 // block terminator or an inverted interval; Cancel or Ignore for bitmaps),
-// and Cancel, Retry or Ignore for text that could not be read whole.
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel, AbortIgnore, CancelIgnore,
+// Cancel, Retry or Ignore for text that could not be read whole, and the
+// lone Retry of a refused entry.
+enum class Buttons { Ok, Retry, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel, AbortIgnore, CancelIgnore,
                      CancelRetryIgnore };
 
 enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };

@@ -7,6 +7,7 @@ Answer strictDefault(Buttons b)
 {
     switch (b) {
     case Buttons::Ok: return Answer::Ok;
+    case Buttons::Retry: return Answer::Retry;
     case Buttons::OkCancel:
     case Buttons::YesNoCancel:
     case Buttons::RetryCancel: return Answer::Cancel;
@@ -22,8 +23,9 @@ Answer strictDefault(Buttons b)
 
 Answer ScriptedPrompter::message(MessageKind kind, const QString& title, const QString& text, Buttons buttons)
 {
-    Answer a = Answer::Ok;
-    if (buttons != Buttons::Ok) {
+    // A box with one button has nothing to answer.
+    Answer a = strictDefault(buttons);
+    if (buttons != Buttons::Ok && buttons != Buttons::Retry) {
         if (!m_answers.empty()) {
             a = m_answers.front();
             m_answers.pop_front();

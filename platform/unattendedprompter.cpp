@@ -13,6 +13,7 @@ Answer UnattendedPrompter::firstButton(Buttons buttons)
     case Buttons::YesNoCancel: return Answer::Yes;
     case Buttons::AbortRetryIgnore:
     case Buttons::AbortIgnore: return Answer::Abort;
+    case Buttons::Retry:
     case Buttons::RetryCancel: return Answer::Retry;
     case Buttons::CancelIgnore:
     case Buttons::CancelRetryIgnore: return Answer::Cancel;

@@ -13,6 +13,8 @@ PKGS=(
   # outside checkers the tests use when present
   libwmf-bin libjpeg-turbo-progs poppler-utils python3-ezdxf proj-bin
   geographiclib-tools imagemagick xvfb xauth
+  # the programs' windows worked by hand under Xvfb
+  openbox xdotool
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -16,7 +16,7 @@
 #include "tools/mkstarter/librarywriter.h"
 #include "tools/mkstarter/shippedtext.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -38,7 +38,11 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Formats are measured in fonts as the designer measures them: with a
+    // screen, offscreen unless one is given.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     kit::SetProgramDirs();
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

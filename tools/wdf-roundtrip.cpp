@@ -7,6 +7,7 @@
 #include "designer/paint/designsaver.h"
 #include "designer/paint/designsession.h"
 #include "base/error.h"
+#include "kit/programdirs.h"
 #include "platform/prompter.h"
 #include "platform/unattendedprompter.h"
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The libraries and the error table are the program folder's, whatever
+    // the current folder is.
+    kit::SetProgramDirs();
     platform::UnattendedPrompter prompter;
     platform::ScopedPrompter scoped(prompter);
     const QString in = QString::fromLocal8Bit(argv[1]);

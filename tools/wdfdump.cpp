@@ -4,6 +4,7 @@
 #include "designfile/designformat.h"
 #include "designfile/entitylisting.h"
 #include "base/error.h"
+#include "kit/programdirs.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
         std::fputs(Help, stderr);
         return 2;
     }
+    // Without an application object the folder comes from /proc/self/exe.
+    kit::SetProgramDirs();
     try {
         const design::DesignReadResult read = design::readDesignFilePartial(QString::fromLocal8Bit(argv[1]));
         QTextStream out(stdout);

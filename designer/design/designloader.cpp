@@ -8,6 +8,7 @@
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/prompter.h"
+#include "platform/wmfplayer.h"
 
 #include <QFile>
 
@@ -48,9 +49,13 @@ QString takePicture(design::TDesignEntity& e, kit::ByteReader& r)
     if (count < 0 || count > r.remaining())
         return QStringLiteral("its picture of %1 bytes runs past the end of the file.").arg(count);
     e.picture = r.bytes(count);
-    if (count > 0 && e.u8(off::picture::Form) == 0) {
+    if (count > 0) {
+        // A picture that would not draw stops here, before it is saved again unseen.
         try {
-            platform::decodeBmp(e.picture);
+            if (e.u8(off::picture::Form) == 0)
+                platform::decodeBmp(e.picture);
+            else if (e.u8(off::picture::Form) == 1)
+                platform::readMetafileInfo(e.picture);
         } catch (const kit::Error& err) {
             return err.message();
         }

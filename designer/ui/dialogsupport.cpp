@@ -1,5 +1,6 @@
 #include "designer/ui/dialogsupport.h"
 
+#include "platform/fonts.h"
 #include "platform/prompter.h"
 
 #include "base/real6.h"
@@ -12,11 +13,14 @@
 #include <cmath>
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QFontDialog>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace designer {
 
@@ -50,19 +54,45 @@ void ShowHelpContext(int context)
 
 bool ChooseDesignFont(DesignFont& font, QWidget* parent)
 {
-    QFont initial(font.name);
+    // The dialog shows the font the entity is drawn with (a Windows name
+    // such as Arial draws with its metric twin); the record keeps its own
+    // name, size and style unless the user picks others.
+    QFont initial(platform::substituteFontFamily(font.name));
     initial.setPointSize(std::max(1, int(font.size)));
     initial.setBold(font.style & 1);
     initial.setItalic(font.style & 2);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    QFontDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FontDialog1"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(initial);
+    // No effects: underline and strike-out are not offered.
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        if (!group->findChildren<QCheckBox*>().isEmpty())
+            group->hide();
+    const QFont opened = dialog.currentFont();
+    if (ExecDialog(dialog) != QDialog::Accepted)
         return false;
-    font.name = chosen.family().left(32);
-    font.size = chosen.pointSize() > 0 ? chosen.pointSize() : font.size;
-    // The dialog offers bold and italic; underline and strike-out stay as they were.
-    font.style = std::uint8_t((font.style & 0x0C) | (chosen.bold() ? 1 : 0) | (chosen.italic() ? 2 : 0));
+    const QFont chosen = dialog.currentFont();
+    if (chosen.family().compare(opened.family(), Qt::CaseInsensitive) != 0)
+        font.name = chosen.family().left(32);
+    if (chosen.pointSize() > 0 && chosen.pointSize() != opened.pointSize())
+        font.size = chosen.pointSize();
+    // Underline and strike-out stay as they were.
+    if (chosen.bold() != opened.bold())
+        font.style = std::uint8_t((font.style & ~1) | (chosen.bold() ? 1 : 0));
+    if (chosen.italic() != opened.italic())
+        font.style = std::uint8_t((font.style & ~2) | (chosen.italic() ? 2 : 0));
     return true;
+}
+
+void KeepCaptionWhole(QDialog& dialog, QBoxLayout& layout)
+{
+    // The title bar's font is the window manager's, commonly bold; its
+    // buttons and the window's icon take about 110 pixels beside the text.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 110;
+    layout.addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 
 DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpContext)
@@ -78,6 +108,7 @@ DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpCont
     row->addWidget(b.cancel);
     row->addWidget(b.help);
     layout.addLayout(row);
+    KeepCaptionWhole(dialog, layout);
     QObject::connect(b.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(b.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(b.help, &QPushButton::clicked, &dialog, [helpContext] { ShowHelpContext(helpContext); });
@@ -118,7 +149,8 @@ QComboBox* NewPenStyleList(QWidget* parent)
 void ShowEntryError(const QString& text)
 {
     // The message box has a single button; the dialog stays open behind it.
-    platform::prompter().error(QStringLiteral("Error in entry: ") + text);
+    platform::prompter().message(platform::MessageKind::Error, QString(), QStringLiteral("Error in entry: ") + text,
+                                 platform::Buttons::Retry);
 }
 
 namespace {

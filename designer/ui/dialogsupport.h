@@ -34,12 +34,17 @@ void ShowHelpContext(int context);
 // and the chosen font on OK.
 bool ChooseDesignFont(DesignFont& font, QWidget* parent);
 
+// Makes the dialog at least as wide as its caption needs in the title bar,
+// so that a small fixed-size dialog never shows a cut caption.
+void KeepCaptionWhole(QDialog& dialog, QBoxLayout& layout);
+
 struct DialogButtons {
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* help = nullptr;
 };
-// OK (default, accepts), Cancel (rejects) and Help in a row at the bottom.
+// OK (default, accepts), Cancel (rejects) and Help in a row at the bottom;
+// the dialog keeps its caption whole (set the caption first).
 DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpContext);
 
 // A whole-number edit with its bounds (none when both are equal).

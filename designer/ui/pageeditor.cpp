@@ -345,10 +345,11 @@ void PageEditor::Paste1Click()
     const QString fresh = designer::NextEntityName(state, state.EntityCount() + 1);
     auto owned = std::make_unique<TWDComp>(CopyBuffer.Paste(w.Header11->isChecked() ? 1 : 2, fresh));
     TWDComp* box = owned.get();
-    // A name moved to the other header page stays only while no entity carries it.
+    // A name moved to the other header page stays unless that page already
+    // holds it: the same name on both pages is how one data block fills both.
     if (box->name != fresh) {
         for (const auto& other : state.EntityList)
-            if (other->name.compare(box->name, Qt::CaseInsensitive) == 0) {
+            if (other->area == box->area && other->name.compare(box->name, Qt::CaseInsensitive) == 0) {
                 box->name = fresh;
                 box->record.setName(fresh);
                 break;

@@ -5,6 +5,7 @@
 #include "designer/ui/dialogsupport.h"
 #include "platform/exceptionreport.h"
 #include "platform/prompter.h"
+#include "platform/savename.h"
 #include "platform/savefile.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -117,21 +117,19 @@ void TEntLstDlg::ExportBtnClick()
     QStringList lines;
     for (int row = 0; row < ListBox1->count(); ++row)
         lines << ListBox1->item(row)->text();
+    const std::optional<QString> file =
+        platform::askSaveName(QStringLiteral("Save As"), QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
+                              QStringLiteral("txt"), QStringLiteral("Entity.txt"));
+    if (!file)
+        return;
     try {
-        // A name of its own in the temporary folder: no other listing is overwritten.
-        QTemporaryFile reserve(QDir::tempPath() + QStringLiteral("/Entity-XXXXXX.txt"));
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) {
-            platform::prompter().error(QStringLiteral("Unable to create the entity list in ") + QDir::tempPath()
-                                       + QStringLiteral("."));
-            return;
-        }
-        const QString file = reserve.fileName();
-        reserve.close();
-        platform::saveFile(file, designer::EntityListText(lines), QStringLiteral("the entity list"));
-        m_listingFile = file;
-        if (!openTextFile || !openTextFile(file))
-            platform::prompter().error(QStringLiteral("Unable to open the file."));
+        platform::saveFile(*file, designer::EntityListText(lines), QStringLiteral("the entity list"));
+        m_listingFile = *file;
+        // Without a viewer the list is still there; the message says where.
+        if (!openTextFile || !openTextFile(*file))
+            platform::prompter().error(QStringLiteral("Unable to open the file.") + QStringLiteral("\n\n")
+                                       + QStringLiteral("The entity list was written to ")
+                                       + QDir::toNativeSeparators(*file) + QStringLiteral("."));
     } catch (...) {
         platform::reportCurrentException();
     }

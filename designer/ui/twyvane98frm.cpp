@@ -47,7 +47,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
-#include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -290,8 +290,8 @@ void TWyvane98Frm::buildAreas()
     Splitter1 = new QSplitter(Qt::Vertical, central);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setChildrenCollapsible(false);
-    // A notebook without tabs: the menu and the status buttons switch its pages.
-    HeaderNB = new QStackedWidget(Splitter1);
+    // Its tabs, the menu and the status buttons all switch the header page.
+    HeaderNB = new QTabWidget(Splitter1);
     HeaderNB->setObjectName(QStringLiteral("HeaderNB"));
     HeaderNB->setMinimumHeight(35);
     ScrollTrack2 = makeArea(1, Head1PB, nullptr);
@@ -302,8 +302,9 @@ void TWyvane98Frm::buildAreas()
     Head2PB->setObjectName(QStringLiteral("Head2PB"));
     ScrollTrack2->setAccessibleName(tr("Header 1"));
     ScrollTrack3->setAccessibleName(tr("Header 2"));
-    HeaderNB->addWidget(ScrollTrack2);
-    HeaderNB->addWidget(ScrollTrack3);
+    HeaderNB->addTab(ScrollTrack2, tr("Header 1"));
+    HeaderNB->addTab(ScrollTrack3, tr("Header 2"));
+    connect(HeaderNB, &QTabWidget::currentChanged, this, [this](int page) { HeaderPageClick(page); });
     BodyScroll = makeArea(0, BodyPB, Splitter1);
     BodyScroll->setObjectName(QStringLiteral("BodyScroll"));
     BodyPB->setObjectName(QStringLiteral("BodyPB"));
@@ -716,9 +717,10 @@ void TWyvane98Frm::LoadDesign()
 {
     platform::prompter().setBusy(true);
     ClearDesign();
+    m_partialLoad = true;
     try {
         // The loader shows its own messages about a damaged file.
-        designer::LoadDesignEntities(m_currentDesignFile, m_state);
+        m_partialLoad = !designer::LoadDesignEntities(m_currentDesignFile, m_state).problem.isEmpty();
     } catch (...) {
         platform::reportCurrentException();
     }
@@ -750,6 +752,10 @@ void TWyvane98Frm::Save1Click()
     if (m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) == 0) {
         if (!askDesignFileName(QString()))
             return;
+    } else if (m_partialLoad) {
+        // The save dialog asks before the damaged file is replaced.
+        if (!askDesignFileName(m_currentDesignFile))
+            return;
     }
     SaveDesign();
 }
@@ -776,6 +782,7 @@ void TWyvane98Frm::SaveDesign()
 {
     try {
         designer::SaveDesign(m_currentDesignFile, m_state);
+        m_partialLoad = false;
         AddToHistory(m_currentDesignFile);
     } catch (...) {
         // The old file is still whole; the design stays unsaved.
@@ -836,6 +843,7 @@ void TWyvane98Frm::New1Click()
     if (!QuerySave())
         return;
     m_currentDesignFile = Untitled;
+    m_partialLoad = false;
     setCaption();
     m_state.DesignSaved = true;
     ClearDesign();

@@ -27,7 +27,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QSplitter;
-class QStackedWidget;
+class QTabWidget;
 class QToolBar;
 class QToolButton;
 class THRuler;
@@ -113,7 +113,7 @@ public:
     QToolBar* ToolBar = nullptr;
     QWidget* Panel1 = nullptr;
     THRuler* HRuler1 = nullptr;
-    QStackedWidget* HeaderNB = nullptr;
+    QTabWidget* HeaderNB = nullptr;
     TScrollTrack* ScrollTrack2 = nullptr;
     AreaPaintBox* Head1PB = nullptr;
     TScrollTrack* ScrollTrack3 = nullptr;
@@ -191,6 +191,9 @@ private:
     designer::DesignState m_state;
     designer::HistoryList m_history;
     QString m_currentDesignFile = Untitled;
+    // The last load stopped early: the design holds only part of its file,
+    // so Save asks for the name instead of shrinking that file unasked.
+    bool m_partialLoad = false;
     QString m_helpFile;
     designer::TWDComp* m_selectedEntity = nullptr;
     designer::TWDComp* m_previousSelection = nullptr;

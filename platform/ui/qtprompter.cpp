@@ -32,6 +32,7 @@ ButtonSet buttonsFor(Buttons b)
 {
     switch (b) {
     case Buttons::Ok: return {QMessageBox::Ok, QMessageBox::Ok};
+    case Buttons::Retry: return {QMessageBox::Retry, QMessageBox::Retry};
     case Buttons::OkCancel: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
     case Buttons::YesNo: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
     case Buttons::YesNoCancel: return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};

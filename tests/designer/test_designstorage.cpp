@@ -265,6 +265,7 @@ TEST_F(DesignStorage, ADamagedFileStopsWithOneMessageAndKeepsWhatCameBefore)
     const QByteArray badArea = Record(3).box(0, 0, 10, 10).u8(25, 4).bytes();
     const QByteArray longPicture = Record(4).box(0, 0, 10, 10).u8(25, 1).i32(26, 5000).bytes();
     const QByteArray notBmp = Record(4).box(0, 0, 10, 10).u8(25, 1).i32(26, 3).bytes() + "xyz";
+    const QByteArray notWmf = Record(4).box(0, 0, 10, 10).u8(25, 1).i32(26, 24).u8(30, 1).bytes() + QByteArray(24, 'w');
     QByteArray many = indep::header(1001, 0, 0);
     for (int i = 0; i < 1001; ++i)
         many += Record(0).box(0, 0, 10, 10).str(38, 32, "Arial").i16(71, 8).bytes();
@@ -279,6 +280,7 @@ TEST_F(DesignStorage, ADamagedFileStopsWithOneMessageAndKeepsWhatCameBefore)
         {"area above 3", indep::header(3, 0, 0) + lith + badArea + lith, 1, "Error on rec 2"},
         {"picture past the end", indep::header(2, 0, 0) + lith + longPicture, 1, "Error on rec 2"},
         {"picture not a bitmap", indep::header(2, 0, 0) + lith + notBmp, 1, "Error on rec 2"},
+        {"picture not a metafile", indep::header(2, 0, 0) + lith + notWmf, 1, "Error on rec 2: Not a Windows metafile"},
         {"count 3, two records", indep::header(3, 0, 0) + lith + lith, 3, "Error on rec 3"},
         {"count 9, a record and a half", indep::header(9, 0, 0) + lith + lith.left(80), 2, "Error on rec 2"},
         {"header cut", QByteArray(5, '\0'), 0, "header"},

@@ -82,30 +82,24 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(DesignTools, ShippedFormatMovesOntoThePixelGridOnceAndThenStays)
+TEST_F(DesignTools, ShippedFormatSitsOnThePixelGridSoOpenAndSaveChangeNothing)
 {
     const ToolRun first = run("wdf-roundtrip", {ShippedFormat, path("gen1.wdf")});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    const ToolRun second = run("wdf-roundtrip", {path("gen1.wdf"), path("gen2.wdf")});
-    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_EQ(readAll(path("gen2.wdf")), readAll(path("gen1.wdf")));
     EXPECT_TRUE(QFileInfo(path("gen1.jpg")).size() > 1000);
-
-    const design::DesignFile original = design::readDesignFile(ShippedFormat);
-    const design::DesignFile saved = design::readDesignFile(path("gen1.wdf"));
-    ASSERT_EQ(saved.entities.size(), original.entities.size());
-    EXPECT_NEAR(saved.header.header1Height, original.header.header1Height, 0.5 / 96 + 1e-9);
-    EXPECT_NEAR(saved.header.header2Height, original.header.header2Height, 0.5 / 96 + 1e-9);
-    for (std::size_t i = 0; i < saved.entities.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        design::TDesignEntity a = original.entities[i];
-        design::TDesignEntity b = saved.entities[i];
-        ASSERT_EQ(a.kind(), b.kind());
-        for (int at : computedReals(a.kind())) {
-            EXPECT_NEAR(a.real6(at), b.real6(at), 0.5 / 96 + 1e-9) << "field at " << at;
-            b.setReal6(at, a.real6(at));
-        }
-        EXPECT_EQ(a, b) << "a field other than the coordinates changed";
+    const QByteArray shipped = readAll(ShippedFormat);
+    const QByteArray saved = readAll(path("gen1.wdf"));
+    ASSERT_EQ(saved.size(), shipped.size());
+    if (saved != shipped) {
+        // Name the first record that moved, for the reader of the failure.
+        const design::DesignFile a = design::readDesignFile(ShippedFormat);
+        const design::DesignFile b = design::readDesignFile(path("gen1.wdf"));
+        EXPECT_EQ(a.header.header1Height, b.header.header1Height);
+        EXPECT_EQ(a.header.header2Height, b.header.header2Height);
+        for (std::size_t i = 0; i < a.entities.size() && i < b.entities.size(); ++i)
+            for (int at : computedReals(a.entities[i].kind()))
+                EXPECT_EQ(a.entities[i].real6(at), b.entities[i].real6(at)) << "record " << i + 1 << " field " << at;
+        EXPECT_EQ(saved, shipped);
     }
 }
 
@@ -147,6 +141,41 @@ TEST_F(DesignTools, RoundTripOfAnIndependentFileAndRefusalOfADamagedOne)
         EXPECT_EQ(run(tool, {"--help"}).exitCode, 0) << tool;
         EXPECT_NE(run(tool, {}).exitCode, 0) << tool;
     }
+}
+
+TEST_F(DesignTools, RenderFromAnotherFolderDrawsHeaderSymbolsAndPatternsFromTheProgramFolder)
+{
+    // A header symbol and a header pattern without frames: all their ink
+    // comes from the libraries.
+    using indep::Record;
+    QByteArray f = indep::header(2, 100, 0);
+    f += Record(19).box(20, 20, 80, 80).u8(25, 0).i32(26, 42).i32(30, 0).u8(34, 1).filler(35).bytes();
+    f += Record(20).box(300, 20, 400, 80).u8(25, 0).i32(26, 7).f32(30, 3.0f).i32(34, 0).u8(38, 0).u8(39, 1)
+             .filler(40).bytes();
+    QFile in(path("libs.wdf"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(f);
+    in.close();
+    auto render = [&](const QString& folder, const QString& out) {
+        QProcess p;
+        p.setWorkingDirectory(folder);
+        p.start(QStringLiteral(PROGRAM_DIR "/wyvn-render"), {path("libs.wdf"), "--png", out});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QImage(out).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage elsewhere = render(m_dir.path(), path("elsewhere.png"));
+    ASSERT_FALSE(elsewhere.isNull());
+    auto inked = [&](int left, int right) {
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = left; x < right; ++x)
+                n += qGray(elsewhere.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(inked(0, 200), 20) << "the header symbol";
+    EXPECT_GT(inked(250, 500), 20) << "the header pattern";
+    EXPECT_EQ(render(QStringLiteral(PROGRAM_DIR), path("home.png")), elsewhere);
 }
 
 TEST_F(DesignTools, RenderDrawsPagesAndThePdfHasOneOrTwo)

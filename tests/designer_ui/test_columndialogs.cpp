@@ -20,8 +20,12 @@
 #include "platform/scriptedprompter.h"
 #include "platform/ui/colorgrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,3 +269,26 @@ TEST_F(ColumnDialogs, CancelChangesNothing)
 }
 
 }  // namespace
+
+TEST(DialogCaptions, SmallDialogsAreWideEnoughForTheirWholeCaption)
+{
+    // The title bar's text in a bold font, with room for its buttons.
+    auto needed = [](const QDialog& d) {
+        QFont bold = d.font();
+        bold.setBold(true);
+        return QFontMetrics(bold).horizontalAdvance(d.windowTitle()) + 100;
+    };
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(std::make_unique<TLithSetupDlg>(design::ekPercent));
+    dialogs.push_back(std::make_unique<TLithSetupDlg>(design::ekSymbolColumn));
+    dialogs.push_back(std::make_unique<TLogLineDlg>());
+    dialogs.push_back(std::make_unique<TWellConstrDlg>());
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        d->show();
+        QApplication::processEvents();
+        EXPECT_GE(d->width(), needed(*d));
+        d->hide();
+    }
+    EXPECT_EQ(dialogs[0]->windowTitle(), "Pattern Percent Column Setup");
+}

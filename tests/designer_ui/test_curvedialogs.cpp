@@ -289,6 +289,11 @@ TEST_F(CurveDialogs, ValueGridDivisionsMustBeWholeNumbers)
     });
     EXPECT_TRUE(RunValueGridDlg(grid, true, 59));
     EXPECT_EQ(shown(), QStringList({"Error in entry: x", "Error in entry: -1"}));
+    // A refused entry is an error with the single button Retry.
+    for (const auto& m : ui.messages()) {
+        EXPECT_EQ(m.kind, platform::MessageKind::Error);
+        EXPECT_EQ(m.buttons, platform::Buttons::Retry);
+    }
     EXPECT_EQ(grid.majorDivisions, 5);
     EXPECT_EQ(grid.minorDivisions, 50);
     EXPECT_EQ(grid.minorPenStyle, 3);

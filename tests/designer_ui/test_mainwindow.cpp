@@ -14,6 +14,8 @@
 #include "platform/scriptedprompter.h"
 #include "platform/singleinstance.h"
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -329,6 +331,18 @@ TEST_F(DesignerWindow, HeaderPagesSwitchFromMenuAndButtons)
     w->Header1BTN->click();
     EXPECT_EQ(w->HeaderNB->currentIndex(), 0);
     EXPECT_TRUE(w->Header11->isChecked());
+
+    // The notebook shows its tabs, and a tab switches the page like the menu.
+    QTabBar* tabs = w->HeaderNB->tabBar();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "Header 1");
+    EXPECT_EQ(tabs->tabText(1), "Header 2");
+    EXPECT_TRUE(tabs->isVisible());
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(w->HeaderNB->currentIndex(), 1);
+    EXPECT_TRUE(w->Header21->isChecked());
+    EXPECT_FALSE(w->Header11->isChecked());
+    EXPECT_TRUE(w->Header2BTN->isChecked());
 }
 
 TEST_F(DesignerWindow, UnsavedChangesAreAskedAboutBeforeNewAndClose)

@@ -4,6 +4,8 @@
 #include "designer/design/headerextents.h"
 #include "designer/design/tentitycnt.h"
 #include "designer/ui/dialogsupport.h"
+#include "designer/ui/editentity.h"
+#include "dialogscript.h"
 #include "designer/ui/entityboxview.h"
 #include "designer/ui/tshifthedlg.h"
 #include "designer/ui/twyvane98frm.h"
@@ -14,6 +16,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -108,6 +112,99 @@ TEST_F(DesignerFiles, UntitledAsksForANameAndSaveAsCancelSavesNothing)
     w->Saveas1Click();
     EXPECT_EQ(w->CurrentDesignFile(), fresh);
     EXPECT_EQ(ui.fileRequests().back().initialName, fresh);
+}
+
+TEST_F(DesignerFiles, SaveAfterADamagedLoadAsksBeforeReplacingTheFile)
+{
+    // Seven records, the last cut short: the load stops there.
+    const QByteArray damagedBytes = bytes(m_format).left(14 + 6 * 161 + 50);
+    const QString damaged = m_dir.filePath("damaged.wdf");
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damagedBytes);
+    }
+    m_nextOpen = damaged;
+    w->Open1Click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Error on rec 7");
+    EXPECT_EQ(w->state().EntityCount(), 7);
+
+    // Save asks for the name; cancelling it leaves the file as it was.
+    ui.queueFileName(std::nullopt);
+    w->Save1Click();
+    ASSERT_EQ(ui.fileRequests().size(), 1u);
+    EXPECT_EQ(ui.fileRequests()[0].initialName, damaged);
+    EXPECT_TRUE(ui.fileRequests()[0].overwritePrompt);
+    EXPECT_EQ(bytes(damaged), damagedBytes);
+
+    // Saved under another name, the design is whole there and Save goes on at once.
+    const QString kept = m_dir.filePath("kept.wdf");
+    ui.queueFileName(kept);
+    w->Saveas1Click();
+    EXPECT_EQ(w->CurrentDesignFile(), kept);
+    w->Save1Click();
+    EXPECT_EQ(ui.fileRequests().size(), 2u);
+    EXPECT_EQ(bytes(damaged), damagedBytes);
+    EXPECT_EQ(bytes(kept).size(), 14 + 7 * 161);
+
+    // A whole file opened afterwards is saved at once again.
+    m_nextOpen = m_format;
+    w->Open1Click();
+    w->Save1Click();
+    EXPECT_EQ(ui.fileRequests().size(), 2u);
+}
+
+TEST_F(DesignerFiles, TheShippedFormatSavesAsShippedAlsoAfterFontAndOkInEveryFontDialog)
+{
+    const QByteArray shipped = bytes(SampleFormat);
+    w->Save1Click();
+    EXPECT_EQ(bytes(m_format), shipped);  // on the pixel grid: open and save change nothing
+
+    // Each font dialog opens on the record's font and offers no effects;
+    // Font, OK, OK leaves every record as it was.
+    testfix::DialogRunnerReset reset;
+    QStringList fontsShown;
+    designer::SetDialogRunner([&](QDialog& d) {
+        if (auto* fd = qobject_cast<QFontDialog*>(&d)) {
+            const QFont f = fd->currentFont();
+            fontsShown << QStringLiteral("%1 %2%3").arg(f.family()).arg(f.pointSize()).arg(f.bold() ? " bold" : "");
+            for (QCheckBox* c : fd->findChildren<QCheckBox*>())
+                EXPECT_FALSE(c->isVisibleTo(fd)) << c->text().toStdString();
+            fd->accept();
+            return fd->result();
+        }
+        QPushButton *font = nullptr, *ok = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->text() == "&Font")
+                font = b;
+            if (b->isDefault())
+                ok = b;
+        }
+        EXPECT_TRUE(font && ok) << d.objectName().toStdString();
+        if (!font || !ok)
+            return int(QDialog::Rejected);
+        font->click();
+        ok->click();
+        return d.result();
+    });
+    int edited = 0;
+    for (const auto& box : w->state().EntityList) {
+        const int kind = box->kind();
+        if (kind != design::ekStaticText && kind != design::ekEditText && kind != design::ekDescription
+            && kind != design::ekTextColumn && kind != design::ekScaleBar)
+            continue;
+        SCOPED_TRACE(box->name.toStdString() + " " + box->record.shortString(design::off::text::Text, 63).toStdString());
+        const QRect place = box->rect();
+        EXPECT_FALSE(designer::EditEntity(*box, w->state(), w.get()));
+        EXPECT_EQ(box->rect(), place);
+        ++edited;
+    }
+    EXPECT_GT(edited, 10);
+    EXPECT_EQ(fontsShown.size(), edited);
+    EXPECT_TRUE(fontsShown.contains("Liberation Sans 18 bold")) << fontsShown.join(", ").toStdString();
+    w->Save1Click();
+    EXPECT_EQ(bytes(m_format), shipped);
 }
 
 TEST_F(DesignerFiles, AFailedSaveIsShownAndTheDesignStaysModified)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -422,17 +423,17 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     EXPECT_EQ(last()->rect(), QRect(110, 110, 40, 20));
     EXPECT_EQ(last()->name, "entity3");
 
-    // Header 2 shown: the same place, on header 2. The original still
-    // carries its name, so the paste gets a free one.
+    // Header 2 shown: the same place and the same name, on header 2.
     w->HeaderPageClick(1);
     w->Paste1->trigger();
     EXPECT_EQ(last()->area, design::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
-    EXPECT_EQ(last()->name, "entity4");
+    EXPECT_EQ(last()->name, "frame");
     EXPECT_EQ(view(last())->parentWidget(), w->Head2PB);
     expectConsistent();
 
-    // Cut the original and paste it on header 2: back under its own name.
+    // Cut the original and paste it on header 2, which holds "frame" now:
+    // a free name.
     w->HeaderPageClick(0);
     w->Editor()->StepSelection(1);
     ASSERT_EQ(w->SelectedEntity(), original);
@@ -442,13 +443,13 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     w->Paste1->trigger();
     EXPECT_EQ(last()->area, design::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
-    EXPECT_EQ(last()->name, "frame");
-    // And from there to header 1, where "frame" is taken now.
+    EXPECT_EQ(last()->name, "entity4");
+    // And from there to header 1, where no "frame" is left.
     w->HeaderPageClick(0);
     w->Paste1->trigger();
     EXPECT_EQ(last()->area, design::daHeader1);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
-    EXPECT_EQ(last()->name, "entity5");
+    EXPECT_EQ(last()->name, "frame");
     expectConsistent();
 
     // A body column moves 10 right; a cancelled paste leaves the counts.
@@ -489,7 +490,10 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
     TWDComp* selected = w->SelectedEntity();
     ASSERT_EQ(selected, entity(3));
 
-    // Delete the selected curve from the list, write the listing, exit.
+    // Delete the selected curve from the list, write the listing where the
+    // save dialog says, exit.
+    const QString listingFile = m_dir.filePath("listing.txt");
+    ui.queueFileName(listingFile);
     QStringList shown;
     work.push_back([&](QDialog& d) {
         auto& list = dynamic_cast<TEntLstDlg&>(d);
@@ -515,10 +519,12 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
     EXPECT_FALSE(state().DesignSaved);
     expectConsistent();
 
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].startsWith(QDir::tempPath()));
-    EXPECT_TRUE(opened[0].endsWith(".txt"));
-    QFile listing(opened[0]);
+    ASSERT_EQ(ui.fileRequests().size(), 1u);
+    EXPECT_EQ(ui.fileRequests()[0].initialName, "Entity.txt");
+    EXPECT_EQ(ui.fileRequests()[0].filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+    EXPECT_TRUE(ui.fileRequests()[0].overwritePrompt);
+    ASSERT_EQ(opened, QStringList{listingFile});
+    QFile listing(listingFile);
     ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
     EXPECT_EQ(listing.readAll(), "Kernavo Entity List\n-------------------\n"
                                  "Entity Type: Entity Name (optional), x1, y1, x2, y2\n\n"
@@ -529,17 +535,24 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
     // Load Item opens the highlighted entity's dialog and selects it.
     dialogs.clear();
     openWorks = false;
+    const QString second = m_dir.filePath("second.txt");
+    ui.queueFileName(second);
+    ui.queueFileName(std::nullopt);
     work.push_back([](QDialog& d) {
         auto& list = dynamic_cast<TEntLstDlg&>(d);
         list.ListBox1->setCurrentRow(2);
         list.BiewBtn->click();  // the viewer does not start
+        list.BiewBtn->click();  // the save dialog is cancelled
         list.LoadBTN->click();
         return list.result();
     });
+    const size_t before = ui.messages().size();
     w->ViewEntityList1->trigger();
-    EXPECT_EQ(ui.messages().back().text, "Unable to open the file.");
+    ASSERT_EQ(ui.messages().size(), before + 1);
+    EXPECT_EQ(ui.messages().back().text, "Unable to open the file.\n\nThe entity list was written to "
+                                             + QDir::toNativeSeparators(second) + ".");
     EXPECT_EQ(dialogs, (QStringList{"TEntLstDlg", "TSTxtSetupDlg"}));
     EXPECT_EQ(w->SelectedEntity(), entity(2));
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_NE(opened[0], opened[1]);  // a name of its own each time
+    EXPECT_EQ(opened, (QStringList{listingFile, second}));
+    EXPECT_TRUE(QFileInfo(second).size() > 0);
 }

@@ -3,8 +3,20 @@
 // kinds the sample format needs are understood; anything else is refused
 // rather than guessed.
 
+#include "designer/design/designstate.h"
+#include "designer/design/entityrecords.h"
+#include "designer/design/scalebarsetup.h"
+#include "designer/design/twdcomp.h"
+#include "designer/paint/designsaver.h"
+#include "designer/paint/textsetup.h"
 #include "designfile/designformat.h"
+#include "platform/paintercanvas.h"
+#include "platform/savefile.h"
 #include "tools/mkstarter/formatdesc.h"
+
+#include <QImage>
+#include <cmath>
+#include <memory>
 
 #include <algorithm>
 #include <array>
@@ -342,9 +354,37 @@ private:
     std::set<QString> m_used;
 };
 
+// The built records as the designer would save them after opening them:
+// every box on its pixel grid, texts sized to their text in their font and
+// the scale bar to its bar, ticks and labels, so that opening the shipped
+// format and saving it, also after OK in a dialog, changes nothing.
+inline QByteArray asDesignerSaves(const design::DesignFile& file)
+{
+    const int ppi = int(std::lround(1.0 / DesignerPixel));
+    designer::DesignState state;
+    state.ScreenPpi = ppi;
+    QImage surface(1, 1, QImage::Format_RGB32);
+    platform::PainterCanvas canvas(&surface);
+    canvas.setResolution(ppi, ppi);
+    designer::DesignFont unused;
+    for (const design::TDesignEntity& e : file.entities) {
+        std::unique_ptr<designer::TWDComp> box = designer::BoxOfRecord(e, ppi);
+        if (e.kind() == design::ekStaticText || e.kind() == design::ekEditText)
+            designer::ApplyTextSetup(*box, designer::TextSetupOf(*box), canvas, ppi, unused);
+        else if (e.kind() == design::ekScaleBar) {
+            // Its dialog shows the bar on a whole pixel.
+            designer::ScaleBarSetup bar = designer::ScaleBarSetupOf(*box);
+            bar.bar = std::nearbyint(bar.bar);
+            designer::ApplyScaleBar(*box, bar, ppi);
+        }
+        state.EntityList.push_back(std::move(box));
+    }
+    return designer::EncodeDesignState(state);
+}
+
 inline void writeFormatFile(const FormatDescription& d, const QString& target)
 {
-    design::writeDesignFile(target, FormatBuilder(d).build());
+    platform::saveFile(target, asDesignerSaves(FormatBuilder(d).build()), QStringLiteral("the format file"));
 }
 
 }  // namespace starter
