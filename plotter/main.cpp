@@ -22,6 +22,7 @@
 #include "viewer/ui/openviewerwindow.h"
 
 #include <QLocale>
+#include <QPrinter>
 
 int main(int argc, char** argv)
 {
@@ -92,6 +93,9 @@ int main(int argc, char** argv)
     // The printer set-up of the editor's menu and of the options dialog is
     // the plot window's: it remakes the page image for the new printer.
     editor.dialogs().printSetup = [&plotWindow] { plotWindow.PrintSetup1Click(); };
+    editor.dialogs().printPageLayout = [&plotWindow] {
+        return plotWindow.hasPrinter() ? plotWindow.currentPrinter().pageLayout() : plotWindow.pdfLayout();
+    };
     SetPrinterSetupHandler([&plotWindow] { plotWindow.PrintSetup1Click(); });
     editor.setPlotWindow(&plotWindow, [&plotWindow](const QRect& g) { plotWindow.placeBelowEditor(g); });
     platform::raiseOnActivation(instance, &editor);

@@ -24,6 +24,7 @@ void LibraryGrid::setColumns(int columns)
     m_columns = std::max(1, columns);
     m_rows = (m_itemCount + m_columns - 1) / m_columns;
     updateScrollBar();
+    showCurrentRow();
     viewport()->update();
 }
 
@@ -47,23 +48,38 @@ int LibraryGrid::numberAtPoint(const QPoint& p) const
 void LibraryGrid::setCurrent(int number)
 {
     m_current = number;
-    if (number > 0) {
-        const int pitch = m_cellSize + 1;
-        const int top = (number - 1) / m_columns * pitch;
-        QScrollBar* bar = verticalScrollBar();
-        if (top < bar->value())
-            bar->setValue(top);
-        else if (top + pitch > bar->value() + viewport()->height())
-            bar->setValue(top + pitch - viewport()->height());
-    }
+    showCurrentRow();
     viewport()->update();
+}
+
+void LibraryGrid::showCurrentRow()
+{
+    const int pitch = m_cellSize + 1;
+    QScrollBar* bar = verticalScrollBar();
+    int value = bar->value();
+    if (m_current > 0) {
+        const int top = (m_current - 1) / m_columns * pitch;
+        if (top < value)
+            value = top;
+        else if (top + pitch > value + viewport()->height())
+            value = top + pitch - viewport()->height();
+        // Whole rows from the top, so the first row shown is never cut;
+        // the current row stays in view even in a viewport lower than a row.
+        value = std::min((value + pitch - 1) / pitch * pitch, top);
+    } else {
+        value = value / pitch * pitch;
+    }
+    bar->setValue(value);
 }
 
 void LibraryGrid::updateScrollBar()
 {
     const int pitch = m_cellSize + 1;
     QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, std::max(0, m_rows * pitch - viewport()->height()));
+    // The range ends on a whole row too: the last position shows the last
+    // row in full below whole rows.
+    const int overflow = std::max(0, m_rows * pitch - viewport()->height());
+    bar->setRange(0, (overflow + pitch - 1) / pitch * pitch);
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(pitch);
 }
@@ -122,6 +138,7 @@ void LibraryGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBar();
+    showCurrentRow();
     emit resized();
 }
 

@@ -46,6 +46,8 @@ protected:
 
 private:
     void updateScrollBar();
+    // Scrolls by whole rows so that the current item's row is in view.
+    void showCurrentRow();
 
     int m_cellSize;
     int m_itemCount;

@@ -42,6 +42,21 @@ bool hasControlCharacter(const QString& text)
 
 const QString kBlockEnd = QStringLiteral("END-DATA:");
 
+// Names the first control character of the text: a tab or a line break
+// comes from a paste or a file, the others are invisible to the user.
+QString controlCharacterRefusal(const QString& text)
+{
+    for (QChar c : text) {
+        if (c == QLatin1Char('\t'))
+            return QStringLiteral("A cell cannot hold a tab.");
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return QStringLiteral("A cell cannot hold a line break.");
+        if (c.unicode() < 32)
+            return QStringLiteral("A cell cannot hold the control character with code %1.").arg(c.unicode());
+    }
+    return QString();
+}
+
 }  // namespace
 
 const PageKindInfo& pageKindInfo(PageKind kind)
@@ -320,7 +335,7 @@ QString DataDocument::cellRefusal(int pageIndex, int column, const QString& text
 {
     const DataPage& p = page(pageIndex);
     if (hasControlCharacter(text))
-        return QStringLiteral("A cell cannot hold a tab or a line break.");
+        return controlCharacterRefusal(text);
     if (text.contains(kBlockEnd))
         return QStringLiteral("A cell cannot hold the text \"END-DATA:\", which ends a data block.");
     if (isDataPageKind(p.kind()) && text.contains(QLatin1Char('{')))

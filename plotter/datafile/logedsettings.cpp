@@ -97,6 +97,11 @@ TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics&
             return decodeLogEdSettings(bytes);
     }
     TLogEdSettings defaults = DefaultLogEdSettings(programDir, screen);
+    // A first start in a folder without the tutorial player would greet a
+    // new user with the message that it is missing; a user who turns the
+    // tutorial on later still gets that message.
+    if (!platform::findFileNoCase(programDir, QStringLiteral("Demo.Exe")))
+        defaults.showTutorial = false;
     SaveLogEdSettings(defaults, programDir);
     return defaults;
 }

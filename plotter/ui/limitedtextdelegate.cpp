@@ -7,15 +7,15 @@
 
 namespace plot {
 
-LimitedTextDelegate::LimitedTextDelegate(int maxChars, QObject* parent)
-    : QStyledItemDelegate(parent), m_maxChars(maxChars)
+LimitedTextDelegate::LimitedTextDelegate(int maxChars, CellRefusal refusal, QObject* parent)
+    : CheckedCellDelegate(std::move(refusal), parent), m_maxChars(maxChars)
 {
 }
 
 QWidget* LimitedTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const
 {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = CheckedCellDelegate::createEditor(parent, option, index);
     // A paste into the editor is held to the room too; keys are refused
     // audibly in the event filter before they get here.
     if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -38,7 +38,7 @@ bool LimitedTextDelegate::eventFilter(QObject* editor, QEvent* event)
             return true;
         }
     }
-    return QStyledItemDelegate::eventFilter(editor, event);
+    return CheckedCellDelegate::eventFilter(editor, event);
 }
 
 }  // namespace plot

@@ -3,14 +3,14 @@
 // texts): a key that would make the text longer than the room is refused
 // with a beep, as the old grid did, rather than cut off silently later.
 
-#include <QStyledItemDelegate>
+#include "plotter/ui/checkedcelldelegate.h"
 
 namespace plot {
 
-class LimitedTextDelegate : public QStyledItemDelegate {
+class LimitedTextDelegate : public CheckedCellDelegate {
     Q_OBJECT
 public:
-    LimitedTextDelegate(int maxChars, QObject* parent = nullptr);
+    LimitedTextDelegate(int maxChars, CellRefusal refusal, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

@@ -13,8 +13,8 @@ std::optional<int> cellSymbolNumber(const QString& text)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-SymbolCellDelegate::SymbolCellDelegate(CellSymbolDrawer drawer, QObject* parent)
-    : QStyledItemDelegate(parent), m_drawer(std::move(drawer))
+SymbolCellDelegate::SymbolCellDelegate(CellSymbolDrawer drawer, CellRefusal refusal, QObject* parent)
+    : CheckedCellDelegate(std::move(refusal), parent), m_drawer(std::move(drawer))
 {
 }
 

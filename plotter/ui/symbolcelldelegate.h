@@ -3,7 +3,8 @@
 // that number, in black. A cell that holds no whole number shows its text
 // only.
 
-#include <QStyledItemDelegate>
+#include "plotter/ui/checkedcelldelegate.h"
+
 #include <functional>
 #include <optional>
 
@@ -12,10 +13,10 @@ namespace plot {
 // Draws library symbol number into rect.
 using CellSymbolDrawer = std::function<void(QPainter& painter, const QRect& rect, int number)>;
 
-class SymbolCellDelegate : public QStyledItemDelegate {
+class SymbolCellDelegate : public CheckedCellDelegate {
     Q_OBJECT
 public:
-    SymbolCellDelegate(CellSymbolDrawer drawer, QObject* parent);
+    SymbolCellDelegate(CellSymbolDrawer drawer, CellRefusal refusal, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

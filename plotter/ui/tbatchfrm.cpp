@@ -19,6 +19,8 @@ const QString BatchFilter = QStringLiteral("Kernavo Batch File (*.btc)|*.btc|All
 const char* const Titles[] = {"Data filename", "Format filename", "Top Depth", "Bottom Depth",
                               "Scale",         "Headers",         "Print",     "KNV filename"};
 
+constexpr int ScaleColumn = 4;
+
 QStringList itemTexts(const plot::TBatchObj& b)
 {
     return {b.dataFile,
@@ -97,6 +99,14 @@ void TBatchFrm::fillGrid()
         for (int c = 0; c < texts.size(); ++c)
             BatchGrd->setItem(r, c, new QTableWidgetItem(texts[c]));
     }
+    // The scale is written with six decimals ("50.000000"), wider than its
+    // title: the column grows to show every value whole.
+    const QFontMetrics fm = BatchGrd->fontMetrics();
+    int scaleWidth = BatchGrd->horizontalHeader()->fontMetrics().horizontalAdvance(QLatin1String(Titles[ScaleColumn])) + 20;
+    for (int r = 0; r < int(m_items.size()); ++r)
+        if (const QTableWidgetItem* item = BatchGrd->item(r, ScaleColumn))
+            scaleWidth = std::max(scaleWidth, fm.horizontalAdvance(item->text()) + 20);
+    BatchGrd->setColumnWidth(ScaleColumn, scaleWidth);
 }
 
 QStringList TBatchFrm::rowTexts(int row) const

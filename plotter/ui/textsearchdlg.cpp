@@ -19,6 +19,9 @@ TextSearchDlg::TextSearchDlg(bool replacing, const QString& what, const QString&
     auto* form = new QFormLayout;
     m_what = new QLineEdit(what, this);
     form->addRow(tr("Fi&nd what:"), m_what);
+    // The last search text stands selected, so typing replaces it.
+    m_what->selectAll();
+    m_what->setFocus();
     if (replacing) {
         m_with = new QLineEdit(with, this);
         form->addRow(tr("Re&place with:"), m_with);

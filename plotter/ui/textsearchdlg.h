@@ -18,6 +18,7 @@ public:
                   QWidget* parent = nullptr);
 
     QString what() const;
+    QLineEdit* findEdit() const { return m_what; }
     QString with() const;
     QTextDocument::FindFlags flags() const;
     bool replaceAll() const { return m_all; }

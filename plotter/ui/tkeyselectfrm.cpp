@@ -58,6 +58,8 @@ TKeySelectFrm::TKeySelectFrm(QWidget* parent) : QWidget(parent, Qt::Tool), m_ima
 
 TKeySelectFrm::~TKeySelectFrm()
 {
+    if (m_lentTo)
+        disconnect(m_lentTo, nullptr, this, nullptr);
     m_patterns.Close();
 }
 
@@ -143,12 +145,40 @@ void TKeySelectFrm::ShowKeySelector(const QString& keyword, QAbstractItemView* g
             view->setCurrentIndex(view->model()->index(row, column + 1));
         if (modified)
             modified();
+        view->activateWindow();
         view->setFocus();
     });
 }
 
+void TKeySelectFrm::lendTo(TPatPercFrm* dialog)
+{
+    if (m_lentTo == dialog)
+        return;
+    comeHome();
+    m_home = parentWidget();
+    m_lentTo = dialog;
+    const QPoint at = pos();
+    setParent(dialog, windowFlags());
+    move(at);
+    connect(dialog, &TPatPercFrm::closing, this, &TKeySelectFrm::comeHome);
+}
+
+void TKeySelectFrm::comeHome()
+{
+    if (!m_lentTo)
+        return;
+    disconnect(m_lentTo, nullptr, this, nullptr);
+    m_lentTo = nullptr;
+    // Closing the percent dialog closes the selector.
+    close();
+    const QPoint at = pos();
+    setParent(m_home, windowFlags());
+    move(at);
+}
+
 void TKeySelectFrm::ShowKeySelector(const QString& keyword, TPatPercFrm* list)
 {
+    lendTo(list);
     QPointer<TPatPercFrm> target(list);
     ShowKeySelector(keyword, list, [target](const QString& k) {
         if (!target)

@@ -60,6 +60,10 @@ protected:
 
 private:
     void drawPattern(const plot::TKeyRec& rec);
+    // A modal dialog blocks every window but its own, so the selector
+    // becomes the percent dialog's window while that dialog is open.
+    void lendTo(TPatPercFrm* dialog);
+    void comeHome();
     void unload();
 
     gfx::TPatternLib m_patterns;
@@ -68,4 +72,6 @@ private:
     QPointer<QObject> m_guard;
     std::function<void(const QString&)> m_take;
     QImage m_image;
+    QPointer<QWidget> m_home;  // the parent the selector was created with
+    QPointer<TPatPercFrm> m_lentTo;
 };

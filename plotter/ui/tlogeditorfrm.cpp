@@ -1,4 +1,5 @@
 #include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/printerfontdialog.h"
 
 #include "base/error.h"
 #include "kit/programdirs.h"
@@ -171,12 +172,15 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
         return OpenFormatFileDialog(fileName, helpContext, plot::LogEdSettings.formatFile);
     };
     m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items) { return RunBatchDialog(items); };
-    m_dialogs.openBatchLog = [](const QString& fileName) { platform::openDocument(fileName); };
+    m_dialogs.openBatchLog = [](const QString& fileName) { return platform::openDocument(fileName); };
+    m_dialogs.printerFont = [this](QString& face, int& points) { return ChoosePrinterFont(face, points, this); };
     m_dialogs.wizard = [](TWizardFrm& wizard) { wizard.exec(); };
     m_dialogs.about = [] { kit::ShowAboutBox(kit::ExecutableBase(), QStringLiteral("Kernavo 98")); };
     m_dialogs.fill = [](FillRequest& request, const QString& word) { return RunFillDialog(request, word); };
     m_dialogs.appendRows = [] { return AskAppendRows(); };
-    m_dialogs.longText = [](QString& text) { return EditLongText(text); };
+    m_dialogs.longText = [](QString& text, const std::function<QString(const QString&)>& refusal) {
+        return EditLongText(text, refusal);
+    };
     m_dialogs.percentHeaders = [](QStringList& keywords, QPoint& position) {
         return EditPercentHeaders(keywords, position);
     };
@@ -445,7 +449,7 @@ void TLogEditorFrm::RebuildPages()
         } else {
             if (page.kind() == plot::PageKind::EditText) {
                 view->setColumnWidth(0, 20 * view->fontMetrics().horizontalAdvance(QLatin1Char('N')));
-                view->setItemDelegateForColumn(1, new plot::LimitedTextDelegate(plot::EditTextMaxChars, view));
+                view->setItemDelegateForColumn(1, new plot::LimitedTextDelegate(plot::EditTextMaxChars, cellRefusal(i), view));
             }
             view->horizontalHeader()->setStretchLastSection(page.kind() == plot::PageKind::EditText
                                                             || page.kind() == plot::PageKind::Lith

@@ -6,11 +6,13 @@
 #include "plotter/compiler/compileerrors.h"
 #include "plotter/datafile/datadocument.h"
 #include "plotter/batch/tbatchobj.h"
+#include "plotter/ui/checkedcelldelegate.h"
 #include "plotter/ui/plotwindowlink.h"
 #include "platform/ui/pagecontrol.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -78,8 +80,10 @@ struct EditorDialogs {
     std::function<void()> printSetup;
     // The batch list dialog: true on "&Go" with the list to compile.
     std::function<bool(std::vector<plot::TBatchObj>& items)> batchList;
-    // Opens the batch log once a batch run has written it.
-    std::function<void(const QString& fileName)> openBatchLog;
+    // Opens the batch log with the desktop once a batch run has written
+    // it; false when the desktop could not (the program's own viewer
+    // shows it then).
+    std::function<bool(const QString& fileName)> openBatchLog;
     // Shows the wizard (modal) and returns when it is closed.
     std::function<void(TWizardFrm& wizard)> wizard;
     // The about box.
@@ -88,13 +92,20 @@ struct EditorDialogs {
     // The grid commands' dialogs.
     std::function<bool(FillRequest& request, const QString& word)> fill;
     std::function<int()> appendRows;  // 0 on Cancel
-    std::function<bool(QString& text)> longText;
+    // refusal: why the text cannot be stored (empty when it can); the
+    // dialog stays open while it refuses.
+    std::function<bool(QString& text, const std::function<QString(const QString&)>& refusal)> longText;
     std::function<bool(QStringList& keywords, QPoint& position)> percentHeaders;
     std::function<bool(QStringList& headers)> multiColumnHeaders;
     // The text view, shown modally: true when closed keeping the changes.
     std::function<bool(TTextViewFrm& view)> textView;
     // Printing goes to a PDF file when there is no printer.
     std::function<bool()> printerAvailable;
+    // The paper and orientation chosen in Print Setup.
+    std::function<QPageLayout()> printPageLayout;
+    // The font dialog for the grid font for printing: the face name and
+    // the size in points, in and out.
+    std::function<bool(QString& face, int& points)> printerFont;
 
     // The pickers of the symbol library and the keyword file, which live
     // above the editor; the program sets them. Without them a double click
@@ -192,6 +203,7 @@ public:
     void GridDeleteKey();
     // Prints the pages as the text of a data file.
     void Print1Click();
+    void PrinterFont1Click();
     // Edits the pages as the text of a data file.
     void TextView1Click();
     QMenu* GridPopupMnu = nullptr;
@@ -260,6 +272,8 @@ private:
     void fillColumn(bool intervals);
     // Stores text into a cell of the document, reporting a refused text.
     bool storeCell(int pageIndex, int row, int column, const QString& text);
+    // What the cell editors of a page refuse.
+    plot::CellRefusal cellRefusal(int pageIndex);
     QString gridSelectionText(bool clear);
     int m_lastTab = -1;
 

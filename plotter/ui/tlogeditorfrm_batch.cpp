@@ -3,6 +3,8 @@
 
 #include "plotter/ui/tlogeditorfrm.h"
 
+#include "kit/ui/ttextviewdialog.h"
+
 #include "base/error.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
@@ -72,8 +74,10 @@ void TLogEditorFrm::BatchCompile1Click()
         kit::HideStatus();
         const QString logFile = plot::BatchLogPath(kit::ProgramDir());
         plot::SaveBatchLog(logFile, log);
-        if (m_dialogs.openBatchLog)
-            m_dialogs.openBatchLog(logFile);
+        // Without a desktop to open it the user would see nothing of the
+        // run's report.
+        if (!m_dialogs.openBatchLog || !m_dialogs.openBatchLog(logFile))
+            kit::ShowTextFile(QStringLiteral("Batchlog.txt"), logFile, this);
     } catch (...) {
         kit::HideStatus();
         platform::reportCurrentException();

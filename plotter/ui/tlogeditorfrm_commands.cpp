@@ -38,6 +38,8 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 bool fileExists(const QString& name)
@@ -91,15 +93,6 @@ QAction* addCommand(QMenu* menu, const QString& caption, QObject* owner, std::fu
     return a;
 }
 
-// Commands whose windows this build of the program does not have yet: shown
-// greyed, so the menus keep their familiar shape.
-QAction* addUnavailable(QMenu* menu, const QString& caption)
-{
-    QAction* a = menu->addAction(caption);
-    a->setEnabled(false);
-    return a;
-}
-
 }  // namespace
 
 // ---- menus and tool bar ----
@@ -114,7 +107,7 @@ void TLogEditorFrm::buildMenus()
     FileMenu->addSeparator();
     addCommand(FileMenu, tr("&Wizard..."), this, [this] { WizardBtnClick(); });
     addCommand(FileMenu, tr("P&rint Setup..."), this, [this] { PrintSetup1Click(); });
-    addUnavailable(FileMenu, tr("Printer &Font"));
+    addCommand(FileMenu, tr("Printer &Font"), this, [this] { PrinterFont1Click(); });
     addCommand(FileMenu, tr("&Print"), this, [this] { Print1Click(); });
     m_historySeparator = FileMenu->addSeparator();
     for (int i = 0; i < 4; ++i) {
@@ -544,6 +537,19 @@ void TLogEditorFrm::OptionsClick(int page)
         m_doc.setTerminator(plot::LogEdSettings.terminator);
         UpdateCaptionAndStatus();
     }
+}
+
+void TLogEditorFrm::PrinterFont1Click()
+{
+    if (!m_dialogs.printerFont)
+        return;
+    QString face = plot::LogEdSettings.printFontName;
+    int points = plot::LogEdSettings.printFontSize;
+    if (!m_dialogs.printerFont(face, points))
+        return;
+    // The settings' field holds 63 characters of the name.
+    plot::LogEdSettings.printFontName = face.left(plot::LogEdFontFieldSize - 1);
+    plot::LogEdSettings.printFontSize = std::clamp(points, 1, platform::MaxFontPoints);
 }
 
 void TLogEditorFrm::PrintSetup1Click()

@@ -33,6 +33,9 @@ namespace {
 
 constexpr int PasteGrowRows = 50;
 constexpr int FillGrowRows = 100;
+// A paste of a whole sheet may refuse hundreds of values; the message
+// names the first ones.
+constexpr int PasteRefusalsShown = 10;
 
 bool isDataKind(PageKind kind)
 {
@@ -86,6 +89,7 @@ void TLogEditorFrm::connectGrid(QTableView* table, int pageIndex)
     connect(view, &QWidget::customContextMenuRequested, this,
             [this, view](const QPoint& pos) { GridPopupMnu->popup(view->viewport()->mapToGlobal(pos)); });
     const plot::DataPage& page = m_doc.page(pageIndex);
+    view->setItemDelegate(new plot::CheckedCellDelegate(cellRefusal(pageIndex), view));
     if (page.kind() == PageKind::SymbolColumn) {
         view->setItemDelegateForColumn(
             1, new plot::SymbolCellDelegate(
@@ -93,8 +97,15 @@ void TLogEditorFrm::connectGrid(QTableView* table, int pageIndex)
                        if (m_dialogs.drawSymbol)
                            m_dialogs.drawSymbol(painter, rect, plot::LogEdSettings.symbolLibrary, number);
                    },
-                   view));
+                   cellRefusal(pageIndex), view));
     }
+}
+
+plot::CellRefusal TLogEditorFrm::cellRefusal(int pageIndex)
+{
+    return [this, pageIndex](int column, const QString& text) {
+        return pageIndex < m_doc.pageCount() ? m_doc.cellRefusal(pageIndex, column, text) : QString();
+    };
 }
 
 QTableView* TLogEditorFrm::activeGrid() const
@@ -222,7 +233,9 @@ void TLogEditorFrm::Paste1Click()
     if (!rows.empty() && text.endsWith(QLatin1Char('\t')) && rows.back().size() > 1)
         rows.back().removeLast();
     const bool grows = isDataKind(m_doc.page(page).kind());
-    QString refused;
+    // Each value a cell cannot hold, with its place and the reason.
+    QStringList refused;
+    int refusedCount = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const int row = startRow + int(i);
         while (grows && row > m_doc.page(page).grid().rowCount())
@@ -236,8 +249,11 @@ void TLogEditorFrm::Paste1Click()
                 break;
             const QString refusal = m_doc.cellRefusal(page, column, rows[i][j]);
             if (!refusal.isEmpty()) {
-                if (refused.isEmpty())
-                    refused = refusal;
+                if (++refusedCount <= PasteRefusalsShown)
+                    refused << QStringLiteral("Row %1, column %2 (%3): %4")
+                                   .arg(row)
+                                   .arg(column + 1)
+                                   .arg(m_doc.page(page).grid().headers().value(column), refusal);
                 continue;
             }
             m_doc.setCell(page, row, column, rows[i][j]);
@@ -245,9 +261,14 @@ void TLogEditorFrm::Paste1Click()
     }
     refreshGrid(page);
     markModified();
-    // What could not be stored stays on the clipboard; the user is told.
-    if (!refused.isEmpty())
-        platform::prompter().warning(refused);
+    // What could not be stored stays on the clipboard; the user is told
+    // where each value belonged and why it stayed out.
+    if (refusedCount > 0) {
+        QString text = QStringLiteral("%1 pasted value(s) were left out:\r").arg(refusedCount) + refused.join(QLatin1Char('\r'));
+        if (refusedCount > PasteRefusalsShown)
+            text += QStringLiteral("\r... and %1 more.").arg(refusedCount - PasteRefusalsShown);
+        platform::prompter().warning(text);
+    }
 }
 
 void TLogEditorFrm::SelectAll1Click()
@@ -465,11 +486,17 @@ void TLogEditorFrm::GRIDDblClick()
                 return;
             if (mode == 1)
                 guard->setCurrentIndex(guard->model()->index(r - 1, 3));
+            // The next key goes to the grid, not to the selector the
+            // keyword was picked in.
+            guard->activateWindow();
             guard->setFocus();
         });
     } else if ((kind == PageKind::Lith && column == 3) || (kind == PageKind::TextColumn && column == 1)) {
         QString text = cell;
-        if (m_dialogs.longText && m_dialogs.longText(text))
+        // The editor refuses a text the cell cannot hold while it is still
+        // open, so the typing is never lost.
+        const auto refusal = [this, page, column](const QString& t) { return m_doc.cellRefusal(page, column, t); };
+        if (m_dialogs.longText && m_dialogs.longText(text, refusal))
             store(row, column, text);
     } else {
         view->editCurrentCell();

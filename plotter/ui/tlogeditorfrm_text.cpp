@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "platform/exceptionreport.h"
+#include "platform/fonts.h"
 #include "platform/prompter.h"
 #include "platform/savename.h"
 #include "plotter/datafile/datafile.h"
@@ -24,6 +25,9 @@
 #include <QTableView>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class BusyCursor {
@@ -32,6 +36,47 @@ public:
     ~BusyCursor() { platform::prompter().setBusy(false); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// A line of the data file laid out as a text device lays it out: each tab
+// moves on to the next stop, and the stops stand every eight average
+// character widths of the font (the blank's width in the fixed-pitch
+// font of the settings).
+class TabbedLine {
+public:
+    TabbedLine(const QFontMetricsF& metrics) : m_metrics(metrics), m_stop(8 * metrics.averageCharWidth())
+    {
+        if (m_stop <= 0)
+            m_stop = 8 * metrics.horizontalAdvance(QLatin1Char(' '));
+    }
+    // Calls draw(x, piece) for each run of text between tabs; returns the
+    // width of the whole line.
+    template <typename Draw>
+    double layOut(const QString& line, Draw&& draw) const
+    {
+        double x = 0;
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'), start);
+            const QString piece = line.mid(start, tab < 0 ? -1 : tab - start);
+            if (!piece.isEmpty()) {
+                draw(x, piece);
+                x += m_metrics.horizontalAdvance(piece);
+            }
+            if (tab < 0)
+                return x;
+            x = m_stop > 0 ? (std::floor(x / m_stop + 1e-9) + 1) * m_stop : x;
+            start = tab + 1;
+        }
+    }
+    double width(const QString& line) const
+    {
+        return layOut(line, [](double, const QString&) {});
+    }
+
+private:
+    const QFontMetricsF& m_metrics;
+    double m_stop;
 };
 
 // Prints lines top to bottom on the device's pages in font, a line too
@@ -43,13 +88,13 @@ void printTextLines(QPagedPaintDevice& device, const QFont& font, const QStringL
         throw kit::IoError(kit::IoError::WriteFailed, QString(), QStringLiteral("The printer could not be opened."));
     painter.setFont(font);
     const QFontMetricsF metrics(painter.font(), &device);
+    const TabbedLine tabbed(metrics);
     // The painter's origin is the printable area's corner.
     const double width = device.width();
     const double height = device.height();
     const double lineHeight = metrics.lineSpacing();
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextSingleLine;
     const QStringList printed = plot::printWrappedLines(lines, [&](const QString& line) {
-        return metrics.size(Qt::TextExpandTabs | Qt::TextSingleLine, line).width() <= width;
+        return tabbed.width(line) <= width;
     });
     bool first = true;
     for (int copy = 0; copy < copies; ++copy) {
@@ -62,7 +107,9 @@ void printTextLines(QPagedPaintDevice& device, const QFont& font, const QStringL
                 device.newPage();
                 y = 0;
             }
-            painter.drawText(QRectF(0, y, width, lineHeight), flags, line);
+            tabbed.layOut(line, [&](double x, const QString& piece) {
+                painter.drawText(QPointF(x, y + metrics.ascent()), piece);
+            });
             y += lineHeight;
         }
     }
@@ -96,13 +143,19 @@ void TLogEditorFrm::Print1Click()
         if (text.endsWith(QLatin1String("\r\n")))
             text.chop(2);
         const QStringList lines = text.split(QStringLiteral("\r\n"));
-        const QTableView* grid = gridView(0);
-        const QFont font = grid ? grid->font() : this->font();
-        const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+        // The grid font for printing, kept in the settings, not the font
+        // the grids happen to be drawn in on the screen.
+        QFont font(platform::substituteFontFamily(plot::LogEdSettings.printFontName));
+        font.setPointSizeF(std::clamp(plot::LogEdSettings.printFontSize, 1, platform::MaxFontPoints));
+        // The paper of Print Setup.
+        QPageLayout layout = m_dialogs.printPageLayout ? m_dialogs.printPageLayout() : QPageLayout();
+        if (!layout.isValid())
+            layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                  QPageLayout::Point);
         if (toPrinter) {
             QPrinter printer(QPrinter::HighResolution);
             printer.setDocName(QStringLiteral("Kernavo"));
+            printer.setPageLayout(layout);
             printTextLines(printer, font, lines, choice->copies);
             return;
         }

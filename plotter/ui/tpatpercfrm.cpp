@@ -40,6 +40,25 @@ TPatPercFrm::TPatPercFrm(QWidget* parent)
     connect(del, &QPushButton::clicked, this, &TPatPercFrm::deleteSelected);
 }
 
+TPatPercFrm::~TPatPercFrm()
+{
+    announceClosing();
+}
+
+void TPatPercFrm::announceClosing()
+{
+    if (m_closingAnnounced)
+        return;
+    m_closingAnnounced = true;
+    emit closing();
+}
+
+void TPatPercFrm::done(int result)
+{
+    announceClosing();
+    QDialog::done(result);
+}
+
 bool TPatPercFrm::addKeyword(const QString& keyword)
 {
     if (PercentLb->count() >= MaxKeywords)

@@ -13,6 +13,7 @@ class TPatPercFrm : public QDialog {
 
 public:
     explicit TPatPercFrm(QWidget* parent = nullptr);
+    ~TPatPercFrm() override;
     QListWidget* PercentLb = nullptr;
 
     static constexpr int MaxKeywords = 20;
@@ -25,9 +26,20 @@ public:
 
 public slots:
     void AddBtnClick();
+    void done(int result) override;
+
+signals:
+    // The dialog is closing or going away: windows it lent itself to (the
+    // keyword selector) go back where they came from, before they would
+    // be deleted with it.
+    void closing();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void announceClosing();
+    bool m_closingAnnounced = false;
 };
 
 // Opens the keyword selector with the dialog as its target. Set by the

@@ -33,12 +33,21 @@ void TText2KFrm::OKBtnClick()
         TextEditMem->setFocus();
         return;
     }
+    if (refusal) {
+        const QString why = refusal(plot::joinLongTextLines(TextEditMem->toPlainText()));
+        if (!why.isEmpty()) {
+            platform::prompter().warning(why);
+            TextEditMem->setFocus();
+            return;
+        }
+    }
     accept();
 }
 
-bool EditLongText(QString& text)
+bool EditLongText(QString& text, const std::function<QString(const QString&)>& refusal)
 {
     TText2KFrm dlg;
+    dlg.refusal = refusal;
     dlg.TextEditMem->setPlainText(text);
     if (dlg.exec() != QDialog::Accepted)
         return false;

@@ -11,6 +11,7 @@
 #include "platform/scriptedprompter.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -368,4 +369,34 @@ TEST(QuestionDialog, AnswerComesBackOnlyAfterOk)
     });
     EXPECT_TRUE(gfx::AskQuestion(QString(100, QLatin1Char('c')), QStringLiteral("Q"), answer));
     EXPECT_EQ(answer, QStringLiteral("9"));
+}
+
+TEST(PatternPicker, OpensWithTheFirstRowShownInFullAndTheCurrentRowInView)
+{
+    testfix::LibraryFolder folder;
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter use(prompter);
+    for (int number : {1, 5, 120, 250}) {
+        SCOPED_TRACE(number);
+        Runner runner([number](QDialog& d) {
+            auto& dlg = dynamic_cast<TPatternDlg&>(d);
+            dlg.show();
+            gfx::LibraryGrid* grid = dlg.Grid;
+            const int pitch = grid->cellSize() + 1;
+            const int scroll = grid->verticalScrollBar()->value();
+            EXPECT_EQ(scroll % pitch, 0) << "the first row shown is cut";
+            const int top = (number - 1) / grid->columns() * pitch - scroll;
+            EXPECT_GE(top, 0);
+            EXPECT_LE(top + pitch, grid->viewport()->height() + pitch);  // the current row's top is in view
+            EXPECT_LT(top, grid->viewport()->height());
+            if (number <= grid->columns() * (grid->viewport()->height() / pitch))
+                EXPECT_EQ(scroll, 0);  // a pattern of the first screen leaves the grid at its top
+            dlg.reject();
+            return dlg.result();
+        });
+        std::int16_t pattern = std::int16_t(number);
+        double density = 2.0;
+        platform::ColorRef color = 0;
+        gfx::PickPattern(folder.path("Kelvane.Pat"), pattern, density, 0, 0, 50, 50, true, nullptr, color);
+    }
 }

@@ -74,7 +74,10 @@ TEST(LogEdSettings, MissingOrShortFileGivesSavedDefaultsLongFileIsRead)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Kernav98.cn2"));
-    const plot::TLogEdSettings defaults = plot::DefaultLogEdSettings(dir.path(), kScreen);
+    plot::TLogEdSettings defaults = plot::DefaultLogEdSettings(dir.path(), kScreen);
+    // No tutorial player in the folder: a new settings file starts with
+    // the tutorial off.
+    defaults.showTutorial = false;
 
     // Missing: defaults, and the file is created with them.
     EXPECT_EQ(plot::LoadLogEdSettings(dir.path(), kScreen), defaults);
@@ -105,6 +108,21 @@ TEST(LogEdSettings, MissingOrShortFileGivesSavedDefaultsLongFileIsRead)
     plot::SaveLogEdSettings(custom, dir.path());
     EXPECT_EQ(readAll(path), customBytes);
     EXPECT_EQ(plot::LoadLogEdSettings(dir.path(), kScreen), custom);
+}
+
+TEST(LogEdSettings, ANewSettingsFileShowsTheTutorialOnlyWhereItsPlayerShips)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(plot::LoadLogEdSettings(dir.path(), kScreen).showTutorial);
+    // An existing file keeps the user's choice, player or not.
+    plot::TLogEdSettings on = plot::DefaultLogEdSettings(dir.path(), kScreen);
+    on.showTutorial = true;
+    plot::SaveLogEdSettings(on, dir.path());
+    EXPECT_TRUE(plot::LoadLogEdSettings(dir.path(), kScreen).showTutorial);
+
+    QTemporaryDir withPlayer;
+    writeBytes(withPlayer.filePath(QStringLiteral("demo.exe")), "MZ");
+    EXPECT_TRUE(plot::LoadLogEdSettings(withPlayer.path(), kScreen).showTutorial);
 }
 
 TEST(LogEdSettings, AFileOfAnotherLetterCaseIsUsed)

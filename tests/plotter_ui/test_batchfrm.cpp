@@ -2,6 +2,7 @@
 // editor, the batch command file of the command line and the Log menu's
 // batch run.
 
+#include "kit/ui/ttextviewdialog.h"
 #include "../designfile/designfixture.h"
 #include "../plotter/compilefixture.h"
 
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +97,9 @@ TEST(BatchList, AddEditDeleteSaveAndLoad)
                                             "/w/a.knv"}));
     EXPECT_EQ(dlg.rowTexts(1), (QStringList{"/w/b.dat", SampleFormat, "50", "-20", "12.500000", "Multi", "No",
                                             "None"}));
+    // The scale column shows its six decimals whole.
+    const QFontMetrics fm = dlg.BatchGrd->fontMetrics();
+    EXPECT_GE(dlg.BatchGrd->columnWidth(4), fm.horizontalAdvance(QStringLiteral("20.000000")) + 8);
     EXPECT_TRUE(dlg.listChanged());
 
     // Editing the second item, then adding: the new one starts from it.
@@ -395,7 +400,10 @@ TEST_F(BatchRoads, BatchListRunLogsEachItemAndPutsTheSettingsBack)
         list = items;
         return true;
     };
-    w->dialogs().openBatchLog = [&](const QString& f) { opened = f; };
+    w->dialogs().openBatchLog = [&](const QString& f) {
+        opened = f;
+        return true;
+    };
     w->BatchCompile1Click();
     for (const auto& m : ui.messages())
         ADD_FAILURE() << qPrintable(m.text);
@@ -412,6 +420,21 @@ TEST_F(BatchRoads, BatchListRunLogsEachItemAndPutsTheSettingsBack)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("three.knv"))));
     EXPECT_EQ(readAll(plot::InteractiveOutputFile()), QByteArray("the plot window's log"));
     EXPECT_TRUE(plotWindow.calls.isEmpty());
+
+    // Where the desktop cannot open the log, the program's own viewer
+    // shows it.
+    w->dialogs().openBatchLog = [](const QString&) { return false; };
+    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list) {
+        list = {items[1]};
+        return true;
+    };
+    w->BatchCompile1Click();
+    auto* viewer = w->findChild<kit::TTextViewDialog*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->fileName(), QDir(m_dir.path()).filePath(QStringLiteral("Batchlog.txt")));
+    EXPECT_TRUE(viewer->memo()->toPlainText().contains(QStringLiteral("1 - Error: 16"))) << qPrintable(viewer->memo()->toPlainText());
+    delete viewer;
 
     // Without "&Go" nothing runs and no log is written.
     opened.clear();

@@ -11,6 +11,8 @@
 #include "plotter/ui/datagridview.h"
 #include "plotter/ui/tfilldepthfrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
+#include "plotter/ui/textsearchdlg.h"
+#include "plotter/ui/ttext2kfrm.h"
 #include "plotter/ui/ttextviewfrm.h"
 
 #include <QAction>
@@ -23,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,7 +322,7 @@ TEST(GridEditing, DoubleClickOpensThePickerOfTheColumn)
 
     // The description opens the long-text editor.
     QString given;
-    e.w.dialogs().longText = [&](QString& text) {
+    e.w.dialogs().longText = [&](QString& text, const std::function<QString(const QString&)>&) {
         given = text;
         text = "Fine grained, well sorted";
         return true;
@@ -586,3 +590,245 @@ TEST(TextView, SearchReplaceGoToLineAndClosing)
 }
 
 }  // namespace
+
+namespace {
+
+// Waits for the window system to settle focus and activation.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+}  // namespace
+
+TEST(GridEditing, ARefusedCharacterKeepsTheCellEditorOpenWithTheTyping)
+{
+    struct Case {
+        PageKind kind;
+        int column;
+        const char* typed;
+        const char* named;  // in the message
+    };
+    for (const Case& c : {Case{PageKind::Lith, 3, " with caret ^ inside", "\"^\""},
+                          Case{PageKind::Curve, 1, "12{5", "\"{\""},
+                          Case{PageKind::TextColumn, 1, "see END-DATA: below", "\"END-DATA:\""}}) {
+        SCOPED_TRACE(c.typed);
+        Editor e({{c.kind, "Page"}});
+        e.w.show();
+        plot::DataGridView* v = e.view(1);
+        auto* m = v->model();
+        ASSERT_TRUE(m->setData(m->index(0, c.column), "old"));
+        v->setFocus();
+        e.setCurrent(1, 1, c.column);
+        v->edit(v->currentIndex());
+        auto* editor = v->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromLatin1(c.typed));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            QTest::keyClick(editor, key);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(v->isEditing());
+            EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+        }
+        EXPECT_EQ(e.grid(1).cell(1, c.column), "old");
+        ASSERT_EQ(e.ui.messages().size(), 2u);
+        EXPECT_TRUE(e.ui.messages()[0].text.contains(QLatin1String(c.named))) << qPrintable(e.ui.messages()[0].text);
+        EXPECT_EQ(e.ui.messages()[0].kind, platform::MessageKind::Warning);
+        // Mended, the text goes in.
+        editor->setText(QStringLiteral("fine"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e.grid(1).cell(1, c.column), "fine");
+    }
+}
+
+TEST(GridEditing, TheDescriptionEditorRefusesWhatTheCellCannotHoldWhileOpen)
+{
+    Editor e({{PageKind::Lith, "Lith"}});
+    // The editor hands its dialog the cell's refusal.
+    QString refusal;
+    e.w.dialogs().longText = [&](QString& text, const std::function<QString(const QString&)>& refuses) {
+        refusal = refuses(QStringLiteral("with caret ^ inside"));
+        EXPECT_TRUE(refuses(QStringLiteral("plain")).isEmpty());
+        text = QStringLiteral("plain");
+        return true;
+    };
+    e.setCurrent(1, 1, 3);
+    e.w.GRIDDblClick();
+    EXPECT_TRUE(refusal.contains(QLatin1String("\"^\""))) << qPrintable(refusal);
+    EXPECT_EQ(e.grid(1).cell(1, 3), "plain");
+
+    // The dialog keeps itself open on OK with the text as typed.
+    TText2KFrm dlg;
+    dlg.refusal = [&](const QString& t) { return e.w.document().cellRefusal(1, 3, t); };
+    dlg.TextEditMem->setPlainText(QStringLiteral("first line\nwith caret ^ inside"));
+    dlg.OKBtnClick();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.TextEditMem->toPlainText(), QStringLiteral("first line\nwith caret ^ inside"));
+    ASSERT_FALSE(e.ui.messages().empty());
+    EXPECT_TRUE(e.ui.messages().back().text.contains(QLatin1String("\"^\"")));
+    dlg.TextEditMem->setPlainText(QStringLiteral("first line\nwithout it"));
+    dlg.OKBtnClick();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST(GridEditing, AfterTypingAndTabEnterOnTheLithologyOpensTheSelectorAtOnce)
+{
+    Editor e({{PageKind::Lith, "Lith"}});
+    e.w.show();
+    int shown = 0;
+    e.w.dialogs().showKeySelector = [&](const QString&, int mode, std::function<void(const QString&)>) {
+        EXPECT_EQ(mode, 1);
+        ++shown;
+    };
+    plot::DataGridView* v = e.view(1);
+    v->setFocus();
+    e.setCurrent(1, 1, 0);
+    // Typed as a user types: the first key opens the cell's editor, the
+    // rest go into it.
+    auto type = [&](const char* digits) {
+        QTest::keyClick(v, digits[0]);
+        ASSERT_TRUE(v->isEditing());
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : v->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;  // a closed editor lingers until deleted
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, digits + 1);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+    type("10");
+    EXPECT_FALSE(v->isEditing());
+    type("20");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->currentIndex().column(), 2);
+    EXPECT_EQ(e.grid(1).cell(1, 0), "10");
+    EXPECT_EQ(e.grid(1).cell(1, 1), "20");
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(GridEditing, AKeywordPickedGivesTheGridTheFocusBack)
+{
+    Editor e({{PageKind::Lith, "Lith"}});
+    e.w.show();
+    QWidget selector;  // stands in for the selector window
+    std::function<void(const QString&)> take;
+    e.w.dialogs().showKeySelector = [&](const QString&, int, std::function<void(const QString&)> t) {
+        take = std::move(t);
+        selector.show();
+        selector.activateWindow();
+    };
+    e.setCurrent(1, 1, 2);
+    e.w.GRIDDblClick();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &selector);
+    ASSERT_TRUE(take);
+    take(QStringLiteral("SANDSTONE"));
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &e.w);
+    EXPECT_EQ(QApplication::focusWidget(), e.view(1));
+    EXPECT_EQ(e.view(1)->currentIndex().column(), 3);
+}
+
+TEST(GridEditing, APasteNamesEachValueItLeftOutAndWhy)
+{
+    Editor e({{PageKind::Histogram, "Sand"}});
+    e.setCurrent(1, 4, 0);
+    QApplication::clipboard()->setText(QStringLiteral("1\tEND-DATA:\t3\r\n2\tx\x01y\t{4}"));
+    e.w.Paste1Click();
+    EXPECT_EQ(e.grid(1).cell(4, 0), "1");
+    EXPECT_EQ(e.grid(1).cell(5, 0), "2");
+    ASSERT_EQ(e.ui.messages().size(), 1u);
+    const QString text = e.ui.messages()[0].text;
+    for (const char* want : {"3 pasted value(s)", "Row 4, column 2", "\"END-DATA:\"", "Row 5, column 2",
+                             "control character with code 1", "Row 5, column 3", "\"{\""})
+        EXPECT_TRUE(text.contains(QLatin1String(want))) << want << "\n" << qPrintable(text);
+}
+
+TEST(GridEditing, PrinterFontIsTheSettingsFontForPrinting)
+{
+    Editor e;
+    QAction* item = nullptr;
+    for (QAction* a : e.w.FileMenu->actions())
+        if (a->text() == QStringLiteral("Printer &Font"))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    plot::LogEdSettings.printFontName = QStringLiteral("Courier New");
+    plot::LogEdSettings.printFontSize = 10;
+    QString shownFace;
+    int shownSize = 0;
+    e.w.dialogs().printerFont = [&](QString& face, int& points) {
+        shownFace = face;
+        shownSize = points;
+        face = QString(70, QLatin1Char('F'));
+        points = 12;
+        return true;
+    };
+    item->trigger();
+    EXPECT_EQ(shownFace, "Courier New");
+    EXPECT_EQ(shownSize, 10);
+    EXPECT_EQ(plot::LogEdSettings.printFontName, QString(63, QLatin1Char('F')));  // the settings' room
+    EXPECT_EQ(plot::LogEdSettings.printFontSize, 12);
+    e.w.dialogs().printerFont = [](QString& face, int&) {
+        face = "Times New Roman";
+        return false;
+    };
+    item->trigger();
+    EXPECT_EQ(plot::LogEdSettings.printFontSize, 12);  // Cancel changes nothing
+}
+
+TEST(GridEditing, PrintsInTheSettingsFontWithItsTabStopsOnThePaperOfPrintSetup)
+{
+    Editor e({{PageKind::Curve, "Gamma"}});
+    e.view(1)->setFont(QFont(QStringLiteral("Liberation Sans"), 30));  // the screen's font plays no part
+    auto* m = e.view(1)->model();
+    ASSERT_TRUE(m->setData(m->index(0, 0), "1234.5"));
+    ASSERT_TRUE(m->setData(m->index(0, 1), "67.25"));
+    plot::LogEdSettings.printFontName = QStringLiteral("Courier New");
+    plot::LogEdSettings.printFontSize = 10;
+    e.w.dialogs().printerAvailable = [] { return false; };
+    e.w.dialogs().printPageLayout = [] {
+        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                           QPageLayout::Inch);
+    };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("data.pdf");
+    e.ui.queuePrintChoice(platform::PrintChoice{1, 1, 1});
+    e.ui.queueFileName(pdf);
+    e.w.Print1Click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const testfix::ToolOutput info = testfix::runTool("pdfinfo", {pdf});
+    const testfix::ToolOutput fonts = testfix::runTool("pdffonts", {pdf});
+    const testfix::ToolOutput boxes = testfix::runTool("pdftotext", {"-bbox", pdf, "-"});
+    if (!info.ran || !fonts.ran || !boxes.ran)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QLatin1String("(A4)"))) << info.out.constData();
+    EXPECT_TRUE(QString::fromUtf8(fonts.out).contains(QLatin1String("LiberationMono"))) << fonts.out.constData();
+    // The curve's line: its second value stands at the first tab stop,
+    // eight characters of 6 points from the line's start.
+    const QString html = QString::fromUtf8(boxes.out);
+    auto xMin = [&](const QString& word) {
+        const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>") + QRegularExpression::escape(word) + "<");
+        const QRegularExpressionMatch match = re.match(html);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    };
+    ASSERT_GE(xMin("1234.5"), 0) << qPrintable(html);
+    ASSERT_GE(xMin("67.25"), 0) << qPrintable(html);
+    EXPECT_NEAR(xMin("67.25") - xMin("1234.5"), 48.0, 0.6);
+}
+
+TEST(TextView, TheFindDialogOpensWithItsLastTextSelected)
+{
+    TextSearchDlg dlg(false, QStringLiteral("SHALE"), QString(), {});
+    dlg.show();
+    settle();
+    EXPECT_EQ(dlg.findEdit()->selectedText(), QStringLiteral("SHALE"));
+    QTest::keyClicks(dlg.findEdit(), "SAND");
+    EXPECT_EQ(dlg.what(), QStringLiteral("SAND"));
+}
