@@ -14,7 +14,9 @@
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 
+#include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -110,6 +112,41 @@ void g_object::WriteHeader()
     w.u16(36);
     w.bytes(headerBody());
     OverwriteAt(0, w.data());
+}
+
+bool g_object::OpenWriteAppending(const QString& source)
+{
+    const QString target = FileName;
+    FileName = source;
+    KeepExtents = false;
+    OpenRead();
+    FileName = target;
+    if (!IsOpen())
+        return false;
+    const qint64 size = FileSize();
+    Close();
+    const double extents[] = {Xmin, Xmax, Ymin, Ymax, Zmin, Zmax};
+    kit::file_object::OpenWrite();
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw kit::IoError(kit::IoError::AccessDenied, source,
+                           QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
+    QByteArray block;
+    for (qint64 done = 0; done < size; done += block.size()) {
+        block = in.read(std::min<qint64>(size - done, 1 << 20));
+        if (block.isEmpty())
+            throw kit::IoError(kit::IoError::ReadPastEnd, source,
+                               QStringLiteral("Cannot read %1: %2").arg(source, in.errorString()));
+        WriteGlobal(block);
+    }
+    Xmin = extents[0];
+    Xmax = extents[1];
+    Ymin = extents[2];
+    Ymax = extents[3];
+    Zmin = extents[4];
+    Zmax = extents[5];
+    m_hasPending = false;
+    return true;
 }
 
 void g_object::OpenRead()

@@ -67,6 +67,11 @@ public:
     void OpenRead() override;
     // Rewrites the header with the current extents; call just before Close.
     void WriteHeader();
+    // Starts FileName as a copy of the drawing source (FileName itself is
+    // allowed) with the source's extents, so the records written next are
+    // added to that drawing, which takes FileName's place only at Close.
+    // False, nothing created, when source is no drawing (error 1033 shown).
+    bool OpenWriteAppending(const QString& source);
 
     // Size in drawing units of a text of the given height in the current font.
     void TextExtent(const QString& text, double size, double& width, double& height);

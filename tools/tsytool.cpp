@@ -293,8 +293,8 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         a.only({"--table", "--report"});
         files(2);
         // The defaults of the viewer's import dialog, from its options file.
-        viewer::LoadGeneralOptions();
-        const viewer::TGeneralOptions& o = viewer::GeneralOptions();
+        // Read only: a tool writes OUT and nothing else.
+        const viewer::TGeneralOptions o = viewer::ReadGeneralOptions();
         viewer::DlgImportSettings s;
         s.plotUndefined = o.dlgPlotUndefined != 0;
         s.color = o.dlgLineColor;

@@ -26,9 +26,12 @@ void THdrPatternDlg::PatternBtnClick()
     std::int16_t pattern = Pattern;
     double density = Density;
     platform::ColorRef color = Color;
-    if (!gfx::PickPattern(designer::PatternLibraryFor(LibraryFile), pattern, density, 0, 0, Preview().width() - 1,
-                          Preview().height() - 1, ColorMode != 0, nullptr, color))
+    QString library = designer::PatternLibraryFor(LibraryFile);
+    if (!gfx::PickPattern(library, pattern, density, 0, 0, Preview().width() - 1, Preview().height() - 1,
+                          ColorMode != 0, nullptr, color))
         return;
+    if (library != designer::PatternLibraryFor(LibraryFile))
+        LibraryFile = library;
     Pattern = pattern;
     Density = density;
     Color = color;
@@ -59,8 +62,13 @@ bool RunHeaderPatternDlg(designer::TWDComp& box, designer::DesignState& state, Q
     d.ColorMode = s.whiteBackground ? 1 : 0;
     d.LibraryFile = designer::TWyvanerDef::Text(state.DesignerDef.Settings.patternLibrary);
     d.DrawPreview();
+    const int result = designer::ExecDialog(d);
+    // The library switched to in the picker stays the designer's.
+    auto& settings = state.DesignerDef.Settings;
+    if (d.LibraryFile != designer::TWyvanerDef::Text(settings.patternLibrary))
+        settings.patternLibrary = designer::TWyvanerDef::FieldText(d.LibraryFile);
     // Only OK keeps the changes; the close box counts as Cancel.
-    if (designer::ExecDialog(d) != QDialog::Accepted)
+    if (result != QDialog::Accepted)
         return true;
     designer::HeaderPatternSetup out{d.Edit1->Value(), d.Edit2->Value(), d.Edit3->Value(), d.Edit4->Value(),
                                      d.PatFrameCb->isChecked(), d.Pattern, d.Density, d.Color, s.whiteBackground};

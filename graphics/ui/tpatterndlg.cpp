@@ -215,7 +215,7 @@ bool SelectPatternLibrary(QString& libraryFile)
     }
 }
 
-bool PickPattern(const QString& libraryFile, std::int16_t& pattern, double& density, int left, int top, int right,
+bool PickPattern(QString& libraryFile, std::int16_t& pattern, double& density, int left, int top, int right,
                  int bottom, bool whiteBackground, platform::Canvas* canvas, platform::ColorRef& color)
 {
     try {
@@ -233,6 +233,7 @@ bool PickPattern(const QString& libraryFile, std::int16_t& pattern, double& dens
         pattern = std::int16_t(dlg.pattern());
         density = dlg.density();
         color = dlg.color();
+        libraryFile = dlg.libraryFile();
         if (canvas)
             DrawLibraryPattern(dlg.libraryFile(), *canvas, pattern, density, color, whiteBackground, left, top,
                                right, bottom, false, false);

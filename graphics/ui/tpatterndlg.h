@@ -59,9 +59,10 @@ namespace gfx {
 bool SelectPatternLibrary(QString& libraryFile);
 
 // The dialog with pattern, density and colour preset; on OK they are
-// returned, and when a canvas is given the chosen pattern is drawn into
-// the rectangle (with the white-background flag, no frame).
-bool PickPattern(const QString& libraryFile, std::int16_t& pattern, double& density, int left, int top, int right,
+// returned with the library the dialog ended on (the user may switch it),
+// and when a canvas is given the chosen pattern is drawn into the rectangle
+// (with the white-background flag, no frame).
+bool PickPattern(QString& libraryFile, std::int16_t& pattern, double& density, int left, int top, int right,
                  int bottom, bool whiteBackground, platform::Canvas* canvas, platform::ColorRef& color);
 
 }  // namespace gfx

@@ -12,6 +12,7 @@
 #include "platform/prompter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace plot {
@@ -246,6 +247,20 @@ bool readKeywords(CompileState& s)
     return true;
 }
 
+// A depth of the settings is single precision: -0.05 there is
+// -0.0500000007. It stands for the decimal it was typed or read as, the
+// shortest one that gives the same float back, so that a row exactly at the
+// top or bottom depth lies inside the plot.
+double settingsDepth(float depth)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, depth);
+    double v = double(depth);
+    if (end.ec == std::errc())
+        std::from_chars(text, end.ptr, v);
+    return v;
+}
+
 bool setupPass(CompileState& s, const QString& dataFile, bool useFileDepths)
 {
     s.scanner.Open(dataFile);
@@ -259,8 +274,8 @@ bool setupPass(CompileState& s, const QString& dataFile, bool useFileDepths)
             s.PT = s.scanner.NextReal();
             s.PB = s.scanner.NextReal();
             if (!useFileDepths) {
-                s.PT = double(s.settings.topDepth);
-                s.PB = double(s.settings.bottomDepth);
+                s.PT = settingsDepth(s.settings.topDepth);
+                s.PB = settingsDepth(s.settings.bottomDepth);
             }
             double* targets[] = {&s.easting, &s.northing, &s.elevation};
             for (double* t : targets) {

@@ -366,8 +366,10 @@ void TKeyEditDlg::PatternBTNClick()
     if (!r)
         return;
     platform::ColorRef color = r->color;
-    if (gfx::PickPattern(plot::LogEdSettings.patternLibrary, r->pattern, r->density, 0, 0, PreviewW, PreviewH, true,
-                         nullptr, color))
+    // The keywords name patterns of the plotter's library, whatever the
+    // picker was switched to.
+    QString library = plot::LogEdSettings.patternLibrary;
+    if (gfx::PickPattern(library, r->pattern, r->density, 0, 0, PreviewW, PreviewH, true, nullptr, color))
         r->color = color;
     showCurrent();
 }

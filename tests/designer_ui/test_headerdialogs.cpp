@@ -239,6 +239,9 @@ TEST_F(HeaderDialogs, SymbolDialogPicksFromTheLibraryAndWritesBackOnOkOnly)
 TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
 {
     LibraryRunnerReset reset;
+    QTemporaryDir dir;
+    const QString other = dir.filePath("Other.Pat");
+    ASSERT_TRUE(QFile::copy(ShippedPatterns, other));
     designer::DesignState state;
     state.DesignerDef.Settings.patternLibrary = designer::TWyvanerDef::FieldText(ShippedPatterns);
     for (const int result : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
@@ -254,6 +257,7 @@ TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
             EXPECT_DOUBLE_EQ(picker.density(), 2.5);
             EXPECT_EQ(picker.color(), 0x00FF00u);
             EXPECT_TRUE(picker.whiteBackground);
+            picker.openLibrary(other);
             picker.setPattern(9);
             picker.setDensity(4.5);
             picker.setColor(0x123456);
@@ -277,6 +281,9 @@ TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
             },
             result);
         const bool cancelled = RunHeaderPatternDlg(box, state);
+        // The library switched to in the picker stays the designer's.
+        EXPECT_EQ(designer::TWyvanerDef::Text(state.DesignerDef.Settings.patternLibrary), other);
+        state.DesignerDef.Settings.patternLibrary = designer::TWyvanerDef::FieldText(ShippedPatterns);
         if (result == QDialog::Rejected) {
             EXPECT_TRUE(cancelled);
             EXPECT_EQ(box.rect(), before.rect());

@@ -10,6 +10,7 @@
 #include "libraryfolder.h"
 #include "platform/scriptedprompter.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QPushButton>
@@ -92,9 +93,15 @@ TEST(PatternPicker, ReturnsPatternDensityAndColourThroughPickPattern)
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter use(prompter);
     ColorChoice red(0x0000FF);
+    // The user switches to another library in the picker: the caller gets
+    // its name with the pattern.
+    const QString other = folder.path("Other.Pat");
+    ASSERT_TRUE(QFile::copy(folder.path("Kelvane.Pat"), other));
+    prompter.queueFileName(other);
     Runner runner([](QDialog& d) {
         auto& dlg = dynamic_cast<TPatternDlg&>(d);
         EXPECT_EQ(dlg.pattern(), 5);
+        dlg.Open1Click();
         EXPECT_EQ(dlg.DensityEdit->text(), QStringLiteral("2.0"));
         dlg.Grid->setCurrent(7);
         emit dlg.Grid->cellSelected(7);
@@ -106,7 +113,9 @@ TEST(PatternPicker, ReturnsPatternDensityAndColourThroughPickPattern)
     std::int16_t pattern = 5;
     double density = 2.0;
     platform::ColorRef color = 0;
-    ASSERT_TRUE(gfx::PickPattern(folder.path("Kelvane.Pat"), pattern, density, 0, 0, 50, 50, true, nullptr, color));
+    QString library = folder.path("Kelvane.Pat");
+    ASSERT_TRUE(gfx::PickPattern(library, pattern, density, 0, 0, 50, 50, true, nullptr, color));
+    EXPECT_EQ(library, other);
     EXPECT_EQ(pattern, 7);
     EXPECT_DOUBLE_EQ(density, 2.5);
     EXPECT_EQ(color, 0x0000FFu);

@@ -120,14 +120,15 @@ namespace {
 // Compiles data with the entities and returns the knvdump lines of the
 // records written by the data blocks (after the SETUP: line's pen reset).
 QStringList compileBlocks(CompileFixture& fx, const std::vector<TDesignEntity>& entities, const QByteArray& body,
-                          int expectedError = 0)
+                          int expectedError = 0, const QByteArray& top = "0", const QByteArray& bottom = "-100")
 {
     DesignFile d;
     d.entities = entities;
     fx.writeFormat(d);
-    fx.settings.topDepth = 0;
-    fx.settings.bottomDepth = -100;
-    const QByteArray data = "SETUP: 0 -100 0 0 0\r\n" + body + "END-LOG:\r\n";
+    // As the depth dialog and the batch list hold them: single precision.
+    fx.settings.topDepth = top.toFloat();
+    fx.settings.bottomDepth = bottom.toFloat();
+    const QByteArray data = "SETUP: " + top + " " + bottom + " 0 0 0\r\n" + body + "END-LOG:\r\n";
     const CompileRun run = fx.compile(data);
     EXPECT_EQ(run.result.errorCode, expectedError);
     if (!run.result.ok())
@@ -243,6 +244,23 @@ TEST(DataBlocks, CurveLineWrapsAcrossTheEdge)
     ASSERT_EQ(lines.size(), 4) << qPrintable(joined(lines));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("x2=3 y2=-10"))) << qPrintable(lines[0]);
     EXPECT_TRUE(lines[2].contains(QStringLiteral("x2=2 y2=-30"))) << qPrintable(lines[2]);
+}
+
+// A top or bottom depth that single precision cannot hold exactly (-0.05 is
+// -0.0500000007 there) still takes in the row written at that depth.
+TEST(DataBlocks, RowsAtTheTopAndBottomDepthAreInside)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    CompileFixture fx;
+    const TDesignEntity c =
+        curve(QStringLiteral("GR"), 1, 3, 0, 100, true, valueGrid(true, 0, 0, false), depthGrid(0, 0, false));
+    const QStringList lines =
+        compileBlocks(fx, {c}, "CURVE: GR\r\n-0.05 10\r\n-1 20\r\n-3.3 30\r\nEND-DATA:\r\n", 0, "-0.05", "-3.3")
+            .filter(QStringLiteral("Line"));
+    ASSERT_EQ(lines.size(), 2) << qPrintable(joined(lines));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("y1=-0.0500000"))) << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("y2=-3.299999"))) << qPrintable(lines[1]);
 }
 
 namespace {

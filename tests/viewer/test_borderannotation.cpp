@@ -6,12 +6,18 @@
 
 #include "viewer/convert/borderannotation.h"
 
+#include "base/error.h"
+#include "graphics/g_object.h"
 #include "kit/appsettings.h"
 #include "kit/numbertext.h"
+#include "kit/status.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,8 +130,8 @@ TEST_F(BorderAnnotationTest, PlainUnitsGiveTicksAndLabelsOnEverySide)
     EXPECT_LT(left[1].x, 0);
     EXPECT_GT(right[1].x, 1000);
     ASSERT_EQ(titles.size(), 1u);
-    EXPECT_DOUBLE_EQ(titles[0].x, 500);
-    EXPECT_NEAR(titles[0].y, -16, 1e-9);
+    EXPECT_NEAR(titles[0].x, 500, 25);  // the middle of all drawn so far
+    EXPECT_LT(titles[0].y, -16);  // below the labels
 
     // The header grew to hold the labels and the outer frame.
     const auto h = all.front().reals(4);
@@ -199,6 +205,216 @@ TEST_F(BorderAnnotationTest, NotADrawingIsReportedAndNoTargetWritten)
     EXPECT_FALSE(viewer::AnnotateToFile(in, path(QStringLiteral("o.tsy")), s));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("o.tsy"))));
     EXPECT_EQ(errorsShown().size(), 1);
+}
+
+namespace {
+
+struct Text {
+    double x, y, height, widthFactor;
+    int angle;
+    QString text;
+};
+
+Text textOf(const RawRecord& r)
+{
+    const auto v = r.reals(5);
+    kit::ByteReader b(r.body);
+    b.skip(30);
+    const int angle = std::int16_t(b.u16());
+    b.skip(1);
+    const int n = b.u8();
+    return {v[0], v[1], v[3], v[4], angle, QString::fromLatin1(b.bytes(n))};
+}
+
+}  // namespace
+
+// The records follow the drawing's own, exactly those of the annotation:
+// one font record, the graphic font. The titles stand against what had been
+// drawn when each was written (the labels too), which the test measures by
+// writing the same records through a writer of its own.
+TEST_F(BorderAnnotationTest, RecordsFollowTheDrawingAndTitlesStandAgainstWhatWasDrawn)
+{
+    struct Case {
+        const char* what;
+        double x1, x2, y1, y2;
+        int tickStyle;
+    };
+    const Case cases[] = {
+        {"plain units", 0, 1000, 0, 500, 1},
+        {"degrees", -10.6, -9.4, 45.2, 46.1, 2},
+    };
+    const QStringList titles{QStringLiteral("West side"), QStringLiteral("North side"), QStringLiteral("East side"),
+                             QStringLiteral("South side")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString in = drawing(c.x1, c.x2, c.y1, c.y2);
+        kit::TAppSettings s = kit::TAppSettings::Defaults();
+        s.setInt32At(O::BorderTickStyle, c.tickStyle);
+        s.setShortStringAt(O::BorderWestTitle, titles[0]);
+        s.setShortStringAt(O::BorderNorthTitle, titles[1]);
+        s.setShortStringAt(O::BorderEastTitle, titles[2]);
+        s.setShortStringAt(O::BorderSouthTitle, titles[3]);
+        const QString out = path(QStringLiteral("titled.tsy"));
+        ASSERT_TRUE(viewer::AnnotateToFile(in, out, s));
+        const auto all = readRecords(out);
+        const std::size_t own = readRecords(in).size();
+        ASSERT_GT(all.size(), own + 5);
+        const int opening[] = {3, 14, 15, 16, 30, 3, 14, 15};
+        for (std::size_t i = 0; i < std::size(opening); ++i)
+            EXPECT_EQ(all[own + i].code, opening[i]) << i;
+        ASSERT_EQ(recordsOf(all, 30).size(), 1u);
+        {
+            kit::ByteReader f(recordsOf(all, 30)[0].body);
+            const int n = f.u8();
+            EXPECT_EQ(QString::fromLatin1(f.bytes(n)), s.graphicFontName());
+        }
+
+        // Replay what came before the titles into a writer that starts with
+        // the drawing's extents.
+        gfx::g_object g;
+        g.FileName = path(QStringLiteral("measure.tsy"));
+        g.OpenWrite();
+        g.Xmin = c.x1;
+        g.Xmax = c.x2;
+        g.Ymin = c.y1;
+        g.Ymax = c.y2;
+        g.WriteFont(s.graphicFontName(), 12, 0);
+        std::vector<Text> placed;
+        double westX = 0, eastX = 0, y1 = 0, y2 = 0, lh = 0;
+        for (std::size_t i = own; i < all.size(); ++i) {
+            const RawRecord& r = all[i];
+            if (r.code == 12) {
+                const auto v = r.reals(6);
+                g.WriteLine3D(v[0], v[1], v[2], v[3], v[4], v[5]);
+            } else if (r.code == 21) {
+                const auto v = r.reals(4);
+                g.WriteRectangle(v[0], v[1], v[2], v[3]);
+            } else if (r.code == 201) {
+                const Text t = textOf(r);
+                const qsizetype title = titles.indexOf(t.text);
+                if (title >= 0) {
+                    if (placed.empty()) {
+                        y1 = g.Ymin;
+                        y2 = g.Ymax;
+                    }
+                    if (title == 0)
+                        westX = g.Xmin;
+                    if (title == 2)
+                        eastX = g.Xmax;
+                    placed.push_back(t);
+                } else {
+                    lh = t.height;
+                }
+                g.WriteAlignedText(t.angle, 122, t.x, t.y, 0, t.height, t.widthFactor, false, t.text);
+            }
+        }
+        g.Abandon();
+        ASSERT_EQ(placed.size(), 4u);
+        ASSERT_GT(lh, 0);
+        const double tol = 1e-6 * std::max(1.0, std::abs(c.x2 - c.x1));
+        for (const Text& t : placed) {
+            EXPECT_NEAR(t.height, 1.5 * lh, tol);
+            EXPECT_NEAR(t.widthFactor, 0.7, 1e-9);
+        }
+        EXPECT_EQ(placed[0].text, titles[0]);
+        EXPECT_NEAR(placed[0].x, westX, tol);
+        EXPECT_NEAR(placed[0].y, (y1 + y2) / 2, tol);
+        EXPECT_EQ(placed[1].text, titles[2]);
+        EXPECT_NEAR(placed[1].x, eastX, tol);
+        EXPECT_EQ(placed[1].angle, 180);
+        EXPECT_EQ(placed[2].text, titles[3]);
+        EXPECT_NEAR(placed[2].y, y1 - 1.6 * lh, tol);
+        EXPECT_EQ(placed[3].text, titles[1]);
+        EXPECT_NEAR(placed[3].y, y2 + 0.1 * lh, tol);
+        // The labels lie beyond the frame, so the titles do too.
+        EXPECT_LT(y1, c.y1 - lh);
+    }
+}
+
+namespace {
+
+// Lists the target's folder while the annotation is being written.
+class FolderWatch : public kit::StatusSink {
+public:
+    explicit FolderWatch(QString folder) : m_folder(std::move(folder)) { kit::SetStatusSink(this); }
+    ~FolderWatch() override { kit::SetStatusSink(nullptr); }
+    bool isLarge() const override { return false; }
+    void showWindow() override {}
+    void hideWindow() override {}
+    void clearLines() override {}
+    void appendLine(const QString& text) override
+    {
+        if (text == QLatin1String("Adding border annotation to ..."))
+            during = QDir(m_folder).entryList(QDir::Files);
+    }
+    void setCaption(const QString&) override {}
+    void setGauge(int) override {}
+    void processEvents() override {}
+    QStringList during;
+
+private:
+    QString m_folder;
+};
+
+}  // namespace
+
+// Nothing but the finished target ever carries a name beside it, so a
+// killed run leaves nothing behind; the result is made like any new file
+// (the umask) or keeps the mode of the one it replaces.
+TEST_F(BorderAnnotationTest, WorkNeverShowsBesideTheTargetAndModesAreKept)
+{
+    const QString in = drawing(0, 100, 0, 100);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString out = folder.filePath(QStringLiteral("annotated.tsy"));
+    const mode_t oldMask = ::umask(002);
+    {
+        FolderWatch watch(folder.path());
+        kit::TAppSettings s = manual(0, 100, 0, 100, 5, 20);
+        ASSERT_TRUE(viewer::AnnotateToFile(in, out, s));
+        EXPECT_TRUE(watch.during.isEmpty()) << watch.during.join(u' ').toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+
+    ::chmod(QFile::encodeName(out).constData(), 0640);
+    {
+        FolderWatch watch(folder.path());
+        kit::TAppSettings s = manual(0, 100, 0, 100, 5, 20);
+        ASSERT_TRUE(viewer::AnnotateGraphicFile(out, s));
+        EXPECT_EQ(watch.during, QStringList{QStringLiteral("annotated.tsy")});
+    }
+    ::umask(oldMask);
+    ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("annotated.tsy")});
+    // Annotated twice: two frames and two outer frames besides the line.
+    EXPECT_EQ(recordsOf(readRecords(out), 21).size(), 4u);
+}
+
+// Far from zero a step below the values' precision would not move a tick:
+// such a drawing is refused with a message before a tick is written, in
+// either mode, and an older target stays as it was.
+TEST_F(BorderAnnotationTest, ADrawingWhoseIntervalsCannotBeSteppedIsRefused)
+{
+    const QString in = drawing(1e20, 1e20 + 1e5, 0, 100);
+    const QString out = path(QStringLiteral("far.tsy"));
+    ASSERT_TRUE(QFile::copy(in, out));
+    const QByteArray before = readRecords(out).front().body;
+    kit::TAppSettings automatic = kit::TAppSettings::Defaults();
+    kit::TAppSettings fixed = manual(1e20, 1e20 + 1e5, 0, 100, 1, 10);
+    for (kit::TAppSettings* s : {&automatic, &fixed}) {
+        try {
+            viewer::AnnotateToFile(in, out, *s);
+            ADD_FAILURE() << "annotated";
+        } catch (const kit::Error& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String("cannot be divided"))) << e.message().toStdString();
+        }
+        const auto after = readRecords(out);
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after.front().body, before);
+    }
 }
 
 }  // namespace

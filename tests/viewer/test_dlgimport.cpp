@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -108,6 +110,37 @@ TEST_F(DlgTest, LinesTakeTheTablesPenOrTheDefaultPen)
         }
     }
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The tool writes OUT and nothing else: not the viewer options into its
+// program folder, on success or on failure, so a read-only installation
+// works; what it needs of the options are their defaults.
+TEST_F(DlgTest, TheToolLeavesItsProgramFolderAsItWas)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const QString tool = program.filePath(QStringLiteral("tsytool"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/tsytool"), tool));
+    for (const char* name : {"QUARVEX.ERR", "Kelvane.Sym", "Kelvane.Pat"})
+        QFile::copy(QStringLiteral(PROGRAM_DIR "/") + QLatin1String(name), program.filePath(QLatin1String(name)));
+    const QStringList before = QDir(program.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QString in = write(m_dlg);
+    struct Case {
+        QStringList extra;
+        int exitCode;
+    };
+    // The default attribute table, in the program folder, is not there.
+    const Case cases[] = {{{QStringLiteral("--table"), settings.table}, 0}, {{}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exitCode);
+        const QString out = path(QStringLiteral("tool%1.tsy").arg(c.exitCode));
+        QProcess p;
+        p.start(tool, QStringList{QStringLiteral("dlg-in"), in, out} + c.extra);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.exitCode) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QFile::exists(out), c.exitCode == 0);
+        EXPECT_EQ(QDir(program.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+    }
 }
 
 TEST_F(DlgTest, TheReportListsTheHeader)

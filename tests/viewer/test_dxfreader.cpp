@@ -152,6 +152,80 @@ TEST_F(DxfReader, PolylinesCloseBulgeAndKeepTheirElevation)
     EXPECT_NEAR(lowest, -1.0, 1e-3);  // counter-clockwise from (0,0): below the chord
 }
 
+// Drawings from other programs often put entities on planes facing down,
+// extrusion (0, 0, -1): their points are given in the plane's coordinates,
+// where x runs the other way. A text there would show mirrored; it is
+// written readable over the same place, so it ends at its anchor.
+TEST_F(DxfReader, EntitiesOnAPlaneFacingDownArePlacedInTheWorld)
+{
+    const QByteArray file = dxf(entities({
+        "0 TEXT", "10 5", "20 3", "30 0", "40 1", "1 Mirror", "210 0", "220 0", "230 -1",
+        "0 TEXT", "10 5", "20 3", "40 1", "1 Turned", "50 30", "72 1", "11 6", "21 4", "210 0", "220 0", "230 -1",
+        "0 LWPOLYLINE", "90 3", "70 0", "38 2", "10 1", "20 2", "10 4", "20 2", "10 4", "20 5", "210 0", "220 0",
+        "230 -1",
+        // A half circle from (0,0) to (2,0) through (1,-1) on that plane: in
+        // the world from (0,0) to (-2,0), still through (-1,-1).
+        "0 LWPOLYLINE", "90 2", "70 0", "10 0", "20 0", "42 1", "10 2", "20 0", "210 0", "220 0", "230 -1",
+        // Facing up as the default: unchanged.
+        "0 LWPOLYLINE", "90 2", "70 0", "10 1", "20 2", "10 4", "20 2", "210 0", "220 0", "230 1",
+    }));
+    const QString out = import(file);
+    ASSERT_FALSE(out.isEmpty()) << warnings().join(" | ").toStdString();
+    TsyCollector c(out);
+    ASSERT_EQ(c.texts.size(), 2u);
+    EXPECT_EQ(QPointF(c.texts[0].x, c.texts[0].y), QPointF(-5, 3));
+    EXPECT_EQ(c.texts[0].angle, 90);
+    EXPECT_EQ(c.texts[0].alignment, 123);  // baseline, ending at the anchor
+    // Centred on its alignment point (6, 4), rotated 30 degrees counter-
+    // clockwise on the plane: in the world -30 degrees, a bearing of 120.
+    EXPECT_EQ(QPointF(c.texts[1].x, c.texts[1].y), QPointF(-6, 4));
+    EXPECT_EQ(c.texts[1].angle, 120);
+    EXPECT_EQ(c.texts[1].alignment, 122);
+    ASSERT_EQ(c.polylines.size(), 3u);
+    EXPECT_EQ(c.polylines[0].points, (std::vector<QPointF>{{-1, 2}, {-4, 2}, {-4, 5}}));
+    EXPECT_EQ(c.polylines[0].attribute, -2.0);
+    const auto& arc = c.polylines[1].points;
+    ASSERT_GT(arc.size(), 10u);
+    EXPECT_EQ(arc.front(), QPointF(0, 0));
+    EXPECT_EQ(arc.back(), QPointF(-2, 0));
+    double lowest = 0;
+    for (const QPointF& p : arc) {
+        EXPECT_NEAR(std::hypot(p.x() + 1, p.y()), 1.0, 1e-6);
+        lowest = std::min(lowest, p.y());
+    }
+    EXPECT_NEAR(lowest, -1.0, 1e-3);
+    EXPECT_EQ(c.polylines[2].points, (std::vector<QPointF>{{1, 2}, {4, 2}}));
+
+    // ezdxf, where installed, puts the points in the same world places.
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, ezdxf\n"
+                            "d = ezdxf.readfile(sys.argv[1])\n"
+                            "for e in d.modelspace():\n"
+                            "    o = e.ocs()\n"
+                            "    if e.dxftype() == 'TEXT':\n"
+                            "        q = e.dxf.align_point if e.dxf.halign else e.dxf.insert\n"
+                            "        w = o.to_wcs(q); print('T %g %g' % (w.x + 0.0, w.y + 0.0))\n"
+                            "    else:\n"
+                            "        for x, y in e.get_points('xy'):\n"
+                            "            w = o.to_wcs((x, y, 0)); print('P %g %g' % (w.x + 0.0, w.y + 0.0))\n"),
+             path(QStringLiteral("in.dxf"))});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return;  // ezdxf is not installed
+    QStringList ours;
+    for (const auto& t : c.texts)
+        ours << QStringLiteral("T %1 %2").arg(t.x + 0.0, 0, 'g', 6).arg(t.y + 0.0, 0, 'g', 6);
+    for (const auto& pl : c.polylines)
+        for (std::size_t i = 0; i < pl.points.size(); ++i)
+            if (&pl != &c.polylines[1] || i == 0 || i + 1 == pl.points.size())
+                ours << QStringLiteral("P %1 %2")
+                            .arg(pl.points[i].x() + 0.0, 0, 'g', 6)
+                            .arg(pl.points[i].y() + 0.0, 0, 'g', 6);
+    const QStringList theirs = QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(ours, theirs);
+}
+
 TEST_F(DxfReader, MTextLinesEndAtTheFirstEmptyParagraph)
 {
     const QString out = import(dxf(entities(
@@ -198,6 +272,10 @@ TEST_F(DxfReader, DamagedFilesFailWithTheLineAndLeaveNoOutput)
         {"bad real", dxf(entities({"0 LINE", "10 1.5x", "20 0", "11 1", "21 1"})),
          QStringLiteral("Invalid real number on line 8: 1.5x")},
         {"bad code", "0\nSECTION\n2\nENTITIES\nX\nLINE\n", QStringLiteral("Invalid or missing DXF Group Code on line 5")},
+        // Beyond the drawing's reals: the line of the value, not of the
+        // entity after it.
+        {"overflow", dxf(entities({"0 LINE", "10 1e308", "20 0", "11 1", "21 1", "0 LINE", "10 0", "20 0", "11 1", "21 1"})),
+         QStringLiteral("Line 8: Floating point overflow")},
         {"empty", QByteArray(), QStringLiteral(" is empty or not open.")},
     };
     for (const Case& c : cases) {

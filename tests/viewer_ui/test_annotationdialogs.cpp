@@ -7,9 +7,12 @@
 #include "viewer/ui/tlegendfrm.h"
 
 #include "kit/appsettings.h"
+#include "platform/bmpio.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,6 +96,31 @@ TEST_F(AnnotationDialogsTest, LegendOkBuildsAndRemembers)
     EXPECT_TRUE(again.HScaleUpRb->isChecked());
     again.MainTextSzRe->setText(QStringLiteral("4"));
     ASSERT_EQ(ui.messages().size(), 1u);
+}
+
+// The logo page previews the bitmap over grey, its proportions kept: a
+// logo twice as wide as high fills the width and half the height.
+TEST_F(AnnotationDialogsTest, LegendLogoPreviewShowsTheBitmap)
+{
+    viewer::FillDefaultGeneralOptions(viewer::GeneralOptions());
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(QColor(255, 0, 0));
+    const QString bmp = path(QStringLiteral("logo.bmp"));
+    platform::writeBmp(bmp, logo, 24);
+    TLegendFrm f(path(QStringLiteral("legend.tsy")), viewer::LegendExtents{0, 1000, 0, 500});
+    const QColor grey(0x80, 0x80, 0x80);
+    auto shown = [&] { return f.PreviewImg->pixmap().toImage(); };
+    EXPECT_EQ(shown().pixelColor(50, 50), grey);
+    ui.queueFileName(bmp);
+    f.Browse->click();
+    EXPECT_EQ(f.LogoEd->text(), bmp);
+    const QImage p = shown();
+    EXPECT_EQ(p.pixelColor(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(p.pixelColor(2, 50), QColor(255, 0, 0));
+    EXPECT_EQ(p.pixelColor(50, 10), grey);
+    EXPECT_EQ(p.pixelColor(50, 90), grey);
+    f.LogoEd->setText(path(QStringLiteral("absent.bmp")));
+    EXPECT_EQ(shown().pixelColor(50, 50), grey);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBitmap>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -121,6 +122,10 @@ TEST_F(VistrelFormTest, OpensAFileAndFitsStretchesAndZooms)
     w->Zoom1Click();
     EXPECT_TRUE(w->ZoomMode());
     EXPECT_TRUE(w->ZoomButton->isChecked());
+    // The program's own magnifying-glass cursor, hot in the glass's middle.
+    EXPECT_EQ(w->Image1->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(w->Image1->cursor().hotSpot(), QPoint(12, 12));
+    EXPECT_EQ(w->Image1->cursor().bitmap().toImage().pixelColor(12, 4), QColor(Qt::black));
     const QPoint dot = w->view().pixelOf(150, 30).toPoint();
     QTest::mousePress(w->Image1, Qt::LeftButton, {}, dot - QPoint(30, 20));
     EXPECT_TRUE(w->Dragging());
@@ -128,6 +133,7 @@ TEST_F(VistrelFormTest, OpensAFileAndFitsStretchesAndZooms)
     QTest::mouseMove(w->Image1, dot + QPoint(30, 20));
     QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, dot + QPoint(30, 20));
     EXPECT_FALSE(w->ZoomMode());
+    EXPECT_FALSE(w->Image1->testAttribute(Qt::WA_SetCursor));
     EXPECT_FALSE(w->Dragging());
     EXPECT_FALSE(w->ZoomButton->isChecked());
     EXPECT_LT(w->view().ViewXScale, fullScale / 4);

@@ -1,23 +1,16 @@
 #include "viewer/convert/borderannotation.h"
 
-#include "viewer/convert/appendgraphicfile.h"
-#include "viewer/convert/graphicoperations.h"
-
 #include "base/error.h"
 #include "graphics/g_object.h"
 #include "kit/appsettings.h"
 #include "kit/numbertext.h"
-#include "kit/programdirs.h"
 #include "kit/ranges.h"
 #include "kit/status.h"
-#include "platform/savefile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace viewer {
 
@@ -25,20 +18,42 @@ namespace {
 
 using O = kit::TAppSettings::Offset;
 
-// Positions d apart from the first whole multiple of d not below from, up to
-// to. A range of more than a million steps is not walked: nobody can read
-// such a border and the loop would hold the program.
-void forEachPosition(double from, double to, double d, const std::function<void(double)>& f)
+// The grid of an interval d over [from, to]: the first whole multiple of d
+// not below from, and how many positions d apart follow it up to to. The
+// count is known before anything is drawn, so no loop can run on where
+// adding d no longer moves a position (d below the precision of values far
+// from zero) or where there are more ticks than anyone could read.
+struct Grid {
+    double k = 0, d = 0;  // the first position is k x d
+    long long count = 0;
+    double at(long long i) const { return (k + double(i)) * d; }
+};
+
+constexpr long long MaxGridSteps = 1000000;
+
+std::optional<Grid> gridOf(double from, double to, double d)
 {
-    if (!(d > 0) || !std::isfinite(from) || !std::isfinite(to) || (to - from) / d > 1e6)
-        return;
-    double p = std::trunc(from / d) * d;
-    while (p > from)
-        p -= d;
-    while (p < from)
-        p += d;
-    for (; p <= to; p += d)
-        f(p);
+    if (!(d > 0) || !std::isfinite(d) || !std::isfinite(from) || !std::isfinite(to))
+        return std::nullopt;
+    if (!((to - from) / d <= double(MaxGridSteps)) || std::abs(from) / d > 1e15 || std::abs(to) / d > 1e15)
+        return std::nullopt;
+    Grid g{std::ceil(from / d), d, 0};
+    if (g.at(0) < from)
+        g.k += 1;
+    else if (g.at(-1) >= from)
+        g.k -= 1;
+    // Neighbouring positions must differ, or ticks and labels pile up.
+    if (g.at(1) == g.at(0) || to + d == to)
+        return std::nullopt;
+    while (g.count <= MaxGridSteps && g.at(g.count) <= to)
+        ++g.count;
+    return g;
+}
+
+void forEachPosition(const Grid& g, const std::function<void(double)>& f)
+{
+    for (long long i = 0; i < g.count; ++i)
+        f(g.at(i));
 }
 
 struct Box {
@@ -96,6 +111,17 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
     const bool east = s.byteAt(O::BorderEastAxis) != 0, south = s.byteAt(O::BorderSouthAxis) != 0;
     const int style = s.int32At(O::BorderTickStyle);
     const std::uint32_t axisColor = s.uint32At(O::BorderAxisColor);
+    auto grid = [](double from, double to, double d) {
+        const std::optional<Grid> g = gridOf(from, to, d);
+        if (!g)
+            throw kit::Error(QStringLiteral("Unable to annotate: %1 to %2 cannot be divided in steps of %3.")
+                                 .arg(from, 0, 'g', 17)
+                                 .arg(to, 0, 'g', 17)
+                                 .arg(d, 0, 'g', 17));
+        return *g;
+    };
+    const Grid xMinorGrid = grid(b.x1, b.x2, xMinor), xMajorGrid = grid(b.x1, b.x2, xMajor);
+    const Grid yMinorGrid = grid(b.y1, b.y2, yMinor), yMajorGrid = grid(b.y1, b.y2, yMajor);
 
     // Dividers.
     g.WriteFillColor(0xFFFFFF);
@@ -107,9 +133,9 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
         g.WritePenWidth(s.int32At(O::BorderDividerPenWidth));
     }
     if (vDiv)
-        forEachPosition(b.x1, b.x2, xMajor, [&](double x) { g.WriteLine3D(x, b.y1, 0, x, b.y2, 0); });
+        forEachPosition(xMajorGrid, [&](double x) { g.WriteLine3D(x, b.y1, 0, x, b.y2, 0); });
     if (hDiv)
-        forEachPosition(b.y1, b.y2, yMajor, [&](double y) { g.WriteLine3D(b.x1, y, 0, b.x2, y, 0); });
+        forEachPosition(yMajorGrid, [&](double y) { g.WriteLine3D(b.x1, y, 0, b.x2, y, 0); });
     g.WritePenStyle(0);
     g.WritePenWidth(1);
     g.WritePenColor(axisColor);
@@ -129,8 +155,8 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
             c = lowSide ? edge + t : edge;
         }
     };
-    auto xTicks = [&](double d, double t) {
-        forEachPosition(b.x1, b.x2, d, [&](double x) {
+    auto xTicks = [&](const Grid& d, double t) {
+        forEachPosition(d, [&](double x) {
             double a, c;
             if (south) {
                 span(b.y1, t, true, a, c);
@@ -142,8 +168,8 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
             }
         });
     };
-    auto yTicks = [&](double d, double t) {
-        forEachPosition(b.y1, b.y2, d, [&](double y) {
+    auto yTicks = [&](const Grid& d, double t) {
+        forEachPosition(d, [&](double y) {
             double a, c;
             if (west) {
                 span(b.x1, t, true, a, c);
@@ -155,17 +181,17 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
             }
         });
     };
-    xTicks(xMinor, tm);
-    xTicks(xMajor, tM);
-    yTicks(yMinor, tm);
-    yTicks(yMajor, tM);
+    xTicks(xMinorGrid, tm);
+    xTicks(xMajorGrid, tM);
+    yTicks(yMinorGrid, tm);
+    yTicks(yMajorGrid, tM);
 
     // Labels.
     const double lh = xr * s.real6At(O::BorderTextSize) * 0.01;
     const double bottomY = style == 1 ? b.y1 - 1.1 * lh : b.y1 - tM - 1.1 * lh;
     const double topY = style == 1 ? b.y2 + 0.5 * lh : b.y2 + tM + 0.1 * lh;
     bool stopped = false;
-    forEachPosition(b.x1, b.x2, xMajor, [&](double x) {
+    forEachPosition(xMajorGrid, [&](double x) {
         if (stopped)
             return;
         const QString text = kit::FloatToStrSep(x, dx);
@@ -181,7 +207,7 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
             g.WriteAlignedText(90, 122, x, topY, 0, lh, 0.5, false, text);
     });
     stopped = false;
-    forEachPosition(b.y1, b.y2, yMajor, [&](double y) {
+    forEachPosition(yMajorGrid, [&](double y) {
         if (stopped)
             return;
         const QString text = kit::FloatToStrSep(y, dy);
@@ -199,7 +225,8 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
             g.WriteAlignedText(-180, 122, rightX, y, 0, lh, 0.5, false, text);
     });
 
-    // Titles, placed against what has been drawn so far.
+    // Titles, placed against what has been drawn so far: the labels too.
+    b = Box{g.Xmin, g.Xmax, g.Ymin, g.Ymax};
     g.WritePenColor(s.uint32At(O::BorderTitleColor));
     const double th = 1.5 * lh, my = (b.y1 + b.y2) * 0.5, mx = (b.x1 + b.x2) * 0.5;
     if (const QString t = s.shortStringAt(O::BorderWestTitle); !t.isEmpty())
@@ -219,54 +246,28 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
 
 bool AnnotateGraphicFile(const QString& file, kit::TAppSettings& settings)
 {
-    kit::WriteStatusLine(QStringLiteral("Adding border annotation to ") + file + QStringLiteral(" ..."));
-    const std::optional<GraphicExtents> e = graphicExtents(file);
-    if (!e)
-        return false;
-    // The records are written on their own and then appended, so the drawing
-    // is only touched once they are all complete.
-    const QString part = kit::MakeTempFileName(QStringLiteral("anno"));
-    try {
-        gfx::g_object g;
-        g.FileName = part;
-        g.OpenWrite();
-        g.Xmin = e->xmin;
-        g.Xmax = e->xmax;
-        g.Ymin = e->ymin;
-        g.Ymax = e->ymax;
-        WriteBorderAnnotation(g, settings);
-        g.WriteHeader();
-        g.Close();
-        const AppendResult r = AppendGraphicFile(file, part);
-        QFile::remove(part);
-        return r == AppendResult::Appended;
-    } catch (...) {
-        QFile::remove(part);
-        throw;
-    }
+    return AnnotateToFile(file, file, settings);
 }
 
 bool AnnotateToFile(const QString& source, const QString& target, kit::TAppSettings& settings)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::FileNotFound, source,
-                           QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
-    const QByteArray bytes = in.readAll();
-    in.close();
-    QTemporaryFile tmp(QFileInfo(target).absoluteDir().filePath(QStringLiteral("annoXXXXXX.tmp")));
-    tmp.setAutoRemove(true);
-    if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush())
-        throw kit::IoError(kit::IoError::WriteFailed, target,
-                           QStringLiteral("Cannot write %1: %2").arg(target, tmp.errorString()));
-    tmp.close();
-    if (!AnnotateGraphicFile(tmp.fileName(), settings))
+    kit::WriteStatusLine(QStringLiteral("Adding border annotation to ") + target + QStringLiteral(" ..."));
+    // The drawing is copied into the writer's file and the annotation added
+    // there; the target is replaced only by the completed file, and a failure
+    // or a killed process leaves it as it was, with nothing beside it.
+    gfx::g_object g;
+    g.FileName = target;
+    if (!g.OpenWriteAppending(source))
         return false;
-    // A temporary file is private to its owner; the drawing is not.
-    tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                     | QFileDevice::ReadOther);
-    platform::putInPlace(tmp.fileName(), target);
-    tmp.setAutoRemove(false);
+    try {
+        WriteBorderAnnotation(g, settings);
+        g.WriteHeader();
+    } catch (...) {
+        // The writer would complete the file when destroyed.
+        g.Abandon();
+        throw;
+    }
+    g.Close();
     return true;
 }
 

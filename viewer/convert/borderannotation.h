@@ -18,6 +18,8 @@ namespace viewer {
 // Writes the annotation through an open writer whose extents are those of
 // the drawing to annotate. In automatic mode the chosen intervals are
 // stored back into the settings, so the dialog shows them next time.
+// Throws kit::Error, before any tick is written, when an interval cannot
+// step across the box (a drawing far from zero, a needlessly fine interval).
 void WriteBorderAnnotation(gfx::g_object& writer, kit::TAppSettings& settings);
 
 // Why the options cannot be used (a manual interval of zero or less would
@@ -28,8 +30,9 @@ std::optional<QString> borderOptionsProblem(const kit::TAppSettings& settings);
 // drawing (the numbered error has been shown). Throws kit::Error.
 bool AnnotateGraphicFile(const QString& file, kit::TAppSettings& settings);
 
-// Writes source with its annotation to target, through a temporary file in
-// the target's folder, so a failure leaves an old target whole.
+// Writes source with its annotation to target (source itself is allowed).
+// The target is replaced only by the completed file: a failure leaves it
+// whole and nothing beside it; false when source is no drawing.
 bool AnnotateToFile(const QString& source, const QString& target, kit::TAppSettings& settings);
 
 }  // namespace viewer

@@ -1,6 +1,7 @@
 #include "viewer/exchange/tdxf_reader.h"
 
 #include "base/error.h"
+#include "base/real6.h"
 #include "graphics/g_object.h"
 #include "kit/appsettings.h"
 #include "kit/programdirs.h"
@@ -28,6 +29,58 @@ constexpr int AlignBegin = 1, AlignCentre = 2, AlignEnd = 3;
 // Vertical digits; Middle is not a TSY alignment: it is drawn on the
 // baseline half a height lower.
 constexpr int AlignTop = 1, AlignBaseline = 2, AlignBottom = 3, AlignMiddle = 0;
+
+// The object coordinate system of an entity whose plane faces the extrusion
+// direction n (groups 210, 220, 230), by the arbitrary axis rule of the DXF
+// format: its axes in world coordinates. Points of texts and lightweight or
+// flat polylines are given in it; (0, 0, -1), common in drawings from other
+// programs, mirrors x.
+struct Ocs {
+    double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+
+    static Ocs of(double nx, double ny, double nz)
+    {
+        Ocs o;
+        const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (!(len > 0) || !std::isfinite(len))
+            return o;
+        const double n[3] = {nx / len, ny / len, nz / len};
+        double ax[3];
+        if (std::abs(n[0]) < 1.0 / 64 && std::abs(n[1]) < 1.0 / 64) {
+            // world y x n
+            ax[0] = n[2];
+            ax[1] = 0;
+            ax[2] = -n[0];
+        } else {
+            // world z x n
+            ax[0] = -n[1];
+            ax[1] = n[0];
+            ax[2] = 0;
+        }
+        const double al = std::sqrt(ax[0] * ax[0] + ax[1] * ax[1] + ax[2] * ax[2]);
+        for (int i = 0; i < 3; ++i) {
+            o.x[i] = ax[i] / al;
+            o.z[i] = n[i];
+        }
+        // n x ax
+        o.y[0] = n[1] * o.x[2] - n[2] * o.x[1];
+        o.y[1] = n[2] * o.x[0] - n[0] * o.x[2];
+        o.y[2] = n[0] * o.x[1] - n[1] * o.x[0];
+        return o;
+    }
+    void toWorld(double& px, double& py, double& pz) const
+    {
+        const double wx = px * x[0] + py * y[0] + pz * z[0];
+        const double wy = px * x[1] + py * y[1] + pz * z[1];
+        const double wz = px * x[2] + py * y[2] + pz * z[2];
+        px = wx;
+        py = wy;
+        pz = wz;
+    }
+    bool isWorld() const { return x[0] == 1 && y[1] == 1 && z[2] == 1; }
+    // Seen from above the plane is turned over, and its texts read backwards.
+    bool mirrored() const { return x[0] * y[1] - x[1] * y[0] < 0; }
+};
 
 }  // namespace
 
@@ -132,6 +185,16 @@ double TDxf_Reader::real()
     if (!ok || !std::isfinite(v)) {
         if (!m_failed)
             m_failure = Failure::BadReal;
+        m_failed = true;
+        return 0.0;
+    }
+    // Beyond what the drawing's reals hold: said here, where the line of
+    // the value is still known.
+    if (std::abs(v) > kit::Real6Max) {
+        if (!m_failed) {
+            m_failure = Failure::Overflow;
+            m_failureLine = m_line;
+        }
         m_failed = true;
         return 0.0;
     }
@@ -296,6 +359,9 @@ void TDxf_Reader::Run()
     case Failure::BadInteger:
         platform::prompter().warning(QStringLiteral("Invalid integer on line %1: %2").arg(m_line).arg(value));
         break;
+    case Failure::Overflow:
+        platform::prompter().warning(QStringLiteral("Line %1: Floating point overflow").arg(m_failureLine));
+        break;
     case Failure::None:
         break;
     }
@@ -342,12 +408,15 @@ void TDxf_Reader::doLine()
 
 void TDxf_Reader::doPolyline()
 {
-    double elevation = 0;
+    double elevation = 0, nx = 0, ny = 0, nz = 1;
     int color = 0;
     int flags = 0;
     readEntity("POLYLINE", [&] {
         switch (m_code) {
         case 30: elevation = real(); break;
+        case 210: nx = real(); break;
+        case 220: ny = real(); break;
+        case 230: nz = real(); break;
         case 62: color = integer(); break;
         case 70: flags = integer(); break;
         default: break;
@@ -361,9 +430,15 @@ void TDxf_Reader::doPolyline()
     m_polyClosed = (flags & 1) != 0;
     m_havePoint = false;
     m_pointCount = 0;
+    // 3D polylines and meshes (flags 8, 16, 64) have their vertices in
+    // world coordinates; flat ones in their plane's.
+    if ((flags & (8 | 16 | 64)) != 0)
+        setPolylinePlane(0, 0, 1, 0);
+    else
+        setPolylinePlane(nx, ny, nz, elevation);
     m_writer->WritePenColor(colorOf(color));
     m_writer->WritePenWidth(0);
-    m_writer->WritePolyline(elevation);
+    m_writer->WritePolyline(elevation * (nz < 0 && (flags & (8 | 16 | 64)) == 0 ? -1 : 1));
 }
 
 void TDxf_Reader::doVertex()
@@ -403,7 +478,7 @@ void TDxf_Reader::doLwPolyline()
         bool hasY = false;
     };
     std::vector<Vertex> points;
-    double elevation = 0;
+    double elevation = 0, nx = 0, ny = 0, nz = 1;
     int color = 0;
     int flags = 0;
     bool missingY = false;
@@ -430,6 +505,9 @@ void TDxf_Reader::doLwPolyline()
         case 38: elevation = real(); break;
         case 62: color = integer(); break;
         case 70: flags = integer(); break;
+        case 210: nx = real(); break;
+        case 220: ny = real(); break;
+        case 230: nz = real(); break;
         default: break;
         }
     });
@@ -442,9 +520,10 @@ void TDxf_Reader::doLwPolyline()
     }
     if (m_inPolyline)
         endPolyline(false);
+    setPolylinePlane(nx, ny, nz, elevation);
     m_writer->WritePenColor(colorOf(color));
     m_writer->WritePenWidth(0);
-    m_writer->WritePolyline(elevation);
+    m_writer->WritePolyline(elevation * (nz < 0 ? -1 : 1));
     m_inPolyline = true;
     m_havePoint = false;
     m_pointCount = 0;
@@ -462,7 +541,7 @@ void TDxf_Reader::polylinePoint(double x, double y, double bulge)
         m_firstX = x;
         m_firstY = y;
     }
-    m_writer->WritePoint(x, y);
+    writePoint(x, y);
     m_lastX = x;
     m_lastY = y;
     m_lastBulge = bulge;
@@ -476,7 +555,7 @@ void TDxf_Reader::endPolyline(bool closed)
         if (m_lastBulge != 0.0)
             writeBulgeArc(m_lastX, m_lastY, m_firstX, m_firstY, m_lastBulge);
         if (m_lastX != m_firstX || m_lastY != m_firstY || m_lastBulge != 0.0)
-            m_writer->WritePoint(m_firstX, m_firstY);
+            writePoint(m_firstX, m_firstY);
     }
     m_writer->WriteEndList();
     m_inPolyline = false;
@@ -503,8 +582,24 @@ void TDxf_Reader::writeBulgeArc(double x1, double y1, double x2, double y2, doub
     const int steps = std::max(2, int(std::ceil(std::abs(theta) / DegToRad / BulgeStepDegrees)));
     for (int i = 1; i < steps; ++i) {
         const double a = a0 + theta * i / steps;
-        m_writer->WritePoint(cx + r * std::cos(a), cy + r * std::sin(a));
+        writePoint(cx + r * std::cos(a), cy + r * std::sin(a));
     }
+}
+
+void TDxf_Reader::writePoint(double x, double y)
+{
+    m_writer->WritePoint(x * m_ocsX[0] + y * m_ocsY[0] + m_ocsShift[0], x * m_ocsX[1] + y * m_ocsY[1] + m_ocsShift[1]);
+}
+
+void TDxf_Reader::setPolylinePlane(double nx, double ny, double nz, double elevation)
+{
+    const Ocs o = Ocs::of(nx, ny, nz);
+    for (int i = 0; i < 3; ++i) {
+        m_ocsX[i] = o.x[i];
+        m_ocsY[i] = o.y[i];
+    }
+    m_ocsShift[0] = elevation * o.z[0];
+    m_ocsShift[1] = elevation * o.z[1];
 }
 
 void TDxf_Reader::writeText(double x, double y, double z, double height, double widthFactor, double angle,
@@ -554,7 +649,7 @@ void TDxf_Reader::doText()
 {
     const int startLine = m_line - 1;
     QString text;
-    double x = 0, y = 0, z = 0, x2 = 0, y2 = 0, height = 0, width = 1.0, rotation = 0;
+    double x = 0, y = 0, z = 0, x2 = 0, y2 = 0, height = 0, width = 1.0, rotation = 0, nx = 0, ny = 0, nz = 1;
     bool hasText = false, hasX = false, hasY = false, hasHeight = false, hasX2 = false, hasY2 = false, has73 = false;
     int color = 0, h72 = 0, v73 = 0;
     readEntity("TEXT", [&] {
@@ -571,6 +666,9 @@ void TDxf_Reader::doText()
         case 62: color = integer(); break;
         case 72: h72 = integer(); break;
         case 73: v73 = integer(); has73 = true; break;
+        case 210: nx = real(); break;
+        case 220: ny = real(); break;
+        case 230: nz = real(); break;
         default: break;
         }
     });
@@ -611,6 +709,26 @@ void TDxf_Reader::doText()
     if (second && h72 != 3 && h72 != 5 && (h72 != 0 || (has73 && v73 != 0))) {
         x = x2;
         y = y2;
+    }
+    // From the text's plane to the world: the point, and the direction it
+    // reads in. A text on a plane seen from behind would show mirrored; it
+    // is written readable over the same place, so running the other way
+    // from its anchor.
+    const Ocs ocs = Ocs::of(nx, ny, nz);
+    if (!ocs.isWorld()) {
+        const double r = rotation * DegToRad;
+        const double ux = std::cos(r) * ocs.x[0] + std::sin(r) * ocs.y[0];
+        const double uy = std::cos(r) * ocs.x[1] + std::sin(r) * ocs.y[1];
+        ocs.toWorld(x, y, z);
+        if (ux != 0 || uy != 0)
+            rotation = std::atan2(uy, ux) / DegToRad;
+    }
+    if (ocs.mirrored()) {
+        rotation = std::remainder(rotation + 180.0, 360.0);
+        if (hAlign == AlignBegin)
+            hAlign = AlignEnd;
+        else if (hAlign == AlignEnd)
+            hAlign = AlignBegin;
     }
     double angle = 90.0 - rotation;
     turnUpright(angle, hAlign);

@@ -47,7 +47,7 @@ public:
     static std::uint32_t colorOf(int colorNumber);
 
 private:
-    enum class Failure { None, Empty, BadReal, BadInteger };
+    enum class Failure { None, Empty, BadReal, BadInteger, Overflow };
 
     // Reads the next group into code and value. False at the end of the
     // source (m_atEnd) or on a damaged group (m_failed, reported).
@@ -80,6 +80,9 @@ private:
 
     void writeText(double x, double y, double z, double height, double widthFactor, double angle, int hAlign,
                    int vAlign, const QString& text);
+    // A polyline point in the polyline's object coordinates, written in
+    // world coordinates.
+    void writePoint(double x, double y);
 
     QString m_sourceName;
     QByteArray m_source;
@@ -95,6 +98,7 @@ private:
     bool m_inPolyline = false;
     bool m_failed = false;
     Failure m_failure = Failure::None;
+    int m_failureLine = 0;  // of the value that failed
     bool m_askUnsupported = true;
     bool m_utf8 = false;
 
@@ -104,6 +108,12 @@ private:
     double m_firstX = 0, m_firstY = 0;
     double m_lastX = 0, m_lastY = 0, m_lastBulge = 0;
     int m_pointCount = 0;
+    // The polyline's object coordinate system (its extrusion direction):
+    // the x and y axes in world coordinates.
+    double m_ocsX[3] = {1, 0, 0};
+    double m_ocsY[3] = {0, 1, 0};
+    double m_ocsShift[2] = {0, 0};  // the elevation's share, on a tilted plane
+    void setPolylinePlane(double nx, double ny, double nz, double elevation);
 };
 
 }  // namespace viewer

@@ -9,6 +9,7 @@
 #include "platform/savefile.h"
 
 #include <QFile>
+#include <optional>
 
 namespace viewer {
 
@@ -42,26 +43,47 @@ QString GeneralOptionsFileName()
     return platform::resolveFileCase(kit::WorkDir() + QStringLiteral("Vistrl.CN1"));
 }
 
+namespace {
+
+std::optional<TGeneralOptions> readGeneralOptionsFile()
+{
+    QFile file(GeneralOptionsFileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more than a block shows a longer file without reading it all.
+    const QByteArray bytes = file.read(TGeneralOptions::Size + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() != TGeneralOptions::Size)
+        return std::nullopt;
+    try {
+        return generalOptionsFromBytes(bytes);
+    } catch (const kit::FormatError&) {
+        // A text longer than its field: the block is damaged.
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void LoadGeneralOptions()
 {
     TGeneralOptions& o = GeneralOptions();
-    bool read = false;
-    QFile file(GeneralOptionsFileName());
-    if (file.open(QIODevice::ReadOnly)) {
-        // One byte more than a block shows a longer file without reading it all.
-        const QByteArray bytes = file.read(TGeneralOptions::Size + 1);
-        if (file.error() == QFileDevice::NoError && bytes.size() == TGeneralOptions::Size) {
-            try {
-                o = generalOptionsFromBytes(bytes);
-                read = true;
-            } catch (const kit::FormatError&) {
-                // A text longer than its field: the block is damaged.
-            }
-        }
-    }
+    const std::optional<TGeneralOptions> read = readGeneralOptionsFile();
+    if (read)
+        o = *read;
     o.loaded = 1;
     if (!read)
         SetDefaultGeneralOptions();
+}
+
+TGeneralOptions ReadGeneralOptions()
+{
+    std::optional<TGeneralOptions> read = readGeneralOptionsFile();
+    if (!read) {
+        read = GeneralOptions();
+        FillDefaultGeneralOptions(*read);
+    }
+    read->loaded = 1;
+    return *read;
 }
 
 void SetDefaultGeneralOptions()

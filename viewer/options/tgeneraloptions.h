@@ -162,6 +162,10 @@ QString GeneralOptionsFileName();
 // once (a failure to save them throws kit::IoError). Afterwards the loaded
 // flag is 1.
 void LoadGeneralOptions();
+// The options of the file, or the defaults when LoadGeneralOptions would set
+// them; nothing is saved and the shared instance is not changed (the tools,
+// which write their output and nothing else).
+TGeneralOptions ReadGeneralOptions();
 // Sets the defaults (the fields without one keep their value) and saves.
 void SetDefaultGeneralOptions();
 // The same defaults put into o, without saving.

@@ -63,14 +63,19 @@ namespace viewer {
 
 bool ShowFitCoordsDialog(double& west, double& north, double& east, double& south, QWidget* parent)
 {
-    TFitCoordsDlg f(parent);
-    f.load(west, north, east, south);
-    if (f.exec() != QDialog::Accepted)
+    try {
+        TFitCoordsDlg f(parent);
+        f.load(west, north, east, south);
+        if (f.exec() != QDialog::Accepted)
+            return false;
+        west = f.WestRe->numericValue();
+        east = f.EastRe->numericValue();
+        north = f.NorthRe->numericValue();
+        south = f.SouthRe->numericValue();
+    } catch (const std::exception&) {
+        platform::prompter().error(QStringLiteral("Unable to create or show the Fit TSY Graphics to New Coordinates"));
         return false;
-    west = f.WestRe->numericValue();
-    east = f.EastRe->numericValue();
-    north = f.NorthRe->numericValue();
-    south = f.SouthRe->numericValue();
+    }
     if (east < west)
         std::swap(east, west);
     if (north < south)

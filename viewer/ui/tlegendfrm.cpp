@@ -4,10 +4,12 @@
 
 #include "base/error.h"
 #include "kit/numbertext.h"
+#include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -145,7 +147,13 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
     Browse = new QPushButton(QStringLiteral("Browse"));
     pages[1]->layout()->addWidget(LogoEd);
     pages[1]->layout()->addWidget(Browse);
+    PreviewImg = new QLabel;
+    PreviewImg->setFixedSize(100, 100);
+    PreviewImg->setToolTip(QStringLiteral(
+        "A preview of the currently selected logo or bitmap. The proportion of height to width is maintained."));
+    pages[1]->layout()->addWidget(PreviewImg);
     LogoSzRe = sizeEdit(pages[1], "Logo Size ( % of diagram width )", m_o.legendLogoSize, "10.0", "15.0", "30.0");
+    connect(LogoEd, &QLineEdit::textChanged, this, [this] { drawLogoPreview(); });
     connect(Browse, &QPushButton::clicked, this, [this] {
         platform::FileDialogRequest req;
         req.title = QStringLiteral("Select a Bitmap");
@@ -155,6 +163,7 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
         if (const auto name = platform::prompter().openFileName(req); name && !name->isEmpty()) {
             LogoEd->setText(*name);
             LogoEd->setCursorPosition(int(name->size()));
+            drawLogoPreview();
         }
     });
     // Titles.
@@ -274,7 +283,32 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
                                              m_e.ymax));
     PercentWidthSeChange();
     drawArrow();
+    drawLogoPreview();
     showPage(0);
+}
+
+void TLegendFrm::drawLogoPreview()
+{
+    QPixmap preview(PreviewImg->size());
+    preview.fill(QColor(0x80, 0x80, 0x80));
+    const QString file = LogoEd->text();
+    QImage logo;
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        try {
+            logo = platform::readBmp(file);
+        } catch (const std::exception&) {
+            // Not a bitmap: the preview stays empty, the legend says why.
+        }
+    }
+    if (!logo.isNull()) {
+        QPainter p(&preview);
+        const QSize fitted = logo.size().scaled(preview.size(), Qt::KeepAspectRatio);
+        const QRect place(QPoint((preview.width() - fitted.width()) / 2, (preview.height() - fitted.height()) / 2),
+                          fitted);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(place, logo);
+    }
+    PreviewImg->setPixmap(preview);
 }
 
 void TLegendFrm::showPage(int page)

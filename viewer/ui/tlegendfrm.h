@@ -28,7 +28,7 @@ public:
     QList<QPushButton*> pageButtons;
     QCheckBox *NorthArrowCb, *LogoCb, *MainTitleCb, *SecondTitleCb, *NotesCb, *HScaleBarCb, *VScaleBarCb;
     QSpinBox *NorthAngleSe, *PercentWidthSe;
-    QLabel* ArrowImg;
+    QLabel *ArrowImg, *PreviewImg;
     QLineEdit *ArrowSzRe, *LogoEd, *LogoSzRe, *MainTitleEd, *MainTextSzRe, *SecondTitleEd, *TextSz2Re, *NotesSzRe;
     QList<QLineEdit*> Notes;
     QLineEdit *ScaleSzRe, *MinimumRe, *MaximumRe, *MajorRe, *MinorRe;
@@ -50,6 +50,9 @@ private:
     QLineEdit* sizeEdit(QWidget* page, const char* caption, double value, const char* small, const char* medium,
                         const char* large);
     void drawArrow();
+    // The named bitmap over grey, scaled to fit with its proportions kept;
+    // only grey when there is no such bitmap.
+    void drawLogoPreview();
     QString m_file;
     viewer::LegendExtents m_e;
     viewer::TGeneralOptions m_o;

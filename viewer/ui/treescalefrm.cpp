@@ -101,12 +101,17 @@ namespace viewer {
 
 bool ShowRescaleDialog(RescaleChoice& c, QWidget* parent)
 {
-    TReScaleFrm f(parent);
-    f.load(c);
-    if (f.exec() != QDialog::Accepted)
+    try {
+        TReScaleFrm f(parent);
+        f.load(c);
+        if (f.exec() != QDialog::Accepted)
+            return false;
+        c = f.values();
+        return true;
+    } catch (const std::exception&) {
+        platform::prompter().error(QStringLiteral("Unable to create or show the Rescale + Transform TSY Graphics"));
         return false;
-    c = f.values();
-    return true;
+    }
 }
 
 }  // namespace viewer

@@ -79,14 +79,21 @@ namespace viewer {
 
 bool ShowUtmDialog(bool toDegrees, int& centralMeridian, bool& northern, QWidget* parent)
 {
-    TUTM2LLDlg d(parent);
-    d.setMode(toDegrees);
-    d.load(centralMeridian, northern);
-    if (d.exec() != QDialog::Accepted)
+    try {
+        TUTM2LLDlg d(parent);
+        d.setMode(toDegrees);
+        d.load(centralMeridian, northern);
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        centralMeridian = d.centralMeridian();
+        northern = d.northern();
+        return true;
+    } catch (const std::exception&) {
+        platform::prompter().error(QStringLiteral("Unable to create or show ")
+                                   + (toDegrees ? QStringLiteral("TSY Graphics - UTM to Degrees")
+                                                : QStringLiteral("TSY Graphics - Degrees to UTM")));
         return false;
-    centralMeridian = d.centralMeridian();
-    northern = d.northern();
-    return true;
+    }
 }
 
 }  // namespace viewer

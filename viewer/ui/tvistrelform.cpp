@@ -97,6 +97,7 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
 {
     loadViewerOptions();
     viewer::InstallViewerHintHandler();
+    m_zoomCursor = ZoomCursor();
 
     showPrinterScaling = [this](const QString& file, bool bestFit) { viewer::ShowPrinterScaling(file, bestFit, this); };
     runPrinterSetup = [this] {
@@ -572,7 +573,7 @@ void TVistrelForm::Zoom1Click()
     }
     m_zoomMode = true;
     ZoomButton->setChecked(true);
-    Image1->setCursor(Qt::CrossCursor);
+    Image1->setCursor(m_zoomCursor);
 }
 
 void TVistrelForm::endZoomMode()

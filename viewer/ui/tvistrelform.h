@@ -18,6 +18,7 @@
 #include "viewer/exchange/dxfoptions.h"
 #include "viewer/view/drawingview.h"
 
+#include <QCursor>
 #include <QMainWindow>
 #include <QPoint>
 #include <functional>
@@ -181,6 +182,7 @@ private:
     QString m_temporaryFile;
     bool m_activated = false;
     bool m_zoomMode = false;
+    QCursor m_zoomCursor;
     bool m_dragging = false;
     QPoint m_zoomStart, m_zoomEnd;
 };

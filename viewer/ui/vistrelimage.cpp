@@ -1,7 +1,30 @@
 #include "viewer/ui/vistrelimage.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
+
+QCursor ZoomCursor()
+{
+    // Black strokes on a white rim, so that it shows on any drawing.
+    QBitmap shape(32, 32), mask(32, 32);
+    shape.fill(Qt::color0);
+    mask.fill(Qt::color0);
+    auto draw = [](QBitmap& b, int width, bool rim) {
+        QPainter p(&b);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::color1, width + (rim ? 2 : 0), Qt::SolidLine, Qt::RoundCap));
+        p.drawEllipse(QPoint(12, 12), 8, 8);
+        p.setPen(QPen(Qt::color1, 3 + (rim ? 2 : 0), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(18, 18, 27, 27);
+        p.setPen(QPen(Qt::color1, 1 + (rim ? 2 : 0)));
+        p.drawLine(8, 12, 16, 12);
+        p.drawLine(12, 8, 12, 16);
+    };
+    draw(shape, 2, false);
+    draw(mask, 2, true);
+    return QCursor(shape, mask, 12, 12);
+}
 
 VistrelImage::VistrelImage(QWidget* parent) : QWidget(parent)
 {

@@ -3,10 +3,15 @@
 // off-screen drawing at its top-left corner, unscaled, with the zoom's
 // rubber band over it, and hands mouse events to the window.
 
+#include <QCursor>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <functional>
+
+// The program's "ZOOM" cursor: a magnifying glass with a plus in it, its
+// hot spot in the middle of the glass.
+QCursor ZoomCursor();
 
 class VistrelImage : public QWidget {
     Q_OBJECT
