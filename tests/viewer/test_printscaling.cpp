@@ -48,7 +48,7 @@ TEST(PrintScaling, UnitsConvertWhatIsShownAndTyped)
 
 TEST(PrintScaling, TheFirstShowingFillsThePageBetweenInchMarginsAndCentres)
 {
-    viewer::PrinterPage page{8.5, 11.0, 850, 1100, 100, 100};
+    viewer::PrinterPage page{100, 850, 1100, 100};
     PrintScaling s;
     s.reset({0, 130, 0, 90}, page, false);
     EXPECT_DOUBLE_EQ(s.leftMargin, 1.0);
