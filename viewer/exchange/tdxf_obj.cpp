@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "graphics/patternlib.h"
+#include "graphics/patterntiling.h"
 #include "graphics/symbollib.h"
 #include "graphics/tsycodes.h"
 #include "graphics/tsyrecords.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr qsizetype FlushSize = 1 << 20;
 constexpr int MaxTextChars = 60;
-// Pattern fills give up beyond this many tiles (a damaged scale).
-constexpr double MaxTiles = 4.0e6;
 const QByteArray Continuous = "CONTINUOUS";
 
 }  // namespace
@@ -609,7 +608,7 @@ void TDXF_Obj::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
     const gfx::TPatternRec& rec = *found;
     const double px = xScale * m_patternUnit, py = yScale * m_patternUnit;
     const double cw = px * rec.cellWidth, ch = py * rec.cellHeight;
-    if (!(cw > 0.0) || !(ch > 0.0) || ((X2 - X1) / cw + 1.0) * ((Y2 - Y1) / ch + 1.0) > MaxTiles)
+    if (!(cw > 0.0) || !(ch > 0.0) || gfx::TooManyTiles(X2 - X1, Y2 - Y1, cw, ch))
         return;
     auto inside = [&](double x, double y) { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; };
     const double sides[4][4] = {{X1, Y1, X2, Y1}, {X1, Y1, X1, Y2}, {X1, Y2, X2, Y2}, {X2, Y1, X2, Y2}};
@@ -623,23 +622,17 @@ void TDXF_Obj::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
             }
         }
     };
-    for (double cy = Y1; cy <= Y2; cy += ch) {
-        for (double cx = X1; cx <= X2; cx += cw) {
-            for (int i = 0; i < rec.strokeCount(); ++i) {
-                const gfx::Stroke& s = rec.strokes[size_t(i)];
-                double pX = cx + px * s.x1, pY = cy + py * s.y1;
-                double qX = cx + px * s.x2, qY = cy + py * s.y2;
-                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
-                if (!pIn && !qIn)
-                    continue;
-                if (!pIn)
-                    toEdge(qX, qY, pX, pY);
-                if (!qIn)
-                    toEdge(pX, pY, qX, qY);
-                writeLineEntity(pX, pY, qX, qY);
-            }
-        }
-    }
+    gfx::TilePatternStrokes(gfx::strokesOf(rec), X1, Y1, X2, Y2, cw, ch, px, py, gfx::NoTileCap,
+                            [&](double pX, double pY, double qX, double qY) {
+                                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
+                                if (!pIn && !qIn)
+                                    return;
+                                if (!pIn)
+                                    toEdge(qX, qY, pX, pY);
+                                if (!qIn)
+                                    toEdge(pX, pY, qX, qY);
+                                writeLineEntity(pX, pY, qX, qY);
+                            });
 }
 
 void TDXF_Obj::BeginPatternPolygon(int pattern, double xScale, double yScale)
@@ -684,7 +677,7 @@ void TDXF_Obj::BeginPatternPolygon(int pattern, double xScale, double yScale)
     if (!found)
         return;
     const double cw = px * found->cellWidth, ch = py * found->cellHeight;
-    if (!(cw > 0.0) || !(ch > 0.0) || ((xmax - xmin) / cw + 1.0) * ((ymax - ymin) / ch + 1.0) > MaxTiles)
+    if (!(cw > 0.0) || !(ch > 0.0) || gfx::TooManyTiles(xmax - xmin, ymax - ymin, cw, ch))
         return;
     if (corners.size() == 3) {
         fillTriangle(corners, 0, 1, 2, *found, px, py, cw, ch, xmin, ymin, xmax, ymax);
@@ -713,36 +706,31 @@ void TDXF_Obj::fillTriangle(const std::vector<std::array<double, 2>>& c, int a, 
         const int from = side, to = (side + 1) % 3;
         return kit::SegmentIntersect(x, y, ax, ay, bx, by, t[from][0], t[from][1], t[to][0], t[to][1]);
     };
-    for (double cy = ymin; cy <= ymax; cy += ch) {
-        for (double cx = xmin; cx <= xmax; cx += cw) {
-            for (int i = 0; i < rec.strokeCount(); ++i) {
-                const gfx::Stroke& s = rec.strokes[size_t(i)];
-                const double pX = cx + px * s.x1, pY = cy + py * s.y1;
-                const double qX = cx + px * s.x2, qY = cy + py * s.y2;
-                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
-                if (pIn && qIn) {
-                    writeLineEntity(pX, pY, qX, qY);
-                } else if (pIn || qIn) {
-                    const double iX = pIn ? pX : qX, iY = pIn ? pY : qY;
-                    for (int side = 0; side < 3; ++side) {
-                        double x = 0, y = 0;
-                        if (crossing(side, pX, pY, qX, qY, x, y)) {
-                            writeLineEntity(iX, iY, x, y);
-                            break;
-                        }
-                    }
-                } else if (inside((pX + qX) / 2, (pY + qY) / 2)) {
-                    double xs[3], ys[3];
-                    bool found[3];
-                    for (int side = 0; side < 3; ++side)
-                        found[side] = crossing(side, pX, pY, qX, qY, xs[side], ys[side]);
-                    for (const auto& [i1, i2] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}})
-                        if (found[i1] && found[i2])
-                            writeLineEntity(xs[i1], ys[i1], xs[i2], ys[i2]);
-                }
-            }
-        }
-    }
+    gfx::TilePatternStrokes(gfx::strokesOf(rec), xmin, ymin, xmax, ymax, cw, ch, px, py, gfx::NoTileCap,
+                            [&](double pX, double pY, double qX, double qY) {
+                                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
+                                if (pIn && qIn) {
+                                    writeLineEntity(pX, pY, qX, qY);
+                                } else if (pIn || qIn) {
+                                    const double iX = pIn ? pX : qX, iY = pIn ? pY : qY;
+                                    for (int side = 0; side < 3; ++side) {
+                                        double x = 0, y = 0;
+                                        if (crossing(side, pX, pY, qX, qY, x, y)) {
+                                            writeLineEntity(iX, iY, x, y);
+                                            break;
+                                        }
+                                    }
+                                } else if (inside((pX + qX) / 2, (pY + qY) / 2)) {
+                                    double xs[3], ys[3];
+                                    bool found[3];
+                                    for (int side = 0; side < 3; ++side)
+                                        found[side] = crossing(side, pX, pY, qX, qY, xs[side], ys[side]);
+                                    for (const auto& [i1, i2] :
+                                         {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}})
+                                        if (found[i1] && found[i2])
+                                            writeLineEntity(xs[i1], ys[i1], xs[i2], ys[i2]);
+                                }
+                            });
 }
 
 }  // namespace viewer
