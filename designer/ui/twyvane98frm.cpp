@@ -16,7 +16,7 @@
 #include "designer/ui/tscrolltrack.h"
 #include "designer/ui/tshifthedlg.h"
 #include "designer/ui/windowplacement.h"
-#include "graphics/ui/tlogformatopendlg.h"
+#include "designfile/ui/tlogformatopendlg.h"
 #include "kit/fileutil.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/programdirs.h"
