@@ -3,6 +3,7 @@
 // only in how a stroke is cut at the edge of the filled shape.
 
 #include "graphics/libraryrecords.h"
+#include "kit/geometry.h"
 
 #include <limits>
 #include <span>
@@ -24,6 +25,37 @@ inline std::span<const Stroke> strokesOf(const TPatternRec& rec)
 inline bool TooManyTiles(double width, double height, double tileWidth, double tileHeight)
 {
     return (width / tileWidth + 1.0) * (height / tileHeight + 1.0) > MaxPatternTiles;
+}
+
+// The edge rule of the exports' box fills: a stroke with one end outside
+// the box (left <= x <= right, top <= y <= bottom) is cut where it first
+// crosses the top, left, bottom or right side. False when both ends lie
+// outside: nothing of the stroke is drawn.
+inline bool CutStrokeToBox(double left, double top, double right, double bottom, double& px, double& py, double& qx,
+                           double& qy)
+{
+    auto inside = [&](double x, double y) { return left <= x && x <= right && top <= y && y <= bottom; };
+    const double sides[4][4] = {
+        {left, top, right, top}, {left, top, left, bottom}, {left, bottom, right, bottom}, {right, top, right, bottom}};
+    // Moves the outside end b to the side the stroke from a crosses.
+    auto toEdge = [&](double ax, double ay, double& bx, double& by) {
+        for (const auto& e : sides) {
+            double cx = 0, cy = 0;
+            if (kit::SegmentIntersect(cx, cy, ax, ay, bx, by, e[0], e[1], e[2], e[3])) {
+                bx = cx;
+                by = cy;
+                return;
+            }
+        }
+    };
+    const bool pIn = inside(px, py), qIn = inside(qx, qy);
+    if (!pIn && !qIn)
+        return false;
+    if (!pIn)
+        toEdge(qx, qy, px, py);
+    if (!qIn)
+        toEdge(px, py, qx, qy);
+    return true;
 }
 
 // Lays pattern tiles over the box (x1, y1)-(x2, y2): tile corners start at

@@ -610,28 +610,10 @@ void TDXF_Obj::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
     const double cw = px * rec.cellWidth, ch = py * rec.cellHeight;
     if (!(cw > 0.0) || !(ch > 0.0) || gfx::TooManyTiles(X2 - X1, Y2 - Y1, cw, ch))
         return;
-    auto inside = [&](double x, double y) { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; };
-    const double sides[4][4] = {{X1, Y1, X2, Y1}, {X1, Y1, X1, Y2}, {X1, Y2, X2, Y2}, {X2, Y1, X2, Y2}};
-    auto toEdge = [&](double ax, double ay, double& bx, double& by) {
-        for (const auto& s : sides) {
-            double cx = 0, cy = 0;
-            if (kit::SegmentIntersect(cx, cy, ax, ay, bx, by, s[0], s[1], s[2], s[3])) {
-                bx = cx;
-                by = cy;
-                return;
-            }
-        }
-    };
     gfx::TilePatternStrokes(gfx::strokesOf(rec), X1, Y1, X2, Y2, cw, ch, px, py, gfx::NoTileCap,
                             [&](double pX, double pY, double qX, double qY) {
-                                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
-                                if (!pIn && !qIn)
-                                    return;
-                                if (!pIn)
-                                    toEdge(qX, qY, pX, pY);
-                                if (!qIn)
-                                    toEdge(pX, pY, qX, qY);
-                                writeLineEntity(pX, pY, qX, qY);
+                                if (gfx::CutStrokeToBox(X1, Y1, X2, Y2, pX, pY, qX, qY))
+                                    writeLineEntity(pX, pY, qX, qY);
                             });
 }
 

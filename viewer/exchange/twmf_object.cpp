@@ -297,29 +297,10 @@ void twmf_object::DrawPatternRect(int pattern, double x1, double y1, double x2, 
     const double tw = std::max(1.0, sx * rec.cellWidth), th = std::max(1.0, sy * rec.cellHeight);
     if (!std::isfinite(tw) || !std::isfinite(th) || gfx::TooManyTiles(right - left, bottom - top, tw, th))
         return;
-    auto inside = [&](double x, double y) { return left <= x && x <= right && top <= y && y <= bottom; };
-    const double L = left, R = right, T = top, B = bottom;
-    const double edges[4][4] = {{L, T, R, T}, {L, T, L, B}, {L, B, R, B}, {R, T, R, B}};
-    auto toEdge = [&](double ax, double ay, double& bx, double& by) {
-        for (const auto& e : edges) {
-            double cx = 0, cy = 0;
-            if (kit::SegmentIntersect(cx, cy, ax, ay, bx, by, e[0], e[1], e[2], e[3])) {
-                bx = cx;
-                by = cy;
-                return;
-            }
-        }
-    };
     gfx::TilePatternStrokes(gfx::strokesOf(rec), left, top, right, bottom, tw, th, sx, sy, gfx::NoTileCap,
                             [&](double px, double py, double qx, double qy) {
-                                const bool pIn = inside(px, py), qIn = inside(qx, qy);
-                                if (!pIn && !qIn)
-                                    return;
-                                if (!pIn)
-                                    toEdge(qx, qy, px, py);
-                                if (!qIn)
-                                    toEdge(px, py, qx, qy);
-                                patternSegment(px, py, qx, qy);
+                                if (gfx::CutStrokeToBox(left, top, right, bottom, px, py, qx, qy))
+                                    patternSegment(px, py, qx, qy);
                             });
 }
 
