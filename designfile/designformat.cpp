@@ -2,9 +2,9 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "platform/savefile.h"
 
-#include <QFile>
 
 #include <cstring>
 
@@ -47,19 +47,6 @@ void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out
     }
 }
 
-QByteArray readWhole(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
-                           QStringLiteral("Cannot open the format file %1: %2").arg(path, f.errorString()));
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw kit::IoError(kit::IoError::ReadPastEnd, path,
-                           QStringLiteral("Cannot read the format file %1: %2").arg(path, f.errorString()));
-    return data;
-}
-
 }  // namespace
 
 DesignFile decodeDesign(const QByteArray& data, const QString& fileName)
@@ -83,12 +70,12 @@ DesignReadResult decodeDesignPartial(const QByteArray& data, const QString& file
 
 DesignFile readDesignFile(const QString& path)
 {
-    return decodeDesign(readWhole(path), path);
+    return decodeDesign(kit::ReadWholeFile(path, QStringLiteral("the format file")), path);
 }
 
 DesignReadResult readDesignFilePartial(const QString& path)
 {
-    return decodeDesignPartial(readWhole(path), path);
+    return decodeDesignPartial(kit::ReadWholeFile(path, QStringLiteral("the format file")), path);
 }
 
 QByteArray encodeDesign(const DesignFile& design)

@@ -5,11 +5,11 @@
 #include "base/byteio.h"
 #include "base/error.h"
 #include "designfile/designformat.h"
+#include "kit/fileutil.h"
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/prompter.h"
 
-#include <QFile>
 
 #include <cstring>
 
@@ -18,19 +18,6 @@ namespace designer {
 namespace {
 
 namespace off = design::off;
-
-QByteArray readWholeFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
-                           QStringLiteral("Cannot open the format file %1: %2").arg(path, f.errorString()));
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw kit::IoError(kit::IoError::ReadPastEnd, path,
-                           QStringLiteral("Cannot read the format file %1: %2").arg(path, f.errorString()));
-    return data;
-}
 
 QString recordError(int i, const QString& why = QString())
 {
@@ -62,7 +49,7 @@ QString takePicture(design::TDesignEntity& e, kit::ByteReader& r)
 
 LoadReport LoadDesignEntities(const QString& path, DesignState& state)
 {
-    const QByteArray data = readWholeFile(path);
+    const QByteArray data = kit::ReadWholeFile(path, QStringLiteral("the format file"));
     state.ClearDesign();
     state.EntityCounter.Clear();
 
