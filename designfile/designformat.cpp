@@ -18,29 +18,50 @@ namespace {
     throw kit::FormatError(fileName, offset, QStringLiteral("The format file %1 is damaged: %2 (byte %3).").arg(name, what).arg(offset));
 }
 
+// Where and why decodeInto stopped.
+struct Stop {
+    DesignDamage damage = DesignDamage::None;
+    std::optional<TDesignEntity> cutShort;
+};
+
 // Reads into `out` and stops at the first damage, throwing it. `out` keeps
-// everything read before the damage so that the tolerant reader can use it.
-void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out)
+// everything read before the damage, and `stop` says where it was, so that
+// the tolerant reader can use them.
+void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out, Stop& stop)
 {
     kit::ByteReader r(data, fileName);
-    if (r.remaining() < DesignHeaderSize)
+    if (r.remaining() < DesignHeaderSize) {
+        stop.damage = DesignDamage::HeaderShort;
         damaged(fileName, 0, QStringLiteral("the header ends early"));
+    }
     out.header = kit::readFields<TDesignHeader>(r);
-    if (out.header.count < 0)
+    if (out.header.count < 0) {
+        stop.damage = DesignDamage::NegativeCount;
         damaged(fileName, 0, QStringLiteral("the entity count is negative"));
+    }
     out.entities.reserve(std::min<qsizetype>(out.header.count, r.remaining() / EntityRecordSize));
     for (int i = 0; i < out.header.count; ++i) {
         const qint64 at = r.pos();
-        if (r.remaining() < EntityRecordSize)
-            damaged(fileName, at, QStringLiteral("entity %1 of %2 ends early").arg(i + 1).arg(out.header.count));
         TDesignEntity e;
+        if (r.remaining() < EntityRecordSize) {
+            const qsizetype got = r.remaining();
+            if (got > 0)
+                std::memcpy(e.bytes().data(), r.raw(got), std::size_t(got));
+            stop.damage = DesignDamage::RecordShort;
+            stop.cutShort = std::move(e);
+            damaged(fileName, at, QStringLiteral("entity %1 of %2 ends early").arg(i + 1).arg(out.header.count));
+        }
         std::memcpy(e.bytes().data(), r.raw(EntityRecordSize), EntityRecordSize);
         if (e.kind() == ekHeaderPicture) {
             const std::int32_t count = e.i32(off::picture::ByteCount);
-            if (count < 0 || count > r.remaining())
+            if (count < 0 || count > r.remaining()) {
+                const qint64 remaining = r.remaining();
+                stop.damage = DesignDamage::PictureOverrun;
+                stop.cutShort = std::move(e);
                 damaged(fileName, at + off::picture::ByteCount,
                         QStringLiteral("the picture of entity %1 claims %2 bytes where %3 remain")
-                            .arg(i + 1).arg(count).arg(r.remaining()));
+                            .arg(i + 1).arg(count).arg(remaining));
+            }
             e.picture = r.bytes(count);
         }
         out.entities.push_back(std::move(e));
@@ -52,18 +73,23 @@ void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out
 DesignFile decodeDesign(const QByteArray& data, const QString& fileName)
 {
     DesignFile d;
-    decodeInto(data, fileName, d);
+    Stop stop;
+    decodeInto(data, fileName, d, stop);
     return d;
 }
 
 DesignReadResult decodeDesignPartial(const QByteArray& data, const QString& fileName)
 {
     DesignReadResult result;
+    result.dataSize = data.size();
+    Stop stop;
     try {
-        decodeInto(data, fileName, result.design);
+        decodeInto(data, fileName, result.design, stop);
     } catch (const kit::Error& e) {
         result.complete = false;
         result.problem = e.message();
+        result.damage = stop.damage;
+        result.cutShort = std::move(stop.cutShort);
     }
     return result;
 }
