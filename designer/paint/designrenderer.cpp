@@ -7,6 +7,7 @@
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -107,23 +108,23 @@ void drawCaption(Canvas& c, const TWDComp& box, const PageRect& p, int nameOffse
 
 void drawScaleBar(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
 {
-    const auto& r = box.record;
-    const int x = RoundEven(r.real6(off::scalebar::BarX) * s);
+    const design::ScaleBarView bar(box.record);
+    const int x = RoundEven(bar.barX() * s);
     c.moveTo(x, p.T);
     c.lineTo(x, p.B);
-    const platform::Font font = EntityFont(r.shortString(off::scalebar::FontName, 32), r.i16(off::scalebar::FontSize),
-                                           r.u8(off::scalebar::FontStyle), dpi, s);
-    const double major = r.real6(off::scalebar::MajorIncrement);
-    const double minor = r.real6(off::scalebar::MinorIncrement);
-    const int decimals = std::clamp<int>(r.i16(off::scalebar::Decimals), 0, 20);
-    const int angle = r.i16(off::scalebar::Angle);
+    const platform::Font font = EntityFont(bar.fontName(), bar.fontSize(),
+                                           bar.fontStyle(), dpi, s);
+    const double major = bar.majorIncrement();
+    const double minor = bar.minorIncrement();
+    const int decimals = std::clamp<int>(bar.decimals(), 0, 20);
+    const int angle = bar.angle();
     const int height = p.B - p.T;
     for (int i = 0; i <= 4; ++i) {
         const int y = RoundEven(height * i * 0.25) + p.T;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MajorLeft) * s), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MajorRight) * s), y);
+        c.moveTo(x + RoundEven(bar.majorLeft() * s), y);
+        c.lineTo(x + RoundEven(bar.majorRight() * s), y);
         const QString label = QString::asprintf("%.*f", decimals, major * i);
-        DrawRotatedText(x + RoundEven(r.real6(off::scalebar::LabelOffset) * s), y, label, true, c, angle, font);
+        DrawRotatedText(x + RoundEven(bar.labelOffset() * s), y, label, true, c, angle, font);
     }
     // No minor ticks where their count is not a positive number.
     if (!(minor != 0))
@@ -137,8 +138,8 @@ void drawScaleBar(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, dou
     const double step = double(height) / n;
     for (int i = 0; i < n; ++i) {
         const int y = RoundEven(step * i) + p.T;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MinorLeft) * s), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MinorRight) * s), y);
+        c.moveTo(x + RoundEven(bar.minorLeft() * s), y);
+        c.lineTo(x + RoundEven(bar.minorRight() * s), y);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -87,24 +88,24 @@ void paintPicture(Canvas& c, const TWDComp& box, int W, int H)
 
 void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
 {
-    const auto& r = box.record;
-    const int x = RoundEven(r.real6(off::scalebar::BarX) - box.x1);
+    const design::ScaleBarView bar(box.record);
+    const int x = RoundEven(bar.barX() - box.x1);
     const int top = dpi <= 96 ? 2 : 8;
     const int bottom = dpi <= 96 ? 202 : 252;
     c.moveTo(x, top);
     c.lineTo(x, bottom);
     const platform::Font font = columnFont(box, off::scalebar::FontName, off::scalebar::FontSize,
                                            off::scalebar::FontStyle, dpi);
-    const double major = r.real6(off::scalebar::MajorIncrement);
-    const double minor = r.real6(off::scalebar::MinorIncrement);
-    const int decimals = std::clamp<int>(r.i16(off::scalebar::Decimals), 0, 20);
-    const int angle = r.i16(off::scalebar::Angle);
+    const double major = bar.majorIncrement();
+    const double minor = bar.minorIncrement();
+    const int decimals = std::clamp<int>(bar.decimals(), 0, 20);
+    const int angle = bar.angle();
     for (int i = 0; i <= 4; ++i) {
         const int y = (bottom - top) * i / 4 + top;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MajorLeft)), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MajorRight)), y);
+        c.moveTo(x + RoundEven(bar.majorLeft()), y);
+        c.lineTo(x + RoundEven(bar.majorRight()), y);
         const QString label = QString::asprintf("%.*f", decimals, major * i);
-        DrawRotatedText(x + RoundEven(r.real6(off::scalebar::LabelOffset)), y, label, true, c, angle, font);
+        DrawRotatedText(x + RoundEven(bar.labelOffset()), y, label, true, c, angle, font);
     }
     // No minor ticks where their count is not a positive number.
     if (!(minor != 0))
@@ -118,8 +119,8 @@ void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
     const double step = double(bottom - top) / n;
     for (int i = 0; i < n; ++i) {
         const int y = RoundEven(step * i) + top;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MinorLeft)), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MinorRight)), y);
+        c.moveTo(x + RoundEven(bar.minorLeft()), y);
+        c.lineTo(x + RoundEven(bar.minorRight()), y);
     }
 }
 

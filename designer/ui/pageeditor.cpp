@@ -12,6 +12,7 @@
 #include "designer/ui/rubberbandoverlay.h"
 #include "designer/ui/tentlstdlg.h"
 #include "designer/ui/tscrolltrack.h"
+#include "designfile/entityviews.h"
 #include "platform/exceptionreport.h"
 #include "platform/paintercanvas.h"
 #include "platform/process.h"
@@ -506,7 +507,7 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
     }
     m_pressPoint = m_lastPoint = inArea;
     if (box->kind() == design::ekScaleBar)
-        m_pressBarX = box->record.real6(design::off::scalebar::BarX);
+        m_pressBarX = design::ScaleBarView(box->record).barX();
     MovingEntity = true;
     QApplication::setOverrideCursor(Qt::ClosedHandCursor);
 }
@@ -579,7 +580,7 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         box->x2 += dx;
         // The bar moves with its box, by the same snapped step.
         if (box->kind() == design::ekScaleBar)
-            box->record.setReal6(design::off::scalebar::BarX, m_pressBarX + dx);
+            design::ScaleBarEdit(box->record).setBarX(m_pressBarX + dx);
         MovingEntity = false;
         QApplication::restoreOverrideCursor();
         w.placeEntity(box);

@@ -1,0 +1,67 @@
+#pragma once
+// Typed views of an entity record, one per kind, over the bytes the record
+// keeps: a field is read and written by its name instead of its offset,
+// and the record still writes back byte for byte. A view holds a reference
+// and lives no longer than the record it looks at.
+
+#include "designfile/designentity.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace design {
+
+// A scale bar: the bar's position, its tick extents and the label offset
+// are inches from the entity's left edge.
+class ScaleBarView {
+public:
+    explicit ScaleBarView(const TDesignEntity& record) : m_r(record) {}
+
+    bool elevation() const { return m_r.u8(off::scalebar::Elevation) != 0; }
+    double barX() const { return m_r.real6(off::scalebar::BarX); }
+    double majorLeft() const { return m_r.real6(off::scalebar::MajorLeft); }
+    double majorRight() const { return m_r.real6(off::scalebar::MajorRight); }
+    double minorLeft() const { return m_r.real6(off::scalebar::MinorLeft); }
+    double minorRight() const { return m_r.real6(off::scalebar::MinorRight); }
+    double majorIncrement() const { return m_r.real6(off::scalebar::MajorIncrement); }
+    double minorIncrement() const { return m_r.real6(off::scalebar::MinorIncrement); }
+    double labelOffset() const { return m_r.real6(off::scalebar::LabelOffset); }
+    QByteArray fontNameBytes() const { return m_r.shortStringBytes(off::scalebar::FontName, 32); }
+    QString fontName() const { return m_r.shortString(off::scalebar::FontName, 32); }
+    std::int16_t fontSize() const { return m_r.i16(off::scalebar::FontSize); }
+    std::uint8_t fontStyle() const { return m_r.u8(off::scalebar::FontStyle); }
+    std::int16_t decimals() const { return m_r.i16(off::scalebar::Decimals); }
+    std::int16_t angle() const { return m_r.i16(off::scalebar::Angle); }
+    bool absolute() const { return m_r.u8(off::scalebar::Absolute) != 0; }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+// The writable scale bar.
+class ScaleBarEdit : public ScaleBarView {
+public:
+    explicit ScaleBarEdit(TDesignEntity& record) : ScaleBarView(record), m_w(record) {}
+
+    void setElevation(bool on) { m_w.setU8(off::scalebar::Elevation, on ? 1 : 0); }
+    void setBarX(double inches) { m_w.setReal6(off::scalebar::BarX, inches); }
+    void setMajorLeft(double inches) { m_w.setReal6(off::scalebar::MajorLeft, inches); }
+    void setMajorRight(double inches) { m_w.setReal6(off::scalebar::MajorRight, inches); }
+    void setMinorLeft(double inches) { m_w.setReal6(off::scalebar::MinorLeft, inches); }
+    void setMinorRight(double inches) { m_w.setReal6(off::scalebar::MinorRight, inches); }
+    void setMajorIncrement(double v) { m_w.setReal6(off::scalebar::MajorIncrement, v); }
+    void setMinorIncrement(double v) { m_w.setReal6(off::scalebar::MinorIncrement, v); }
+    void setLabelOffset(double inches) { m_w.setReal6(off::scalebar::LabelOffset, inches); }
+    void setFontName(const QString& name) { m_w.setShortString(off::scalebar::FontName, 32, name); }
+    void setFontSize(std::int16_t size) { m_w.setI16(off::scalebar::FontSize, size); }
+    void setFontStyle(std::uint8_t style) { m_w.setU8(off::scalebar::FontStyle, style); }
+    void setDecimals(std::int16_t n) { m_w.setI16(off::scalebar::Decimals, n); }
+    void setAngle(std::int16_t degrees) { m_w.setI16(off::scalebar::Angle, degrees); }
+    void setAbsolute(bool on) { m_w.setU8(off::scalebar::Absolute, on ? 1 : 0); }
+
+private:
+    TDesignEntity& m_w;
+};
+
+}  // namespace design
