@@ -3,11 +3,11 @@
 #include "designer/design/designstate.h"
 #include "designer/design/headerextents.h"
 #include "designer/paint/curvepreview.h"
+#include "designer/paint/entityfigures.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
-#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -104,43 +104,6 @@ void drawCaption(Canvas& c, const TWDComp& box, const PageRect& p, int nameOffse
     c.setBkMode(platform::BkMode::Transparent);
     c.setTextAlign(platform::TextAlign::Left | platform::TextAlign::Top);
     c.textOut(p.L + 10, p.T + 50, text);
-}
-
-void drawScaleBar(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
-{
-    const design::ScaleBarView bar(box.record);
-    const int x = RoundEven(bar.barX() * s);
-    c.moveTo(x, p.T);
-    c.lineTo(x, p.B);
-    const platform::Font font = EntityFont(bar.fontName(), bar.fontSize(),
-                                           bar.fontStyle(), dpi, s);
-    const double major = bar.majorIncrement();
-    const double minor = bar.minorIncrement();
-    const int decimals = std::clamp<int>(bar.decimals(), 0, 20);
-    const int angle = bar.angle();
-    const int height = p.B - p.T;
-    for (int i = 0; i <= 4; ++i) {
-        const int y = RoundEven(height * i * 0.25) + p.T;
-        c.moveTo(x + RoundEven(bar.majorLeft() * s), y);
-        c.lineTo(x + RoundEven(bar.majorRight() * s), y);
-        const QString label = QString::asprintf("%.*f", decimals, major * i);
-        DrawRotatedText(x + RoundEven(bar.labelOffset() * s), y, label, true, c, angle, font);
-    }
-    // No minor ticks where their count is not a positive number.
-    if (!(minor != 0))
-        return;
-    const double ratio = major / minor;
-    if (!std::isfinite(ratio) || std::abs(ratio) > 1e5)
-        return;
-    const int n = 4 * RoundEven(ratio);
-    if (n <= 0)
-        return;
-    const double step = double(height) / n;
-    for (int i = 0; i < n; ++i) {
-        const int y = RoundEven(step * i) + p.T;
-        c.moveTo(x + RoundEven(bar.minorLeft() * s), y);
-        c.lineTo(x + RoundEven(bar.minorRight() * s), y);
-    }
 }
 
 void drawCurve(Canvas& c, const TWDComp& box, const PageRect& p, double s)
@@ -285,7 +248,7 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         c.lineTo(p.L, p.B);
         break;
     case design::ekScaleBar:
-        drawScaleBar(c, box, p, dpi, s);
+        PaintScaleBar(c, box.record, 0, p.T, p.B, dpi, s);
         break;
     case design::ekCurve:
         drawCurve(c, box, p, s);

@@ -3,11 +3,11 @@
 #include "designer/design/twdcomp.h"
 #include "designer/paint/brushbitmaps.h"
 #include "designer/paint/curvepreview.h"
+#include "designer/paint/entityfigures.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
-#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -83,44 +83,6 @@ void paintPicture(Canvas& c, const TWDComp& box, int W, int H)
                 c.stretchDraw(platform::Rect{0, 0, W, H}, img);
         }
     } catch (const std::exception&) {
-    }
-}
-
-void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
-{
-    const design::ScaleBarView bar(box.record);
-    const int x = RoundEven(bar.barX() - box.x1);
-    const int top = dpi <= 96 ? 2 : 8;
-    const int bottom = dpi <= 96 ? 202 : 252;
-    c.moveTo(x, top);
-    c.lineTo(x, bottom);
-    const platform::Font font = columnFont(box, off::scalebar::FontName, off::scalebar::FontSize,
-                                           off::scalebar::FontStyle, dpi);
-    const double major = bar.majorIncrement();
-    const double minor = bar.minorIncrement();
-    const int decimals = std::clamp<int>(bar.decimals(), 0, 20);
-    const int angle = bar.angle();
-    for (int i = 0; i <= 4; ++i) {
-        const int y = (bottom - top) * i / 4 + top;
-        c.moveTo(x + RoundEven(bar.majorLeft()), y);
-        c.lineTo(x + RoundEven(bar.majorRight()), y);
-        const QString label = QString::asprintf("%.*f", decimals, major * i);
-        DrawRotatedText(x + RoundEven(bar.labelOffset()), y, label, true, c, angle, font);
-    }
-    // No minor ticks where their count is not a positive number.
-    if (!(minor != 0))
-        return;
-    const double ratio = major / minor;
-    if (!std::isfinite(ratio) || std::abs(ratio) > 1e5)
-        return;
-    const int n = 4 * RoundEven(ratio);
-    if (n <= 0)
-        return;
-    const double step = double(bottom - top) / n;
-    for (int i = 0; i < n; ++i) {
-        const int y = RoundEven(step * i) + top;
-        c.moveTo(x + RoundEven(bar.minorLeft()), y);
-        c.lineTo(x + RoundEven(bar.minorRight()), y);
     }
 }
 
@@ -290,7 +252,7 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         SetPen(c, 1, 0, Black);
         break;
     case design::ekScaleBar:
-        paintScaleBar(c, box, dpi);
+        PaintScaleBar(c, box.record, box.x1, dpi <= 96 ? 2 : 8, dpi <= 96 ? 202 : 252, dpi, 1.0);
         break;
     case design::ekCurve:
         paintCurve(c, box, W, H, dpi);
