@@ -233,15 +233,9 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         c.lineTo(cx, cy + 2 * radius);
         break;
     }
-    case design::ekFillBar: {
-        const auto color = std::uint32_t(r.i32(off::fillbar::Color));
-        const int style = r.u8(off::fillbar::BrushStyle);
-        if (style == 1)
-            SetPenColor(c, color);
-        FileBrush(c, color, style);
-        frame(c, p);
+    case design::ekFillBar:
+        PaintFillBar(c, r, p.L, p.T, p.R, p.B);
         break;
-    }
     case design::ekBodyLine:
         SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
         c.moveTo(p.L, p.T);

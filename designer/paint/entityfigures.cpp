@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace designer {
 
@@ -46,6 +47,16 @@ void PaintScaleBar(platform::Canvas& c, const design::TDesignEntity& record, int
         c.moveTo(x + RoundEven(bar.minorLeft() * scale), y);
         c.lineTo(x + RoundEven(bar.minorRight() * scale), y);
     }
+}
+
+void PaintFillBar(platform::Canvas& c, const design::TDesignEntity& record, int left, int top, int right, int bottom)
+{
+    const auto color = std::uint32_t(record.i32(design::off::fillbar::Color));
+    const int style = record.u8(design::off::fillbar::BrushStyle);
+    if (style == 1)
+        SetPenColor(c, color);
+    FileBrush(c, color, style);
+    c.rectangle(left, top, right, bottom);
 }
 
 }  // namespace designer

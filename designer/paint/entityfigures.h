@@ -20,4 +20,8 @@ namespace designer {
 void PaintScaleBar(platform::Canvas& c, const design::TDesignEntity& record, int originX, int top, int bottom,
                    int dpi, double scale);
 
+// A fill bar: the rectangle in the bar's brush, its outline in the bar's
+// colour where the brush is a hatch, else in the canvas's pen.
+void PaintFillBar(platform::Canvas& c, const design::TDesignEntity& record, int left, int top, int right, int bottom);
+
 }  // namespace designer

@@ -235,16 +235,10 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         c.lineTo(W / 2, cy + len / 2);
         break;
     }
-    case design::ekFillBar: {
-        const auto color = std::uint32_t(r.i32(off::fillbar::Color));
-        const int style = r.u8(off::fillbar::BrushStyle);
-        if (style == 1)
-            SetPenColor(c, color);
-        FileBrush(c, color, style);
-        frame(c, W, H);
+    case design::ekFillBar:
+        PaintFillBar(c, r, 0, 0, W, H);
         SetPenColor(c, Black);
         break;
-    }
     case design::ekBodyLine:
         SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
         c.moveTo(1, 0);
