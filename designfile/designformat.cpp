@@ -5,7 +5,6 @@
 #include "kit/fileutil.h"
 #include "platform/savefile.h"
 
-
 #include <cstring>
 
 namespace design {
