@@ -64,4 +64,57 @@ private:
     TDesignEntity& m_w;
 };
 
+// A curve column: its value range, line, symbols and grids.
+class CurveView {
+public:
+    explicit CurveView(const TDesignEntity& record) : m_r(record) {}
+
+    double minimum() const { return m_r.real6(off::curve::Minimum); }
+    double maximum() const { return m_r.real6(off::curve::Maximum); }
+    // A linear scale; else logarithmic.
+    bool linear() const { return m_r.u8(off::curve::Linear) == 1; }
+    std::uint8_t filled() const { return m_r.u8(off::curve::Filled); }
+    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::curve::Color)); }
+    std::uint8_t penStyle() const { return m_r.u8(off::curve::PenStyle); }
+    std::int16_t thickness() const { return m_r.i16(off::curve::Thickness); }
+    TValueGrid valueGrid() const { return m_r.valueGrid(off::curve::ValueGrid); }
+    TDepthGrid depthGrid() const { return m_r.depthGrid(off::curve::DepthGrid); }
+    std::uint8_t outOfRange() const { return m_r.u8(off::curve::OutOfRange); }
+    std::uint8_t style() const { return m_r.u8(off::curve::Style); }
+    std::uint8_t symbolSize() const { return m_r.u8(off::curve::SymbolSize); }
+    std::int16_t symbol() const { return m_r.i16(off::curve::Symbol); }
+    std::uint32_t symbolColor() const { return std::uint32_t(m_r.i32(off::curve::SymbolColor)); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+class CurveEdit : public CurveView {
+public:
+    explicit CurveEdit(TDesignEntity& record) : CurveView(record), m_w(record) {}
+
+    void setFilled(std::uint8_t v) { m_w.setU8(off::curve::Filled, v); }
+    void setStyle(std::uint8_t v) { m_w.setU8(off::curve::Style, v); }
+
+private:
+    TDesignEntity& m_w;
+};
+
+// A histogram column: its value range, fill and grids.
+class HistogramView {
+public:
+    explicit HistogramView(const TDesignEntity& record) : m_r(record) {}
+
+    double minimum() const { return m_r.real6(off::histogram::Minimum); }
+    double maximum() const { return m_r.real6(off::histogram::Maximum); }
+    bool linear() const { return m_r.u8(off::histogram::Linear) == 1; }
+    std::uint32_t fillColor() const { return std::uint32_t(m_r.i32(off::histogram::FillColor)); }
+    std::uint8_t brushStyle() const { return m_r.u8(off::histogram::BrushStyle); }
+    TValueGrid valueGrid() const { return m_r.valueGrid(off::histogram::ValueGrid); }
+    TDepthGrid depthGrid() const { return m_r.depthGrid(off::histogram::DepthGrid); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
 }  // namespace design

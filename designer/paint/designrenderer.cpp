@@ -8,6 +8,7 @@
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -108,38 +109,37 @@ void drawCaption(Canvas& c, const TWDComp& box, const PageRect& p, int nameOffse
 
 void drawCurve(Canvas& c, const TWDComp& box, const PageRect& p, double s)
 {
-    const auto& r = box.record;
+    const design::CurveView curve(box.record);
     ClearBrush(c);
     frame(c, p);
-    const design::TDepthGrid dg = r.depthGrid(off::curve::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::curve::ValueGrid);
+    const design::TDepthGrid dg = curve.depthGrid();
+    const design::TValueGrid vg = curve.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, p.L, p.R, p.T, (p.B - p.T) * 0.005);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), s);
+        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, curve.minimum(), curve.maximum(), s);
     const int k = (p.R - p.L) / 10;
     const int m = RoundEven(20 * s);
     auto at = [&](int kx, int my) { return platform::Point{p.L + kx * k, p.T + my * m}; };
     const platform::Point pts[] = {at(0, 0),  at(2, 1),  at(3, 2), at(5, 3),          at(3, 4),
                                    at(6, 5),  at(8, 6),  at(9, 7), at(7, 8),          at(3, 9),
                                    {p.L + 2 * k, p.B},   {p.L, p.B}};
-    DrawCurvePlaceholder(c, r, pts, k / 3);
+    DrawCurvePlaceholder(c, box.record, pts, k / 3);
 }
 
 void drawHistogram(Canvas& c, const TWDComp& box, const PageRect& p, double s)
 {
-    const auto& r = box.record;
+    const design::HistogramView histogram(box.record);
     ClearBrush(c);
     frame(c, p);
-    const design::TDepthGrid dg = r.depthGrid(off::histogram::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::histogram::ValueGrid);
+    const design::TDepthGrid dg = histogram.depthGrid();
+    const design::TValueGrid vg = histogram.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, p.L, p.R, p.T, s);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, r.real6(off::histogram::Minimum),
-                             r.real6(off::histogram::Maximum), s);
-    const auto color = std::uint32_t(r.i32(off::histogram::FillColor));
-    const int style = r.u8(off::histogram::BrushStyle);
+        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, histogram.minimum(), histogram.maximum(), s);
+    const auto color = histogram.fillColor();
+    const int style = histogram.brushStyle();
     SetPen(c, 1, 0, style == 1 ? color : Black);
     FileBrush(c, color, style);
     const int W = p.R - p.L;

@@ -8,6 +8,7 @@
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -88,18 +89,18 @@ void paintPicture(Canvas& c, const TWDComp& box, int W, int H)
 
 void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
 {
-    const auto& r = box.record;
-    const design::TDepthGrid dg = r.depthGrid(off::curve::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::curve::ValueGrid);
+    const design::CurveView curve(box.record);
+    const design::TDepthGrid dg = curve.depthGrid();
+    const design::TValueGrid vg = curve.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, 0, W, 0, dpi / 96.0);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, 0, W, 0, H, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), 1);
+        DrawValueGridPreview(c, vg, 0, W, 0, H, curve.minimum(), curve.maximum(), 1);
     const int s = W / 10;
     const platform::Point p[] = {{0, 0},      {2 * s, 20},  {3 * s, 40},  {5 * s, 60},
                                  {3 * s, 80}, {6 * s, 100}, {8 * s, 120}, {9 * s, 140},
                                  {7 * s, 160}, {3 * s, 180}, {2 * s, H - 1}, {0, H - 1}};
-    DrawCurvePlaceholder(c, r, p, s / 3);
+    DrawCurvePlaceholder(c, box.record, p, s / 3);
     SetPen(c, 1, 0, Black);
     Brush b;
     b.style = BrushStyle::Null;
@@ -110,16 +111,16 @@ void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
 
 void paintHistogram(Canvas& c, const TWDComp& box, int W, int H)
 {
-    const auto& r = box.record;
+    const design::HistogramView histogram(box.record);
     frame(c, W, H);
-    const design::TDepthGrid dg = r.depthGrid(off::histogram::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::histogram::ValueGrid);
+    const design::TDepthGrid dg = histogram.depthGrid();
+    const design::TValueGrid vg = histogram.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, 0, W, 0, 1);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, 0, W, 0, 200, r.real6(off::histogram::Minimum), r.real6(off::histogram::Maximum), 1);
-    const auto color = std::uint32_t(r.i32(off::histogram::FillColor));
-    const int style = r.u8(off::histogram::BrushStyle);
+        DrawValueGridPreview(c, vg, 0, W, 0, 200, histogram.minimum(), histogram.maximum(), 1);
+    const auto color = histogram.fillColor();
+    const int style = histogram.brushStyle();
     SetPen(c, 1, 0, style == 1 ? color : Black);
     FileBrush(c, color, style);
     const int s = W / 10;
