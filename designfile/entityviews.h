@@ -12,6 +12,70 @@
 
 namespace design {
 
+// A static or edit text: its anchor is inches from the area's corner.
+class TextView {
+public:
+    explicit TextView(const TDesignEntity& record) : m_r(record) {}
+
+    double anchorX() const { return m_r.real6(off::text::AnchorX); }
+    double anchorY() const { return m_r.real6(off::text::AnchorY); }
+    QByteArray fontNameBytes() const { return m_r.shortStringBytes(off::text::FontName, 32); }
+    QString fontName() const { return m_r.shortString(off::text::FontName, 32); }
+    std::int16_t fontSize() const { return m_r.i16(off::text::FontSize); }
+    std::int16_t angle() const { return m_r.i16(off::text::Angle); }
+    std::uint8_t fontStyle() const { return m_r.u8(off::text::FontStyle); }
+    QByteArray textBytes() const { return m_r.shortStringBytes(off::text::Text, 63); }
+    QString text() const { return m_r.shortString(off::text::Text, 63); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+// A header line: its ends are inches from the area's corner; direction 1
+// runs down to the right (or level), 0 up to the right.
+class HeaderLineView {
+public:
+    explicit HeaderLineView(const TDesignEntity& record) : m_r(record) {}
+
+    double x1() const { return m_r.real6(off::headerline::X1); }
+    double y1() const { return m_r.real6(off::headerline::Y1); }
+    double x2() const { return m_r.real6(off::headerline::X2); }
+    double y2() const { return m_r.real6(off::headerline::Y2); }
+    std::int16_t thickness() const { return m_r.i16(off::headerline::Thickness); }
+    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headerline::Color)); }
+    std::uint8_t penStyle() const { return m_r.u8(off::headerline::PenStyle); }
+    std::uint8_t direction() const { return m_r.u8(off::headerline::Direction); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+class HeaderRectView {
+public:
+    explicit HeaderRectView(const TDesignEntity& record) : m_r(record) {}
+
+    std::int16_t thickness() const { return m_r.i16(off::headerrect::Thickness); }
+    std::uint8_t penStyle() const { return m_r.u8(off::headerrect::PenStyle); }
+    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headerrect::Color)); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+// A body line: a vertical line through the log at x inches.
+class BodyLineView {
+public:
+    explicit BodyLineView(const TDesignEntity& record) : m_r(record) {}
+
+    double x() const { return m_r.real6(off::bodyline::X); }
+    std::int16_t thickness() const { return m_r.i16(off::bodyline::Thickness); }
+    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::bodyline::Color)); }
+    std::uint8_t penStyle() const { return m_r.u8(off::bodyline::PenStyle); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
 // A scale bar: the bar's position, its tick extents and the label offset
 // are inches from the entity's left edge.
 class ScaleBarView {

@@ -64,8 +64,9 @@ void clearFrame(Canvas& c, const PageRect& p)
 void drawText(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
 {
     const platform::Font font = TextEntityFont(box, dpi, s);
-    const QString text = box.record.shortString(off::text::Text, 63);
-    const int angle = box.record.i16(off::text::Angle);
+    const design::TextView view(box.record);
+    const QString text = view.text();
+    const int angle = view.angle();
     c.setFont(font);
     const int t = c.textExtent(text).cy;
     int x = p.L, y = p.T;
@@ -165,10 +166,10 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         SetPen(c, 1, 0, Black);
         clearFrame(c, p);
         break;
-    case design::ekHeaderLine:
-        SetPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
-               std::uint32_t(r.i32(off::headerline::Color)));
-        if (r.u8(off::headerline::Direction) == 1) {
+    case design::ekHeaderLine: {
+        const design::HeaderLineView line(r);
+        SetPen(c, line.thickness(), line.penStyle(), line.color());
+        if (line.direction() == 1) {
             c.moveTo(p.L + inset, p.T + inset);
             c.lineTo(p.R - inset, p.B - inset);
         } else {
@@ -176,11 +177,13 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
             c.lineTo(p.R - inset, p.T + inset);
         }
         break;
-    case design::ekHeaderRect:
-        SetPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
-               std::uint32_t(r.i32(off::headerrect::Color)));
+    }
+    case design::ekHeaderRect: {
+        const design::HeaderRectView rect(r);
+        SetPen(c, rect.thickness(), rect.penStyle(), rect.color());
         clearFrame(c, p);
         break;
+    }
     case design::ekHeaderPicture:
         drawPicture(c, box, p);
         break;
@@ -237,7 +240,7 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         PaintFillBar(c, r, p.L, p.T, p.R, p.B);
         break;
     case design::ekBodyLine:
-        SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
+        SetPen(c, design::BodyLineView(r).thickness(), 0, design::BodyLineView(r).color());
         c.moveTo(p.L, p.T);
         c.lineTo(p.L, p.B);
         break;

@@ -57,8 +57,9 @@ platform::Font columnFont(const TWDComp& box, int nameOffset, int sizeOffset, in
 void paintText(Canvas& c, const TWDComp& box, int H, int dpi)
 {
     const platform::Font font = TextEntityFont(box, dpi);
-    const QString text = box.record.shortString(off::text::Text, 63);
-    const int angle = box.record.i16(off::text::Angle);
+    const design::TextView view(box.record);
+    const QString text = view.text();
+    const int angle = view.angle();
     c.setFont(font);
     const int t = c.textExtent(text).cy;
     int dx = 0, dy = 0;
@@ -151,10 +152,10 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         paintText(c, box, H, dpi);
         SetPenColor(c, Black);
         break;
-    case design::ekHeaderLine:
-        SetPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
-               std::uint32_t(r.i32(off::headerline::Color)));
-        if (r.u8(off::headerline::Direction) == 1) {
+    case design::ekHeaderLine: {
+        const design::HeaderLineView line(r);
+        SetPen(c, line.thickness(), line.penStyle(), line.color());
+        if (line.direction() == 1) {
             c.moveTo(2, 2);
             c.lineTo(W - 2, H - 2);
         } else {
@@ -162,13 +163,15 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
             c.lineTo(W - 2, 2);
         }
         break;
-    case design::ekHeaderRect:
-        SetPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
-               std::uint32_t(r.i32(off::headerrect::Color)));
+    }
+    case design::ekHeaderRect: {
+        const design::HeaderRectView rect(r);
+        SetPen(c, rect.thickness(), rect.penStyle(), rect.color());
         ClearBrush(c);
         frame(c, W, H);
         SetPenStyle(c, PenStyle::Solid);
         break;
+    }
     case design::ekHeaderPicture:
         paintPicture(c, box, W, H);
         break;
@@ -241,7 +244,7 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         SetPenColor(c, Black);
         break;
     case design::ekBodyLine:
-        SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
+        SetPen(c, design::BodyLineView(r).thickness(), 0, design::BodyLineView(r).color());
         c.moveTo(1, 0);
         c.lineTo(1, H);
         SetPen(c, 1, 0, Black);
@@ -270,7 +273,7 @@ void PaintSelectionMarks(Canvas& c, const TWDComp& box, int W, int H)
     SolidBrush(c, Black);
     const int kind = box.kind();
     const bool line = kind == design::ekHeaderLine;
-    const int direction = line ? box.record.u8(off::headerline::Direction) : 1;
+    const int direction = line ? design::HeaderLineView(box.record).direction() : 1;
     if (kind == design::ekBodyLine) {
         c.rectangle(0, 0, W, 4);
         c.rectangle(0, H - 4, W, H);
