@@ -76,6 +76,46 @@ private:
     const TDesignEntity& m_r;
 };
 
+// A header symbol from the symbol library.
+class HeaderSymbolView {
+public:
+    explicit HeaderSymbolView(const TDesignEntity& record) : m_r(record) {}
+
+    bool frame() const { return m_r.u8(off::headersymbol::Frame) != 0; }
+    std::int32_t symbol() const { return m_r.i32(off::headersymbol::Symbol); }
+    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headersymbol::Color)); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+// A header pattern from the pattern library.
+class HeaderPatternView {
+public:
+    explicit HeaderPatternView(const TDesignEntity& record) : m_r(record) {}
+
+    std::uint8_t frame() const { return m_r.u8(off::headerpattern::Frame); }
+    std::int32_t pattern() const { return m_r.i32(off::headerpattern::Pattern); }
+    float density() const { return m_r.f32(off::headerpattern::Density); }
+    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headerpattern::Color)); }
+    bool colorMode() const { return m_r.u8(off::headerpattern::ColorMode) != 0; }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+// A fill bar column.
+class FillBarView {
+public:
+    explicit FillBarView(const TDesignEntity& record) : m_r(record) {}
+
+    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::fillbar::Color)); }
+    std::uint8_t brushStyle() const { return m_r.u8(off::fillbar::BrushStyle); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
 // A scale bar: the bar's position, its tick extents and the label offset
 // are inches from the entity's left edge.
 class ScaleBarView {

@@ -51,8 +51,9 @@ void PaintScaleBar(platform::Canvas& c, const design::TDesignEntity& record, int
 
 void PaintFillBar(platform::Canvas& c, const design::TDesignEntity& record, int left, int top, int right, int bottom)
 {
-    const auto color = std::uint32_t(record.i32(design::off::fillbar::Color));
-    const int style = record.u8(design::off::fillbar::BrushStyle);
+    const design::FillBarView bar(record);
+    const auto color = bar.color();
+    const int style = bar.brushStyle();
     if (style == 1)
         SetPenColor(c, color);
     FileBrush(c, color, style);

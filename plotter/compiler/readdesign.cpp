@@ -119,22 +119,23 @@ void compileEntity(CompileState& s, const TDesignEntity& e)
         break;
     }
     case ekHeaderSymbol: {
-        log.WritePenColor(std::uint32_t(e.i32(off::headersymbol::Color)));
+        const HeaderSymbolView symbol(e);
+        log.WritePenColor(symbol.color());
         const double size = std::min(e.x2() - e.x1(), e.y2() - e.y1()) / 2;
-        log.WriteHeaderSymbol(std::uint16_t(e.i32(off::headersymbol::Symbol)), band, (e.x1() + e.x2()) / 2,
-                              (e.y1() + e.y2()) / 2, 0, size, size, 0);
-        if (e.u8(off::headersymbol::Frame)) {
+        log.WriteHeaderSymbol(std::uint16_t(symbol.symbol()), band, (e.x1() + e.x2()) / 2, (e.y1() + e.y2()) / 2, 0,
+                              size, size, 0);
+        if (symbol.frame()) {
             s.SetPen(0, 0, 0);
             headerBox(s, band, e);
         }
         break;
     }
     case ekHeaderPattern: {
-        const double density =
-            double(e.f32(off::headerpattern::Density)) * double(s.settings.patternDensityFactor);
-        log.WritePenColor(std::uint32_t(e.i32(off::headerpattern::Color)));
-        log.WriteHeaderPattern(e.i32(off::headerpattern::Pattern), e.u8(off::headerpattern::Frame), e.x1(), e.y1(),
-                               e.x2(), e.y2(), density, density, band);
+        const HeaderPatternView pattern(e);
+        const double density = double(pattern.density()) * double(s.settings.patternDensityFactor);
+        log.WritePenColor(pattern.color());
+        log.WriteHeaderPattern(pattern.pattern(), pattern.frame(), e.x1(), e.y1(), e.x2(), e.y2(), density, density,
+                               band);
         break;
     }
     default:  // 17, 18 and unknown kinds are passed over
