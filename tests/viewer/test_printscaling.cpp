@@ -81,7 +81,7 @@ TEST(PrintScaling, TheFirstShowingFillsThePageBetweenInchMarginsAndCentres)
 TEST(PrintScaling, ADiagramTwoAndAHalfPagesWideAndOneFifthTallerNeedsSixPages)
 {
     PrintScaling s;
-    s.page = {10.0, 10.0, 1000, 1000, 100, 100};
+    s.page = {100, 1000, 1000, 100};
     s.extents = {0, 25, 0, 12};
     s.xScale = s.yScale = 1.0;
     s.leftMargin = s.topMargin = 0.0;
@@ -139,7 +139,7 @@ protected:
     viewer::ScaledPrintJob sixPageJob()
     {
         PrintScaling s;
-        s.page = {10.0, 10.0, 1000, 1000, 100, 100};
+        s.page = {100, 1000, 1000, 100};
         s.extents = {0, 25, 0, 12};
         s.xScale = s.yScale = 1.0;
         s.leftMargin = s.topMargin = 0.0;
