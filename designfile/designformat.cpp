@@ -2,9 +2,8 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "platform/savefile.h"
-
-#include <QFile>
 
 #include <cstring>
 
@@ -18,46 +17,54 @@ namespace {
     throw kit::FormatError(fileName, offset, QStringLiteral("The format file %1 is damaged: %2 (byte %3).").arg(name, what).arg(offset));
 }
 
+// Where and why decodeInto stopped.
+struct Stop {
+    DesignDamage damage = DesignDamage::None;
+    std::optional<TDesignEntity> cutShort;
+};
+
 // Reads into `out` and stops at the first damage, throwing it. `out` keeps
-// everything read before the damage so that the tolerant reader can use it.
-void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out)
+// everything read before the damage, and `stop` says where it was, so that
+// the tolerant reader can use them.
+void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out, Stop& stop)
 {
     kit::ByteReader r(data, fileName);
-    if (r.remaining() < DesignHeaderSize)
+    if (r.remaining() < DesignHeaderSize) {
+        stop.damage = DesignDamage::HeaderShort;
         damaged(fileName, 0, QStringLiteral("the header ends early"));
+    }
     out.header = kit::readFields<TDesignHeader>(r);
-    if (out.header.count < 0)
+    if (out.header.count < 0) {
+        stop.damage = DesignDamage::NegativeCount;
         damaged(fileName, 0, QStringLiteral("the entity count is negative"));
+    }
     out.entities.reserve(std::min<qsizetype>(out.header.count, r.remaining() / EntityRecordSize));
     for (int i = 0; i < out.header.count; ++i) {
         const qint64 at = r.pos();
-        if (r.remaining() < EntityRecordSize)
-            damaged(fileName, at, QStringLiteral("entity %1 of %2 ends early").arg(i + 1).arg(out.header.count));
         TDesignEntity e;
+        if (r.remaining() < EntityRecordSize) {
+            const qsizetype got = r.remaining();
+            if (got > 0)
+                std::memcpy(e.bytes().data(), r.raw(got), std::size_t(got));
+            stop.damage = DesignDamage::RecordShort;
+            stop.cutShort = std::move(e);
+            damaged(fileName, at, QStringLiteral("entity %1 of %2 ends early").arg(i + 1).arg(out.header.count));
+        }
         std::memcpy(e.bytes().data(), r.raw(EntityRecordSize), EntityRecordSize);
         if (e.kind() == ekHeaderPicture) {
             const std::int32_t count = e.i32(off::picture::ByteCount);
-            if (count < 0 || count > r.remaining())
+            if (count < 0 || count > r.remaining()) {
+                const qint64 remaining = r.remaining();
+                stop.damage = DesignDamage::PictureOverrun;
+                stop.cutShort = std::move(e);
                 damaged(fileName, at + off::picture::ByteCount,
                         QStringLiteral("the picture of entity %1 claims %2 bytes where %3 remain")
-                            .arg(i + 1).arg(count).arg(r.remaining()));
+                            .arg(i + 1).arg(count).arg(remaining));
+            }
             e.picture = r.bytes(count);
         }
         out.entities.push_back(std::move(e));
     }
-}
-
-QByteArray readWhole(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
-                           QStringLiteral("Cannot open the format file %1: %2").arg(path, f.errorString()));
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw kit::IoError(kit::IoError::ReadPastEnd, path,
-                           QStringLiteral("Cannot read the format file %1: %2").arg(path, f.errorString()));
-    return data;
 }
 
 }  // namespace
@@ -65,30 +72,35 @@ QByteArray readWhole(const QString& path)
 DesignFile decodeDesign(const QByteArray& data, const QString& fileName)
 {
     DesignFile d;
-    decodeInto(data, fileName, d);
+    Stop stop;
+    decodeInto(data, fileName, d, stop);
     return d;
 }
 
 DesignReadResult decodeDesignPartial(const QByteArray& data, const QString& fileName)
 {
     DesignReadResult result;
+    result.dataSize = data.size();
+    Stop stop;
     try {
-        decodeInto(data, fileName, result.design);
+        decodeInto(data, fileName, result.design, stop);
     } catch (const kit::Error& e) {
         result.complete = false;
         result.problem = e.message();
+        result.damage = stop.damage;
+        result.cutShort = std::move(stop.cutShort);
     }
     return result;
 }
 
 DesignFile readDesignFile(const QString& path)
 {
-    return decodeDesign(readWhole(path), path);
+    return decodeDesign(kit::ReadWholeFile(path, QStringLiteral("the format file")), path);
 }
 
 DesignReadResult readDesignFilePartial(const QString& path)
 {
-    return decodeDesignPartial(readWhole(path), path);
+    return decodeDesignPartial(kit::ReadWholeFile(path, QStringLiteral("the format file")), path);
 }
 
 QByteArray encodeDesign(const DesignFile& design)

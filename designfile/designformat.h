@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace design {
@@ -45,11 +46,26 @@ struct DesignFile {
     std::vector<TDesignEntity> entities;
 };
 
+// Where a tolerant read stopped.
+enum class DesignDamage {
+    None,
+    HeaderShort,     // fewer bytes than the header
+    NegativeCount,   // the header's entity count is below 0
+    RecordShort,     // the file ends inside a record (or where one should start)
+    PictureOverrun,  // a picture's byte count is negative or runs past the end
+};
+
 // Result of a tolerant read: everything up to the first damaged part.
 struct DesignReadResult {
     DesignFile design;
     bool complete = true;
     QString problem;  // why the read stopped early; empty when complete
+    DesignDamage damage = DesignDamage::None;
+    // The record at which the read stopped, not among design.entities: for
+    // RecordShort the bytes that arrived with zeros after them, for
+    // PictureOverrun the record without its picture.
+    std::optional<TDesignEntity> cutShort;
+    qint64 dataSize = 0;  // bytes read
 };
 
 // Strict: throws kit::FormatError (naming the file and offset) when the head

@@ -3,6 +3,7 @@
 #include "graphics/arcbearings.h"
 
 #include "graphics/patternlib.h"
+#include "graphics/patterntiling.h"
 #include "graphics/replayservices.h"
 #include "graphics/symbollib.h"
 #include "graphics/tsyaxis.h"
@@ -33,10 +34,9 @@ void bearingPoint(double x, double y, double bearing, double d, double& px, doub
     py = y + d * std::cos(bearing * DegToRad);
 }
 
-// Pattern fills and grids give up rather than draw beyond this many tiles or
-// lines: a scale or spacing tiny against its area (a damaged file) would
-// otherwise keep the replay busy for hours.
-constexpr double MaxTiles = 4.0e6;
+// Grids give up rather than draw beyond this many lines: a spacing tiny
+// against its area (a damaged file) would otherwise keep the replay busy
+// for hours.
 constexpr double MaxGridLines = 1.0e5;
 constexpr int MaxArcSteps = 100000;
 
@@ -936,7 +936,7 @@ void g_object::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
     // a tile grid far beyond any drawing is skipped.
     if (!(cw > 0.0) || !(ch > 0.0))
         return;
-    if (((x2 - x1) / cw + 1.0) * ((y2 - y1) / ch + 1.0) > MaxTiles)
+    if (TooManyTiles(x2 - x1, y2 - y1, cw, ch))
         return;
 
     auto inside = [&](double x, double y) { return x1 <= x && x <= x2 && y1 <= y && y <= y2; };
@@ -958,31 +958,18 @@ void g_object::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
         by = my;
     };
 
-    // The counters end the loops where a step is too small to move a large
-    // coordinate any further.
-    const double tilesAcross = (x2 - x1) / cw + 2.0;
-    const double tilesDown = (y2 - y1) / ch + 2.0;
-    int row = 0;
-    for (double cy = y1; cy <= y2 && row < tilesDown; cy += ch, ++row) {
-        int column = 0;
-        for (double cx = x1; cx <= x2 && column < tilesAcross; cx += cw, ++column) {
-            for (int i = 0; i < rec.strokeCount(); ++i) {
-                const Stroke& s = rec.strokes[size_t(i)];
-                double px = cx + xScale * s.x1, py = cy + yScale * s.y1;
-                double qx = cx + xScale * s.x2, qy = cy + yScale * s.y2;
-                const bool pIn = inside(px, py), qIn = inside(qx, qy);
-                if (pIn && qIn) {
-                    DrawLine(px, py, qx, qy);
-                } else if (pIn) {
-                    toEdge(px, py, qx, qy);
-                    DrawLine(px, py, qx, qy);
-                } else if (qIn) {
-                    toEdge(qx, qy, px, py);
-                    DrawLine(px, py, qx, qy);
-                }
-            }
-        }
-    }
+    TilePatternStrokes(strokesOf(rec), x1, y1, x2, y2, cw, ch, xScale, yScale, NoTileCap, [&](double px, double py, double qx, double qy) {
+                           const bool pIn = inside(px, py), qIn = inside(qx, qy);
+                           if (pIn && qIn) {
+                               DrawLine(px, py, qx, qy);
+                           } else if (pIn) {
+                               toEdge(px, py, qx, qy);
+                               DrawLine(px, py, qx, qy);
+                           } else if (qIn) {
+                               toEdge(qx, qy, px, py);
+                               DrawLine(px, py, qx, qy);
+                           }
+                       });
 }
 
 void g_object::SetPenColor(std::uint32_t) {}

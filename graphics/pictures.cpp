@@ -1,6 +1,7 @@
 #include "graphics/pictures.h"
 
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "platform/bmpio.h"
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"
@@ -8,7 +9,6 @@
 #include "platform/wmfplayer.h"
 #include "platform/wmfwriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -20,20 +20,11 @@ namespace {
 // into it and stretched back up.
 constexpr qint64 MaxMetafileBitmapPixels = 16LL * 1024 * 1024;
 
-QByteArray readWholeFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
-                           QStringLiteral("Cannot open %1").arg(path));
-    return f.readAll();
-}
-
 }  // namespace
 
 qint64 GetBitmapFileInfo(const QString& path, int& width, int& height)
 {
-    const QByteArray data = readWholeFile(path);
+    const QByteArray data = kit::ReadWholeFile(path);
     const QImage img = platform::decodeBmp(data, path);
     width = img.width();
     height = img.height();
@@ -56,7 +47,7 @@ void AddPlaceableHeader(QByteArray& stream, std::uint32_t sizeInWords, const pla
 
 void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, const QString& path)
 {
-    const QByteArray data = readWholeFile(path);
+    const QByteArray data = kit::ReadWholeFile(path);
     const platform::MetafileInfo info = platform::readMetafileInfo(data);
     // The metafile's size in screen pixels.
     double w = info.bounds.width(), h = info.bounds.height();

@@ -1,5 +1,6 @@
 #include "kit/fileutil.h"
 
+#include "base/error.h"
 #include "kit/numbertext.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
@@ -13,6 +14,19 @@
 #include <sys/stat.h>
 
 namespace kit {
+
+QByteArray ReadWholeFile(const QString& path, const QString& what)
+{
+    const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw IoError(f.exists() ? IoError::AccessDenied : IoError::FileNotFound, path,
+                      QStringLiteral("Cannot open %1: %2").arg(named, f.errorString()));
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw IoError(IoError::ReadPastEnd, path, QStringLiteral("Cannot read %1: %2").arg(named, f.errorString()));
+    return data;
+}
 
 qint64 FileSizeOf(const QString& fileName)
 {

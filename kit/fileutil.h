@@ -1,6 +1,7 @@
 #pragma once
-// File size, copying files and starting programs.
+// Reading whole files, file size, copying files and starting programs.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,11 @@
 #include <vector>
 
 namespace kit {
+
+// The whole file. A file that cannot be opened throws IoError FileNotFound
+// or AccessDenied, a read that fails IoError ReadPastEnd; the message names
+// what the file is for ("the format file") before its path.
+QByteArray ReadWholeFile(const QString& path, const QString& what = QString());
 
 // The file's size in bytes; -1 when it cannot be opened.
 qint64 FileSizeOf(const QString& fileName);

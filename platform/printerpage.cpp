@@ -11,7 +11,23 @@ int toMM(int dots, int resolution)
 {
     return resolution > 0 ? int(std::lround(dots * 25.4 / resolution)) : 0;
 }
+
+int orDefault(int dpi)
+{
+    return dpi > 0 ? dpi : 96;
+}
 }  // namespace
+
+double PrinterPage::widthInches() const
+{
+    const int dpi = horizontalResolution();
+    return dpi > 0 ? double(widthDots) / dpi : 0.0;
+}
+
+double PrinterPage::heightInches() const
+{
+    return resolution > 0 ? double(heightDots) / resolution : 0.0;
+}
 
 int PrinterPage::widthMM() const
 {
@@ -23,12 +39,21 @@ int PrinterPage::heightMM() const
     return toMM(heightDots, resolution);
 }
 
-PrinterPage paperPage(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+QPageLayout pdfPageLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+{
+    return QPageLayout(QPageSize(paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+PrinterPage pdfPrinterPage(const QPageLayout& layout)
 {
     constexpr int dpi = 96;
-    const QPageLayout layout(QPageSize(paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     const QRectF inches = layout.paintRect(QPageLayout::Inch);
     return PrinterPage{dpi, int(std::lround(inches.width() * dpi)), int(std::lround(inches.height() * dpi))};
+}
+
+PrinterPage paperPage(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+{
+    return pdfPrinterPage(pdfPageLayout(paper, orientation));
 }
 
 PrinterPage defaultPrinterPage()
@@ -38,7 +63,12 @@ PrinterPage defaultPrinterPage()
 
 PrinterPage measurePrinter(const QPaintDevice& device)
 {
-    return PrinterPage{device.logicalDpiY(), device.width(), device.height()};
+    PrinterPage p;
+    p.resolution = orDefault(device.logicalDpiY());
+    p.resolutionX = orDefault(device.logicalDpiX());
+    p.widthDots = device.width();
+    p.heightDots = device.height();
+    return p;
 }
 
 }  // namespace platform

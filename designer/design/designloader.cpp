@@ -2,7 +2,6 @@
 
 #include "designer/design/designstate.h"
 #include "designer/design/entityrecords.h"
-#include "base/byteio.h"
 #include "base/error.h"
 #include "designfile/designformat.h"
 #include "kit/status.h"
@@ -10,28 +9,13 @@
 #include "platform/prompter.h"
 #include "platform/wmfplayer.h"
 
-#include <QFile>
-
-#include <cstring>
+#include <vector>
 
 namespace designer {
 
 namespace {
 
 namespace off = design::off;
-
-QByteArray readWholeFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
-                           QStringLiteral("Cannot open the format file %1: %2").arg(path, f.errorString()));
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw kit::IoError(kit::IoError::ReadPastEnd, path,
-                           QStringLiteral("Cannot read the format file %1: %2").arg(path, f.errorString()));
-    return data;
-}
 
 QString recordError(int i, const QString& why = QString())
 {
@@ -41,15 +25,10 @@ QString recordError(int i, const QString& why = QString())
     return text;
 }
 
-// Why a whole record cannot join the design; empty when it can. Reads the
-// picture bytes that follow a header picture.
-QString takePicture(design::TDesignEntity& e, kit::ByteReader& r)
+// Why a picture cannot join the design; empty when it can.
+QString pictureProblem(const design::TDesignEntity& e)
 {
-    const std::int32_t count = e.i32(off::picture::ByteCount);
-    if (count < 0 || count > r.remaining())
-        return QStringLiteral("its picture of %1 bytes runs past the end of the file.").arg(count);
-    e.picture = r.bytes(count);
-    if (count > 0) {
+    if (!e.picture.isEmpty()) {
         // A picture that would not draw stops here, before it is saved again unseen.
         try {
             if (e.u8(off::picture::Form) == 0)
@@ -67,42 +46,42 @@ QString takePicture(design::TDesignEntity& e, kit::ByteReader& r)
 
 LoadReport LoadDesignEntities(const QString& path, DesignState& state)
 {
-    const QByteArray data = readWholeFile(path);
+    const design::DesignReadResult read = design::readDesignFilePartial(path);
     state.ClearDesign();
     state.EntityCounter.Clear();
 
     LoadReport report;
-    kit::ByteReader r(data, path);
-    design::TDesignHeader header;
-    if (r.remaining() >= design::DesignHeaderSize)
-        header = kit::readFields<design::TDesignHeader>(r);
-    else
-        report.problem = QStringLiteral("Error in the design header: the file ends after %1 bytes.").arg(r.remaining());
+    const design::TDesignHeader& header = read.design.header;
+    if (read.damage == design::DesignDamage::HeaderShort)
+        report.problem = QStringLiteral("Error in the design header: the file ends after %1 bytes.").arg(read.dataSize);
     kit::WriteStatusLine(QStringLiteral("Loading ") + QString::number(header.count) + QStringLiteral(" entities."));
     if (header.count < 0)
         report.problem = QStringLiteral("Error in the design header: the entity count %1 is negative.").arg(header.count);
 
+    // The whole records, then the one where the file stopped the reader.
+    const std::vector<design::TDesignEntity>& whole = read.design.entities;
+    const int available = int(whole.size()) + (read.cutShort ? 1 : 0);
     bool limitShown = false;
-    for (int i = 1; report.problem.isEmpty() && i <= header.count; ++i) {
+    for (int i = 1; report.problem.isEmpty() && i <= available; ++i) {
         if (i > TEntityCnt::MaxEntities) {
             report.problem = recordError(i, QStringLiteral("a design holds at most %1 entities; the file says %2.")
                                                 .arg(TEntityCnt::MaxEntities)
                                                 .arg(header.count));
             break;
         }
-        design::TDesignEntity e;
-        const qsizetype got = std::min<qsizetype>(r.remaining(), design::EntityRecordSize);
-        if (got > 0)
-            std::memcpy(e.bytes().data(), r.raw(got), std::size_t(got));
+        const bool cut = i > int(whole.size());
+        const design::TDesignEntity& e = cut ? *read.cutShort : whole[std::size_t(i - 1)];
         const design::EntityKindInfo* info = design::entityKindInfo(e.kind());
-        if (got < design::EntityRecordSize) {
+        if (cut && read.damage == design::DesignDamage::RecordShort) {
             // The bytes that arrived still make an entity; nothing follows it.
             report.problem = recordError(i);
         } else if (info && info->areaOffset >= 0 && e.u8(info->areaOffset) > design::daFooter) {
             report.problem = recordError(i, QStringLiteral("its page area %1 is not one of 0 to 3.").arg(e.u8(info->areaOffset)));
             break;
         } else if (e.kind() == design::ekHeaderPicture) {
-            const QString why = takePicture(e, r);
+            const QString why =
+                cut ? QStringLiteral("its picture of %1 bytes runs past the end of the file.").arg(e.i32(off::picture::ByteCount))
+                    : pictureProblem(e);
             if (!why.isEmpty()) {
                 report.problem = recordError(i, why);
                 break;

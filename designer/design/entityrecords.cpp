@@ -2,6 +2,7 @@
 
 #include "designer/design/boxunits.h"
 #include "base/real6.h"
+#include "designfile/entityviews.h"
 
 #include <cmath>
 
@@ -88,10 +89,12 @@ design::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight)
         for (int offset : ScaleBarPixelFields)
             r.setReal6(offset, PixelsToInches(box.record.real6(offset), ppi));
         break;
-    case design::ekCurve:
+    case design::ekCurve: {
         setName(r, box.name);
-        r.setU8(off::curve::Filled, r.u8(off::curve::Style) == 4 ? 1 : 0);
+        design::CurveEdit curve(r);
+        curve.setFilled(curve.style() == 4 ? 1 : 0);
         break;
+    }
     case design::ekBodyLine:
         r.setReal6(off::bodyline::X, PixelsToInches(box.x1 + 1, ppi));
         break;
@@ -126,8 +129,8 @@ std::unique_ptr<TWDComp> BoxOfRecord(const design::TDesignEntity& record, int pp
                 box->record.setReal6(offset, kit::roundToReal6(v));
         }
     }
-    if (record.kind() == design::ekCurve && record.u8(off::curve::Filled) != 0)
-        box->record.setU8(off::curve::Style, 4);
+    if (record.kind() == design::ekCurve && design::CurveView(record).filled() != 0)
+        design::CurveEdit(box->record).setStyle(4);
     return box;
 }
 

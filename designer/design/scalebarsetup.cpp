@@ -1,13 +1,12 @@
 #include "designer/design/scalebarsetup.h"
 
 #include "designer/design/twdcomp.h"
+#include "designfile/entityviews.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace designer {
-
-namespace o = design::off::scalebar;
 
 namespace {
 
@@ -62,48 +61,48 @@ double TickSizeOfIndex(int index, bool major)
 
 ScaleBarSetup ScaleBarSetupOf(const TWDComp& box)
 {
-    const auto& r = box.record;
+    const design::ScaleBarView r(box.record);
     ScaleBarSetup s;
-    s.bar = r.real6(o::BarX);
-    s.majorLeft = r.real6(o::MajorLeft);
-    s.majorRight = r.real6(o::MajorRight);
-    s.minorLeft = r.real6(o::MinorLeft);
-    s.minorRight = r.real6(o::MinorRight);
-    s.majorIncrement = r.real6(o::MajorIncrement);
-    s.minorIncrement = r.real6(o::MinorIncrement);
-    s.labelOffset = r.real6(o::LabelOffset);
-    s.decimals = r.i16(o::Decimals);
-    s.angle = r.i16(o::Angle);
-    s.absolute = r.u8(o::Absolute) != 0;
-    s.elevation = r.u8(o::Elevation) != 0;
-    s.font.name = r.shortString(o::FontName, 32);
-    s.font.size = r.i16(o::FontSize);
-    s.font.style = r.u8(o::FontStyle);
+    s.bar = r.barX();
+    s.majorLeft = r.majorLeft();
+    s.majorRight = r.majorRight();
+    s.minorLeft = r.minorLeft();
+    s.minorRight = r.minorRight();
+    s.majorIncrement = r.majorIncrement();
+    s.minorIncrement = r.minorIncrement();
+    s.labelOffset = r.labelOffset();
+    s.decimals = r.decimals();
+    s.angle = r.angle();
+    s.absolute = r.absolute();
+    s.elevation = r.elevation();
+    s.font.name = r.fontName();
+    s.font.size = r.fontSize();
+    s.font.style = r.fontStyle();
     return s;
 }
 
 void ApplyScaleBar(TWDComp& box, const ScaleBarSetup& s, int ppi)
 {
-    auto& r = box.record;
-    r.setReal6(o::BarX, s.bar);
+    design::ScaleBarEdit r(box.record);
+    r.setBarX(s.bar);
     int x1 = box.x1;
     int x2 = roundEven(s.bar) + 2;
-    r.setReal6(o::MajorLeft, s.majorLeft);
-    r.setReal6(o::MajorRight, s.majorRight);
-    r.setReal6(o::MinorLeft, s.minorLeft);
-    r.setReal6(o::MinorRight, s.minorRight);
+    r.setMajorLeft(s.majorLeft);
+    r.setMajorRight(s.majorRight);
+    r.setMinorLeft(s.minorLeft);
+    r.setMinorRight(s.minorRight);
     if (s.majorRight > 0)
         x2 += roundEven(s.majorRight);
-    r.setReal6(o::MajorIncrement, s.majorIncrement);
-    r.setReal6(o::MinorIncrement, s.minorIncrement);
-    r.setReal6(o::LabelOffset, s.labelOffset);
-    r.setI16(o::Decimals, std::int16_t(s.decimals));
-    r.setI16(o::Angle, std::int16_t(s.angle));
-    r.setU8(o::Absolute, s.absolute ? 1 : 0);
-    r.setU8(o::Elevation, s.elevation ? 1 : 0);
-    r.setShortString(o::FontName, 32, s.font.name);
-    r.setI16(o::FontSize, std::int16_t(s.font.size));
-    r.setU8(o::FontStyle, s.font.style);
+    r.setMajorIncrement(s.majorIncrement);
+    r.setMinorIncrement(s.minorIncrement);
+    r.setLabelOffset(s.labelOffset);
+    r.setDecimals(std::int16_t(s.decimals));
+    r.setAngle(std::int16_t(s.angle));
+    r.setAbsolute(s.absolute);
+    r.setElevation(s.elevation);
+    r.setFontName(s.font.name);
+    r.setFontSize(std::int16_t(s.font.size));
+    r.setFontStyle(s.font.style);
 
     // The labels' height in pixels, as the font of that many points takes
     // on the screen.

@@ -1,5 +1,7 @@
 #include "designer/design/tcopybuffer.h"
 
+#include "designfile/entityviews.h"
+
 namespace designer {
 
 void TCopyBuffer::Copy(const TWDComp& box)
@@ -28,8 +30,10 @@ TWDComp TCopyBuffer::Paste(int headerPage, const QString& newName)
         box.x1 += 10;
         box.x2 += 10;
         // A scale bar's bar is placed on the page, not in its box: it moves along.
-        if (box.kind() == design::ekScaleBar)
-            box.record.setReal6(design::off::scalebar::BarX, box.record.real6(design::off::scalebar::BarX) + 10);
+        if (box.kind() == design::ekScaleBar) {
+            design::ScaleBarEdit bar(box.record);
+            bar.setBarX(bar.barX() + 10);
+        }
     }
     if (!moved)
         box.name = newName;

@@ -2,29 +2,29 @@
 
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 
 #include <cstdint>
 
 namespace designer {
 
-namespace off = design::off;
-
 void DrawCurvePlaceholder(platform::Canvas& c, const design::TDesignEntity& r,
                           std::span<const platform::Point, 12> points, int symbolHalf)
 {
-    const auto color = std::uint32_t(r.i32(off::curve::Color));
-    SetPen(c, r.i16(off::curve::Thickness), r.u8(off::curve::PenStyle), color);
+    const design::CurveView curve(r);
+    const auto color = curve.color();
+    SetPen(c, curve.thickness(), curve.penStyle(), color);
     SolidBrush(c, color);
     const std::span<const platform::Point> line = points.first(11);
     auto symbols = [&] {
-        const auto symbolColor = std::uint32_t(r.i32(off::curve::SymbolColor));
+        const auto symbolColor = curve.symbolColor();
         SolidBrush(c, symbolColor);
         SetPenColor(c, symbolColor);
         for (const platform::Point& pt : line)
             DrawShape(c, pt.x - symbolHalf, pt.y - symbolHalf, pt.x + symbolHalf, pt.y + symbolHalf,
-                      r.i16(off::curve::Symbol));
+                      curve.symbol());
     };
-    switch (r.u8(off::curve::Style)) {
+    switch (curve.style()) {
     case 0:
         c.polyline(line);
         break;

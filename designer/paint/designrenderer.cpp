@@ -3,10 +3,12 @@
 #include "designer/design/designstate.h"
 #include "designer/design/headerextents.h"
 #include "designer/paint/curvepreview.h"
+#include "designer/paint/entityfigures.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -62,8 +64,9 @@ void clearFrame(Canvas& c, const PageRect& p)
 void drawText(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
 {
     const platform::Font font = TextEntityFont(box, dpi, s);
-    const QString text = box.record.shortString(off::text::Text, 63);
-    const int angle = box.record.i16(off::text::Angle);
+    const design::TextView view(box.record);
+    const QString text = view.text();
+    const int angle = view.angle();
     c.setFont(font);
     const int t = c.textExtent(text).cy;
     int x = p.L, y = p.T;
@@ -105,77 +108,39 @@ void drawCaption(Canvas& c, const TWDComp& box, const PageRect& p, int nameOffse
     c.textOut(p.L + 10, p.T + 50, text);
 }
 
-void drawScaleBar(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
-{
-    const auto& r = box.record;
-    const int x = RoundEven(r.real6(off::scalebar::BarX) * s);
-    c.moveTo(x, p.T);
-    c.lineTo(x, p.B);
-    const platform::Font font = EntityFont(r.shortString(off::scalebar::FontName, 32), r.i16(off::scalebar::FontSize),
-                                           r.u8(off::scalebar::FontStyle), dpi, s);
-    const double major = r.real6(off::scalebar::MajorIncrement);
-    const double minor = r.real6(off::scalebar::MinorIncrement);
-    const int decimals = std::clamp<int>(r.i16(off::scalebar::Decimals), 0, 20);
-    const int angle = r.i16(off::scalebar::Angle);
-    const int height = p.B - p.T;
-    for (int i = 0; i <= 4; ++i) {
-        const int y = RoundEven(height * i * 0.25) + p.T;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MajorLeft) * s), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MajorRight) * s), y);
-        const QString label = QString::asprintf("%.*f", decimals, major * i);
-        DrawRotatedText(x + RoundEven(r.real6(off::scalebar::LabelOffset) * s), y, label, true, c, angle, font);
-    }
-    // No minor ticks where their count is not a positive number.
-    if (!(minor != 0))
-        return;
-    const double ratio = major / minor;
-    if (!std::isfinite(ratio) || std::abs(ratio) > 1e5)
-        return;
-    const int n = 4 * RoundEven(ratio);
-    if (n <= 0)
-        return;
-    const double step = double(height) / n;
-    for (int i = 0; i < n; ++i) {
-        const int y = RoundEven(step * i) + p.T;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MinorLeft) * s), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MinorRight) * s), y);
-    }
-}
-
 void drawCurve(Canvas& c, const TWDComp& box, const PageRect& p, double s)
 {
-    const auto& r = box.record;
+    const design::CurveView curve(box.record);
     ClearBrush(c);
     frame(c, p);
-    const design::TDepthGrid dg = r.depthGrid(off::curve::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::curve::ValueGrid);
+    const design::TDepthGrid dg = curve.depthGrid();
+    const design::TValueGrid vg = curve.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, p.L, p.R, p.T, (p.B - p.T) * 0.005);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), s);
+        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, curve.minimum(), curve.maximum(), s);
     const int k = (p.R - p.L) / 10;
     const int m = RoundEven(20 * s);
     auto at = [&](int kx, int my) { return platform::Point{p.L + kx * k, p.T + my * m}; };
     const platform::Point pts[] = {at(0, 0),  at(2, 1),  at(3, 2), at(5, 3),          at(3, 4),
                                    at(6, 5),  at(8, 6),  at(9, 7), at(7, 8),          at(3, 9),
                                    {p.L + 2 * k, p.B},   {p.L, p.B}};
-    DrawCurvePlaceholder(c, r, pts, k / 3);
+    DrawCurvePlaceholder(c, box.record, pts, k / 3);
 }
 
 void drawHistogram(Canvas& c, const TWDComp& box, const PageRect& p, double s)
 {
-    const auto& r = box.record;
+    const design::HistogramView histogram(box.record);
     ClearBrush(c);
     frame(c, p);
-    const design::TDepthGrid dg = r.depthGrid(off::histogram::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::histogram::ValueGrid);
+    const design::TDepthGrid dg = histogram.depthGrid();
+    const design::TValueGrid vg = histogram.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, p.L, p.R, p.T, s);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, r.real6(off::histogram::Minimum),
-                             r.real6(off::histogram::Maximum), s);
-    const auto color = std::uint32_t(r.i32(off::histogram::FillColor));
-    const int style = r.u8(off::histogram::BrushStyle);
+        DrawValueGridPreview(c, vg, p.L, p.R, p.T, p.B, histogram.minimum(), histogram.maximum(), s);
+    const auto color = histogram.fillColor();
+    const int style = histogram.brushStyle();
     SetPen(c, 1, 0, style == 1 ? color : Black);
     FileBrush(c, color, style);
     const int W = p.R - p.L;
@@ -201,10 +166,10 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         SetPen(c, 1, 0, Black);
         clearFrame(c, p);
         break;
-    case design::ekHeaderLine:
-        SetPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
-               std::uint32_t(r.i32(off::headerline::Color)));
-        if (r.u8(off::headerline::Direction) == 1) {
+    case design::ekHeaderLine: {
+        const design::HeaderLineView line(r);
+        SetPen(c, line.thickness(), line.penStyle(), line.color());
+        if (line.direction() == 1) {
             c.moveTo(p.L + inset, p.T + inset);
             c.lineTo(p.R - inset, p.B - inset);
         } else {
@@ -212,11 +177,13 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
             c.lineTo(p.R - inset, p.T + inset);
         }
         break;
-    case design::ekHeaderRect:
-        SetPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
-               std::uint32_t(r.i32(off::headerrect::Color)));
+    }
+    case design::ekHeaderRect: {
+        const design::HeaderRectView rect(r);
+        SetPen(c, rect.thickness(), rect.penStyle(), rect.color());
         clearFrame(c, p);
         break;
+    }
     case design::ekHeaderPicture:
         drawPicture(c, box, p);
         break;
@@ -269,22 +236,16 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         c.lineTo(cx, cy + 2 * radius);
         break;
     }
-    case design::ekFillBar: {
-        const auto color = std::uint32_t(r.i32(off::fillbar::Color));
-        const int style = r.u8(off::fillbar::BrushStyle);
-        if (style == 1)
-            SetPenColor(c, color);
-        FileBrush(c, color, style);
-        frame(c, p);
+    case design::ekFillBar:
+        PaintFillBar(c, r, p.L, p.T, p.R, p.B);
         break;
-    }
     case design::ekBodyLine:
-        SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
+        SetPen(c, design::BodyLineView(r).thickness(), 0, design::BodyLineView(r).color());
         c.moveTo(p.L, p.T);
         c.lineTo(p.L, p.B);
         break;
     case design::ekScaleBar:
-        drawScaleBar(c, box, p, dpi, s);
+        PaintScaleBar(c, box.record, 0, p.T, p.B, dpi, s);
         break;
     case design::ekCurve:
         drawCurve(c, box, p, s);

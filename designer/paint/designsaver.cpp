@@ -8,6 +8,7 @@
 #include "designer/paint/rotatedtext.h"
 #include "base/error.h"
 #include "designfile/designformat.h"
+#include "designfile/entityviews.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
@@ -29,7 +30,7 @@ public:
     int height(const TWDComp& box)
     {
         m_canvas.setFont(TextEntityFont(box, m_ppi));
-        return m_canvas.textExtent(box.record.shortString(design::off::text::Text, 63)).cy;
+        return m_canvas.textExtent(design::TextView(box.record).text()).cy;
     }
 
 private:

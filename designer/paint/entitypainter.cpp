@@ -3,10 +3,12 @@
 #include "designer/design/twdcomp.h"
 #include "designer/paint/brushbitmaps.h"
 #include "designer/paint/curvepreview.h"
+#include "designer/paint/entityfigures.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/headerlibraryitems.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/wmfplayer.h"
 
@@ -55,8 +57,9 @@ platform::Font columnFont(const TWDComp& box, int nameOffset, int sizeOffset, in
 void paintText(Canvas& c, const TWDComp& box, int H, int dpi)
 {
     const platform::Font font = TextEntityFont(box, dpi);
-    const QString text = box.record.shortString(off::text::Text, 63);
-    const int angle = box.record.i16(off::text::Angle);
+    const design::TextView view(box.record);
+    const QString text = view.text();
+    const int angle = view.angle();
     c.setFont(font);
     const int t = c.textExtent(text).cy;
     int dx = 0, dy = 0;
@@ -85,58 +88,20 @@ void paintPicture(Canvas& c, const TWDComp& box, int W, int H)
     }
 }
 
-void paintScaleBar(Canvas& c, const TWDComp& box, int dpi)
-{
-    const auto& r = box.record;
-    const int x = RoundEven(r.real6(off::scalebar::BarX) - box.x1);
-    const int top = dpi <= 96 ? 2 : 8;
-    const int bottom = dpi <= 96 ? 202 : 252;
-    c.moveTo(x, top);
-    c.lineTo(x, bottom);
-    const platform::Font font = columnFont(box, off::scalebar::FontName, off::scalebar::FontSize,
-                                           off::scalebar::FontStyle, dpi);
-    const double major = r.real6(off::scalebar::MajorIncrement);
-    const double minor = r.real6(off::scalebar::MinorIncrement);
-    const int decimals = std::clamp<int>(r.i16(off::scalebar::Decimals), 0, 20);
-    const int angle = r.i16(off::scalebar::Angle);
-    for (int i = 0; i <= 4; ++i) {
-        const int y = (bottom - top) * i / 4 + top;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MajorLeft)), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MajorRight)), y);
-        const QString label = QString::asprintf("%.*f", decimals, major * i);
-        DrawRotatedText(x + RoundEven(r.real6(off::scalebar::LabelOffset)), y, label, true, c, angle, font);
-    }
-    // No minor ticks where their count is not a positive number.
-    if (!(minor != 0))
-        return;
-    const double ratio = major / minor;
-    if (!std::isfinite(ratio) || std::abs(ratio) > 1e5)
-        return;
-    const int n = 4 * RoundEven(ratio);
-    if (n <= 0)
-        return;
-    const double step = double(bottom - top) / n;
-    for (int i = 0; i < n; ++i) {
-        const int y = RoundEven(step * i) + top;
-        c.moveTo(x + RoundEven(r.real6(off::scalebar::MinorLeft)), y);
-        c.lineTo(x + RoundEven(r.real6(off::scalebar::MinorRight)), y);
-    }
-}
-
 void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
 {
-    const auto& r = box.record;
-    const design::TDepthGrid dg = r.depthGrid(off::curve::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::curve::ValueGrid);
+    const design::CurveView curve(box.record);
+    const design::TDepthGrid dg = curve.depthGrid();
+    const design::TValueGrid vg = curve.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, 0, W, 0, dpi / 96.0);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, 0, W, 0, H, r.real6(off::curve::Minimum), r.real6(off::curve::Maximum), 1);
+        DrawValueGridPreview(c, vg, 0, W, 0, H, curve.minimum(), curve.maximum(), 1);
     const int s = W / 10;
     const platform::Point p[] = {{0, 0},      {2 * s, 20},  {3 * s, 40},  {5 * s, 60},
                                  {3 * s, 80}, {6 * s, 100}, {8 * s, 120}, {9 * s, 140},
                                  {7 * s, 160}, {3 * s, 180}, {2 * s, H - 1}, {0, H - 1}};
-    DrawCurvePlaceholder(c, r, p, s / 3);
+    DrawCurvePlaceholder(c, box.record, p, s / 3);
     SetPen(c, 1, 0, Black);
     Brush b;
     b.style = BrushStyle::Null;
@@ -147,16 +112,16 @@ void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
 
 void paintHistogram(Canvas& c, const TWDComp& box, int W, int H)
 {
-    const auto& r = box.record;
+    const design::HistogramView histogram(box.record);
     frame(c, W, H);
-    const design::TDepthGrid dg = r.depthGrid(off::histogram::DepthGrid);
-    const design::TValueGrid vg = r.valueGrid(off::histogram::ValueGrid);
+    const design::TDepthGrid dg = histogram.depthGrid();
+    const design::TValueGrid vg = histogram.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, 0, W, 0, 1);
     if (vg.plot)
-        DrawValueGridPreview(c, vg, 0, W, 0, 200, r.real6(off::histogram::Minimum), r.real6(off::histogram::Maximum), 1);
-    const auto color = std::uint32_t(r.i32(off::histogram::FillColor));
-    const int style = r.u8(off::histogram::BrushStyle);
+        DrawValueGridPreview(c, vg, 0, W, 0, 200, histogram.minimum(), histogram.maximum(), 1);
+    const auto color = histogram.fillColor();
+    const int style = histogram.brushStyle();
     SetPen(c, 1, 0, style == 1 ? color : Black);
     FileBrush(c, color, style);
     const int s = W / 10;
@@ -187,10 +152,10 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         paintText(c, box, H, dpi);
         SetPenColor(c, Black);
         break;
-    case design::ekHeaderLine:
-        SetPen(c, r.i16(off::headerline::Thickness), r.u8(off::headerline::PenStyle),
-               std::uint32_t(r.i32(off::headerline::Color)));
-        if (r.u8(off::headerline::Direction) == 1) {
+    case design::ekHeaderLine: {
+        const design::HeaderLineView line(r);
+        SetPen(c, line.thickness(), line.penStyle(), line.color());
+        if (line.direction() == 1) {
             c.moveTo(2, 2);
             c.lineTo(W - 2, H - 2);
         } else {
@@ -198,13 +163,15 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
             c.lineTo(W - 2, 2);
         }
         break;
-    case design::ekHeaderRect:
-        SetPen(c, r.i16(off::headerrect::Thickness), r.u8(off::headerrect::PenStyle),
-               std::uint32_t(r.i32(off::headerrect::Color)));
+    }
+    case design::ekHeaderRect: {
+        const design::HeaderRectView rect(r);
+        SetPen(c, rect.thickness(), rect.penStyle(), rect.color());
         ClearBrush(c);
         frame(c, W, H);
         SetPenStyle(c, PenStyle::Solid);
         break;
+    }
     case design::ekHeaderPicture:
         paintPicture(c, box, W, H);
         break;
@@ -272,24 +239,18 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         c.lineTo(W / 2, cy + len / 2);
         break;
     }
-    case design::ekFillBar: {
-        const auto color = std::uint32_t(r.i32(off::fillbar::Color));
-        const int style = r.u8(off::fillbar::BrushStyle);
-        if (style == 1)
-            SetPenColor(c, color);
-        FileBrush(c, color, style);
-        frame(c, W, H);
+    case design::ekFillBar:
+        PaintFillBar(c, r, 0, 0, W, H);
         SetPenColor(c, Black);
         break;
-    }
     case design::ekBodyLine:
-        SetPen(c, r.i16(off::bodyline::Thickness), 0, std::uint32_t(r.i32(off::bodyline::Color)));
+        SetPen(c, design::BodyLineView(r).thickness(), 0, design::BodyLineView(r).color());
         c.moveTo(1, 0);
         c.lineTo(1, H);
         SetPen(c, 1, 0, Black);
         break;
     case design::ekScaleBar:
-        paintScaleBar(c, box, dpi);
+        PaintScaleBar(c, box.record, box.x1, dpi <= 96 ? 2 : 8, dpi <= 96 ? 202 : 252, dpi, 1.0);
         break;
     case design::ekCurve:
         paintCurve(c, box, W, H, dpi);
@@ -312,7 +273,7 @@ void PaintSelectionMarks(Canvas& c, const TWDComp& box, int W, int H)
     SolidBrush(c, Black);
     const int kind = box.kind();
     const bool line = kind == design::ekHeaderLine;
-    const int direction = line ? box.record.u8(off::headerline::Direction) : 1;
+    const int direction = line ? design::HeaderLineView(box.record).direction() : 1;
     if (kind == design::ekBodyLine) {
         c.rectangle(0, 0, W, 4);
         c.rectangle(0, H - 4, W, H);

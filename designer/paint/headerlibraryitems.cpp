@@ -2,6 +2,7 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/paint/penbrush.h"
+#include "designfile/entityviews.h"
 #include "graphics/drawlibrary.h"
 
 #include <QFileInfo>
@@ -40,30 +41,27 @@ QString PatternLibraryFor(const QString& libraryFile)
 void DrawHeaderSymbol(platform::Canvas& c, const TWDComp& box, const QString& libraryFile, int left, int top,
                       int right, int bottom)
 {
-    const auto& r = box.record;
+    const design::HeaderSymbolView symbol(box.record);
     // Without any library the box shows its frame only: a message on every
     // repaint would stop the user from working.
     const QString library = SymbolLibraryFor(libraryFile);
     if (QFileInfo(library).isFile())
-        gfx::DrawLibrarySymbol(library, r.i32(off::headersymbol::Symbol),
-                               std::uint32_t(r.i32(off::headersymbol::Color)), c, left, top, right, bottom, 20);
-    if (r.u8(off::headersymbol::Frame))
+        gfx::DrawLibrarySymbol(library, symbol.symbol(), symbol.color(), c, left, top, right, bottom, 20);
+    if (symbol.frame())
         blackFrame(c, left, top, right, bottom);
 }
 
 void DrawHeaderPattern(platform::Canvas& c, const TWDComp& box, const QString& libraryFile, int left, int top,
                        int right, int bottom, double densityScale, bool clip)
 {
-    const auto& r = box.record;
-    const bool framed = r.u8(off::headerpattern::Frame) != 0;
+    const design::HeaderPatternView pattern(box.record);
+    const bool framed = pattern.frame() != 0;
     const QString library = PatternLibraryFor(libraryFile);
     if (QFileInfo(library).isFile()) {
         try {
             // Only the low 16 bits of the number are the pattern's.
-            gfx::DrawLibraryPattern(library, c, std::int16_t(r.i32(off::headerpattern::Pattern)),
-                                    r.f32(off::headerpattern::Density) * densityScale,
-                                    std::uint32_t(r.i32(off::headerpattern::Color)),
-                                    r.u8(off::headerpattern::ColorMode) != 0, left, top, right, bottom, framed, clip);
+            gfx::DrawLibraryPattern(library, c, std::int16_t(pattern.pattern()), pattern.density() * densityScale,
+                                    pattern.color(), pattern.colorMode(), left, top, right, bottom, framed, clip);
             return;
         } catch (const std::exception&) {
             // A library that cannot be read leaves the frame alone.

@@ -1,13 +1,13 @@
 #include "designer/paint/headerpictureload.h"
 
 #include "designer/design/twdcomp.h"
+#include "kit/fileutil.h"
 #include "platform/bmpio.h"
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
 #include "platform/wmfplayer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <exception>
@@ -19,19 +19,11 @@ namespace {
 // The largest bitmap a metafile is drawn into; a bigger frame is shrunk.
 constexpr qint64 MaxPicturePixels = 16LL * 1024 * 1024;
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("unreadable");
-    return f.readAll();
-}
-
 }  // namespace
 
 bool LoadMetafileIntoBitmap(const QString& file, QImage& bitmap)
 {
-    const QByteArray data = readFile(file);
+    const QByteArray data = kit::ReadWholeFile(file);
     const platform::MetafileInfo info = platform::readMetafileInfo(data);
     double w = info.bounds.width(), h = info.bounds.height();
     if (info.placeable && info.unitsPerInch > 0) {
@@ -82,7 +74,7 @@ bool LoadHeaderPicture(const QString& file, TWDComp& box)
             width = bitmap.width();
             height = bitmap.height();
         } else {
-            bytes = readFile(file);
+            bytes = kit::ReadWholeFile(file);
             // The picture is kept as the file's bytes; they must decode as they will when drawn.
             const QImage bitmap = platform::decodeBmp(bytes, file);
             width = bitmap.width();

@@ -12,7 +12,7 @@
 #include "designer/ui/rubberbandoverlay.h"
 #include "designer/ui/tentlstdlg.h"
 #include "designer/ui/tscrolltrack.h"
-#include "designer/ui/twyvane98frm.h"
+#include "designfile/entityviews.h"
 #include "platform/exceptionreport.h"
 #include "platform/paintercanvas.h"
 #include "platform/process.h"
@@ -70,10 +70,11 @@ int defaultTextHeight(const designer::DesignFont& font, int ppi)
 
 }  // namespace
 
-PageEditor::PageEditor(TWyvane98Frm& frm) : QObject(&frm), w(frm)
+PageEditor::PageEditor(DesignWindowLink& window, designer::DesignState& state, designer::EditState& edit)
+    : QObject(window.linkWidget()), w(window), m_state(state), m_edit(edit)
 {
     openTextFile = [](const QString& file) { return platform::openDocument(file); };
-    EntityPopupMnu = new QMenu(&w);
+    EntityPopupMnu = new QMenu(w.linkWidget());
     EntityPopupMnu->setObjectName(QStringLiteral("EntityPopupMnu"));
     EditEntity1 = EntityPopupMnu->addAction(tr("&Edit Entity"));
     SendToBack2 = EntityPopupMnu->addAction(tr("&Send To Back"));
@@ -81,19 +82,19 @@ PageEditor::PageEditor(TWyvane98Frm& frm) : QObject(&frm), w(frm)
     DeleteEntity1->setShortcut(QKeySequence(Qt::Key_Delete));
     DeleteEntity1->setShortcutContext(Qt::WidgetShortcut);  // the Edit menu's Del serves the window
     connect(EditEntity1, &QAction::triggered, this, [this] {
-        if (w.m_selectedEntity)
-            EditExistingEntity(w.m_selectedEntity);
+        if (m_edit.Selected)
+            EditExistingEntity(m_edit.Selected);
     });
     connect(SendToBack2, &QAction::triggered, this, [this] { SendToBack(); });
     connect(DeleteEntity1, &QAction::triggered, this, [this] { DeleteSelectedEntity(); });
 
     for (int area = 0; area < 4; ++area) {
-        AreaPaintBox* pb = w.AreaPaintBoxOf(area);
+        AreaPaintBox* pb = w.areaPaintBox(area);
         pb->setMouseTracking(true);
         pb->installEventFilter(this);
         m_band[area] = new RubberBandOverlay(pb);
     }
-    w.installEventFilter(this);
+    w.linkWidget()->installEventFilter(this);
 }
 
 // ---- tools ----
@@ -103,14 +104,14 @@ void PageEditor::setAreaCursors(TDesignTool tool)
     Qt::CursorShape shape = Qt::CrossCursor;
     if (tool == dtStaticText || tool == dtEditText)
         shape = Qt::IBeamCursor;
-    const int header = w.Header11->isChecked() ? design::daHeader1 : design::daHeader2;
+    const int header = w.headerPage() == 1 ? design::daHeader1 : design::daHeader2;
     for (int area = 0; area < 4; ++area) {
         const bool armed = (designer::IsHeaderTool(tool) && (area == header || area == design::daFooter))
                            || (designer::IsBodyTool(tool) && area == design::daBody);
         if (armed)
-            w.AreaPaintBoxOf(area)->setCursor(shape);
+            w.areaPaintBox(area)->setCursor(shape);
         else
-            w.AreaPaintBoxOf(area)->unsetCursor();
+            w.areaPaintBox(area)->unsetCursor();
     }
 }
 
@@ -122,68 +123,52 @@ void PageEditor::SelectTool(TDesignTool tool)
         request.filter = QStringLiteral("All (*.bmp;*.wmf)|*.bmp;*.wmf|Bitmaps (*.bmp)|*.bmp|Metafiles (*.wmf)|*.wmf");
         const auto file = platform::prompter().openFileName(request);
         if (!file) {
-            w.ToolActions[w.m_currentTool]->setChecked(true);
+            w.showTool(m_edit.CurrentTool);
             return;
         }
         HeaderPictureFile = *file;
     }
-    w.m_currentTool = tool;
-    w.m_toolArmed = tool != dtArrow;
+    m_edit.CurrentTool = tool;
+    m_edit.ToolArmed = tool != dtArrow;
     setAreaCursors(tool);
-    w.ToolActions[tool]->setChecked(true);
+    w.showTool(tool);
 }
 
 void PageEditor::toolDone()
 {
-    w.m_toolArmed = false;
-    w.m_currentTool = dtArrow;
+    m_edit.ToolArmed = false;
+    m_edit.CurrentTool = dtArrow;
     setAreaCursors(dtArrow);
-    w.ToolActions[dtArrow]->setChecked(true);
+    w.showTool(dtArrow);
 }
 
 bool PageEditor::snapping() const
 {
-    return w.Snap1->isChecked();
+    return w.snapping();
 }
 
 QPoint PageEditor::snap(QPoint p) const
 {
     if (!snapping())
         return p;
-    return QPoint(designer::SnapToGrid(p.x(), w.m_gridSpacing), designer::SnapToGrid(p.y(), w.m_gridSpacing));
+    return QPoint(designer::SnapToGrid(p.x(), m_edit.GridSpacing), designer::SnapToGrid(p.y(), m_edit.GridSpacing));
 }
 
 void PageEditor::showLocation(QPoint p)
 {
-    w.XYLocationPNL->setText(QStringLiteral("%1, %2").arg(p.x()).arg(p.y()));
+    w.showLocation(p);
 }
 
 // ---- creating ----
 
-EntityBoxView* PageEditor::showBox(TWDComp* box)
-{
-    auto* view = new EntityBoxView(box, w.m_state, w.AreaPaintBoxOf(box->area));
-    w.m_views[box] = view;
-    w.PlaceEntity(box);
-    view->show();
-    view->raise();
-    return view;
-}
-
 void PageEditor::removeEntity(TWDComp* box)
 {
-    const int index = w.m_state.IndexOf(box);
+    const int index = m_state.IndexOf(box);
     if (index < 0)
         return;
-    if (EntityBoxView* view = w.ViewOf(box)) {
-        w.m_views.erase(box);
-        delete view;
-    }
-    if (w.m_selectedEntity == box)
-        w.m_selectedEntity = nullptr;
-    if (w.m_previousSelection == box)
-        w.m_previousSelection = nullptr;
-    designer::RemoveEntityAt(w.m_state, index);
+    w.dropEntityView(box);
+    m_edit.Forget(box);
+    designer::RemoveEntityAt(m_state, index);
 }
 
 void PageEditor::finishNewEntity(TWDComp* box, bool cancelled)
@@ -193,13 +178,13 @@ void PageEditor::finishNewEntity(TWDComp* box, bool cancelled)
         return;
     }
     select(box);
-    w.m_state.DesignSaved = false;
+    m_state.DesignSaved = false;
 }
 
 void PageEditor::CreateEntity(int area)
 {
-    designer::DesignState& state = w.m_state;
-    const TDesignTool tool = w.m_currentTool;
+    designer::DesignState& state = m_state;
+    const TDesignTool tool = m_edit.CurrentTool;
     if (!state.EntityCounter.Add(designer::CategoryOfTool(tool)))
         return;  // the counter said why and went back to the arrow
     auto owned = std::make_unique<TWDComp>();
@@ -213,19 +198,19 @@ void PageEditor::CreateEntity(int area)
     if (tool == dtHeaderPicture && !designer::LoadHeaderPicture(HeaderPictureFile, *box)) {
         state.EntityCounter.Remove(designer::CategoryOfTool(tool));
         toolDone();
-        w.UpdateEditState();
+        w.updateEditState();
         return;
     }
     state.EntityList.push_back(std::move(owned));
-    showBox(box);
+    w.showEntity(box);
     state.DesignSaved = false;
-    w.UpdateEditState();
+    w.updateEditState();
     bool cancelled = false;
     if (tool != dtHeaderLine && tool != dtHeaderRect)
         cancelled = EditEntity(box);
     finishNewEntity(box, cancelled);
     toolDone();
-    w.UpdateEditState();
+    w.updateEditState();
 }
 
 // ---- editing ----
@@ -234,12 +219,12 @@ bool PageEditor::EditEntity(TWDComp* box)
 {
     bool cancelled = true;
     try {
-        cancelled = designer::EditEntity(*box, w.m_state, &w);
+        cancelled = designer::EditEntity(*box, m_state, w.linkWidget());
     } catch (...) {
         platform::reportCurrentException();
     }
-    w.PlaceEntity(box);
-    if (EntityBoxView* view = w.ViewOf(box))
+    w.placeEntity(box);
+    if (EntityBoxView* view = w.viewOf(box))
         view->update();
     return cancelled;
 }
@@ -247,86 +232,85 @@ bool PageEditor::EditEntity(TWDComp* box)
 void PageEditor::EditExistingEntity(TWDComp* box)
 {
     EditEntity(box);
-    w.m_state.DesignSaved = false;
-    w.UpdateEditState();
+    m_state.DesignSaved = false;
+    w.updateEditState();
 }
 
 void PageEditor::ClearOldSelection()
 {
-    TWDComp* previous = w.m_previousSelection;
-    if (previous && previous != w.m_selectedEntity)
-        if (EntityBoxView* view = w.ViewOf(previous))
+    TWDComp* previous = m_edit.PreviousSelection;
+    if (previous && previous != m_edit.Selected)
+        if (EntityBoxView* view = w.viewOf(previous))
             view->setSelected(false);
 }
 
 void PageEditor::select(TWDComp* box)
 {
-    w.m_previousSelection = w.m_selectedEntity;
-    w.m_selectedEntity = box;
-    if (EntityBoxView* view = w.ViewOf(box))
+    m_edit.PreviousSelection = m_edit.Selected;
+    m_edit.Selected = box;
+    if (EntityBoxView* view = w.viewOf(box))
         view->setSelected(true);
     ClearOldSelection();
 }
 
 void PageEditor::DeleteSelectedEntity()
 {
-    if (!w.m_selectedEntity)
+    if (!m_edit.Selected)
         return;
-    removeEntity(w.m_selectedEntity);
-    w.m_selectedEntity = w.m_previousSelection = nullptr;
-    w.m_state.DesignSaved = false;
-    w.UpdateEditState();
+    removeEntity(m_edit.Selected);
+    m_edit.Selected = m_edit.PreviousSelection = nullptr;
+    m_state.DesignSaved = false;
+    w.updateEditState();
 }
 
 void PageEditor::SendToBack()
 {
-    TWDComp* box = w.m_selectedEntity;
+    TWDComp* box = m_edit.Selected;
     if (!box)
         return;
-    const int index = w.m_state.IndexOf(box);
-    if (EntityBoxView* view = w.ViewOf(box))
+    const int index = m_state.IndexOf(box);
+    if (EntityBoxView* view = w.viewOf(box))
         view->lower();
-    designer::SendEntityToBack(w.m_state, index);
+    designer::SendEntityToBack(m_state, index);
     // The selection passes to the entity that lay just below it.
-    w.m_previousSelection = box;
-    w.m_selectedEntity = w.m_state.EntityList[index].get();
-    if (EntityBoxView* view = w.ViewOf(w.m_selectedEntity))
+    m_edit.PreviousSelection = box;
+    m_edit.Selected = m_state.EntityList[index].get();
+    if (EntityBoxView* view = w.viewOf(m_edit.Selected))
         view->setSelected(true);
     ClearOldSelection();
-    w.m_state.DesignSaved = false;
-    w.UpdateEditState();
+    m_state.DesignSaved = false;
+    w.updateEditState();
 }
 
 void PageEditor::StepSelection(int step)
 {
-    const int count = w.m_state.EntityCount();
+    const int count = m_state.EntityCount();
     if (count == 0)
         return;
     int next = 0;
-    if (w.m_selectedEntity) {
-        const int i = w.m_state.IndexOf(w.m_selectedEntity);
+    if (m_edit.Selected) {
+        const int i = m_state.IndexOf(m_edit.Selected);
         next = ((i + step) % count + count) % count;
     }
-    select(w.m_state.EntityList[next].get());
-    w.UpdateEditState();
+    select(m_state.EntityList[next].get());
+    w.updateEditState();
 }
 
 // ---- copy and paste ----
 
 void PageEditor::Copy2Click()
 {
-    if (!w.m_selectedEntity) {
+    if (!m_edit.Selected) {
         platform::prompter().information(QStringLiteral("Nothing selected to copy or cut."));
         return;
     }
-    CopyBuffer.Copy(*w.m_selectedEntity);
-    w.m_copyBufferFull = true;
-    w.UpdateEditState();
+    m_edit.CopyBuffer.Copy(*m_edit.Selected);
+    w.updateEditState();
 }
 
 void PageEditor::Cut1Click()
 {
-    if (!w.m_selectedEntity) {
+    if (!m_edit.Selected) {
         platform::prompter().information(QStringLiteral("Nothing selected to copy or cut."));
         return;
     }
@@ -336,14 +320,14 @@ void PageEditor::Cut1Click()
 
 void PageEditor::Paste1Click()
 {
-    if (!CopyBuffer.full)
+    if (!m_edit.CopyBuffer.full)
         return;
-    designer::DesignState& state = w.m_state;
-    const design::TEntityCategory category = designer::CategoryOfKind(CopyBuffer.entity.kind());
+    designer::DesignState& state = m_state;
+    const design::TEntityCategory category = designer::CategoryOfKind(m_edit.CopyBuffer.entity.kind());
     if (!state.EntityCounter.Add(category))
         return;
     const QString fresh = designer::NextEntityName(state, state.EntityCount() + 1);
-    auto owned = std::make_unique<TWDComp>(CopyBuffer.Paste(w.Header11->isChecked() ? 1 : 2, fresh));
+    auto owned = std::make_unique<TWDComp>(m_edit.CopyBuffer.Paste(w.headerPage(), fresh));
     TWDComp* box = owned.get();
     // A name moved to the other header page stays unless that page already
     // holds it: the same name on both pages is how one data block fills both.
@@ -356,68 +340,68 @@ void PageEditor::Paste1Click()
             }
     }
     state.EntityList.push_back(std::move(owned));
-    showBox(box);
+    w.showEntity(box);
     const bool cancelled = EditEntity(box);
     if (cancelled) {
         removeEntity(box);
-        w.UpdateEditState();
+        w.updateEditState();
         return;
     }
     state.DesignSaved = false;
     select(box);
-    w.UpdateEditState();
+    w.updateEditState();
 }
 
 // ---- the entity list ----
 
 void PageEditor::ViewEntityList()
 {
-    TEntLstDlg dialog(w.m_state, &w);
+    TEntLstDlg dialog(m_state, w.linkWidget());
     dialog.openTextFile = openTextFile;
     dialog.deleteEntity = [this](TWDComp* box) {
         removeEntity(box);
-        w.m_state.DesignSaved = false;
+        m_state.DesignSaved = false;
     };
     const int result = designer::ExecDialog(dialog);
     // The list leaves nothing selected.
-    for (TWDComp* b : {w.m_selectedEntity, w.m_previousSelection})
-        if (EntityBoxView* view = w.ViewOf(b))
+    for (TWDComp* b : {m_edit.Selected, m_edit.PreviousSelection})
+        if (EntityBoxView* view = w.viewOf(b))
             view->setSelected(false);
-    w.m_selectedEntity = w.m_previousSelection = nullptr;
+    m_edit.Selected = m_edit.PreviousSelection = nullptr;
     if (result == TEntLstDlg::LoadResult) {
         if (TWDComp* box = dialog.ChosenEntity()) {
             select(box);
             EditEntity(box);
-            w.m_state.DesignSaved = false;
+            m_state.DesignSaved = false;
         }
     }
-    w.UpdateEditState();
+    w.updateEditState();
 }
 
 // ---- mouse ----
 
 void PageEditor::bodyPress(QPoint p)
 {
-    if (!w.m_toolArmed)
+    if (!m_edit.ToolArmed)
         return;
-    if (!designer::IsBodyTool(w.m_currentTool)) {
+    if (!designer::IsBodyTool(m_edit.CurrentTool)) {
         platform::prompter().beep();
         return;
     }
-    w.m_toolArmed = false;
+    m_edit.ToolArmed = false;
     DropPoint = snap(p);
     CreateEntity(design::daBody);
 }
 
 void PageEditor::headerPress(int area, QPoint p)
 {
-    if (!w.m_toolArmed)
+    if (!m_edit.ToolArmed)
         return;
-    if (!designer::IsHeaderTool(w.m_currentTool)) {
+    if (!designer::IsHeaderTool(m_edit.CurrentTool)) {
         platform::prompter().beep();
         return;
     }
-    w.m_toolArmed = false;
+    m_edit.ToolArmed = false;
     DropPoint = snap(p);
     BandEnd = DropPoint;
     CreateEntity(area);
@@ -426,9 +410,9 @@ void PageEditor::headerPress(int area, QPoint p)
 void PageEditor::bandPress(AreaPaintBox* area, QPoint p)
 {
     Q_UNUSED(area);
-    if (!w.m_toolArmed)
+    if (!m_edit.ToolArmed)
         return;
-    if (!designer::IsHeaderTool(w.m_currentTool)) {
+    if (!designer::IsHeaderTool(m_edit.CurrentTool)) {
         platform::prompter().beep();
         return;
     }
@@ -442,9 +426,9 @@ void PageEditor::bandMove(AreaPaintBox* area, QPoint p)
     if (!RubberBanding)
         return;
     BandEnd = snap(p);
-    const int tool = w.m_currentTool;
+    const int tool = m_edit.CurrentTool;
     for (int a = 0; a < 4; ++a)
-        if (w.AreaPaintBoxOf(a) == area)
+        if (w.areaPaintBox(a) == area)
             m_band[a]->showBand(DropPoint, BandEnd, tool == dtStaticText || tool == dtEditText || tool == dtHeaderLine);
 }
 
@@ -457,18 +441,18 @@ void PageEditor::bandRelease(AreaPaintBox* area)
         band->hideBand();
     int tag = design::daHeader1;
     for (int a = 1; a < 4; ++a)
-        if (w.AreaPaintBoxOf(a) == area)
+        if (w.areaPaintBox(a) == area)
             tag = a;
     CreateEntity(tag);
     toolDone();
-    w.m_state.DesignSaved = false;
-    w.UpdateEditState();
+    m_state.DesignSaved = false;
+    w.updateEditState();
 }
 
 void PageEditor::areaPress(AreaPaintBox* area, QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (area == w.BodyPB)
+    if (area == w.areaPaintBox(design::daBody))
         bodyPress(p);
     else if (e->button() == Qt::LeftButton)
         bandPress(area, p);
@@ -477,7 +461,7 @@ void PageEditor::areaPress(AreaPaintBox* area, QMouseEvent* e)
 void PageEditor::areaMove(AreaPaintBox* area, QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (area == w.BodyPB)
+    if (area == w.areaPaintBox(design::daBody))
         showLocation(p);
     else
         bandMove(area, p);
@@ -485,7 +469,7 @@ void PageEditor::areaMove(AreaPaintBox* area, QMouseEvent* e)
 
 void PageEditor::areaRelease(AreaPaintBox* area, QMouseEvent*)
 {
-    if (area != w.BodyPB)
+    if (area != w.areaPaintBox(design::daBody))
         bandRelease(area);
 }
 
@@ -494,27 +478,27 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
     TWDComp* box = view->box();
     auto* area = static_cast<AreaPaintBox*>(view->parentWidget());
     const QPoint inArea = view->mapToParent(e->position().toPoint());
-    const int tool = w.m_currentTool;
+    const int tool = m_edit.CurrentTool;
     if (tool != dtArrow) {
         // The tools act on the area under the box.
         if (tool == dtHeaderLine || tool == dtHeaderRect) {
-            if (area != w.BodyPB)
+            if (area != w.areaPaintBox(design::daBody))
                 bandPress(area, inArea);
         } else if (designer::IsHeaderTool(tool)) {
             if (box->area != design::daBody)
                 headerPress(box->area, inArea);
         } else {
-            bodyPress(w.BodyPB->mapFromGlobal(e->globalPosition().toPoint()));
+            bodyPress(w.areaPaintBox(design::daBody)->mapFromGlobal(e->globalPosition().toPoint()));
         }
         return;
     }
     if (e->button() == Qt::RightButton) {
         select(box);
-        w.UpdateEditState();
+        w.updateEditState();
         EntityPopupMnu->popup(e->globalPosition().toPoint());
         return;
     }
-    w.m_state.DesignSaved = false;
+    m_state.DesignSaved = false;
     select(box);
     if (resizes(box->kind()) && inResizeHandle(*box, view->width(), view->height(), e->position().toPoint())) {
         ResizingEntity = true;
@@ -524,7 +508,7 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
     }
     m_pressPoint = m_lastPoint = inArea;
     if (box->kind() == design::ekScaleBar)
-        m_pressBarX = box->record.real6(design::off::scalebar::BarX);
+        m_pressBarX = design::ScaleBarView(box->record).barX();
     MovingEntity = true;
     QApplication::setOverrideCursor(Qt::ClosedHandCursor);
 }
@@ -535,8 +519,8 @@ void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
     auto* area = static_cast<AreaPaintBox*>(view->parentWidget());
     const QPoint inArea = view->mapToParent(e->position().toPoint());
     showLocation(inArea);
-    if (w.m_currentTool == dtHeaderLine || w.m_currentTool == dtHeaderRect) {
-        if (area != w.BodyPB)
+    if (m_edit.CurrentTool == dtHeaderLine || m_edit.CurrentTool == dtHeaderRect) {
+        if (area != w.areaPaintBox(design::daBody))
             bandMove(area, inArea);
         return;
     }
@@ -567,11 +551,11 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
 {
     TWDComp* box = view->box();
     auto* area = static_cast<AreaPaintBox*>(view->parentWidget());
-    if (w.m_currentTool != dtArrow) {
-        if (w.m_currentTool == dtHeaderLine || w.m_currentTool == dtHeaderRect)
-            if (area != w.BodyPB)
+    if (m_edit.CurrentTool != dtArrow) {
+        if (m_edit.CurrentTool == dtHeaderLine || m_edit.CurrentTool == dtHeaderRect)
+            if (area != w.areaPaintBox(design::daBody))
                 bandRelease(area);
-        w.UpdateEditState();
+        w.updateEditState();
         return;
     }
     if (ResizingEntity) {
@@ -586,8 +570,8 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         int dy = inArea.y() - m_pressPoint.y();
         if (snapping()) {
             // The displacement snaps, not the position.
-            dx = designer::SnapToGrid(dx, w.m_gridSpacing);
-            dy = designer::SnapToGrid(dy, w.m_gridSpacing);
+            dx = designer::SnapToGrid(dx, m_edit.GridSpacing);
+            dy = designer::SnapToGrid(dy, m_edit.GridSpacing);
         }
         if (isHeaderKind(box->kind())) {
             box->y1 += dy;
@@ -597,13 +581,13 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         box->x2 += dx;
         // The bar moves with its box, by the same snapped step.
         if (box->kind() == design::ekScaleBar)
-            box->record.setReal6(design::off::scalebar::BarX, m_pressBarX + dx);
+            design::ScaleBarEdit(box->record).setBarX(m_pressBarX + dx);
         MovingEntity = false;
         QApplication::restoreOverrideCursor();
-        w.PlaceEntity(box);
+        w.placeEntity(box);
     }
     view->update();
-    w.UpdateEditState();
+    w.updateEditState();
 }
 
 // ---- keys ----
@@ -621,9 +605,9 @@ bool PageEditor::keyPress(QKeyEvent* e)
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!w.m_selectedEntity)
+        if (!m_edit.Selected)
             return false;
-        EditExistingEntity(w.m_selectedEntity);
+        EditExistingEntity(m_edit.Selected);
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -638,7 +622,7 @@ bool PageEditor::eventFilter(QObject* watched, QEvent* event)
 {
     // Nothing thrown in a handler may reach the event loop.
     try {
-        if (watched == &w) {
+        if (watched == w.linkWidget()) {
             if (event->type() == QEvent::KeyPress)
                 return keyPress(static_cast<QKeyEvent*>(event));
             return false;
@@ -663,7 +647,7 @@ bool PageEditor::eventFilter(QObject* watched, QEvent* event)
                 boxRelease(view, e);
                 return true;
             case QEvent::MouseButtonDblClick:
-                if (w.m_currentTool == dtArrow && e->button() == Qt::LeftButton) {
+                if (m_edit.CurrentTool == dtArrow && e->button() == Qt::LeftButton) {
                     if (MovingEntity || ResizingEntity)
                         QApplication::restoreOverrideCursor();
                     MovingEntity = ResizingEntity = false;

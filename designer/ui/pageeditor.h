@@ -3,11 +3,13 @@
 // page areas. It arms the entity tools, drops new entities (with the
 // rubber band on the headers), selects, moves, resizes and edits entity
 // boxes, steps through them with the keys, deletes them, sends them to the
-// back, copies and pastes them, and runs the entity list. It is part of
-// the main window and works on the window's design and selection.
+// back, copies and pastes them, and runs the entity list. It works on the
+// design and edit state the window owns and reaches the window only through
+// its link.
 
-#include "designer/design/tcopybuffer.h"
-#include "designer/design/tdesigntool.h"
+#include "designer/design/designstate.h"
+#include "designer/design/editstate.h"
+#include "designer/ui/designwindowlink.h"
 
 #include <QObject>
 #include <QPoint>
@@ -21,7 +23,6 @@ class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class RubberBandOverlay;
-class TWyvane98Frm;
 
 namespace designer {
 class TWDComp;
@@ -30,13 +31,12 @@ class TWDComp;
 class PageEditor : public QObject {
     Q_OBJECT
 public:
-    explicit PageEditor(TWyvane98Frm& frm);
+    PageEditor(DesignWindowLink& window, designer::DesignState& state, designer::EditState& edit);
 
     // Opens the entity list's text file with the desktop's viewer; false
     // when nothing could open it. Tests replace it.
     std::function<bool(const QString& file)> openTextFile;
 
-    designer::TCopyBuffer CopyBuffer;
     QString HeaderPictureFile;
     QPoint DropPoint;
     QPoint BandEnd;
@@ -73,8 +73,6 @@ protected:
 private:
     // Selection: the previous one is remembered and unmarked.
     void select(designer::TWDComp* box);
-    // Puts a new box of the design on its area.
-    EntityBoxView* showBox(designer::TWDComp* box);
     // Takes the entity out of the design, with its widget; a selection of it goes too.
     void removeEntity(designer::TWDComp* box);
     // A new box after its dialog: kept and selected, or dropped.
@@ -98,7 +96,9 @@ private:
     void boxRelease(EntityBoxView* view, QMouseEvent* e);
     bool keyPress(QKeyEvent* e);
 
-    TWyvane98Frm& w;
+    DesignWindowLink& w;
+    designer::DesignState& m_state;
+    designer::EditState& m_edit;
     RubberBandOverlay* m_band[4] = {};
     QPoint m_pressPoint;     // of a move, in the area's pixels
     QPoint m_lastPoint;

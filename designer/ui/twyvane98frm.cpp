@@ -16,7 +16,7 @@
 #include "designer/ui/tscrolltrack.h"
 #include "designer/ui/tshifthedlg.h"
 #include "designer/ui/windowplacement.h"
-#include "graphics/ui/tlogformatopendlg.h"
+#include "designfile/ui/tlogformatopendlg.h"
 #include "kit/fileutil.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/programdirs.h"
@@ -136,7 +136,7 @@ TWyvane98Frm::TWyvane98Frm(QWidget* parent) : QMainWindow(parent)
     buildToolBars();
     buildAreas();
     buildStatusPanel();
-    m_editor = new PageEditor(*this);
+    m_editor = new PageEditor(*this, m_state, m_edit);
     setCaption();
 }
 
@@ -420,9 +420,9 @@ void TWyvane98Frm::FormCreate(const QStringList& arguments)
     Splitter2->hide();
     HeaderPageClick(0);
 
-    m_toolArmed = false;
+    m_edit.ToolArmed = false;
     m_state.DesignSaved = true;
-    m_currentTool = dtArrow;
+    m_edit.CurrentTool = dtArrow;
     m_state.ScreenPpi = platform::screenPixelsPerInch();
 
     m_state.DesignerDef.Load();
@@ -432,7 +432,7 @@ void TWyvane98Frm::FormCreate(const QStringList& arguments)
     for (const QScreen* screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
     setGeometry(designer::KeepOnScreen(QRect(s.left, s.top, s.width, s.height), screens));
-    m_gridSpacing = designer::ClampGridSpacing(s.gridSpacing);
+    m_edit.GridSpacing = designer::ClampGridSpacing(s.gridSpacing);
     Snap1->setChecked(s.snapToGrid);
     SnapBTN->setChecked(s.snapToGrid);
     ShowGrid1->setChecked(s.showGrid);
@@ -453,13 +453,13 @@ void TWyvane98Frm::FormCreate(const QStringList& arguments)
     m_history.SetEntries(stored);
     AddToHistory(QString());
 
-    ResPNL->setText(QStringLiteral(" ") + QString::number(m_gridSpacing));
+    ResPNL->setText(QStringLiteral(" ") + QString::number(m_edit.GridSpacing));
     repaintAreas();
 
     if (!arguments.isEmpty() && kit::FileCanOpen(arguments.first().left(255)))
         m_currentDesignFile = arguments.first();
 
-    m_selectedEntity = m_previousSelection = nullptr;
+    m_edit.ClearSelection();
     m_state.DefaultFont = designer::DesignFont();
 
     UpdatePageSize();
@@ -578,7 +578,7 @@ AreaPaintBox* TWyvane98Frm::AreaPaintBoxOf(int area) const
 void TWyvane98Frm::repaintAreas()
 {
     for (AreaPaintBox* pb : {BodyPB, Head1PB, Head2PB, FooterPB})
-        pb->setGrid(ShowGrid1->isChecked(), m_gridSpacing);
+        pb->setGrid(ShowGrid1->isChecked(), m_edit.GridSpacing);
 }
 
 void TWyvane98Frm::ShowGridClick()
@@ -599,11 +599,11 @@ void TWyvane98Frm::SnapClick()
 
 void TWyvane98Frm::ResUDClick(bool up)
 {
-    const designer::SpacingStep step = designer::StepGridSpacing(m_gridSpacing, up);
+    const designer::SpacingStep step = designer::StepGridSpacing(m_edit.GridSpacing, up);
     if (step.beep)
         platform::prompter().beep();
-    m_gridSpacing = step.spacing;
-    ResPNL->setText(QStringLiteral(" ") + QString::number(m_gridSpacing));
+    m_edit.GridSpacing = step.spacing;
+    ResPNL->setText(QStringLiteral(" ") + QString::number(m_edit.GridSpacing));
     repaintAreas();
 }
 
@@ -636,9 +636,9 @@ void TWyvane98Frm::SelectTool(TDesignTool tool)
 void TWyvane98Frm::UpdateEditState()
 {
     ModifiedPnl->setText(m_state.DesignSaved ? QString() : tr("Modified"));
-    Paste1->setEnabled(m_copyBufferFull);
-    Cut1->setEnabled(m_selectedEntity != nullptr);
-    Copy2->setEnabled(m_selectedEntity != nullptr);
+    Paste1->setEnabled(m_edit.CopyBuffer.full);
+    Cut1->setEnabled(m_edit.Selected != nullptr);
+    Copy2->setEnabled(m_edit.Selected != nullptr);
 }
 
 void TWyvane98Frm::setCaption()
@@ -667,10 +667,49 @@ void TWyvane98Frm::IndexClick()
 
 // ---- the design ----
 
-EntityBoxView* TWyvane98Frm::ViewOf(const TWDComp* box) const
+EntityBoxView* TWyvane98Frm::viewOf(const TWDComp* box) const
 {
     const auto it = m_views.find(box);
     return it == m_views.end() ? nullptr : it->second;
+}
+
+EntityBoxView* TWyvane98Frm::showEntity(TWDComp* box)
+{
+    auto* view = new EntityBoxView(box, m_state, AreaPaintBoxOf(box->area));
+    m_views[box] = view;
+    placeEntity(box);
+    view->show();
+    view->raise();  // later entities lie above earlier ones
+    return view;
+}
+
+void TWyvane98Frm::dropEntityView(const TWDComp* box)
+{
+    const auto it = m_views.find(box);
+    if (it == m_views.end())
+        return;
+    delete it->second;
+    m_views.erase(it);
+}
+
+int TWyvane98Frm::headerPage() const
+{
+    return Header11->isChecked() ? 1 : 2;
+}
+
+bool TWyvane98Frm::snapping() const
+{
+    return Snap1->isChecked();
+}
+
+void TWyvane98Frm::showLocation(QPoint p)
+{
+    XYLocationPNL->setText(QStringLiteral("%1, %2").arg(p.x()).arg(p.y()));
+}
+
+void TWyvane98Frm::showTool(TDesignTool tool)
+{
+    ToolActions[tool]->setChecked(true);
 }
 
 void TWyvane98Frm::ClearDesign()
@@ -678,7 +717,7 @@ void TWyvane98Frm::ClearDesign()
     for (auto& [box, view] : m_views)
         delete view;
     m_views.clear();
-    m_selectedEntity = m_previousSelection = nullptr;
+    m_edit.ClearSelection();
     m_state.ClearDesign();
     for (TScrollTrack* area : {BodyScroll, ScrollTrack2, ScrollTrack3}) {
         area->SetHorizPos(0);
@@ -689,9 +728,9 @@ void TWyvane98Frm::ClearDesign()
     placeRuler();
 }
 
-void TWyvane98Frm::PlaceEntity(TWDComp* box)
+void TWyvane98Frm::placeEntity(TWDComp* box)
 {
-    EntityBoxView* view = ViewOf(box);
+    EntityBoxView* view = viewOf(box);
     if (!view)
         return;
     const TScrollTrack* area = AreaScroll(box->area);
@@ -705,11 +744,7 @@ void TWyvane98Frm::showEntityViews()
         TWDComp* box = owned.get();
         if (!design::isKnownEntityKind(box->kind()))
             continue;  // kept for the file, never shown
-        auto* view = new EntityBoxView(box, m_state, AreaPaintBoxOf(box->area));
-        m_views[box] = view;
-        PlaceEntity(box);
-        view->show();
-        view->raise();  // later entities lie above earlier ones
+        showEntity(box);
     }
 }
 
@@ -726,7 +761,7 @@ void TWyvane98Frm::LoadDesign()
     }
     showEntityViews();
     platform::prompter().setBusy(false);
-    m_selectedEntity = m_previousSelection = nullptr;
+    m_edit.ClearSelection();
     m_state.DesignSaved = true;
     UpdateEditState();
 }
@@ -928,7 +963,7 @@ void TWyvane98Frm::saveSettings()
     s.top = g.top();
     s.width = g.width();
     s.height = g.height();
-    s.gridSpacing = m_gridSpacing;
+    s.gridSpacing = m_edit.GridSpacing;
     s.snapToGrid = Snap1->isChecked();
     s.showGrid = ShowGrid1->isChecked();
     s.showTutorial = ShowTutorial1->isChecked();

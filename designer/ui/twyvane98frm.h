@@ -9,8 +9,10 @@
 // and opens the design, so that tests can set the hooks first.
 
 #include "designer/design/designstate.h"
+#include "designer/design/editstate.h"
 #include "designer/design/historylist.h"
 #include "designer/design/tdesigntool.h"
+#include "designer/ui/designwindowlink.h"
 #include "platform/printerpage.h"
 #include "platform/prompter.h"
 
@@ -37,7 +39,7 @@ namespace designer {
 class TWDComp;
 }
 
-class TWyvane98Frm : public QMainWindow {
+class TWyvane98Frm : public QMainWindow, public DesignWindowLink {
     Q_OBJECT
 public:
     static constexpr int BodyVertRange = 225;
@@ -60,17 +62,18 @@ public:
     void FormCreate(const QStringList& arguments);
 
     designer::DesignState& state() { return m_state; }
+    const designer::EditState& editState() const { return m_edit; }
     const QString& CurrentDesignFile() const { return m_currentDesignFile; }
-    int GridSpacing() const { return m_gridSpacing; }
+    int GridSpacing() const { return m_edit.GridSpacing; }
     int PageWidthPixels() const { return m_pageWidthPixels; }
     const designer::HistoryList& History() const { return m_history; }
     const QString& HelpFile() const { return m_helpFile; }
-    TDesignTool CurrentTool() const { return m_currentTool; }
-    designer::TWDComp* SelectedEntity() const { return m_selectedEntity; }
+    TDesignTool CurrentTool() const { return m_edit.CurrentTool; }
+    designer::TWDComp* SelectedEntity() const { return m_edit.Selected; }
     // The mouse, key and clipboard work on the entities.
     PageEditor* Editor() const { return m_editor; }
     // The widget that shows an entity; nullptr when it has none.
-    EntityBoxView* ViewOf(const designer::TWDComp* box) const;
+    EntityBoxView* ViewOf(const designer::TWDComp* box) const { return viewOf(box); }
     // The scroll box of a page area (0 body, 1 header 1, 2 header 2, 3 footer).
     TScrollTrack* AreaScroll(int area) const;
     AreaPaintBox* AreaPaintBoxOf(int area) const;
@@ -106,7 +109,20 @@ public:
     void SaveDesign();
     void ClearDesign();
     // Puts the entity's widget at its stored place on its area.
-    void PlaceEntity(designer::TWDComp* box);
+    void PlaceEntity(designer::TWDComp* box) { placeEntity(box); }
+
+    // The page editor's link.
+    QWidget* linkWidget() override { return this; }
+    AreaPaintBox* areaPaintBox(int area) const override { return AreaPaintBoxOf(area); }
+    EntityBoxView* viewOf(const designer::TWDComp* box) const override;
+    EntityBoxView* showEntity(designer::TWDComp* box) override;
+    void dropEntityView(const designer::TWDComp* box) override;
+    void placeEntity(designer::TWDComp* box) override;
+    void updateEditState() override { UpdateEditState(); }
+    int headerPage() const override;
+    bool snapping() const override;
+    void showLocation(QPoint p) override;
+    void showTool(TDesignTool tool) override;
 
     // Widgets, named as the form names them.
     QToolBar* MainToolBar = nullptr;
@@ -171,7 +187,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    friend class PageEditor;
     void buildMenus();
     void buildToolBars();
     void buildAreas();
@@ -195,12 +210,7 @@ private:
     // so Save asks for the name instead of shrinking that file unasked.
     bool m_partialLoad = false;
     QString m_helpFile;
-    designer::TWDComp* m_selectedEntity = nullptr;
-    designer::TWDComp* m_previousSelection = nullptr;
-    TDesignTool m_currentTool = dtArrow;
-    bool m_toolArmed = false;
-    bool m_copyBufferFull = false;
-    int m_gridSpacing = 10;
+    designer::EditState m_edit;
     int m_pageWidthPixels = 0;
     int m_horizPos = 0;
     bool m_created = false;

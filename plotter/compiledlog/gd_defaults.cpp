@@ -6,6 +6,7 @@
 
 #include "graphics/arcbearings.h"
 #include "graphics/patternlib.h"
+#include "graphics/patterntiling.h"
 #include "graphics/stroketext.h"
 #include "graphics/symbollib.h"
 #include "graphics/tsyaxis.h"
@@ -307,30 +308,21 @@ void gd_object::fillPattern(const LibraryPattern& pattern, double x1, double y1,
     };
     const double cw = pattern.cellWidth * xd;
     const double ch = pattern.cellHeight * yd;
-    long tiles = 0;
-    for (double ty = y1; ty <= y2; ty += ch) {
-        for (double tx = x1; tx <= x2; tx += cw) {
-            for (const LibraryStroke& st : pattern.strokes) {
-                const Pt p{tx + xd * st.x1, ty + yd * st.y1};
-                const Pt q{tx + xd * st.x2, ty + yd * st.y2};
-                const bool pin = inside(p.x, p.y), qin = inside(q.x, q.y);
-                if (pin && qin) {
-                    DrawLine(p.x, p.y, q.x, q.y);
-                } else if (pin) {
-                    const Pt e = toEdge(p, q);
-                    DrawLine(p.x, p.y, e.x, e.y);
-                } else if (qin) {
-                    const Pt e = toEdge(q, p);
-                    DrawLine(e.x, e.y, q.x, q.y);
-                }
-            }
-            // A step that does not move on (zero cell, zero density) draws one tile.
-            if (!(tx + cw > tx) || ++tiles >= MaxSteps)
-                break;
-        }
-        if (!(ty + ch > ty) || tiles >= MaxSteps)
-            break;
-    }
+    // A step that does not move on (zero cell, zero density) draws one tile.
+    gfx::TilePatternStrokes(std::span<const LibraryStroke>(pattern.strokes), x1, y1, x2, y2, cw, ch, xd, yd, MaxSteps,
+                            [&](double px, double py, double qx, double qy) {
+                                const Pt p{px, py}, q{qx, qy};
+                                const bool pin = inside(p.x, p.y), qin = inside(q.x, q.y);
+                                if (pin && qin) {
+                                    DrawLine(p.x, p.y, q.x, q.y);
+                                } else if (pin) {
+                                    const Pt e = toEdge(p, q);
+                                    DrawLine(p.x, p.y, e.x, e.y);
+                                } else if (qin) {
+                                    const Pt e = toEdge(q, p);
+                                    DrawLine(e.x, e.y, q.x, q.y);
+                                }
+                            });
 }
 
 void gd_object::DrawPatternBox(std::int32_t pattern, std::uint8_t frame, double x1, double y1, double x2, double y2,

@@ -7,6 +7,7 @@
 #include "plotter/compiledlog/gd_object.h"
 
 #include "designfile/designentity.h"
+#include "designfile/entityviews.h"
 #include "platform/prompter.h"
 
 #include <QFile>
@@ -52,8 +53,9 @@ void ReadFillBarBlock(CompileState& s)
     const TDesignEntity* e = s.findEntity(design::ekFillBar, s.blockName());
     if (!e)
         return SkipBlockRows(s);
-    const auto color = std::uint32_t(e->i32(off::fillbar::Color));
-    const auto brush = e->u8(off::fillbar::BrushStyle);
+    const design::FillBarView bar(*e);
+    const auto color = bar.color();
+    const auto brush = bar.brushStyle();
     while (s.nextRow()) {
         double top, bottom;
         if (!readInterval(s, top, bottom, ceFillBarData) || !s.acceptInterval(top, bottom))

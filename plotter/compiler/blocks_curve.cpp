@@ -9,6 +9,7 @@
 #include "plotter/compiledlog/gd_services.h"
 
 #include "designfile/designentity.h"
+#include "designfile/entityviews.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,11 +141,11 @@ bool missing(double v)
 class CurveDrawer {
 public:
     CurveDrawer(CompileState& s, const TDesignEntity& e, const ChunkedValues& d, const ChunkedValues& v)
-        : s(s), e(e), d(d), v(v)
+        : s(s), e(e), curve(e), d(d), v(v)
     {
-        scale = ValueScale::of(e.x1(), e.x2(), e.real6(off::curve::Minimum), e.real6(off::curve::Maximum),
-                               e.u8(off::curve::Linear) == 1);
-        mode = e.u8(off::curve::OutOfRange);
+        scale = ValueScale::of(e.x1(), e.x2(), curve.minimum(), curve.maximum(),
+                               curve.linear());
+        mode = curve.outOfRange();
         hiEdge = scale.reversed ? scale.X1 : scale.X2;
         loEdge = scale.reversed ? scale.X2 : scale.X1;
     }
@@ -158,8 +159,8 @@ public:
             ++start;
         if (start >= d.size())
             return;
-        s.SetPen(std::uint32_t(e.i32(off::curve::Color)), e.i16(off::curve::Thickness), e.u8(off::curve::PenStyle));
-        switch (e.u8(off::curve::Style)) {
+        s.SetPen(curve.color(), curve.thickness(), curve.penStyle());
+        switch (curve.style()) {
         case 0: line(start); break;
         case 1: line(start); symbols(); break;
         case 2: symbols(); break;
@@ -216,10 +217,10 @@ private:
 
     void symbols()
     {
-        const double hw = std::fabs(e.x2() - e.x1()) * e.u8(off::curve::SymbolSize) * 0.005;
+        const double hw = std::fabs(e.x2() - e.x1()) * curve.symbolSize() * 0.005;
         const double hh = hw * double(s.settings.scale);
-        const int shape = e.i16(off::curve::Symbol);
-        s.log.WritePenColor(std::uint32_t(e.i32(off::curve::SymbolColor)));
+        const int shape = curve.symbol();
+        s.log.WritePenColor(curve.symbolColor());
         for (std::size_t j = 0; j < d.size(); ++j) {
             if (missing(v[j]) || outside(d[j]))
                 continue;
@@ -317,6 +318,7 @@ private:
 
     CompileState& s;
     const TDesignEntity& e;
+    const design::CurveView curve;
     const ChunkedValues& d;
     const ChunkedValues& v;
     ValueScale scale;
@@ -337,12 +339,13 @@ void DrawHistogram(CompileState& s, const BlockBuffer& b, std::size_t i)
     const TDesignEntity* e = s.findEntity(design::ekHistogram, b.columns[i].name);
     if (!e)
         return;
-    const double minimum = e->real6(off::histogram::Minimum), maximum = e->real6(off::histogram::Maximum);
-    const ValueScale scale = ValueScale::of(e->x1(), e->x2(), minimum, maximum, e->u8(off::histogram::Linear) == 1);
+    const design::HistogramView histogram(*e);
+    const double minimum = histogram.minimum(), maximum = histogram.maximum();
+    const ValueScale scale = ValueScale::of(e->x1(), e->x2(), minimum, maximum, histogram.linear());
     if (!scale.usable)
         return;
-    const auto brush = e->u8(off::histogram::BrushStyle);
-    const auto color = std::uint32_t(e->i32(off::histogram::FillColor));
+    const auto brush = histogram.brushStyle();
+    const auto color = histogram.fillColor();
     const auto& values = b.columns[i].values;
     for (std::size_t j = 0; j < values.size(); ++j) {
         if (missing(values[j]))

@@ -2,6 +2,7 @@
 // texts from the data.
 
 #include "plotter/compiler/blockhelpers.h"
+#include "designfile/entityviews.h"
 #include "plotter/compiler/blockreaders.h"
 #include "plotter/compiler/compilestate.h"
 #include "plotter/compiledlog/gd_object.h"
@@ -270,10 +271,10 @@ void ReadEditTextBlock(CompileState& s)
     }
     const QByteArray line = logText(s.scanner.line()).left(60);
     for (const TDesignEntity* e : s.findEntities(design::ekEditText, name)) {
-        s.log.WriteFont(e->shortStringBytes(off::text::FontName, 32), e->i16(off::text::FontSize),
-                        e->u8(off::text::FontStyle));
-        s.log.WriteHeaderText(e->i16(off::text::FontSize), e->i16(off::text::Angle), e->real6(off::text::AnchorX),
-                              e->real6(off::text::AnchorY), line, std::uint8_t(e->area()));
+        const design::TextView text(*e);
+        s.log.WriteFont(text.fontNameBytes(), text.fontSize(), text.fontStyle());
+        s.log.WriteHeaderText(text.fontSize(), text.angle(), text.anchorX(), text.anchorY(), line,
+                              std::uint8_t(e->area()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plotter/compiler/readdesign.h"
 
+#include "designfile/entityviews.h"
 #include "plotter/compiler/compilestate.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiler/scalebargrid.h"
@@ -50,21 +51,20 @@ void compileEntity(CompileState& s, const TDesignEntity& e)
     gd_object& log = s.log;
     const auto band = std::uint8_t(e.area());
     switch (e.kind()) {
-    case ekStaticText:
-        log.WriteFont(e.shortStringBytes(off::text::FontName, 32), e.i16(off::text::FontSize),
-                      e.u8(off::text::FontStyle));
-        log.WriteHeaderText(e.i16(off::text::FontSize), e.i16(off::text::Angle), e.real6(off::text::AnchorX),
-                            e.real6(off::text::AnchorY), e.shortStringBytes(off::text::Text, 63), band);
+    case ekStaticText: {
+        const TextView text(e);
+        log.WriteFont(text.fontNameBytes(), text.fontSize(), text.fontStyle());
+        log.WriteHeaderText(text.fontSize(), text.angle(), text.anchorX(), text.anchorY(), text.textBytes(), band);
         break;
-    case ekHeaderLine:
-        s.SetPen(std::uint32_t(e.i32(off::headerline::Color)), e.i16(off::headerline::Thickness),
-                 e.u8(off::headerline::PenStyle));
-        log.WriteHeaderLine(band, e.real6(off::headerline::X1), e.real6(off::headerline::Y1),
-                            e.real6(off::headerline::X2), e.real6(off::headerline::Y2));
+    }
+    case ekHeaderLine: {
+        const HeaderLineView line(e);
+        s.SetPen(line.color(), line.thickness(), line.penStyle());
+        log.WriteHeaderLine(band, line.x1(), line.y1(), line.x2(), line.y2());
         break;
+    }
     case ekHeaderRect:
-        s.SetPen(std::uint32_t(e.i32(off::headerrect::Color)), e.i16(off::headerrect::Thickness),
-                 e.u8(off::headerrect::PenStyle));
+        s.SetPen(HeaderRectView(e).color(), HeaderRectView(e).thickness(), HeaderRectView(e).penStyle());
         headerBox(s, band, e);
         break;
     case ekHeaderPicture:
@@ -112,29 +112,30 @@ void compileEntity(CompileState& s, const TDesignEntity& e)
         keep(s, e);
         break;
     case ekBodyLine: {
-        s.SetPen(std::uint32_t(e.i32(off::bodyline::Color)), e.i16(off::bodyline::Thickness),
-                 e.u8(off::bodyline::PenStyle));
-        const double x = e.real6(off::bodyline::X);
+        const BodyLineView line(e);
+        s.SetPen(line.color(), line.thickness(), line.penStyle());
+        const double x = line.x();
         log.WriteLine(x, s.PT, 0, x, s.PB, 0);
         break;
     }
     case ekHeaderSymbol: {
-        log.WritePenColor(std::uint32_t(e.i32(off::headersymbol::Color)));
+        const HeaderSymbolView symbol(e);
+        log.WritePenColor(symbol.color());
         const double size = std::min(e.x2() - e.x1(), e.y2() - e.y1()) / 2;
-        log.WriteHeaderSymbol(std::uint16_t(e.i32(off::headersymbol::Symbol)), band, (e.x1() + e.x2()) / 2,
-                              (e.y1() + e.y2()) / 2, 0, size, size, 0);
-        if (e.u8(off::headersymbol::Frame)) {
+        log.WriteHeaderSymbol(std::uint16_t(symbol.symbol()), band, (e.x1() + e.x2()) / 2, (e.y1() + e.y2()) / 2, 0,
+                              size, size, 0);
+        if (symbol.frame()) {
             s.SetPen(0, 0, 0);
             headerBox(s, band, e);
         }
         break;
     }
     case ekHeaderPattern: {
-        const double density =
-            double(e.f32(off::headerpattern::Density)) * double(s.settings.patternDensityFactor);
-        log.WritePenColor(std::uint32_t(e.i32(off::headerpattern::Color)));
-        log.WriteHeaderPattern(e.i32(off::headerpattern::Pattern), e.u8(off::headerpattern::Frame), e.x1(), e.y1(),
-                               e.x2(), e.y2(), density, density, band);
+        const HeaderPatternView pattern(e);
+        const double density = double(pattern.density()) * double(s.settings.patternDensityFactor);
+        log.WritePenColor(pattern.color());
+        log.WriteHeaderPattern(pattern.pattern(), pattern.frame(), e.x1(), e.y1(), e.x2(), e.y2(), density, density,
+                               band);
         break;
     }
     default:  // 17, 18 and unknown kinds are passed over

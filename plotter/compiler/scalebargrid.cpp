@@ -4,6 +4,7 @@
 #include "plotter/compiledlog/gd_object.h"
 
 #include "designfile/designentity.h"
+#include "designfile/entityviews.h"
 
 #include <cmath>
 
@@ -89,14 +90,15 @@ double FirstTick(double v, double step)
     return t;
 }
 
-void DrawScaleBar(CompileState& s, const TDesignEntity& bar)
+void DrawScaleBar(CompileState& s, const TDesignEntity& record)
 {
+    const ScaleBarView bar(record);
     gd_object& log = s.log;
-    const double X = bar.real6(off::scalebar::BarX);
-    const double Mj = bar.real6(off::scalebar::MajorIncrement);
-    const double Mn = bar.real6(off::scalebar::MinorIncrement);
-    const bool elevation = bar.u8(off::scalebar::Elevation) != 0;
-    const bool absolute = bar.u8(off::scalebar::Absolute) != 0;
+    const double X = bar.barX();
+    const double Mj = bar.majorIncrement();
+    const double Mn = bar.minorIncrement();
+    const bool elevation = bar.elevation();
+    const bool absolute = bar.absolute();
 
     s.SetPen(0, 1, 0);
     log.WriteLine(X, s.PT, 0, X, s.PB, 0);
@@ -114,19 +116,19 @@ void DrawScaleBar(CompileState& s, const TDesignEntity& bar)
     double e = 0, m = 0;
     firstTick(Mj, e, m);
     const long long n = stepCount(e, s.PB, Mj);
-    log.WriteFont(bar.shortStringBytes(off::scalebar::FontName, 32), bar.i16(off::scalebar::FontSize),
-                  bar.u8(off::scalebar::FontStyle));
-    const double majorLeft = bar.real6(off::scalebar::MajorLeft);
-    const double majorRight = bar.real6(off::scalebar::MajorRight);
-    const double labelOffset = bar.real6(off::scalebar::LabelOffset);
-    const int decimals = bar.i16(off::scalebar::Decimals);
+    log.WriteFont(bar.fontNameBytes(), bar.fontSize(),
+                  bar.fontStyle());
+    const double majorLeft = bar.majorLeft();
+    const double majorRight = bar.majorRight();
+    const double labelOffset = bar.labelOffset();
+    const int decimals = bar.decimals();
     for (long long i = 0; i <= n; ++i) {
         const double y = e - double(i) * Mj;
         if (!atOrBelow(y, s.PT, Mj))
             continue;
         log.WriteLine(X + majorLeft, y, 0, X + majorRight, y, 0);
         const double value = elevation ? m - double(i) * Mj : (absolute ? std::fabs(y) : y);
-        log.WriteRotatedText(bar.i16(off::scalebar::FontSize), bar.i16(off::scalebar::Angle), X + labelOffset, y, 0, 5,
+        log.WriteRotatedText(bar.fontSize(), bar.angle(), X + labelOffset, y, 0, 5,
                              labelText(value, decimals));
     }
 
@@ -135,8 +137,8 @@ void DrawScaleBar(CompileState& s, const TDesignEntity& bar)
     double em = 0, mm = 0;
     firstTick(Mn, em, mm);
     const long long nm = stepCount(em, s.PB, Mn);
-    const double minorLeft = bar.real6(off::scalebar::MinorLeft);
-    const double minorRight = bar.real6(off::scalebar::MinorRight);
+    const double minorLeft = bar.minorLeft();
+    const double minorRight = bar.minorRight();
     for (long long i = 0; i <= nm; ++i) {
         const double y = em - double(i) * Mn;
         if (atOrBelow(y, s.PT, Mn))

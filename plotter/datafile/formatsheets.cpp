@@ -3,6 +3,7 @@
 #include "designfile/designentity.h"
 #include "designfile/designformat.h"
 #include "designfile/entitykind.h"
+#include "designfile/entityviews.h"
 #include "plotter/datafile/datadocument.h"
 
 namespace plot {
@@ -25,7 +26,7 @@ FormatSheetNames LoadFormatSheets(DataDocument& doc, const design::DesignFile& f
     for (const TDesignEntity& e : format.entities) {
         switch (e.kind()) {
         case ekEditText:
-            doc.addEditText(e.name(), e.shortString(off::text::Text, 63));
+            doc.addEditText(e.name(), design::TextView(e).text());
             break;
         case ekLithology:
         case ekDescription:

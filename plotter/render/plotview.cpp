@@ -44,32 +44,6 @@ private:
 
 }  // namespace
 
-PrinterPage measurePrinter(const QPaintDevice& device)
-{
-    PrinterPage p;
-    p.resolution = device.logicalDpiY();
-    p.widthDots = device.width();
-    p.heightDots = device.height();
-    return p;
-}
-
-QPageLayout pdfPageLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
-{
-    return QPageLayout(QPageSize(paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-}
-
-PrinterPage pdfPrinterPage(const QPageLayout& layout)
-{
-    constexpr int dpi = 96;
-    const QRectF inches = layout.paintRect(QPageLayout::Inch);
-    return PrinterPage{dpi, qRound(inches.width() * dpi), qRound(inches.height() * dpi)};
-}
-
-PrinterPage defaultPrinterPage()
-{
-    return pdfPrinterPage(pdfPageLayout());
-}
-
 void setUpPdfPage(QPdfWriter& writer, const QPageLayout& layout, int resolution)
 {
     writer.setResolution(resolution);

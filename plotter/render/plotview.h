@@ -10,6 +10,7 @@
 // screen's values are put back afterwards.
 
 #include "plotter/render/pagegeometry.h"
+#include "platform/printerpage.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -30,26 +31,12 @@ class gd_object;
 class kerno_object;
 struct TLogEdSettings;
 
-// The printable part of a printer page.
-struct PrinterPage {
-    int resolution = 0;  // vertical dots per inch
-    int widthDots = 0;
-    int heightDots = 0;
-    double widthInches() const { return resolution > 0 ? double(widthDots) / resolution : 0.0; }
-    double heightInches() const { return resolution > 0 ? double(heightDots) / resolution : 0.0; }
-};
-
-// The device's printable area and resolution.
-PrinterPage measurePrinter(const QPaintDevice& device);
-// The page of printing to PDF files where there is no printer: the paper
-// and orientation the user chose, with quarter-inch margins.
-QPageLayout pdfPageLayout(QPageSize::PageSizeId paper = QPageSize::Letter,
-                          QPageLayout::Orientation orientation = QPageLayout::Portrait);
-// The printable part of such a page at 96 dots per inch.
-PrinterPage pdfPrinterPage(const QPageLayout& layout);
-// The page used where there is no printer and no other choice was made:
-// Letter less quarter-inch margins (8 x 10.5 inches), at 96 dots per inch.
-PrinterPage defaultPrinterPage();
+// The printer page and its measures are the platform's.
+using platform::defaultPrinterPage;
+using platform::measurePrinter;
+using platform::pdfPageLayout;
+using platform::pdfPrinterPage;
+using platform::PrinterPage;
 // Sets a PDF writer to the page at the given resolution, titled "Kernavo".
 void setUpPdfPage(QPdfWriter& writer, const QPageLayout& layout, int resolution = 300);
 

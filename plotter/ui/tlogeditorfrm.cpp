@@ -13,7 +13,7 @@
 #include "plotter/datafile/interactivefiles.h"
 #include "plotter/datafile/keyfile.h"
 #include "plotter/datafile/logedsettings.h"
-#include "graphics/ui/tlogformatopendlg.h"
+#include "designfile/ui/tlogformatopendlg.h"
 #include "plotter/ui/datagridview.h"
 #include "plotter/ui/limitedtextdelegate.h"
 #include "plotter/ui/tbatchfrm.h"

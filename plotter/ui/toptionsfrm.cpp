@@ -1,6 +1,6 @@
 #include "plotter/ui/toptionsfrm.h"
 
-#include "graphics/ui/tlogformatopendlg.h"
+#include "designfile/ui/tlogformatopendlg.h"
 #include "kit/ui/trealedit.h"
 #include "plotter/datafile/dialogrules.h"
 #include "plotter/datafile/logedsettings.h"

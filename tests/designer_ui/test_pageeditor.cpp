@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <map>
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
@@ -555,4 +556,79 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
     EXPECT_EQ(w->SelectedEntity(), entity(2));
     EXPECT_EQ(opened, (QStringList{listingFile, second}));
     EXPECT_TRUE(QFileInfo(second).size() > 0);
+}
+
+// The editor needs no main window: a stand-in link with four bare areas
+// takes its selection, copy and delete, and sees only the calls of the link.
+TEST(PageEditorLink, AStandInWindowTakesTheEditorsWork)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+
+    struct StandIn : DesignWindowLink {
+        QWidget window;
+        AreaPaintBox* areas[4] = {};
+        std::map<const TWDComp*, EntityBoxView*> views;
+        designer::DesignState* state = nullptr;
+        int updates = 0;
+        QStringList calls;
+
+        QWidget* linkWidget() override { return &window; }
+        AreaPaintBox* areaPaintBox(int area) const override { return areas[area]; }
+        EntityBoxView* viewOf(const TWDComp* box) const override
+        {
+            const auto it = views.find(box);
+            return it == views.end() ? nullptr : it->second;
+        }
+        EntityBoxView* showEntity(TWDComp* box) override
+        {
+            calls << QStringLiteral("show");
+            return views[box] = new EntityBoxView(box, *state, areas[box->area]);
+        }
+        void dropEntityView(const TWDComp* box) override
+        {
+            calls << QStringLiteral("drop");
+            delete views[box];
+            views.erase(box);
+        }
+        void placeEntity(TWDComp*) override { calls << QStringLiteral("place"); }
+        void updateEditState() override { ++updates; }
+        int headerPage() const override { return 1; }
+        bool snapping() const override { return false; }
+        void showLocation(QPoint) override {}
+        void showTool(TDesignTool) override {}
+    };
+
+    designer::DesignState state;
+    designer::EditState edit;
+    StandIn link;
+    link.state = &state;
+    for (auto*& area : link.areas)
+        area = new AreaPaintBox(&link.window);
+    for (int i = 0; i < 2; ++i) {
+        auto box = std::make_unique<TWDComp>();
+        box->record = design::TDesignEntity(design::ekLithology);
+        box->area = design::daBody;
+        box->x2 = 60;
+        box->y2 = 200;
+        link.views[box.get()] = new EntityBoxView(box.get(), state, link.areas[0]);
+        state.EntityList.push_back(std::move(box));
+    }
+    PageEditor editor(link, state, edit);
+
+    editor.StepSelection(1);
+    EXPECT_EQ(edit.Selected, state.EntityList[0].get());
+    editor.StepSelection(1);
+    EXPECT_EQ(edit.Selected, state.EntityList[1].get());
+    EXPECT_EQ(edit.PreviousSelection, state.EntityList[0].get());
+
+    editor.Copy2Click();
+    EXPECT_TRUE(edit.CopyBuffer.full);
+    editor.DeleteSelectedEntity();
+    EXPECT_EQ(state.EntityCount(), 1);
+    EXPECT_EQ(edit.Selected, nullptr);
+    EXPECT_EQ(edit.PreviousSelection, nullptr);
+    EXPECT_FALSE(state.DesignSaved);
+    EXPECT_EQ(link.calls, QStringList{QStringLiteral("drop")});
+    EXPECT_EQ(link.updates, 4);
 }

@@ -135,16 +135,20 @@ TEST(DesignFormat, DamagedFilesFailCleanlyOrReadAsFarAsTheyGo)
         const char* what;
         QByteArray data;
         size_t partialEntities;
+        DesignDamage damage;
+        int cutShortBytes;  // of the record handed back; -1: none
     };
+    const DesignDamage pictureOverrun = DesignDamage::PictureOverrun;
     const Case cases[] = {
-        {"empty", QByteArray(), 0},
-        {"header cut", good.left(9), 0},
-        {"record cut", good.left(14 + 2 * 161 + 100), 2},
-        {"picture bytes cut", good.left(14 + 5 * 161 + 20), 4},
-        {"picture count negative", withPictureCount(-1), 4},
-        {"picture count 2 GB", withPictureCount(0x7FFFFFFF), 4},
-        {"picture count past end", withPictureCount(int(good.size())), 4},
-        {"entity count negative", negativeCount, 0},
+        {"empty", QByteArray(), 0, DesignDamage::HeaderShort, -1},
+        {"header cut", good.left(9), 0, DesignDamage::HeaderShort, -1},
+        {"record cut", good.left(14 + 2 * 161 + 100), 2, DesignDamage::RecordShort, 100},
+        {"file ends where a record starts", good.left(14 + 2 * 161), 2, DesignDamage::RecordShort, 0},
+        {"picture bytes cut", good.left(14 + 5 * 161 + 20), 4, pictureOverrun, 161},
+        {"picture count negative", withPictureCount(-1), 4, pictureOverrun, 161},
+        {"picture count 2 GB", withPictureCount(0x7FFFFFFF), 4, pictureOverrun, 161},
+        {"picture count past end", withPictureCount(int(good.size())), 4, pictureOverrun, 161},
+        {"entity count negative", negativeCount, 0, DesignDamage::NegativeCount, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +157,16 @@ TEST(DesignFormat, DamagedFilesFailCleanlyOrReadAsFarAsTheyGo)
         EXPECT_FALSE(r.complete);
         EXPECT_TRUE(r.problem.contains(QStringLiteral("x.wdf")));
         EXPECT_EQ(r.design.entities.size(), c.partialEntities);
+        EXPECT_EQ(r.damage, c.damage);
+        EXPECT_EQ(r.dataSize, c.data.size());
+        ASSERT_EQ(r.cutShort.has_value(), c.cutShortBytes >= 0);
+        if (r.cutShort) {
+            // The bytes that arrived, zeros after them, and never a picture.
+            const QByteArray got(reinterpret_cast<const char*>(r.cutShort->bytes().data()), 161);
+            EXPECT_EQ(got.left(c.cutShortBytes), c.data.mid(14 + qsizetype(c.partialEntities) * 161, c.cutShortBytes));
+            EXPECT_EQ(got.mid(c.cutShortBytes), QByteArray(161 - c.cutShortBytes, '\0'));
+            EXPECT_TRUE(r.cutShort->picture.isEmpty());
+        }
     }
     EXPECT_TRUE(decodeDesignPartial(good).complete);
 }

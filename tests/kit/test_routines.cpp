@@ -1,4 +1,5 @@
 #include "kit/fileutil.h"
+#include "base/error.h"
 #include "kit/geometry.h"
 #include "kit/messagebox.h"
 #include "kit/ranges.h"
@@ -224,6 +225,40 @@ TEST(FileUtil, CopyFileTo)
     kit::CopyFileTo(src, dir.filePath(QStringLiteral("no/such/folder/c.knv")), result);
     EXPECT_NE(result, kit::CopyOk);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no"))));
+}
+
+// Every reader of a whole file (format files, pictures) fails the same way:
+// an IoError whose code says why and whose message names the file.
+TEST(FileUtil, ReadWholeFileReadsAllOrThrowsOneIoError)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.wdf"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\0\1\2 three", 9));
+    }
+    EXPECT_EQ(kit::ReadWholeFile(path), QByteArray("\0\1\2 three", 9));
+
+    struct Case {
+        QString path;
+        int code;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("none.wdf")), kit::IoError::FileNotFound},
+        {dir.path(), kit::IoError::AccessDenied},  // a folder exists but opens as no file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            kit::ReadWholeFile(c.path, QStringLiteral("the format file"));
+            ADD_FAILURE() << "no error";
+        } catch (const kit::IoError& e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.fileName(), c.path);
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot open the format file ") + c.path));
+        }
+    }
 }
 
 TEST(FileUtil, RunProgramPassesArgumentsUnchanged)

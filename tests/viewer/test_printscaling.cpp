@@ -48,7 +48,7 @@ TEST(PrintScaling, UnitsConvertWhatIsShownAndTyped)
 
 TEST(PrintScaling, TheFirstShowingFillsThePageBetweenInchMarginsAndCentres)
 {
-    viewer::PrinterPage page{8.5, 11.0, 850, 1100, 100, 100};
+    viewer::PrinterPage page{100, 850, 1100, 100};
     PrintScaling s;
     s.reset({0, 130, 0, 90}, page, false);
     EXPECT_DOUBLE_EQ(s.leftMargin, 1.0);
@@ -81,7 +81,7 @@ TEST(PrintScaling, TheFirstShowingFillsThePageBetweenInchMarginsAndCentres)
 TEST(PrintScaling, ADiagramTwoAndAHalfPagesWideAndOneFifthTallerNeedsSixPages)
 {
     PrintScaling s;
-    s.page = {10.0, 10.0, 1000, 1000, 100, 100};
+    s.page = {100, 1000, 1000, 100};
     s.extents = {0, 25, 0, 12};
     s.xScale = s.yScale = 1.0;
     s.leftMargin = s.topMargin = 0.0;
@@ -139,7 +139,7 @@ protected:
     viewer::ScaledPrintJob sixPageJob()
     {
         PrintScaling s;
-        s.page = {10.0, 10.0, 1000, 1000, 100, 100};
+        s.page = {100, 1000, 1000, 100};
         s.extents = {0, 25, 0, 12};
         s.xScale = s.yScale = 1.0;
         s.leftMargin = s.topMargin = 0.0;

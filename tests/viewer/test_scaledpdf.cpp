@@ -76,8 +76,8 @@ TEST_F(ScaledPdfTest, PagesAndPlacesFollowTheScaleInEitherUnitSystem)
         {2, 2.0, 2.0, 1},   // 3.9 x 5.9 inches
     };
     const viewer::PrinterPage letter = viewer::pdfLetterPage();
-    ASSERT_NEAR(letter.widthInches, 8.5, 1e-9);
-    ASSERT_NEAR(letter.heightInches, 11.0, 1e-9);
+    ASSERT_NEAR(letter.widthInches(), 8.5, 1e-9);
+    ASSERT_NEAR(letter.heightInches(), 11.0, 1e-9);
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("unit %1 scale %2").arg(c.unitItem).arg(c.typedScale).toStdString());
         viewer::PrintScaling s;

@@ -2,12 +2,12 @@
 
 #include "base/error.h"
 #include "graphics/patternlib.h"
+#include "graphics/patterntiling.h"
 #include "graphics/symbollib.h"
 #include "graphics/tsycodes.h"
 #include "graphics/tsyrecords.h"
 #include "kit/geometry.h"
 #include "kit/status.h"
-#include "kit/stepping.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
 
@@ -24,24 +24,7 @@ namespace {
 
 constexpr qsizetype FlushSize = 1 << 20;
 constexpr int MaxTextChars = 60;
-// Pattern fills give up beyond this many tiles (a damaged scale).
-constexpr double MaxTiles = 4.0e6;
 const QByteArray Continuous = "CONTINUOUS";
-
-// Columns and rows of pattern cells cw by ch over a box, counted before any
-// is walked; nothing when there are too many or a cell is too small to move
-// on from where the box lies (a drawing far from zero).
-struct TileGrid {
-    long long columns, rows;
-};
-std::optional<TileGrid> tileGrid(double x1, double x2, double y1, double y2, double cw, double ch)
-{
-    const auto columns = kit::StepCount(x1, x2, cw, std::int64_t(MaxTiles));
-    const auto rows = kit::StepCount(y1, y2, ch, std::int64_t(MaxTiles));
-    if (!columns || !rows || double(*columns) * double(*rows) > MaxTiles)
-        return std::nullopt;
-    return TileGrid{*columns, *rows};
-}
 
 }  // namespace
 
@@ -626,40 +609,13 @@ void TDXF_Obj::DrawPatternRect(int pattern, double x1, double y1, double x2, dou
     const gfx::TPatternRec& rec = *found;
     const double px = xScale * m_patternUnit, py = yScale * m_patternUnit;
     const double cw = px * rec.cellWidth, ch = py * rec.cellHeight;
-    const std::optional<TileGrid> grid = tileGrid(X1, X2, Y1, Y2, cw, ch);
-    if (!grid)
+    if (!(cw > 0.0) || !(ch > 0.0) || gfx::TooManyTiles(X2 - X1, Y2 - Y1, cw, ch))
         return;
-    auto inside = [&](double x, double y) { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; };
-    const double sides[4][4] = {{X1, Y1, X2, Y1}, {X1, Y1, X1, Y2}, {X1, Y2, X2, Y2}, {X2, Y1, X2, Y2}};
-    auto toEdge = [&](double ax, double ay, double& bx, double& by) {
-        for (const auto& s : sides) {
-            double cx = 0, cy = 0;
-            if (kit::SegmentIntersect(cx, cy, ax, ay, bx, by, s[0], s[1], s[2], s[3])) {
-                bx = cx;
-                by = cy;
-                return;
-            }
-        }
-    };
-    for (long long row = 0; row < grid->rows; ++row) {
-        const double cy = Y1 + double(row) * ch;
-        for (long long column = 0; column < grid->columns; ++column) {
-            const double cx = X1 + double(column) * cw;
-            for (int i = 0; i < rec.strokeCount(); ++i) {
-                const gfx::Stroke& s = rec.strokes[size_t(i)];
-                double pX = cx + px * s.x1, pY = cy + py * s.y1;
-                double qX = cx + px * s.x2, qY = cy + py * s.y2;
-                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
-                if (!pIn && !qIn)
-                    continue;
-                if (!pIn)
-                    toEdge(qX, qY, pX, pY);
-                if (!qIn)
-                    toEdge(pX, pY, qX, qY);
-                writeLineEntity(pX, pY, qX, qY);
-            }
-        }
-    }
+    gfx::TilePatternStrokes(gfx::strokesOf(rec), X1, Y1, X2, Y2, cw, ch, px, py, gfx::NoTileCap,
+                            [&](double pX, double pY, double qX, double qY) {
+                                if (gfx::CutStrokeToBox(X1, Y1, X2, Y2, pX, pY, qX, qY))
+                                    writeLineEntity(pX, pY, qX, qY);
+                            });
 }
 
 void TDXF_Obj::BeginPatternPolygon(int pattern, double xScale, double yScale)
@@ -704,7 +660,7 @@ void TDXF_Obj::BeginPatternPolygon(int pattern, double xScale, double yScale)
     if (!found)
         return;
     const double cw = px * found->cellWidth, ch = py * found->cellHeight;
-    if (!tileGrid(xmin, xmax, ymin, ymax, cw, ch))
+    if (!(cw > 0.0) || !(ch > 0.0) || gfx::TooManyTiles(xmax - xmin, ymax - ymin, cw, ch))
         return;
     if (corners.size() == 3) {
         fillTriangle(corners, 0, 1, 2, *found, px, py, cw, ch, xmin, ymin, xmax, ymax);
@@ -733,41 +689,31 @@ void TDXF_Obj::fillTriangle(const std::vector<std::array<double, 2>>& c, int a, 
         const int from = side, to = (side + 1) % 3;
         return kit::SegmentIntersect(x, y, ax, ay, bx, by, t[from][0], t[from][1], t[to][0], t[to][1]);
     };
-    const std::optional<TileGrid> grid = tileGrid(xmin, xmax, ymin, ymax, cw, ch);
-    if (!grid)
-        return;
-    for (long long row = 0; row < grid->rows; ++row) {
-        const double cy = ymin + double(row) * ch;
-        for (long long column = 0; column < grid->columns; ++column) {
-            const double cx = xmin + double(column) * cw;
-            for (int i = 0; i < rec.strokeCount(); ++i) {
-                const gfx::Stroke& s = rec.strokes[size_t(i)];
-                const double pX = cx + px * s.x1, pY = cy + py * s.y1;
-                const double qX = cx + px * s.x2, qY = cy + py * s.y2;
-                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
-                if (pIn && qIn) {
-                    writeLineEntity(pX, pY, qX, qY);
-                } else if (pIn || qIn) {
-                    const double iX = pIn ? pX : qX, iY = pIn ? pY : qY;
-                    for (int side = 0; side < 3; ++side) {
-                        double x = 0, y = 0;
-                        if (crossing(side, pX, pY, qX, qY, x, y)) {
-                            writeLineEntity(iX, iY, x, y);
-                            break;
-                        }
-                    }
-                } else if (inside((pX + qX) / 2, (pY + qY) / 2)) {
-                    double xs[3], ys[3];
-                    bool found[3];
-                    for (int side = 0; side < 3; ++side)
-                        found[side] = crossing(side, pX, pY, qX, qY, xs[side], ys[side]);
-                    for (const auto& [i1, i2] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}})
-                        if (found[i1] && found[i2])
-                            writeLineEntity(xs[i1], ys[i1], xs[i2], ys[i2]);
-                }
-            }
-        }
-    }
+    gfx::TilePatternStrokes(gfx::strokesOf(rec), xmin, ymin, xmax, ymax, cw, ch, px, py, gfx::NoTileCap,
+                            [&](double pX, double pY, double qX, double qY) {
+                                const bool pIn = inside(pX, pY), qIn = inside(qX, qY);
+                                if (pIn && qIn) {
+                                    writeLineEntity(pX, pY, qX, qY);
+                                } else if (pIn || qIn) {
+                                    const double iX = pIn ? pX : qX, iY = pIn ? pY : qY;
+                                    for (int side = 0; side < 3; ++side) {
+                                        double x = 0, y = 0;
+                                        if (crossing(side, pX, pY, qX, qY, x, y)) {
+                                            writeLineEntity(iX, iY, x, y);
+                                            break;
+                                        }
+                                    }
+                                } else if (inside((pX + qX) / 2, (pY + qY) / 2)) {
+                                    double xs[3], ys[3];
+                                    bool found[3];
+                                    for (int side = 0; side < 3; ++side)
+                                        found[side] = crossing(side, pX, pY, qX, qY, xs[side], ys[side]);
+                                    for (const auto& [i1, i2] :
+                                         {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}})
+                                        if (found[i1] && found[i2])
+                                            writeLineEntity(xs[i1], ys[i1], xs[i2], ys[i2]);
+                                }
+                            });
 }
 
 }  // namespace viewer

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "graphics/patternlib.h"
+#include "graphics/patterntiling.h"
 #include "kit/geometry.h"
 #include "kit/numbertext.h"
 #include "kit/status.h"
@@ -20,7 +21,6 @@ constexpr double MinSide = 500.0;
 constexpr double MaxSide = 30000.0;
 // Metafile coordinates are 16-bit.
 constexpr double CoordLimit = 32767.0;
-constexpr double MaxTiles = 4.0e6;
 
 int roundHalfEven(double v)
 {
@@ -295,39 +295,13 @@ void twmf_object::DrawPatternRect(int pattern, double x1, double y1, double x2, 
     const double sx = xScale * XScale * 0.16 * PatternDensity;
     const double sy = yScale * YScale * 0.16 * PatternDensity;
     const double tw = std::max(1.0, sx * rec.cellWidth), th = std::max(1.0, sy * rec.cellHeight);
-    if (!std::isfinite(tw) || !std::isfinite(th) ||
-        ((right - left) / tw + 1.0) * ((bottom - top) / th + 1.0) > MaxTiles)
+    if (!std::isfinite(tw) || !std::isfinite(th) || gfx::TooManyTiles(right - left, bottom - top, tw, th))
         return;
-    auto inside = [&](double x, double y) { return left <= x && x <= right && top <= y && y <= bottom; };
-    const double L = left, R = right, T = top, B = bottom;
-    const double edges[4][4] = {{L, T, R, T}, {L, T, L, B}, {L, B, R, B}, {R, T, R, B}};
-    auto toEdge = [&](double ax, double ay, double& bx, double& by) {
-        for (const auto& e : edges) {
-            double cx = 0, cy = 0;
-            if (kit::SegmentIntersect(cx, cy, ax, ay, bx, by, e[0], e[1], e[2], e[3])) {
-                bx = cx;
-                by = cy;
-                return;
-            }
-        }
-    };
-    for (double oy = top; oy <= bottom; oy += th) {
-        for (double ox = left; ox <= right; ox += tw) {
-            for (int i = 0; i < rec.strokeCount(); ++i) {
-                const gfx::Stroke& s = rec.strokes[size_t(i)];
-                double px = ox + sx * s.x1, py = oy + sy * s.y1;
-                double qx = ox + sx * s.x2, qy = oy + sy * s.y2;
-                const bool pIn = inside(px, py), qIn = inside(qx, qy);
-                if (!pIn && !qIn)
-                    continue;
-                if (!pIn)
-                    toEdge(qx, qy, px, py);
-                if (!qIn)
-                    toEdge(px, py, qx, qy);
-                patternSegment(px, py, qx, qy);
-            }
-        }
-    }
+    gfx::TilePatternStrokes(gfx::strokesOf(rec), left, top, right, bottom, tw, th, sx, sy, gfx::NoTileCap,
+                            [&](double px, double py, double qx, double qy) {
+                                if (gfx::CutStrokeToBox(left, top, right, bottom, px, py, qx, qy))
+                                    patternSegment(px, py, qx, qy);
+                            });
 }
 
 void twmf_object::BeginPatternPolygon(int pattern, double xScale, double yScale)
@@ -343,8 +317,7 @@ void twmf_object::BeginPatternPolygon(int pattern, double xScale, double yScale)
     if (!found)
         return;
     const double tw = std::max(1.0, sx * found->cellWidth), th = std::max(1.0, sy * found->cellHeight);
-    if (!std::isfinite(tw) || !std::isfinite(th) ||
-        ((d.maxX - d.minX) / tw + 1.0) * ((d.maxY - d.minY) / th + 1.0) > MaxTiles)
+    if (!std::isfinite(tw) || !std::isfinite(th) || gfx::TooManyTiles(d.maxX - d.minX, d.maxY - d.minY, tw, th))
         return;
     selectPen();
     const auto& p = d.points;
@@ -376,31 +349,25 @@ void twmf_object::fillTriangle(const platform::Point& p1, const platform::Point&
         const auto& s = sides[side];
         return kit::SegmentIntersect(x, y, ax, ay, bx, by, t[s[0]][0], t[s[0]][1], t[s[1]][0], t[s[1]][1]);
     };
-    for (double oy = minY; oy <= maxY; oy += th) {
-        for (double ox = minX; ox <= maxX; ox += tw) {
-            for (int i = 0; i < rec.strokeCount(); ++i) {
-                const gfx::Stroke& s = rec.strokes[size_t(i)];
-                double px = ox + sx * s.x1, py = oy + sy * s.y1;
-                double qx = ox + sx * s.x2, qy = oy + sy * s.y2;
-                const bool pIn = inside(px, py), qIn = inside(qx, qy);
-                if (!pIn && !qIn)
-                    continue;
-                if (!(pIn && qIn)) {
-                    double& ox2 = pIn ? qx : px;
-                    double& oy2 = pIn ? qy : py;
-                    for (int side = 0; side < 3; ++side) {
-                        double x = 0, y = 0;
-                        if (crossing(side, px, py, qx, qy, x, y)) {
-                            ox2 = x;
-                            oy2 = y;
-                            break;
-                        }
-                    }
-                }
-                patternSegment(px, py, qx, qy);
-            }
-        }
-    }
+    gfx::TilePatternStrokes(gfx::strokesOf(rec), minX, minY, maxX, maxY, tw, th, sx, sy, gfx::NoTileCap,
+                            [&](double px, double py, double qx, double qy) {
+                                const bool pIn = inside(px, py), qIn = inside(qx, qy);
+                                if (!pIn && !qIn)
+                                    return;
+                                if (!(pIn && qIn)) {
+                                    double& ox2 = pIn ? qx : px;
+                                    double& oy2 = pIn ? qy : py;
+                                    for (int side = 0; side < 3; ++side) {
+                                        double x = 0, y = 0;
+                                        if (crossing(side, px, py, qx, qy, x, y)) {
+                                            ox2 = x;
+                                            oy2 = y;
+                                            break;
+                                        }
+                                    }
+                                }
+                                patternSegment(px, py, qx, qy);
+                            });
     // The diagonal of the box through the triangle: the strokes may leave
     // its middle empty.
     if (inside((minX + maxX) / 2.0, (minY + maxY) / 2.0)) {

@@ -53,21 +53,6 @@ int PagedBandDevice::resolutionY() const
     return m_device.logicalDpiY() > 0 ? m_device.logicalDpiY() : 96;
 }
 
-PrinterPage measurePage(const QPagedPaintDevice& device)
-{
-    // The page's inches come from its pixels, not from its whole
-    // millimetres: the next page's offset is one page width, and a width
-    // rounded to the millimetre would open or close a seam between pages.
-    PrinterPage p;
-    p.widthPixels = device.width();
-    p.heightPixels = device.height();
-    p.resolutionX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
-    p.resolutionY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
-    p.widthInches = double(p.widthPixels) / p.resolutionX;
-    p.heightInches = double(p.heightPixels) / p.resolutionY;
-    return p;
-}
-
 namespace {
 
 void setUpLetter(QPdfWriter& writer)
@@ -87,7 +72,7 @@ PrinterPage pdfLetterPage()
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     setUpLetter(writer);
-    return measurePage(writer);
+    return platform::measurePrinter(writer);
 }
 
 BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job)
@@ -115,8 +100,8 @@ ScaledPrintJob scaledPrintJob(const QString& fileName, const PrintScaling& s, bo
     job.fileName = fileName;
     job.xScale = s.xScale;
     job.yScale = s.yScale;
-    job.pageWidthInches = s.page.widthInches;
-    job.pageHeightInches = s.page.heightInches;
+    job.pageWidthInches = s.page.widthInches();
+    job.pageHeightInches = s.page.heightInches();
     job.firstXOffset = s.firstXOffset();
     job.firstYOffset = s.firstYOffset();
     job.pagesAcross = s.pagesAcross();

@@ -33,10 +33,6 @@ private:
     bool m_pageBanded = false;
 };
 
-// The printable page of a device: its size in millimetres (as inches) and
-// in pixels, and its resolution.
-PrinterPage measurePage(const QPagedPaintDevice& device);
-
 // Printing where there is no printer: PDF files on Letter paper, the whole
 // sheet printable, at this resolution.
 inline constexpr int PdfResolution = 600;

@@ -40,10 +40,10 @@ void PrintScaling::reset(const DrawingExtents& e, const PrinterPage& p, bool bes
 void PrintScaling::fillPage()
 {
     // The printable width less the margins, in inches of paper.
-    const double rx = page.resolutionX > 0 ? page.resolutionX : 1;
-    const double ry = page.resolutionY > 0 ? page.resolutionY : 1;
-    const double w = (page.widthPixels - (leftMargin + rightMargin) * rx) / rx;
-    const double h = (page.heightPixels - (topMargin + bottomMargin) * ry) / ry;
+    const double rx = page.horizontalResolution() > 0 ? page.horizontalResolution() : 1;
+    const double ry = page.resolution > 0 ? page.resolution : 1;
+    const double w = (page.widthDots - (leftMargin + rightMargin) * rx) / rx;
+    const double h = (page.heightDots - (topMargin + bottomMargin) * ry) / ry;
     if (w > 0.0) {
         const double s = extents.xExtent() / w;
         if (s > 0.0)
@@ -61,8 +61,8 @@ void PrintScaling::fillPage()
 
 void PrintScaling::center()
 {
-    m_diagramLeft = (page.widthInches - diagramWidth()) / 2.0;
-    m_diagramTop = (page.heightInches - diagramHeight()) / 2.0;
+    m_diagramLeft = (page.widthInches() - diagramWidth()) / 2.0;
+    m_diagramTop = (page.heightInches() - diagramHeight()) / 2.0;
 }
 
 void PrintScaling::placeByMargins()
@@ -129,20 +129,20 @@ double pagesFor(double end, double pageLength)
 
 int PrintScaling::pagesAcross() const
 {
-    const double n = pagesFor(m_diagramLeft + diagramWidth(), page.widthInches);
+    const double n = pagesFor(m_diagramLeft + diagramWidth(), page.widthInches());
     return int(std::min(n, double(MaxScaledPages) + 1));
 }
 
 int PrintScaling::pagesDown() const
 {
-    const double n = pagesFor(m_diagramTop + diagramHeight(), page.heightInches);
+    const double n = pagesFor(m_diagramTop + diagramHeight(), page.heightInches());
     return int(std::min(n, double(MaxScaledPages) + 1));
 }
 
 long long PrintScaling::pageCount() const
 {
-    const double n = pagesFor(m_diagramLeft + diagramWidth(), page.widthInches)
-        * pagesFor(m_diagramTop + diagramHeight(), page.heightInches);
+    const double n = pagesFor(m_diagramLeft + diagramWidth(), page.widthInches())
+        * pagesFor(m_diagramTop + diagramHeight(), page.heightInches());
     if (!std::isfinite(n) || n > double(MaxScaledPages))
         return -1;
     return (long long)n;
@@ -155,7 +155,7 @@ double PrintScaling::firstXOffset() const
 
 double PrintScaling::firstYOffset() const
 {
-    return page.heightInches - (m_diagramTop + diagramHeight());
+    return page.heightInches() - (m_diagramTop + diagramHeight());
 }
 
 QString PrintScaling::pagesQuestion() const
@@ -167,12 +167,12 @@ QString PrintScaling::pagesQuestion() const
 
 QString PrintScaling::pageWidthText() const
 {
-    return QString::number(shownLength(page.widthInches), 'f', 1) + unit().name;
+    return QString::number(shownLength(page.widthInches()), 'f', 1) + unit().name;
 }
 
 QString PrintScaling::pageHeightText() const
 {
-    return QString::number(shownLength(page.heightInches), 'f', 1) + unit().name;
+    return QString::number(shownLength(page.heightInches()), 'f', 1) + unit().name;
 }
 
 }  // namespace viewer

@@ -8,6 +8,8 @@
 // Lengths are kept in inches and scales in drawing units per inch; the
 // selected unit only changes what the user sees and types.
 
+#include "platform/printerpage.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -26,14 +28,7 @@ inline constexpr int PrintUnitCount = 4;
 const PrintUnit& printUnit(int item);
 
 // The printable page as the printer reports it.
-struct PrinterPage {
-    double widthInches = 8.5;
-    double heightInches = 11.0;
-    int widthPixels = 0;
-    int heightPixels = 0;
-    int resolutionX = 0;  // pixels per inch
-    int resolutionY = 0;
-};
+using platform::PrinterPage;
 
 struct DrawingExtents {
     double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;

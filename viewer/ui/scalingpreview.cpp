@@ -18,10 +18,10 @@ QRect ScalingPreview::pageShape() const
     // room is left for the size labels on the right and below.
     const auto& page = m_scaling.page;
     int w = width() - 90;
-    int h = page.widthInches > 0 ? int(std::nearbyint(page.heightInches / page.widthInches * w)) : w;
+    int h = page.widthInches() > 0 ? int(std::nearbyint(page.heightInches() / page.widthInches() * w)) : w;
     if (h > height() - 30) {
         h = height() - 30;
-        w = page.heightInches > 0 ? int(std::nearbyint(page.widthInches / page.heightInches * h)) : h;
+        w = page.heightInches() > 0 ? int(std::nearbyint(page.widthInches() / page.heightInches() * h)) : h;
     }
     return QRect(10, 10, std::max(1, w), std::max(1, h));
 }
@@ -30,8 +30,8 @@ QRect ScalingPreview::diagramShape() const
 {
     const QRect p = pageShape();
     const QRectF d = m_scaling.diagramOnPage();
-    const double pw = m_scaling.page.widthInches > 0 ? m_scaling.page.widthInches : 1.0;
-    const double ph = m_scaling.page.heightInches > 0 ? m_scaling.page.heightInches : 1.0;
+    const double pw = m_scaling.page.widthInches() > 0 ? m_scaling.page.widthInches() : 1.0;
+    const double ph = m_scaling.page.heightInches() > 0 ? m_scaling.page.heightInches() : 1.0;
     auto px = [](double v) {
         // A scale too small for the picture would overflow its pixels.
         return int(std::nearbyint(std::clamp(v, -1e6, 1e6)));

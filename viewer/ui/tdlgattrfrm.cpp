@@ -44,7 +44,7 @@ public:
 
 }  // namespace
 
-TDLGAttrFrm::TDLGAttrFrm(QWidget* parent) : QDialog(parent)
+TDLGAttrFrm::TDLGAttrFrm(QWidget* parent) : SavedDocumentDialog(parent)
 {
     resize(760, 460);
     AttrGrid = new QTableWidget(viewer::DlgEditorRows, Columns, this);
@@ -202,21 +202,6 @@ bool TDLGAttrFrm::SaveAsClick()
     return true;
 }
 
-bool TDLGAttrFrm::confirmSave()
-{
-    if (!m_modified)
-        return true;
-    const QString name = m_fileName.isEmpty() ? QStringLiteral("untitled") : m_fileName;
-    const platform::Answer a = platform::prompter().ask(QStringLiteral("Save changes to ") + name + QStringLiteral("?"),
-                                                        platform::Buttons::YesNoCancel, QString(),
-                                                        platform::MessageKind::Warning);
-    if (a == platform::Answer::Cancel)
-        return false;
-    if (a == platform::Answer::Yes)
-        return SaveClick();
-    return true;
-}
-
 void TDLGAttrFrm::NewClick()
 {
     if (!confirmSave())
@@ -327,24 +312,15 @@ void TDLGAttrFrm::CellClicked(int row, int column)
         AttrGrid->setItem(row, column, new QTableWidgetItem(QString::number(color)));
 }
 
-void TDLGAttrFrm::closeEvent(QCloseEvent* event)
+QString TDLGAttrFrm::saveQuestion() const
 {
-    bool mayClose = true;
-    platform::runGuarded([&] {
-        mayClose = confirmSave();
-        return true;
-    });
-    if (!mayClose) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    QDialog::done(QDialog::Accepted);
+    const QString name = m_fileName.isEmpty() ? QStringLiteral("untitled") : m_fileName;
+    return QStringLiteral("Save changes to ") + name + QStringLiteral("?");
 }
 
-void TDLGAttrFrm::reject()
+platform::MessageKind TDLGAttrFrm::saveQuestionKind() const
 {
-    close();
+    return platform::MessageKind::Warning;
 }
 
 namespace viewer {

@@ -3,14 +3,15 @@
 // up to 1000 rows of major, minor range, colour (shown as a swatch), width,
 // style and description, saved as a tab-delimited ".atd" file.
 
-#include <QDialog>
+#include "viewer/ui/saveddocumentdialog.h"
+
 #include <cstdint>
 #include <functional>
 
 class QAction;
 class QTableWidget;
 
-class TDLGAttrFrm : public QDialog {
+class TDLGAttrFrm : public SavedDocumentDialog {
     Q_OBJECT
 public:
     explicit TDLGAttrFrm(QWidget* parent = nullptr);
@@ -18,7 +19,7 @@ public:
     // False when the file cannot be opened (the message has been shown).
     bool LoadTable(const QString& path);
     bool SaveTable(const QString& path);
-    bool SaveClick();
+    bool SaveClick() override;
     bool SaveAsClick();
     void NewClick();
     void OpenClick();
@@ -44,11 +45,11 @@ public:
     QAction* Paste1 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool documentModified() const override { return m_modified; }
+    QString saveQuestion() const override;
+    platform::MessageKind saveQuestionKind() const override;
 
 private:
-    bool confirmSave();
     void clearRows();
     void setCaption();
     QString selectedText() const;

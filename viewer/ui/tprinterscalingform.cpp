@@ -189,7 +189,7 @@ void TPrinterScalingForm::FormActivate()
 viewer::PrinterPage TPrinterScalingForm::currentPage()
 {
     if (printerAvailable && printerAvailable())
-        return viewer::measurePage(viewer::ViewerPrinter());
+        return platform::measurePrinter(viewer::ViewerPrinter());
     return viewer::pdfLetterPage();
 }
 

@@ -29,7 +29,7 @@ void showHelp()
 
 }  // namespace
 
-TQGLEditFrm::TQGLEditFrm(QWidget* parent) : QDialog(parent)
+TQGLEditFrm::TQGLEditFrm(QWidget* parent) : SavedDocumentDialog(parent)
 {
     resize(560, 420);
     Editor = new QPlainTextEdit(this);
@@ -114,19 +114,6 @@ void TQGLEditFrm::load(const QString& path)
     m_fileName = path;
 }
 
-bool TQGLEditFrm::confirmSave()
-{
-    if (!Editor->document()->isModified())
-        return true;
-    const platform::Answer a = platform::prompter().ask(QStringLiteral("Do you want to save the modified QGL file?"),
-                                                        platform::Buttons::YesNoCancel);
-    if (a == platform::Answer::Cancel)
-        return false;
-    if (a == platform::Answer::Yes)
-        return SaveClick();
-    return true;
-}
-
 void TQGLEditFrm::NewClick()
 {
     if (!confirmSave())
@@ -198,26 +185,14 @@ void TQGLEditFrm::CloseClick()
     close();
 }
 
-void TQGLEditFrm::closeEvent(QCloseEvent* event)
+bool TQGLEditFrm::documentModified() const
 {
-    bool mayClose = true;
-    platform::runGuarded([&] {
-        mayClose = confirmSave();
-        return true;
-    });
-    if (!mayClose) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // The modal run ends with the file the editor holds.
-    QDialog::done(QDialog::Accepted);
+    return Editor->document()->isModified();
 }
 
-void TQGLEditFrm::reject()
+QString TQGLEditFrm::saveQuestion() const
 {
-    // Escape closes through the save question as well.
-    close();
+    return QStringLiteral("Do you want to save the modified QGL file?");
 }
 
 void TQGLEditFrm::insertCommand(const QString& item)

@@ -3,14 +3,15 @@
 // command skeletons on a line of their own at the caret. The pickers it
 // runs (symbol, colour, line type) are replaceable so tests answer them.
 
-#include <QDialog>
+#include "viewer/ui/saveddocumentdialog.h"
+
 #include <cstdint>
 #include <functional>
 
 class QAction;
 class QPlainTextEdit;
 
-class TQGLEditFrm : public QDialog {
+class TQGLEditFrm : public SavedDocumentDialog {
     Q_OBJECT
 public:
     explicit TQGLEditFrm(QWidget* parent = nullptr);
@@ -22,7 +23,7 @@ public:
     void NewClick();
     void OpenClick();
     // False when the file was not written (cancelled or failed).
-    bool SaveClick();
+    bool SaveClick() override;
     bool SaveAsClick();
     void CloseClick();
     void AddLabelClick();
@@ -53,12 +54,10 @@ public:
     QAction* LineType1 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool documentModified() const override;
+    QString saveQuestion() const override;
 
 private:
-    // The save question; false when the user cancelled.
-    bool confirmSave();
     bool writeTo(const QString& path);
     void load(const QString& path);
 

@@ -763,6 +763,22 @@ void TVistrelForm::Annotate1Click()
     showResult(copy, annotated, m_view.BestFit, 0.7);
 }
 
+void TVistrelForm::appendAndShow(const QString& addition, bool removeAddition, bool bestFit, double fraction)
+{
+    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
+    viewer::AppendOutcome o;
+    o.result = viewer::AppendResult::NotGraphicsFile;
+    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, addition, copy); });
+    if (removeAddition)
+        QFile::remove(addition);
+    if (o.copyError != kit::CopyOk) {
+        kit::HideStatus();
+        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
+        return;
+    }
+    showResult(copy, o.result == viewer::AppendResult::Appended, bestFit, fraction);
+}
+
 void TVistrelForm::Legend1Click()
 {
     if (!requireFile())
@@ -777,17 +793,7 @@ void TVistrelForm::Legend1Click()
         kit::HideStatus();
         return;
     }
-    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
-    viewer::AppendOutcome o;
-    o.result = viewer::AppendResult::NotGraphicsFile;
-    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, legend, copy); });
-    QFile::remove(legend);
-    if (o.copyError != kit::CopyOk) {
-        kit::HideStatus();
-        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
-        return;
-    }
-    showResult(copy, o.result == viewer::AppendResult::Appended);
+    appendAndShow(legend, true);
 }
 
 void TVistrelForm::Append1Click()
@@ -803,16 +809,7 @@ void TVistrelForm::Append1Click()
     const std::optional<QString> chosen = platform::prompter().openFileName(req);
     if (!chosen || chosen->isEmpty())
         return;
-    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
-    viewer::AppendOutcome o;
-    o.result = viewer::AppendResult::NotGraphicsFile;
-    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, *chosen, copy); });
-    if (o.copyError != kit::CopyOk) {
-        kit::HideStatus();
-        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
-        return;
-    }
-    showResult(copy, o.result == viewer::AppendResult::Appended, m_view.BestFit, 0.5);
+    appendAndShow(*chosen, false, m_view.BestFit, 0.5);
 }
 
 void TVistrelForm::showImport(const QString& output)
@@ -840,17 +837,7 @@ void TVistrelForm::QGLCompileClick()
         showImport(output);
         return;
     }
-    const QString copy = kit::MakeTempFileName(QStringLiteral("apnd"));
-    viewer::AppendOutcome o;
-    o.result = viewer::AppendResult::NotGraphicsFile;
-    guarded([&] { o = viewer::AppendToCopy(m_view.FileName, output, copy); });
-    QFile::remove(output);
-    if (o.copyError != kit::CopyOk) {
-        kit::HideStatus();
-        platform::prompter().error(QStringLiteral("Error copying file.  Error number = ") + kit::IntToStrSep(o.copyError));
-        return;
-    }
-    showResult(copy, o.result == viewer::AppendResult::Appended);
+    appendAndShow(output, true);
 }
 
 void TVistrelForm::OpenDLG1Click()

@@ -175,6 +175,9 @@ private:
     void endZoomMode();
     // Opens a converter's output, or removes it when nothing was written.
     void showResult(const QString& output, bool written, bool bestFit = true, double fraction = 0.7);
+    // Appends the addition to a copy of the file shown and shows the copy;
+    // the addition is removed afterwards when it was a temporary file.
+    void appendAndShow(const QString& addition, bool removeAddition, bool bestFit = true, double fraction = 0.7);
     // An import's drawing: taken by this window when it shows none.
     void showImport(const QString& output);
 

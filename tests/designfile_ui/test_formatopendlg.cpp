@@ -1,4 +1,4 @@
-#include "graphics/ui/tlogformatopendlg.h"
+#include "designfile/ui/tlogformatopendlg.h"
 #include "platform/scriptedprompter.h"
 
 #include <QComboBox>

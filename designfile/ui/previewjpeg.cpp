@@ -1,4 +1,4 @@
-#include "graphics/ui/previewjpeg.h"
+#include "designfile/ui/previewjpeg.h"
 
 #include "platform/jpegio.h"
 

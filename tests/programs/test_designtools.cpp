@@ -3,7 +3,7 @@
 // renderer's images and PDF pages, and Kernav98 compiling a log with a
 // format the designer saved.
 
-#include "independentwdf.h"
+#include "../designer/independentwdf.h"
 
 #include "designer/design/designloader.h"
 #include "designer/design/designstate.h"

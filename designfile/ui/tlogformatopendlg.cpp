@@ -1,8 +1,8 @@
-#include "graphics/ui/tlogformatopendlg.h"
+#include "designfile/ui/tlogformatopendlg.h"
 
 #include "platform/filelookup.h"
 #include "platform/prompter.h"
-#include "graphics/ui/previewjpeg.h"
+#include "designfile/ui/previewjpeg.h"
 
 #include <QApplication>
 #include <QComboBox>

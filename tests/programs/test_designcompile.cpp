@@ -3,7 +3,7 @@
 // of the compiler where its dialog put it and drawn the way it was set.
 
 #include "../plotter/compilefixture.h"
-#include "dialogscript.h"
+#include "../designer_ui/dialogscript.h"
 
 #include "designer/design/brushswatch.h"
 #include "designer/design/designstate.h"
