@@ -406,6 +406,7 @@ TEST(PatternPicker, OpensWithTheFirstRowShownInFullAndTheCurrentRowInView)
         std::int16_t pattern = std::int16_t(number);
         double density = 2.0;
         platform::ColorRef color = 0;
-        gfx::PickPattern(folder.path("Kelvane.Pat"), pattern, density, 0, 0, 50, 50, true, nullptr, color);
+        QString library = folder.path("Kelvane.Pat");
+        gfx::PickPattern(library, pattern, density, 0, 0, 50, 50, true, nullptr, color);
     }
 }
