@@ -61,24 +61,27 @@ void CopyFileTo(const QString& source, const QString& destination, int& result)
         result = CopyAccessDenied;
         return;
     }
+    result = CopyStream(in, out);
+    if (result != CopyOk) {
+        out.cancelWriting();
+        return;
+    }
+    result = out.commit() ? CopyOk : CopyWriteFailed;
+}
+
+int CopyStream(QIODevice& in, QIODevice& out)
+{
     constexpr qint64 Block = 64 * 1024;
     QByteArray buffer(Block, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), Block);
-        if (n < 0) {
-            out.cancelWriting();
-            result = CopyReadFailed;
-            return;
-        }
+        if (n < 0)
+            return CopyReadFailed;
         if (n == 0)
-            break;
-        if (out.write(buffer.constData(), n) != n) {
-            out.cancelWriting();
-            result = CopyWriteFailed;
-            return;
-        }
+            return CopyOk;
+        if (out.write(buffer.constData(), n) != n)
+            return CopyWriteFailed;
     }
-    result = out.commit() ? CopyOk : CopyWriteFailed;
 }
 
 namespace {

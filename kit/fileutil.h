@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
+
 namespace kit {
 
 // The whole file. A file that cannot be opened throws IoError FileNotFound
@@ -32,6 +34,10 @@ inline constexpr int CopyWriteFailed = 101;  // a write fell short
 // every byte arrived, so a failed copy leaves no partial file and an
 // existing destination unchanged.
 void CopyFileTo(const QString& source, const QString& destination, int& result);
+// Copies what is left of an open source into an open output in blocks:
+// CopyOk, CopyReadFailed or CopyWriteFailed. The caller commits or drops
+// the output.
+int CopyStream(QIODevice& in, QIODevice& out);
 
 // Whether two names lead to one file: the same path once links, "." and
 // ".." are resolved (whether or not the file exists yet), or one existing

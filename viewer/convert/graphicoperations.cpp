@@ -184,21 +184,9 @@ AppendOutcome AppendToCopy(const QString& current, const QString& source, const 
         o.copyError = kit::CopyAccessDenied;
         return o;
     }
-    constexpr qint64 Block = 64 * 1024;
-    QByteArray buffer(Block, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), Block);
-        if (n < 0) {
-            o.copyError = kit::CopyReadFailed;
-            return o;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer.constData(), n) != n) {
-            o.copyError = kit::CopyWriteFailed;
-            return o;
-        }
-    }
+    o.copyError = kit::CopyStream(in, out);
+    if (o.copyError != kit::CopyOk)
+        return o;
     kit::WriteStatusLine(QStringLiteral("Done copying,"));
     o.result = AppendGraphicRecords(out, copy, current, source);
     if (o.result == AppendResult::Appended)
