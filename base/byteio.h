@@ -13,7 +13,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace kit {
+namespace base {
 
 class ByteReader {
 public:
@@ -184,4 +184,4 @@ private:
     qsizetype m_size = 0;
 };
 
-}  // namespace kit
+}  // namespace base

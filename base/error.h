@@ -5,7 +5,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace kit {
+namespace base {
 
 class Error : public std::runtime_error {
 public:
@@ -66,4 +66,4 @@ public:
     using Error::Error;
 };
 
-}  // namespace kit
+}  // namespace base

@@ -11,9 +11,9 @@
 //       v.shortString("name", r.name, 30);
 //   }
 //
-//   Rec rec = kit::readFields<Rec>(reader);
-//   kit::writeFields(writer, rec);
-//   kit::FieldLister list;  fields(list, rec);  list.text();
+//   Rec rec = base::readFields<Rec>(reader);
+//   base::writeFields(writer, rec);
+//   base::FieldLister list;  fields(list, rec);  list.text();
 //
 // Short strings are the length-prefixed strings of the stored files: one
 // length byte, then `capacity` bytes of which the first `length` count. The
@@ -37,7 +37,7 @@
 #include <charconv>
 #include <cstdint>
 
-namespace kit {
+namespace base {
 
 // What a reader does with a short string's length byte beyond its capacity.
 enum class Overlong { Refuse, Clamp };
@@ -363,4 +363,4 @@ qsizetype fieldsSize()
     return v.size();
 }
 
-}  // namespace kit
+}  // namespace base

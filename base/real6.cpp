@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-namespace kit {
+namespace base {
 
 namespace {
 
@@ -119,7 +119,7 @@ void pack(std::uint64_t sig, int e, bool negative, std::uint8_t* out)
 }
 
 // round40 of a double's bits; false for an underflow (stored as 0), throws
-// kit::OverflowError for what does not fit.
+// base::OverflowError for what does not fit.
 bool roundDouble(std::uint64_t bits, std::uint64_t& sig, int& e)
 {
     round40(bits, sig, e);
@@ -254,4 +254,4 @@ double roundToReal6(long double value)
     return real6ToDouble(b);
 }
 
-}  // namespace kit
+}  // namespace base

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace kit {
+namespace base {
 
 using Real6Bytes = std::array<std::uint8_t, 6>;
 
@@ -17,12 +17,12 @@ inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()
 
 // Rounds the significand to 39 bits (halves away from zero); magnitudes
 // below 2^-128 become 0; magnitudes that do not fit (and NaN/infinity) throw
-// kit::OverflowError.
+// base::OverflowError.
 Real6Bytes doubleToReal6(long double value);
 void doubleToReal6(long double value, std::uint8_t* out);
 
 // The value as a Real6 variable would hold it (what storing and reading
-// back gives); throws kit::OverflowError like doubleToReal6.
+// back gives); throws base::OverflowError like doubleToReal6.
 double roundToReal6(long double value);
 
 // True when the value can be stored without overflow.
@@ -39,4 +39,4 @@ bool fitsReal6(double value);
 // The largest magnitude a Real6 can hold.
 constexpr double Real6Max = 1.7014118346015974e38;  // (2 - 2^-39) * 2^126
 
-}  // namespace kit
+}  // namespace base

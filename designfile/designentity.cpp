@@ -12,7 +12,7 @@ namespace design {
 void TDesignEntity::check(int offset, int width) const
 {
     if (offset < 0 || width < 0 || offset + width > EntityRecordSize)
-        throw kit::FormatError(QString(), offset,
+        throw base::FormatError(QString(), offset,
                                QStringLiteral("Field at byte %1 (%2 bytes) lies outside the entity record").arg(offset).arg(width));
 }
 
@@ -85,7 +85,7 @@ float TDesignEntity::f32(int offset) const
 double TDesignEntity::real6(int offset) const
 {
     check(offset, 6);
-    return kit::real6ToDouble(m_bytes.data() + offset);
+    return base::real6ToDouble(m_bytes.data() + offset);
 }
 
 QByteArray TDesignEntity::shortStringBytes(int offset, int capacity) const
@@ -134,7 +134,7 @@ void TDesignEntity::setReal6(int offset, double v)
 {
     check(offset, 6);
     std::uint8_t b[6];
-    kit::doubleToReal6(v, b);  // throws before anything changes
+    base::doubleToReal6(v, b);  // throws before anything changes
     std::memcpy(m_bytes.data() + offset, b, 6);
 }
 
@@ -156,8 +156,8 @@ template <class Rec>
 Rec TDesignEntity::record(int offset, int size) const
 {
     check(offset, size);
-    kit::ByteReader r(reinterpret_cast<const char*>(m_bytes.data()) + offset, size);
-    return kit::readFields<Rec>(r);
+    base::ByteReader r(reinterpret_cast<const char*>(m_bytes.data()) + offset, size);
+    return base::readFields<Rec>(r);
 }
 
 // Every field is encoded before the record changes, so a value that cannot
@@ -166,8 +166,8 @@ template <class Rec>
 void TDesignEntity::setRecord(int offset, int size, const Rec& rec)
 {
     check(offset, size);
-    kit::ByteWriter w;
-    kit::writeFields(w, rec);
+    base::ByteWriter w;
+    base::writeFields(w, rec);
     Q_ASSERT(w.size() == size);
     std::memcpy(m_bytes.data() + offset, w.data().constData(), size_t(size));
 }

@@ -162,7 +162,7 @@ public:
     double y1() const { return real6(off::Y1); }
     double x2() const { return real6(off::X2); }
     double y2() const { return real6(off::Y2); }
-    // Throws kit::OverflowError for a value a six-byte real cannot hold.
+    // Throws base::OverflowError for a value a six-byte real cannot hold.
     void setBox(double x1, double y1, double x2, double y2);
 
     // The S[20] entity name of the kinds that have one; empty otherwise.
@@ -174,7 +174,7 @@ public:
     void setArea(int area);
 
     // Typed access at an offset; every read and write is bounds-checked
-    // (an offset outside the record throws kit::FormatError).
+    // (an offset outside the record throws base::FormatError).
     std::uint8_t u8(int offset) const;
     std::int16_t i16(int offset) const;
     std::int32_t i32(int offset) const;

@@ -14,7 +14,7 @@ namespace {
 [[noreturn]] void damaged(const QString& fileName, qint64 offset, const QString& what)
 {
     const QString name = fileName.isEmpty() ? QStringLiteral("format file") : fileName;
-    throw kit::FormatError(fileName, offset, QStringLiteral("The format file %1 is damaged: %2 (byte %3).").arg(name, what).arg(offset));
+    throw base::FormatError(fileName, offset, QStringLiteral("The format file %1 is damaged: %2 (byte %3).").arg(name, what).arg(offset));
 }
 
 // Where and why decodeInto stopped.
@@ -28,12 +28,12 @@ struct Stop {
 // the tolerant reader can use them.
 void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out, Stop& stop)
 {
-    kit::ByteReader r(data, fileName);
+    base::ByteReader r(data, fileName);
     if (r.remaining() < DesignHeaderSize) {
         stop.damage = DesignDamage::HeaderShort;
         damaged(fileName, 0, QStringLiteral("the header ends early"));
     }
-    out.header = kit::readFields<TDesignHeader>(r);
+    out.header = base::readFields<TDesignHeader>(r);
     if (out.header.count < 0) {
         stop.damage = DesignDamage::NegativeCount;
         damaged(fileName, 0, QStringLiteral("the entity count is negative"));
@@ -84,7 +84,7 @@ DesignReadResult decodeDesignPartial(const QByteArray& data, const QString& file
     Stop stop;
     try {
         decodeInto(data, fileName, result.design, stop);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         result.complete = false;
         result.problem = e.message();
         result.damage = stop.damage;
@@ -106,11 +106,11 @@ DesignReadResult readDesignFilePartial(const QString& path)
 QByteArray encodeDesign(const DesignFile& design)
 {
     if (design.entities.size() > 32767)
-        throw kit::OverflowError(QStringLiteral("A format file holds at most 32767 entities"));
-    kit::ByteWriter w;
+        throw base::OverflowError(QStringLiteral("A format file holds at most 32767 entities"));
+    base::ByteWriter w;
     TDesignHeader header = design.header;
     header.count = std::int16_t(design.entities.size());
-    kit::writeFields(w, header);
+    base::writeFields(w, header);
     for (const TDesignEntity& e : design.entities) {
         if (e.kind() == ekHeaderPicture) {
             TDesignEntity copy = e;

@@ -68,7 +68,7 @@ struct DesignReadResult {
     qint64 dataSize = 0;  // bytes read
 };
 
-// Strict: throws kit::FormatError (naming the file and offset) when the head
+// Strict: throws base::FormatError (naming the file and offset) when the head
 // or a record ends early, the count is negative, or a picture's byte count is
 // negative or runs past the end of the data. Bytes after the last record are
 // ignored.
@@ -76,15 +76,15 @@ DesignFile decodeDesign(const QByteArray& data, const QString& fileName = QStrin
 // The designer's reading: as far as the file goes, never throws on content.
 DesignReadResult decodeDesignPartial(const QByteArray& data, const QString& fileName = QString());
 
-// Throws kit::IoError when the file cannot be read, else as decodeDesign.
+// Throws base::IoError when the file cannot be read, else as decodeDesign.
 DesignFile readDesignFile(const QString& path);
 DesignReadResult readDesignFilePartial(const QString& path);
 
 // Writes the header (count = number of entities; more than 32767 throws
-// kit::OverflowError), the records as they are with each picture's byte
+// base::OverflowError), the records as they are with each picture's byte
 // count set to its size, and the picture bytes.
 QByteArray encodeDesign(const DesignFile& design);
-// Writes through a temporary file renamed over the target; throws kit::IoError.
+// Writes through a temporary file renamed over the target; throws base::IoError.
 void writeDesignFile(const QString& path, const DesignFile& design);
 
 }  // namespace design

@@ -147,7 +147,7 @@ KindFields kindFields(int kind)
     }
 }
 
-void listField(kit::FieldLister& l, const TDesignEntity& e, const Field& f)
+void listField(base::FieldLister& l, const TDesignEntity& e, const Field& f)
 {
     switch (f.type) {
     case T::U8: l.u8(f.name, e.u8(f.offset)); break;
@@ -176,7 +176,7 @@ void listField(kit::FieldLister& l, const TDesignEntity& e, const Field& f)
 
 QString listHeader(const TDesignHeader& h)
 {
-    return QStringLiteral("DesignHeader") + kit::listFields(h);
+    return QStringLiteral("DesignHeader") + base::listFields(h);
 }
 
 QString listEntity(const TDesignEntity& e)
@@ -186,7 +186,7 @@ QString listEntity(const TDesignEntity& e)
         const QByteArray raw(reinterpret_cast<const char*>(e.bytes().data()), EntityRecordSize);
         return QStringLiteral("Unknown kind=%1 bytes=%2").arg(e.kind()).arg(QString::fromLatin1(raw.toHex()));
     }
-    kit::FieldLister l;
+    base::FieldLister l;
     l.real6("x1", e.x1());
     l.real6("y1", e.y1());
     l.real6("x2", e.x2());

@@ -107,7 +107,7 @@ void g_object::OpenWrite()
 
 void g_object::WriteHeader()
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.u16(TsyHeader);
     w.u16(36);
     w.bytes(headerBody());
@@ -129,13 +129,13 @@ bool g_object::OpenWriteAppending(const QString& source)
     kit::file_object::OpenWrite();
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, source,
+        throw base::IoError(base::IoError::AccessDenied, source,
                            QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
     QByteArray block;
     for (qint64 done = 0; done < size; done += block.size()) {
         block = in.read(std::min<qint64>(size - done, 1 << 20));
         if (block.isEmpty())
-            throw kit::IoError(kit::IoError::ReadPastEnd, source,
+            throw base::IoError(base::IoError::ReadPastEnd, source,
                                QStringLiteral("Cannot read %1: %2").arg(source, in.errorString()));
         WriteGlobal(block);
     }
@@ -162,8 +162,8 @@ void g_object::OpenRead()
     }
     const std::uint16_t length = ReadWord();
     const QByteArray body = readBody(TsyHeader, length);
-    kit::ByteReader r(body, FileName);
-    const auto h = kit::readFields<tsy::Header>(r);
+    base::ByteReader r(body, FileName);
+    const auto h = base::readFields<tsy::Header>(r);
     Xmin = h.xmin;
     Xmax = h.xmax;
     Ymin = h.ymin;
@@ -585,8 +585,8 @@ g_object::ListRecord g_object::ReadListRecord(double& x, double& y)
     }
     if (code == TsyPoint) {
         const QByteArray body = readBody(code, length);
-        kit::ByteReader r(body, FileName);
-        const auto p = kit::readFields<tsy::Point>(r);
+        base::ByteReader r(body, FileName);
+        const auto p = base::readFields<tsy::Point>(r);
         x = p.x;
         y = p.y;
         return ListRecord::Point;
@@ -662,8 +662,8 @@ void g_object::dispatch(std::uint16_t code, std::uint16_t length)
     }
     m_code = code;
     m_body = readBody(code, length);
-    kit::ByteReader r(m_body, FileName);
-    auto body = [&r]<class Rec>(Rec) { return kit::readFields<Rec>(r); };
+    base::ByteReader r(m_body, FileName);
+    auto body = [&r]<class Rec>(Rec) { return base::readFields<Rec>(r); };
     switch (code) {
     case TsyAxis: {
         const auto b = body(tsy::Axis{});

@@ -33,7 +33,7 @@ namespace gfx {
 class TPatternLib;
 class TSymbolLib;
 
-// How a replay ended (a damaged file throws kit::Error instead).
+// How a replay ended (a damaged file throws base::Error instead).
 enum class PlayResult {
     Completed,
     Cancelled,        // the user confirmed Cancel; the output may be partial
@@ -116,7 +116,7 @@ public:
 
     // --- replay ---------------------------------------------------------------
     // Replays FileName: opens it, calls a handler per record, closes it.
-    // Throws kit::Error when the file cannot be read or is cut short.
+    // Throws base::Error when the file cannot be read or is cut short.
     virtual PlayResult Play();
 
     // Handlers, called by Play with the fields of each record.

@@ -18,7 +18,7 @@ public:
 
     void Close() { m_file.close(); }
     // Writes the current record as number n; n = count() appends, a larger
-    // n pads the gap with empty records. Throws kit::IoError on failure.
+    // n pads the gap with empty records. Throws base::IoError on failure.
     void Put(int n) { m_file.write(n, m_rec.toBytes()); }
 
     bool isOpen() const { return m_file.isOpen(); }

@@ -40,7 +40,7 @@ void finishIndex(g_object& g, const QString& fileName)
     g.Close();
     QFile partial(g.FileName);
     if (!partial.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::ReadPastEnd, g.FileName, partial.errorString());
+        throw base::IoError(base::IoError::ReadPastEnd, g.FileName, partial.errorString());
     const QByteArray bytes = partial.readAll();
     partial.close();
     partial.remove();

@@ -8,7 +8,7 @@
 namespace gfx {
 
 // Write the index into the file (replacing it) and return its name.
-// Throws kit::Error when the file cannot be written.
+// Throws base::Error when the file cannot be written.
 void WritePatternIndex(const QString& fileName);
 void WriteSymbolIndex(const QString& fileName);
 

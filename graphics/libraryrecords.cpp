@@ -26,15 +26,15 @@ bool TPatternRec::addStroke(const Stroke& s)
 
 QByteArray TPatternRec::toBytes() const
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, *this);
+    base::ByteWriter w;
+    base::writeFields(w, *this);
     return w.data();
 }
 
 TPatternRec TPatternRec::fromBytes(const QByteArray& bytes)
 {
-    kit::ByteReader r(bytes, QStringLiteral("pattern record"));
-    return kit::readFields<TPatternRec>(r);
+    base::ByteReader r(bytes, QStringLiteral("pattern record"));
+    return base::readFields<TPatternRec>(r);
 }
 
 bool TSymbolRec::addStroke(const Stroke& s)
@@ -44,15 +44,15 @@ bool TSymbolRec::addStroke(const Stroke& s)
 
 QByteArray TSymbolRec::toBytes() const
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, *this);
+    base::ByteWriter w;
+    base::writeFields(w, *this);
     return w.data();
 }
 
 TSymbolRec TSymbolRec::fromBytes(const QByteArray& bytes)
 {
-    kit::ByteReader r(bytes, QStringLiteral("symbol record"));
-    return kit::readFields<TSymbolRec>(r);
+    base::ByteReader r(bytes, QStringLiteral("symbol record"));
+    return base::readFields<TSymbolRec>(r);
 }
 
 }  // namespace gfx

@@ -43,7 +43,7 @@ struct TPatternRec {
     void clear() { *this = TPatternRec(); }
 
     QByteArray toBytes() const;
-    // bytes must hold at least Size bytes (throws kit::FormatError otherwise).
+    // bytes must hold at least Size bytes (throws base::FormatError otherwise).
     static TPatternRec fromBytes(const QByteArray& bytes);
 
     friend bool operator==(const TPatternRec&, const TPatternRec&) = default;

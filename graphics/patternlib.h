@@ -20,7 +20,7 @@ public:
     // Reads pattern n into the current record. A number that is negative or
     // not below count() shows error 1037 ("Pattern = 1,234"), leaves the
     // current record as it was and returns false.
-    // Throws kit::IoError when the library is not open.
+    // Throws base::IoError when the library is not open.
     bool Get(int n);
 };
 

@@ -39,7 +39,7 @@ void StretchDrawBitmap(platform::Canvas& canvas, const QImage& bitmap, int x, in
 void AddPlaceableHeader(QByteArray& stream, std::uint32_t sizeInWords, const platform::Rect& rect)
 {
     if (stream.size() < 10)
-        throw kit::FormatError(QString(), stream.size(), QStringLiteral("Metafile too short for its header"));
+        throw base::FormatError(QString(), stream.size(), QStringLiteral("Metafile too short for its header"));
     for (int i = 0; i < 4; ++i)
         stream[6 + i] = char((sizeInWords >> (8 * i)) & 0xFF);
     stream.prepend(platform::placeableHeader(rect, platform::screenPixelsPerInch()));
@@ -68,7 +68,7 @@ void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, cons
     }
     QImage bitmap(width, height, QImage::Format_RGB32);
     if (bitmap.isNull())
-        throw kit::Error(QStringLiteral("Out of memory for the metafile picture"));
+        throw base::Error(QStringLiteral("Out of memory for the metafile picture"));
     bitmap.fill(Qt::white);
     {
         platform::PainterCanvas painter(&bitmap);

@@ -13,8 +13,8 @@
 namespace gfx {
 
 // Loads the Windows bitmap file and sets width and height to its size in
-// pixels; returns the file's size in bytes. Throws kit::IoError when the
-// file cannot be read and kit::FormatError when it is no bitmap.
+// pixels; returns the file's size in bytes. Throws base::IoError when the
+// file cannot be read and base::FormatError when it is no bitmap.
 qint64 GetBitmapFileInfo(const QString& path, int& width, int& height);
 
 // Draws the whole bitmap stretched into (x, y, width, height); a negative
@@ -24,14 +24,14 @@ void StretchDrawBitmap(platform::Canvas& canvas, const QImage& bitmap, int x, in
 // stream holds a Windows metafile: its size field (offset 6 of the metafile
 // header) becomes sizeInWords, and the 22-byte placeable header with the
 // bounding box rect and the screen's pixels per inch is put in front.
-// Throws kit::FormatError when the stream is too short to be a metafile.
+// Throws base::FormatError when the stream is too short to be a metafile.
 void AddPlaceableHeader(QByteArray& stream, std::uint32_t sizeInWords, const platform::Rect& rect);
 
 // Draws the metafile file into rect: first into a white bitmap of the
 // metafile's own size in screen pixels, which is then stretched into rect.
 // A metafile without positive width and height shows the warning
 // "Unable to convert this Window's metafile (wmf)." and draws nothing.
-// Throws kit::IoError or kit::FormatError for a missing or unreadable file.
+// Throws base::IoError or base::FormatError for a missing or unreadable file.
 void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, const QString& path);
 
 }  // namespace gfx

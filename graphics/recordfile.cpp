@@ -26,7 +26,7 @@ void RecordFile::close()
 void RecordFile::requireOpen() const
 {
     if (!m_file.isOpen())
-        throw kit::IoError(kit::IoError::FileNotOpen, m_path,
+        throw base::IoError(base::IoError::FileNotOpen, m_path,
                            QStringLiteral("Library file not open: %1").arg(m_path));
 }
 
@@ -41,11 +41,11 @@ QByteArray RecordFile::read(int n)
 {
     requireOpen();
     if (n < 0 || n >= count())
-        throw kit::IoError(kit::IoError::ReadPastEnd, m_path,
+        throw base::IoError(base::IoError::ReadPastEnd, m_path,
                            QStringLiteral("Record %1 beyond the end of %2").arg(n).arg(m_path));
     const QByteArray rec = m_file.seek(qint64(n) * m_recordSize) ? m_file.read(m_recordSize) : QByteArray();
     if (rec.size() != m_recordSize)
-        throw kit::IoError(kit::IoError::ReadPastEnd, m_path,
+        throw base::IoError(base::IoError::ReadPastEnd, m_path,
                            QStringLiteral("Cannot read record %1 of %2").arg(n).arg(m_path));
     return rec;
 }
@@ -54,13 +54,13 @@ void RecordFile::write(int n, const QByteArray& record)
 {
     requireOpen();
     if (n < 0)
-        throw kit::Error(QStringLiteral("Record number %1 is negative (%2)").arg(n).arg(m_path));
+        throw base::Error(QStringLiteral("Record number %1 is negative (%2)").arg(n).arg(m_path));
     Q_ASSERT(record.size() == m_recordSize);
 
     const qint64 size = m_file.size();
     QByteArray data = m_file.seek(0) ? m_file.read(size) : QByteArray();
     if (data.size() != size)
-        throw kit::IoError(kit::IoError::ReadPastEnd, m_path, QStringLiteral("Cannot read %1").arg(m_path));
+        throw base::IoError(base::IoError::ReadPastEnd, m_path, QStringLiteral("Cannot read %1").arg(m_path));
 
     const qint64 at = qint64(n) * m_recordSize;
     const qint64 whole = qint64(count()) * m_recordSize;
@@ -79,7 +79,7 @@ void RecordFile::write(int n, const QByteArray& record)
     m_file.close();
     m_file.setFileName(m_path);
     if (!m_file.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, m_path, QStringLiteral("Cannot reopen %1").arg(m_path));
+        throw base::IoError(base::IoError::AccessDenied, m_path, QStringLiteral("Cannot reopen %1").arg(m_path));
 }
 
 }  // namespace gfx

@@ -24,7 +24,7 @@ public:
     const QString& path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
 
-    // The following throw kit::IoError when the file is not open or the
+    // The following throw base::IoError when the file is not open or the
     // file layer fails.
     // Whole records in the file; a trailing partial record does not count.
     int count() const;

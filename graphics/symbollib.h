@@ -21,7 +21,7 @@ public:
     // Reads symbol n into the current record. Numbers outside 0..325 do
     // nothing (false, no message). A number not below count() shows error
     // 1037 ("Symbol = n") and leaves the current record as it was.
-    // Throws kit::IoError when the library is not open.
+    // Throws base::IoError when the library is not open.
     bool Get(int n);
 };
 

@@ -88,10 +88,10 @@ platform::ColorRef tsy2can_object::resolveColor(std::uint32_t color)
 PlayResult tsy2can_object::Render()
 {
     if (!Canvas)
-        throw kit::Error(QStringLiteral("No canvas to draw %1 on.").arg(FileName));
+        throw base::Error(QStringLiteral("No canvas to draw %1 on.").arg(FileName));
     // A zero scale would map every coordinate to infinity.
     if (XScale == 0.0 || YScale == 0.0)
-        throw kit::Error(QStringLiteral("The drawing scale of %1 is zero.").arg(FileName));
+        throw base::Error(QStringLiteral("The drawing scale of %1 is zero.").arg(FileName));
     struct Reset {
         platform::Canvas& c;
         ~Reset()

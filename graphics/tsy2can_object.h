@@ -33,7 +33,7 @@ public:
     bool Monochrome = false;  // black-and-white output: colour records are ignored
 
     // Plays FileName onto Canvas, then leaves the canvas pen black, solid,
-    // width 1 and the brush black and solid. Throws kit::Error when no
+    // width 1 and the brush black and solid. Throws base::Error when no
     // canvas is set, a scale is zero or the file cannot be read.
     PlayResult Render();
 

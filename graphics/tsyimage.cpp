@@ -18,7 +18,7 @@ constexpr int Dpi = 96;
 TsyImage renderTsyImage(const QString& path, int width)
 {
     if (width < 2 * Margin + 1 || width > 20000)
-        throw kit::Error(QStringLiteral("Image width %1 is outside 21 to 20000 pixels.").arg(width));
+        throw base::Error(QStringLiteral("Image width %1 is outside 21 to 20000 pixels.").arg(width));
     TsyImage out;
     out.unitsPerInch = Dpi;
     out.offsetInches = double(Margin) / Dpi;

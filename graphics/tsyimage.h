@@ -19,7 +19,7 @@ struct TsyImage {
     double xmin = 0, ymin = 0;
 };
 
-// Throws kit::Error when the file cannot be read or is damaged. Images are
+// Throws base::Error when the file cannot be read or is damaged. Images are
 // at most 20,000 pixels high; a taller graphic is fitted to that height.
 TsyImage renderTsyImage(const QString& path, int width);
 

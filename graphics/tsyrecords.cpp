@@ -32,8 +32,8 @@ QString describeBody(std::uint16_t code, const QByteArray& body)
     tsy::withTsyBody(code, [&](auto rec) {
         using Rec = decltype(rec);
         const QByteArray padded = paddedBody(body, tsyBodySize(code));
-        kit::ByteReader r(padded);
-        text = kit::listFields(kit::readFields<Rec>(r), &tsy::quotedText).mid(1);
+        base::ByteReader r(padded);
+        text = base::listFields(base::readFields<Rec>(r), &tsy::quotedText).mid(1);
     });
     return text;
 }
@@ -43,7 +43,7 @@ QString describeBody(std::uint16_t code, const QByteArray& body)
 int tsyBodySize(std::uint16_t code)
 {
     int size = -1;
-    tsy::withTsyBody(code, [&size](auto rec) { size = int(kit::fieldsSize<decltype(rec)>()); });
+    tsy::withTsyBody(code, [&size](auto rec) { size = int(base::fieldsSize<decltype(rec)>()); });
     return size;
 }
 
@@ -109,7 +109,7 @@ QString tsy::quotedText(const QByteArray& bytes)
 QStringList dumpTsy(const QByteArray& file)
 {
     QStringList lines;
-    kit::ByteReader r(file);
+    base::ByteReader r(file);
     bool afterLongText = false;
     bool afterExt103 = false;
     while (!r.atEnd()) {
@@ -156,8 +156,8 @@ QStringList dumpTsy(const QByteArray& file)
             afterExt103 = true;
         else if (code == TsyBitmap) {
             const QByteArray padded = paddedBody(body, tsyBodySize(TsyBitmap));
-            kit::ByteReader b(padded);
-            const std::uint32_t n = kit::readFields<tsy::Bitmap>(b).bytes;
+            base::ByteReader b(padded);
+            const std::uint32_t n = base::readFields<tsy::Bitmap>(b).bytes;
             if (n > std::uint64_t(r.remaining())) {
                 lines << QStringLiteral("@%1 damaged: %2 image bytes announced, only %3 left").arg(r.pos()).arg(n).arg(r.remaining());
                 break;

@@ -299,7 +299,7 @@ void fields(V& v, BoxText& r)
     v.i16("halign", r.halign);
     v.i16("valign", r.valign);
     v.u8("frame", r.frame);
-    v.shortString("text", r.text, TsyBoxTextCapacity, kit::Overlong::Clamp);
+    v.shortString("text", r.text, TsyBoxTextCapacity, base::Overlong::Clamp);
 }
 
 struct Symbol {
@@ -335,7 +335,7 @@ void fields(V& v, LabeledSymbol& r)
     v.real6("cw", r.cw);
     v.real6("ch", r.ch);
     v.i16("angle", r.angle);
-    v.shortString("text", r.text, TsyTextCapacity, kit::Overlong::Clamp);
+    v.shortString("text", r.text, TsyTextCapacity, base::Overlong::Clamp);
 }
 
 struct Text {
@@ -348,7 +348,7 @@ void fields(V& v, Text& r)
 {
     v.real6("x", r.x);
     v.real6("y", r.y);
-    v.shortString("text", r.text, TsyTextCapacity, kit::Overlong::Clamp);
+    v.shortString("text", r.text, TsyTextCapacity, base::Overlong::Clamp);
 }
 
 struct AngledText {
@@ -367,7 +367,7 @@ void fields(V& v, AngledText& r)
     v.real6("size", r.size);
     v.i16("angle", r.angle);
     v.u8("anchor", r.anchor);
-    v.shortString("text", r.text, TsyTextCapacity, kit::Overlong::Clamp);
+    v.shortString("text", r.text, TsyTextCapacity, base::Overlong::Clamp);
 }
 
 struct Font {
@@ -379,7 +379,7 @@ struct Font {
 template <class V>
 void fields(V& v, Font& r)
 {
-    v.shortString("name", r.name, TsyFontNameCapacity, kit::Overlong::Clamp);
+    v.shortString("name", r.name, TsyFontNameCapacity, base::Overlong::Clamp);
     v.i16("height", r.height);
     v.u8("style", r.style);
 }
@@ -439,7 +439,7 @@ void fields(V& v, Ext102& r)
     v.real6("r2", r.r2);
     v.i16("i1", r.i1);
     v.i16("i2", r.i2);
-    v.shortString("text", r.text, TsyExt102TextCapacity, kit::Overlong::Clamp);
+    v.shortString("text", r.text, TsyExt102TextCapacity, base::Overlong::Clamp);
 }
 
 struct Ext103 {  // followed by one record holding a payload
@@ -473,7 +473,7 @@ void fields(V& v, AlignedText& r)
     v.real6("widthfactor", r.widthfactor);
     v.i16("angle", r.angle);
     v.u8("align", r.align);
-    v.shortString("text", r.text, TsyTextCapacity, kit::Overlong::Clamp);
+    v.shortString("text", r.text, TsyTextCapacity, base::Overlong::Clamp);
 }
 
 // Calls f(Body{}) with the body type of a code that has a fixed body; false
@@ -526,8 +526,8 @@ bool withTsyBody(std::uint16_t code, F&& f)
 template <class Rec>
 QByteArray bodyBytes(const Rec& rec)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, rec);
+    base::ByteWriter w;
+    base::writeFields(w, rec);
     return w.data();
 }
 

@@ -59,7 +59,7 @@ TAppSettings TAppSettings::Defaults()
 TAppSettings TAppSettings::FromBytes(const QByteArray& bytes)
 {
     if (bytes.size() != Size)
-        throw FormatError(QString(), bytes.size(),
+        throw base::FormatError(QString(), bytes.size(),
                           QStringLiteral("A settings record holds %1 bytes, not %2").arg(Size).arg(bytes.size()));
     TAppSettings s;
     s.m_bytes = bytes;
@@ -69,7 +69,7 @@ TAppSettings TAppSettings::FromBytes(const QByteArray& bytes)
 void TAppSettings::check(int offset, int width) const
 {
     if (offset < 0 || width < 0 || offset > Size - width)
-        throw FormatError(QString(), offset, QStringLiteral("Settings field at %1 lies outside the record").arg(offset));
+        throw base::FormatError(QString(), offset, QStringLiteral("Settings field at %1 lies outside the record").arg(offset));
 }
 
 std::uint8_t TAppSettings::byteAt(int offset) const
@@ -113,14 +113,14 @@ void TAppSettings::setInt32At(int offset, std::int32_t value)
 double TAppSettings::real6At(int offset) const
 {
     check(offset, 6);
-    return real6ToDouble(reinterpret_cast<const std::uint8_t*>(m_bytes.constData()) + offset);
+    return base::real6ToDouble(reinterpret_cast<const std::uint8_t*>(m_bytes.constData()) + offset);
 }
 
 void TAppSettings::setReal6At(int offset, double value)
 {
     check(offset, 6);
     std::uint8_t raw[6];
-    doubleToReal6(value, raw);
+    base::doubleToReal6(value, raw);
     for (int i = 0; i < 6; ++i)
         m_bytes[offset + i] = char(raw[i]);
 }
@@ -159,7 +159,7 @@ void LoadAppSettings()
         DefaultAppSettings();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError(IoError::AccessDenied, name, QStringLiteral("Cannot open %1: %2").arg(name, file.errorString()));
+        throw base::IoError(base::IoError::AccessDenied, name, QStringLiteral("Cannot open %1: %2").arg(name, file.errorString()));
     // Read one byte more than a record, so that a longer file shows itself
     // without reading all of it.
     const QByteArray bytes = file.read(TAppSettings::Size + 1);

@@ -65,12 +65,12 @@ public:
     TAppSettings();
     // The record with every default filled in and all other bytes zero.
     static TAppSettings Defaults();
-    // Throws kit::FormatError unless bytes holds exactly Size bytes.
+    // Throws base::FormatError unless bytes holds exactly Size bytes.
     static TAppSettings FromBytes(const QByteArray& bytes);
     const QByteArray& bytes() const { return m_bytes; }
 
     // Typed access to any place; offsets outside the record are programming
-    // errors and throw kit::FormatError.
+    // errors and throw base::FormatError.
     std::uint8_t byteAt(int offset) const;
     void setByteAt(int offset, std::uint8_t value);
     std::int32_t int32At(int offset) const;
@@ -78,7 +78,7 @@ public:
     std::uint32_t uint32At(int offset) const;
     void setUint32At(int offset, std::uint32_t value);
     double real6At(int offset) const;
-    // Throws kit::OverflowError for a value beyond the Real6 range.
+    // Throws base::OverflowError for a value beyond the Real6 range.
     void setReal6At(int offset, double value);
     // Short string: a length byte, then the characters (Windows-1252). A
     // length beyond the capacity is read as the capacity.
@@ -134,12 +134,12 @@ QString AppSettingsFileName();
 
 // Reads the settings file. A missing or unreadable file, or one of any size
 // but 9552 bytes, is replaced by defaults, saved at once without a message.
-// A file that cannot be written throws kit::IoError.
+// A file that cannot be written throws base::IoError.
 void LoadAppSettings();
 // Fills the record with the defaults and saves it.
 void DefaultAppSettings();
 // Writes the record (through a temporary file, so a failed write never
-// leaves a damaged file). Throws kit::IoError.
+// leaves a damaged file). Throws base::IoError.
 void SaveAppSettings();
 
 }  // namespace kit

@@ -32,14 +32,14 @@ file_object::~file_object()
 
 void file_object::fail(int code, const QString& message) const
 {
-    throw IoError(code, FileName, message);
+    throw base::IoError(code, FileName, message);
 }
 
 void file_object::failWrite()
 {
     Abandon();
     platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
-    IoError e(IoError::WriteFailed, FileName, QStringLiteral("Write failed: %1").arg(FileName));
+    base::IoError e(base::IoError::WriteFailed, FileName, QStringLiteral("Write failed: %1").arg(FileName));
     // The user has been told; whoever catches it need not say it again.
     e.setShown();
     throw e;
@@ -59,7 +59,7 @@ void file_object::OpenWrite()
         const QString reason = m_out->errorString();
         m_out.reset();
         const bool dirMissing = !QFileInfo(FileName).absoluteDir().exists();
-        fail(dirMissing ? IoError::PathNotFound : IoError::AccessDenied,
+        fail(dirMissing ? base::IoError::PathNotFound : base::IoError::AccessDenied,
              QStringLiteral("Cannot create file %1: %2").arg(FileName, reason));
     }
     m_open = true;
@@ -75,7 +75,7 @@ void file_object::OpenRead()
     m_file.setFileName(FileName);
     if (!m_file.open(QIODevice::ReadOnly)) {
         const bool exists = QFileInfo::exists(FileName);
-        fail(exists ? IoError::AccessDenied : IoError::FileNotFound,
+        fail(exists ? base::IoError::AccessDenied : base::IoError::FileNotFound,
              QStringLiteral("Cannot open file %1: %2").arg(FileName, m_file.errorString()));
     }
     m_open = true;
@@ -135,7 +135,7 @@ void file_object::flushWrite()
 void file_object::WriteBytes(const void* data, qint64 n)
 {
     if (!m_open || !m_writing)
-        fail(IoError::FileNotOpen, QStringLiteral("File not open for writing: %1").arg(FileName));
+        fail(base::IoError::FileNotOpen, QStringLiteral("File not open for writing: %1").arg(FileName));
     m_buffer.append(static_cast<const char*>(data), n);
     m_writtenBytes += n;
     if (m_buffer.size() >= WriteChunk)
@@ -159,7 +159,7 @@ void file_object::WriteRecord(std::uint16_t code, const void* body, std::uint16_
 void file_object::WriteRecord(std::uint16_t code, const QByteArray& body)
 {
     if (body.size() > 0xFFFF)
-        throw FormatError(FileName, m_writtenBytes, QStringLiteral("Record body too long (%1 bytes)").arg(body.size()));
+        throw base::FormatError(FileName, m_writtenBytes, QStringLiteral("Record body too long (%1 bytes)").arg(body.size()));
     WriteRecord(code, body.constData(), std::uint16_t(body.size()));
 }
 
@@ -171,7 +171,7 @@ void file_object::WriteGlobal(const QByteArray& block)
 void file_object::OverwriteAt(qint64 position, const QByteArray& bytes)
 {
     if (!m_open || !m_writing)
-        fail(IoError::FileNotOpen, QStringLiteral("File not open for writing: %1").arg(FileName));
+        fail(base::IoError::FileNotOpen, QStringLiteral("File not open for writing: %1").arg(FileName));
     flushWrite();
     if (!m_out->seek(position) || writeToDisk(bytes.constData(), bytes.size()) != bytes.size()
         || !m_out->seek(m_writtenBytes))
@@ -181,15 +181,15 @@ void file_object::OverwriteAt(qint64 position, const QByteArray& bytes)
 void file_object::fillRead(qint64 n)
 {
     if (!m_open || m_writing)
-        fail(IoError::FileNotOpen, QStringLiteral("File not open for reading: %1").arg(FileName));
+        fail(base::IoError::FileNotOpen, QStringLiteral("File not open for reading: %1").arg(FileName));
     if (n > m_fileSize - m_readPos)
-        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+        fail(base::IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
     const qint64 bufEnd = m_bufferStart + m_buffer.size();
     if (m_readPos >= m_bufferStart && m_readPos + n <= bufEnd)
         return;
     // Refill from the current position with at least n bytes.
     if (!m_file.seek(m_readPos))
-        fail(IoError::ReadPastEnd, QStringLiteral("Seek failed in %1").arg(FileName));
+        fail(base::IoError::ReadPastEnd, QStringLiteral("Seek failed in %1").arg(FileName));
     const qint64 want = std::min(std::max(n, ReadChunk), m_fileSize - m_readPos);
     // Into the same memory chunk after chunk: a fresh megabyte for every
     // chunk of a long file costs more in page faults than the read itself.
@@ -198,7 +198,7 @@ void file_object::fillRead(qint64 n)
     m_buffer.resize(qsizetype(std::max<qint64>(got, 0)));
     m_bufferStart = m_readPos;
     if (m_buffer.size() < n)
-        fail(IoError::ReadPastEnd, QStringLiteral("Read failed in %1").arg(FileName));
+        fail(base::IoError::ReadPastEnd, QStringLiteral("Read failed in %1").arg(FileName));
 }
 
 void file_object::ReadBytes(void* buffer, qint64 n)
@@ -213,7 +213,7 @@ void file_object::ReadBytes(void* buffer, qint64 n)
 QByteArray file_object::ReadBytes(qint64 n)
 {
     if (n < 0 || n > Remaining())
-        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+        fail(base::IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
     QByteArray a(n, Qt::Uninitialized);
     ReadBytes(a.data(), n);
     return a;
@@ -222,7 +222,7 @@ QByteArray file_object::ReadBytes(qint64 n)
 void file_object::ReadToGlobal(QByteArray& block, qint64 n)
 {
     if (n < 0 || n > Remaining())
-        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+        fail(base::IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
     if (block.size() < n)
         block.resize(n);
     ReadBytes(block.data(), n);
@@ -250,7 +250,7 @@ std::uint32_t file_object::ReadLongWord()
 void file_object::BeginCopy(qint64 position, const char* bytes, qint64 n)
 {
     if (!m_open || m_writing)
-        fail(IoError::FileNotOpen, QStringLiteral("File not open for reading: %1").arg(FileName));
+        fail(base::IoError::FileNotOpen, QStringLiteral("File not open for reading: %1").arg(FileName));
     if (!m_inCopy) {
         m_fileBuffer = m_buffer;
         m_fileBufferStart = m_bufferStart;
@@ -280,14 +280,14 @@ const char* file_object::PeekBytes(qint64 n)
 void file_object::ReadFrom(qint64 position)
 {
     if (position < 0 || position > m_fileSize)
-        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+        fail(base::IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
     m_readPos = position;
 }
 
 QByteArray file_object::ReadBytesAt(qint64 position, qint64 n)
 {
     if (position < 0 || position > m_fileSize)
-        fail(IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
+        fail(base::IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
     m_readPos = position;
     return ReadBytes(n);
 }

@@ -2,7 +2,7 @@
 // file_object: base of the binary record files (vector graphics files and
 // compiled logs). A file is records back to back: a 16-bit code, a 16-bit
 // body length and the body, little-endian, with no header of its own.
-// Every failure throws kit::IoError; nothing returns a failure code.
+// Every failure throws base::IoError; nothing returns a failure code.
 //
 // A file opened for writing is built in a temporary file beside its name
 // and takes the name only when Close completes it; an object that is

@@ -20,11 +20,11 @@ QByteArray ReadWholeFile(const QString& path, const QString& what)
     const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw IoError(f.exists() ? IoError::AccessDenied : IoError::FileNotFound, path,
+        throw base::IoError(f.exists() ? base::IoError::AccessDenied : base::IoError::FileNotFound, path,
                       QStringLiteral("Cannot open %1: %2").arg(named, f.errorString()));
     QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw IoError(IoError::ReadPastEnd, path, QStringLiteral("Cannot read %1: %2").arg(named, f.errorString()));
+        throw base::IoError(base::IoError::ReadPastEnd, path, QStringLiteral("Cannot read %1: %2").arg(named, f.errorString()));
     return data;
 }
 

@@ -28,12 +28,12 @@ long double heron(long double x1, long double y1, long double x2, long double y2
 
 double DegToRad(double degrees)
 {
-    return roundToReal6(degrees * 2.0L * Pi / 360.0L);
+    return base::roundToReal6(degrees * 2.0L * Pi / 360.0L);
 }
 
 double BearingToRad(double bearing)
 {
-    return roundToReal6(bearingAngle(bearing));
+    return base::roundToReal6(bearingAngle(bearing));
 }
 
 double VectorAngle(double dy, double dx)
@@ -50,22 +50,22 @@ double VectorAngle(double dy, double dx)
         r = dy > 0 ? t : 360 - t;
     else
         r = dy > 0 ? 180 - t : 180 + t;
-    return roundToReal6(r);
+    return base::roundToReal6(r);
 }
 
 void BearingToXY(double& x, double& y, double bearing, double distance)
 {
     const long double a = BearingToRad(bearing);
-    x = roundToReal6(distance * std::cos(a));
-    y = roundToReal6(distance * std::sin(a));
+    x = base::roundToReal6(distance * std::cos(a));
+    y = base::roundToReal6(distance * std::sin(a));
 }
 
 void BearingOffset(double& x, double& y, double x0, double y0, double bearing, double distance)
 {
     double dx = 0, dy = 0;
     BearingToXY(dx, dy, bearing, distance);
-    x = roundToReal6(static_cast<long double>(x0) + dx);
-    y = roundToReal6(static_cast<long double>(y0) + dy);
+    x = base::roundToReal6(static_cast<long double>(x0) + dx);
+    y = base::roundToReal6(static_cast<long double>(y0) + dy);
 }
 
 double DistanceXY(double x1, double y1, double x2, double y2)
@@ -73,12 +73,12 @@ double DistanceXY(double x1, double y1, double x2, double y2)
     const long double dx = static_cast<long double>(x2) - x1;
     const long double dy = static_cast<long double>(y2) - y1;
     const long double d2 = dx * dx + dy * dy;
-    return d2 == 0 ? 0.0 : roundToReal6(std::sqrt(d2));
+    return d2 == 0 ? 0.0 : base::roundToReal6(std::sqrt(d2));
 }
 
 double TriangleArea(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    return roundToReal6(heron(x1, y1, x2, y2, x3, y3));
+    return base::roundToReal6(heron(x1, y1, x2, y2, x3, y3));
 }
 
 bool PointInTriangle(double x1, double y1, double x2, double y2, double x3, double y3, double px, double py)
@@ -104,8 +104,8 @@ bool SegmentIntersect(double& x, double& y, double p1x, double p1y, double p2x, 
     const long double u = (ax * cy - ay * cx) / det;
     if (t < 0 || t > 1 || u < 0 || u > 1)
         return false;
-    double rx = roundToReal6(p1x + t * ax);
-    double ry = roundToReal6(p1y + t * ay);
+    double rx = base::roundToReal6(p1x + t * ax);
+    double ry = base::roundToReal6(p1y + t * ay);
     x = IsTiny(rx) ? 0.0 : rx;
     y = IsTiny(ry) ? 0.0 : ry;
     return true;
@@ -116,10 +116,10 @@ void RotatePointPair(double& x1, double& y1, double& x2, double& y2, double bear
     const long double a = BearingToRad(bearing);
     const long double c = std::cos(a), s = std::sin(a);
     const long double ox1 = x1, oy1 = y1, ox2 = x2, oy2 = y2;
-    x1 = roundToReal6(ox1 * c - oy1 * s);
-    y1 = roundToReal6(oy1 * c + ox1 * s);
-    x2 = roundToReal6(ox2 * c - oy2 * s);
-    y2 = roundToReal6(oy2 * c + ox2 * s);
+    x1 = base::roundToReal6(ox1 * c - oy1 * s);
+    y1 = base::roundToReal6(oy1 * c + ox1 * s);
+    x2 = base::roundToReal6(ox2 * c - oy2 * s);
+    y2 = base::roundToReal6(oy2 * c + ox2 * s);
 }
 
 bool IsTiny(double x)
@@ -129,7 +129,7 @@ bool IsTiny(double x)
 
 double SafeReciprocal(double x)
 {
-    return IsTiny(x) ? 0.0 : roundToReal6(1.0L / x);
+    return IsTiny(x) ? 0.0 : base::roundToReal6(1.0L / x);
 }
 
 }  // namespace kit

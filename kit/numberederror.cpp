@@ -50,10 +50,10 @@ QString lookUp(const QString& path, int number, const QString& detail)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError(IoError::AccessDenied, path, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        throw base::IoError(base::IoError::AccessDenied, path, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw IoError(IoError::ReadPastEnd, path, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        throw base::IoError(base::IoError::ReadPastEnd, path, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
 
     const QStringList lines = splitLines(platform::fromWindows1252(bytes));
     const QString key = QLatin1Char('#') + QString::number(number) + QLatin1Char(' ');

@@ -17,7 +17,7 @@ namespace kit {
 inline constexpr int NumberedErrorMaxLength = 1000;
 
 // The text ShowNumberedError shows (empty for a number of 0 or less).
-// Throws kit::IoError when the table opens but cannot be read.
+// Throws base::IoError when the table opens but cannot be read.
 QString NumberedErrorText(int number, const QString& detail);
 
 // Shows the text in an error box titled "Error" with an OK button and

@@ -79,7 +79,7 @@ double TextToReal(const QString& text, bool* ok)
     const double v = QLocale::c().toDouble(t, &good);
     if (ok)
         *ok = good;
-    return good ? roundToReal6(v) : 0.0;
+    return good ? base::roundToReal6(v) : 0.0;
 }
 
 }  // namespace kit

@@ -23,7 +23,7 @@ void StripSeparators(QString& text);
 // ok (when given) says whether the conversion succeeded.
 int TextToInt(const QString& text, bool* ok = nullptr);
 // The result is rounded to Real6 precision; a value beyond the Real6 range
-// throws kit::OverflowError.
+// throws base::OverflowError.
 double TextToReal(const QString& text, bool* ok = nullptr);
 
 }  // namespace kit

@@ -14,8 +14,8 @@ constexpr long double MaxSteps = 1e6L;
 
 void InitMinMax(double& min, double& max)
 {
-    min = roundToReal6(1e27L);
-    max = roundToReal6(-1e27L);
+    min = base::roundToReal6(1e27L);
+    max = base::roundToReal6(-1e27L);
 }
 
 void ExtendRange(double& min, double& max, double v)
@@ -40,13 +40,13 @@ bool RoundRangeOut(double& min, double& max, double step)
     long double r = std::trunc(q) * s;
     while (r > lo)
         r -= s;
-    const double newMin = roundToReal6(r);
+    const double newMin = base::roundToReal6(r);
     // The loop below starts from the stored minimum, as a Real6 variable holds it.
     r = newMin;
     while (r < hi)
         r += s;
     min = newMin;
-    max = roundToReal6(r);
+    max = base::roundToReal6(r);
     return true;
 }
 
@@ -94,8 +94,8 @@ bool ChooseTickIntervals(int n, double lo, double hi, double& minor, double& maj
             ma = 50 * d;
         }
     }
-    minor = roundToReal6(mi);
-    major = roundToReal6(ma);
+    minor = base::roundToReal6(mi);
+    major = base::roundToReal6(ma);
     return true;
 }
 

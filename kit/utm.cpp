@@ -14,7 +14,7 @@ constexpr R DegreesPerRadian = 57.295779512896175L;
 
 R r6(R v)
 {
-    return roundToReal6(v);
+    return base::roundToReal6(v);
 }
 }  // namespace
 

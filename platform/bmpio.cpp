@@ -87,7 +87,7 @@ void fields(V& v, CoreHeader& h)
 
 [[noreturn]] void fail(const QString& what, qint64 offset, const QString& message)
 {
-    throw kit::FormatError(what, offset, message);
+    throw base::FormatError(what, offset, message);
 }
 
 int maskShift(std::uint32_t mask)
@@ -189,7 +189,7 @@ const std::array<QRgb, 16>& vgaPalette()
 QImage decodeDib(const char* data, qsizetype size, qsizetype bitsOffset)
 {
     const QString what = QStringLiteral("bitmap");
-    kit::ByteReader r(data, size, what);
+    base::ByteReader r(data, size, what);
     const std::uint32_t headerSize = r.u32();
     qint64 width = 0, height = 0;
     int bpp = 0;
@@ -198,12 +198,12 @@ QImage decodeDib(const char* data, qsizetype size, qsizetype bitsOffset)
     r.seek(0);
     if (headerSize == 12) {
         core = true;
-        const auto h = kit::readFields<CoreHeader>(r);
+        const auto h = base::readFields<CoreHeader>(r);
         width = h.width;
         height = h.height;
         bpp = h.bitCount;
     } else if (headerSize >= 40 && headerSize <= 1024) {
-        const auto h = kit::readFields<InfoHeader>(r);
+        const auto h = base::readFields<InfoHeader>(r);
         width = h.width;
         height = h.height;
         bpp = h.bitCount;
@@ -389,9 +389,9 @@ QImage toIndexed(const QImage& image, int bpp)
 QByteArray encodeDib(const QImage& image, int bpp)
 {
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        throw kit::Error(QStringLiteral("Unsupported bitmap depth %1").arg(bpp));
+        throw base::Error(QStringLiteral("Unsupported bitmap depth %1").arg(bpp));
     if (image.isNull())
-        throw kit::Error(QStringLiteral("Empty image"));
+        throw base::Error(QStringLiteral("Empty image"));
     const int w = image.width(), h = image.height();
     QImage src = bpp <= 8 ? toIndexed(image, bpp) : image.convertToFormat(QImage::Format_RGB32);
     QList<QRgb> colors = bpp <= 8 ? src.colorTable() : QList<QRgb>();
@@ -399,7 +399,7 @@ QByteArray encodeDib(const QImage& image, int bpp)
         colors.resize(qsizetype(1) << bpp, qRgb(0, 0, 0));
     const qsizetype stride = ((qsizetype(w) * bpp + 31) / 32) * 4;
 
-    kit::ByteWriter out;
+    base::ByteWriter out;
     InfoHeader header;
     header.width = w;
     header.height = h;
@@ -407,7 +407,7 @@ QByteArray encodeDib(const QImage& image, int bpp)
     header.imageSize = std::uint32_t(stride * h);
     header.xPixelsPerMeter = header.yPixelsPerMeter = 3780;  // 96 dots per inch
     header.colorsUsed = bpp <= 8 ? std::uint32_t(colors.size()) : 0;
-    kit::writeFields(out, header);
+    base::writeFields(out, header);
     for (QRgb c : colors) {
         out.u8(std::uint8_t(qBlue(c)));
         out.u8(std::uint8_t(qGreen(c)));
@@ -452,31 +452,31 @@ QByteArray encodeDib(const QImage& image, int bpp)
 
 QImage decodeBmp(const QByteArray& file, const QString& name)
 {
-    kit::ByteReader r(file, name);
+    base::ByteReader r(file, name);
     if (file.size() < 14 || file.at(0) != 'B' || file.at(1) != 'M')
-        throw kit::FormatError(name, 0, QStringLiteral("%1 is not a Windows bitmap file").arg(name.isEmpty() ? QStringLiteral("Data") : name));
-    const std::uint32_t offBits = kit::readFields<FileHeader>(r).bitsOffset;
+        throw base::FormatError(name, 0, QStringLiteral("%1 is not a Windows bitmap file").arg(name.isEmpty() ? QStringLiteral("Data") : name));
+    const std::uint32_t offBits = base::readFields<FileHeader>(r).bitsOffset;
     if (offBits < 14 || offBits > std::uint32_t(file.size()))
-        throw kit::FormatError(name, 10, QStringLiteral("Bad bitmap data offset %1").arg(offBits));
+        throw base::FormatError(name, 10, QStringLiteral("Bad bitmap data offset %1").arg(offBits));
     try {
         return decodeDib(file.constData() + 14, file.size() - 14, qsizetype(offBits) - 14);
-    } catch (const kit::FormatError& e) {
-        throw kit::FormatError(name, e.offset() + 14, e.message());
+    } catch (const base::FormatError& e) {
+        throw base::FormatError(name, e.offset() + 14, e.message());
     }
 }
 
 QByteArray encodeBmp(const QImage& image, int bitsPerPixel)
 {
     const QByteArray dib = encodeDib(image, bitsPerPixel);
-    kit::ByteReader r(dib);
-    const auto header = kit::readFields<InfoHeader>(r);
+    base::ByteReader r(dib);
+    const auto header = base::readFields<InfoHeader>(r);
     const int bpp = header.bitCount;
     const std::uint32_t colors = header.colorsUsed;
     FileHeader file;
     file.fileSize = std::uint32_t(14 + dib.size());
     file.bitsOffset = 14 + 40 + (bpp <= 8 ? colors * 4 : 0);
-    kit::ByteWriter out;
-    kit::writeFields(out, file);
+    base::ByteWriter out;
+    base::writeFields(out, file);
     out.bytes(dib);
     return out.data();
 }
@@ -485,7 +485,7 @@ QImage readBmp(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
+        throw base::IoError(f.exists() ? base::IoError::AccessDenied : base::IoError::FileNotFound, path,
                            QStringLiteral("Cannot open %1").arg(path));
     return decodeBmp(f.readAll(), path);
 }

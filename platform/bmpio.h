@@ -23,17 +23,17 @@ constexpr qint64 MaxBitmapPixels = 64LL * 1024 * 1024;
 
 // A DIB: BITMAPINFOHEADER (or BITMAPCOREHEADER), colour table, bits. The bits
 // start right after the colour table unless bitsOffset (from the start of
-// data) says otherwise. Throws kit::FormatError.
+// data) says otherwise. Throws base::FormatError.
 QImage decodeDib(const char* data, qsizetype size, qsizetype bitsOffset = -1);
 // BITMAPINFOHEADER, colour table and bits, bottom-up, at the given depth.
 QByteArray encodeDib(const QImage& image, int bitsPerPixel);
 
-// A whole BMP file. decodeBmp throws kit::FormatError; readBmp also
-// kit::IoError when the file cannot be read.
+// A whole BMP file. decodeBmp throws base::FormatError; readBmp also
+// base::IoError when the file cannot be read.
 QImage decodeBmp(const QByteArray& file, const QString& name = QString());
 QByteArray encodeBmp(const QImage& image, int bitsPerPixel);
 QImage readBmp(const QString& path);
-// Written through a temporary file that replaces the old one; throws kit::IoError.
+// Written through a temporary file that replaces the old one; throws base::IoError.
 void writeBmp(const QString& path, const QImage& image, int bitsPerPixel);
 
 }  // namespace platform

@@ -49,7 +49,7 @@ bool alreadyShown(const std::exception_ptr& e)
 {
     try {
         std::rethrow_exception(e);
-    } catch (const kit::Error& ex) {
+    } catch (const base::Error& ex) {
         return ex.shown();
     } catch (...) {
     }

@@ -173,7 +173,7 @@ unsigned char* allocateTarget(void* context, const DecodeHeader& h, int& stride)
 QByteArray encodeJpeg(const QImage& image, int quality, bool grayscale)
 {
     if (image.isNull())
-        throw kit::Error(QStringLiteral("Empty image"));
+        throw base::Error(QStringLiteral("Empty image"));
     const QImage src = image.convertToFormat(grayscale ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     ErrorManager err{};
     unsigned char* out = nullptr;
@@ -185,7 +185,7 @@ QByteArray encodeJpeg(const QImage& image, int quality, bool grayscale)
         result = QByteArray(reinterpret_cast<const char*>(out), qsizetype(outSize));
     std::free(out);
     if (!ok)
-        throw kit::Error(QStringLiteral("JPEG encoding failed: %1").arg(QString::fromLatin1(err.message)));
+        throw base::Error(QStringLiteral("JPEG encoding failed: %1").arg(QString::fromLatin1(err.message)));
     return result;
 }
 
@@ -197,7 +197,7 @@ void writeJpeg(const QString& path, const QImage& image, int quality, bool grays
 QImage decodeJpeg(const QByteArray& data, const QString& name)
 {
     if (data.size() < 4 || std::uint8_t(data[0]) != 0xFF || std::uint8_t(data[1]) != 0xD8)
-        throw kit::FormatError(name, 0, QStringLiteral("%1 is not a JPEG file").arg(name.isEmpty() ? QStringLiteral("Data") : name));
+        throw base::FormatError(name, 0, QStringLiteral("%1 is not a JPEG file").arg(name.isEmpty() ? QStringLiteral("Data") : name));
     ErrorManager err{};
     DecodeHeader header;
     DecodeTarget target;
@@ -205,8 +205,8 @@ QImage decodeJpeg(const QByteArray& data, const QString& name)
                                header, allocateTarget, &target);
     if (!ok) {
         if (target.tooLarge)
-            throw kit::FormatError(name, 0, QStringLiteral("JPEG image size %1 x %2 out of range").arg(header.width).arg(header.height));
-        throw kit::FormatError(name, 0, QStringLiteral("Damaged JPEG data: %1").arg(QString::fromLatin1(err.message)));
+            throw base::FormatError(name, 0, QStringLiteral("JPEG image size %1 x %2 out of range").arg(header.width).arg(header.height));
+        throw base::FormatError(name, 0, QStringLiteral("Damaged JPEG data: %1").arg(QString::fromLatin1(err.message)));
     }
     if (header.components == 1)
         return target.image;
@@ -230,7 +230,7 @@ QImage readJpeg(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw kit::IoError(f.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
+        throw base::IoError(f.exists() ? base::IoError::AccessDenied : base::IoError::FileNotFound, path,
                            QStringLiteral("Cannot open %1").arg(path));
     return decodeJpeg(f.readAll(), path);
 }

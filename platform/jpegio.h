@@ -9,11 +9,11 @@
 
 namespace platform {
 
-// Throws kit::Error when the image is empty or the encoder fails.
+// Throws base::Error when the image is empty or the encoder fails.
 QByteArray encodeJpeg(const QImage& image, int quality, bool grayscale = false);
-// Written through a temporary file that replaces the old one; throws kit::IoError.
+// Written through a temporary file that replaces the old one; throws base::IoError.
 void writeJpeg(const QString& path, const QImage& image, int quality, bool grayscale = false);
-// Throws kit::FormatError for data that is not a readable JPEG.
+// Throws base::FormatError for data that is not a readable JPEG.
 QImage decodeJpeg(const QByteArray& data, const QString& name = QString());
 QImage readJpeg(const QString& path);
 

@@ -60,14 +60,14 @@ bool OutputFile::commit()
 void OutputFile::openOrThrow(const QString& what)
 {
     if (!open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, fileName(),
+        throw base::IoError(base::IoError::AccessDenied, fileName(),
                            QStringLiteral("Cannot create %1: %2").arg(named(what, fileName()), errorString()));
 }
 
 void OutputFile::commitOrThrow(const QString& what)
 {
     if (!commit())
-        throw kit::IoError(kit::IoError::WriteFailed, fileName(),
+        throw base::IoError(base::IoError::WriteFailed, fileName(),
                            QStringLiteral("Cannot write %1: %2").arg(named(what, fileName()), errorString()));
 }
 
@@ -84,10 +84,10 @@ void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, 
     // shows in the count: a buffered write is flushed by commit(), which
     // takes a short write for success and would put a cut file in place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw kit::IoError(kit::IoError::AccessDenied, path,
+        throw base::IoError(base::IoError::AccessDenied, path,
                            QStringLiteral("Cannot create %1: %2").arg(named, file.errorString()));
     auto failed = [&] {
-        return kit::IoError(kit::IoError::WriteFailed, path,
+        return base::IoError(base::IoError::WriteFailed, path,
                             QStringLiteral("Cannot write %1: %2").arg(named, file.errorString()));
     };
     for (const QByteArrayView& part : parts) {
@@ -109,7 +109,7 @@ void saveImage(const QString& path, const QImage& image, const char* format)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image))
-        throw kit::Error(QStringLiteral("Cannot encode %1: %2").arg(path, writer.errorString()));
+        throw base::Error(QStringLiteral("Cannot encode %1: %2").arg(path, writer.errorString()));
     buffer.close();
     saveFile(path, bytes);
 }
@@ -119,7 +119,7 @@ void putInPlace(const QString& finished, const QString& target)
     std::error_code ec;
     std::filesystem::rename(finished.toStdString(), target.toStdString(), ec);
     if (ec)
-        throw kit::IoError(kit::IoError::WriteFailed, target,
+        throw base::IoError(base::IoError::WriteFailed, target,
                            QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
 }
 

@@ -15,7 +15,7 @@ class QImage;
 
 namespace platform {
 
-// Throws kit::IoError (access denied when the file cannot be created, write
+// Throws base::IoError (access denied when the file cannot be created, write
 // failed when the bytes do not all arrive); what is meant by the file is
 // named in the message, "the format file" for instance, or nothing.
 void saveFile(const QString& path, const QByteArray& bytes, const QString& what = QString());
@@ -42,9 +42,9 @@ public:
     // Hides QSaveFile::commit, which is not virtual: always called on an
     // OutputFile. False when any write fell short; the old file stays.
     bool commit();
-    // Opens for writing; throws kit::IoError (access denied) when it cannot.
+    // Opens for writing; throws base::IoError (access denied) when it cannot.
     void openOrThrow(const QString& what = QString());
-    // commit, throwing kit::IoError (write failed) when it returns false.
+    // commit, throwing base::IoError (write failed) when it returns false.
     void commitOrThrow(const QString& what = QString());
 
 protected:
@@ -56,7 +56,7 @@ private:
 
 // For a file written whole by other code (a converter, a replay) into a
 // temporary file beside the target: gives it the target's name, replacing
-// the old file in one step. Throws kit::IoError (write failed) and leaves
+// the old file in one step. Throws base::IoError (write failed) and leaves
 // the temporary file where it was when that fails.
 void putInPlace(const QString& finished, const QString& target);
 

@@ -129,7 +129,7 @@ private:
     void drawText(int x, int y, const QByteArray& bytes, unsigned options, const Rect* rect);
     void drawBitmap(const Rect& dest, const QImage& image, int sx, int sy, int sw, int sh, std::uint32_t rop);
     void patBlt(const Rect& dest, std::uint32_t rop);
-    std::vector<Point> readPoints(kit::ByteReader& r, int count);
+    std::vector<Point> readPoints(base::ByteReader& r, int count);
 
     Canvas& m_canvas;
     Rect m_dest;
@@ -170,10 +170,10 @@ void Player::end()
     m_canvas.restore();
 }
 
-std::vector<Point> Player::readPoints(kit::ByteReader& r, int count)
+std::vector<Point> Player::readPoints(base::ByteReader& r, int count)
 {
     if (count < 0 || qsizetype(count) * 4 > r.remaining())
-        throw kit::FormatError(QString(), r.pos(), QStringLiteral("point count past the record"));
+        throw base::FormatError(QString(), r.pos(), QStringLiteral("point count past the record"));
     std::vector<Point> pts;
     pts.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -273,7 +273,7 @@ void Player::patBlt(const Rect& dest, std::uint32_t rop)
 
 void Player::play(const MetafileRecord& rec)
 {
-    kit::ByteReader r(rec.params, QStringLiteral("metafile record"));
+    base::ByteReader r(rec.params, QStringLiteral("metafile record"));
     auto rectParams = [&](int& l, int& t, int& rr, int& b) {
         b = r.i16();
         rr = r.i16();
@@ -410,7 +410,7 @@ void Player::play(const MetafileRecord& rec)
     case wmf::PolyPolygon: {
         const int n = r.u16();
         if (qsizetype(n) * 2 > r.remaining())
-            throw kit::FormatError(QString(), r.pos(), QStringLiteral("polygon count past the record"));
+            throw base::FormatError(QString(), r.pos(), QStringLiteral("polygon count past the record"));
         std::vector<int> counts;
         for (int i = 0; i < n; ++i)
             counts.push_back(r.u16());
@@ -441,7 +441,7 @@ void Player::play(const MetafileRecord& rec)
     case wmf::TextOut: {
         const int n = r.i16();
         if (n < 0 || n > r.remaining())
-            throw kit::FormatError(QString(), r.pos(), QStringLiteral("text past the record"));
+            throw base::FormatError(QString(), r.pos(), QStringLiteral("text past the record"));
         const QByteArray bytes = r.bytes(n);
         if (n % 2 && r.remaining() >= 5)
             r.u8();
@@ -465,7 +465,7 @@ void Player::play(const MetafileRecord& rec)
             haveRect = true;
         }
         if (n < 0 || n > r.remaining())
-            throw kit::FormatError(QString(), r.pos(), QStringLiteral("text past the record"));
+            throw base::FormatError(QString(), r.pos(), QStringLiteral("text past the record"));
         drawText(x, y, r.bytes(n), opts, haveRect ? &rect : nullptr);
         break;
     }
@@ -541,7 +541,7 @@ void Player::play(const MetafileRecord& rec)
         r.u16();  // version
         const int n = r.u16();
         if (qsizetype(n) * 4 > r.remaining())
-            throw kit::FormatError(QString(), r.pos(), QStringLiteral("palette past the record"));
+            throw base::FormatError(QString(), r.pos(), QStringLiteral("palette past the record"));
         for (int i = 0; i < n; ++i) {
             const int red = r.u8(), green = r.u8(), blue = r.u8();
             r.u8();
@@ -573,14 +573,14 @@ void Player::play(const MetafileRecord& rec)
         Brush b{BrushStyle::Solid, rgb(128, 128, 128), HatchStyle::Horizontal, {}};
         try {
             const QByteArray dib = r.bytes(r.remaining());
-            kit::ByteReader h(dib);
+            base::ByteReader h(dib);
             h.u32();
             const qint64 w = std::abs(h.i32()), hh = std::abs(h.i32());
             if (w > 0 && hh > 0 && w <= MaxPatternSide && hh <= MaxPatternSide) {
                 b.pattern = decodeDib(dib.constData(), dib.size()).convertToFormat(QImage::Format_RGB32);
                 b.style = BrushStyle::Pattern;
             }
-        } catch (const kit::FormatError&) {
+        } catch (const base::FormatError&) {
             // an unreadable pattern leaves the grey brush
         }
         addObject(b);
@@ -659,12 +659,12 @@ void Player::play(const MetafileRecord& rec)
 MetafileInfo readMetafileInfo(const QByteArray& data)
 {
     const QString what = QStringLiteral("metafile");
-    kit::ByteReader r(data, what);
+    base::ByteReader r(data, what);
     MetafileInfo info;
     if (data.size() >= 4 && r.u32() == wmf::PlaceableKey) {
         info.placeable = true;
         r.seek(0);
-        const auto h = kit::readFields<wmf::PlaceableHeader>(r);
+        const auto h = base::readFields<wmf::PlaceableHeader>(r);
         info.bounds = Rect{h.left, h.top, h.right, h.bottom};
         info.unitsPerInch = h.unitsPerInch;
         info.headerOffset = wmf::PlaceableHeaderSize;
@@ -672,8 +672,8 @@ MetafileInfo readMetafileInfo(const QByteArray& data)
         r.seek(0);
     }
     if (r.remaining() < wmf::HeaderSize)
-        throw kit::FormatError(what, r.pos(), QStringLiteral("Not a Windows metafile"));
-    const auto header = kit::readFields<wmf::MetaHeader>(r);
+        throw base::FormatError(what, r.pos(), QStringLiteral("Not a Windows metafile"));
+    const auto header = base::readFields<wmf::MetaHeader>(r);
     const int type = header.type;
     const int headerWords = header.headerWords;
     const int version = header.version;
@@ -681,7 +681,7 @@ MetafileInfo readMetafileInfo(const QByteArray& data)
     info.objectCount = header.objectCount;
     info.maxRecordWords = header.maxRecordWords;
     if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300))
-        throw kit::FormatError(what, info.headerOffset, QStringLiteral("Not a Windows metafile"));
+        throw base::FormatError(what, info.headerOffset, QStringLiteral("Not a Windows metafile"));
     info.recordsOffset = info.headerOffset + qsizetype(headerWords) * 2;
 
     if (!info.placeable) {
@@ -692,7 +692,7 @@ MetafileInfo readMetafileInfo(const QByteArray& data)
         BoundsScan scan;
         int fontHeight = 12;  // text counts with a rough box of its last font
         forEachMetafileRecord(data, info, [&](const MetafileRecord& rec) {
-            kit::ByteReader p(rec.params);
+            base::ByteReader p(rec.params);
             try {
                 switch (rec.function) {
                 case wmf::SetWindowOrg:
@@ -763,7 +763,7 @@ MetafileInfo readMetafileInfo(const QByteArray& data)
                 }
                 default: break;
                 }
-            } catch (const kit::FormatError&) {
+            } catch (const base::FormatError&) {
             }
         });
         if (haveExt && window.right != 0 && window.bottom != 0)
@@ -811,7 +811,7 @@ PlayResult playMetafile(const QByteArray& data, Canvas& canvas, const Rect& dest
         try {
             player.play(rec);
             ++result.records;
-        } catch (const kit::FormatError&) {
+        } catch (const base::FormatError&) {
             // A record whose contents disagree with its size draws nothing.
         }
     });

@@ -33,7 +33,7 @@ struct MetafileRecord {
     QByteArray params;     // the bytes after the 6-byte record header
 };
 
-// Reads the placeable header and META_HEADER; throws kit::FormatError when
+// Reads the placeable header and META_HEADER; throws base::FormatError when
 // the data is not a Windows metafile.
 MetafileInfo readMetafileInfo(const QByteArray& data);
 
@@ -49,7 +49,7 @@ struct PlayResult {
 
 // Draws the metafile onto the canvas with its frame scaled into dest. The
 // canvas state (pen, brush, font, colours, modes, clip) is the same after as
-// before. Throws kit::FormatError when the data is not a metafile at all.
+// before. Throws base::FormatError when the data is not a metafile at all.
 PlayResult playMetafile(const QByteArray& data, Canvas& canvas, const Rect& dest);
 
 }  // namespace platform

@@ -18,7 +18,7 @@ namespace {
 // Metafile coordinates are 16-bit.
 std::int16_t c16(int v) { return std::int16_t(std::clamp(v, -32768, 32767)); }
 
-void writeColor(kit::ByteWriter& w, ColorRef c) { w.u32(c & 0x00FFFFFF); }
+void writeColor(base::ByteWriter& w, ColorRef c) { w.u32(c & 0x00FFFFFF); }
 
 }  // namespace
 
@@ -30,11 +30,11 @@ QByteArray placeableHeader(const Rect& bounds, int unitsPerInch)
     h.right = c16(bounds.right);
     h.bottom = c16(bounds.bottom);
     h.unitsPerInch = std::uint16_t(std::clamp(unitsPerInch, 0, 65535));
-    kit::ByteWriter unsummed;
-    kit::writeFields(unsummed, h);
+    base::ByteWriter unsummed;
+    base::writeFields(unsummed, h);
     h.checksum = placeableChecksum(unsummed.data());
-    kit::ByteWriter w;
-    kit::writeFields(w, h);
+    base::ByteWriter w;
+    base::writeFields(w, h);
     return w.data();
 }
 
@@ -54,7 +54,7 @@ MetafileCanvas::MetafileCanvas(Size extent, int unitsPerInch)
     record(wmf::SetWindowExt, {extent.cy, extent.cx});  // height, width
 }
 
-void MetafileCanvas::record(std::uint16_t function, const kit::ByteWriter& params)
+void MetafileCanvas::record(std::uint16_t function, const base::ByteWriter& params)
 {
     const std::uint32_t words = std::uint32_t(3 + (params.size() + 1) / 2);
     m_records.u32(words);
@@ -73,7 +73,7 @@ void MetafileCanvas::record(std::uint16_t function, std::initializer_list<int> w
     constexpr std::size_t MaxWords = 16;
     Q_ASSERT(words.size() <= MaxWords);
     std::array<std::uint8_t, 6 + 2 * MaxWords> bytes;
-    kit::BufferWriter w(bytes.data(), qsizetype(bytes.size()));
+    base::BufferWriter w(bytes.data(), qsizetype(bytes.size()));
     const std::uint32_t size = std::uint32_t(3 + words.size());
     w.u32(size);
     w.u16(function);
@@ -86,7 +86,7 @@ void MetafileCanvas::record(std::uint16_t function, std::initializer_list<int> w
 
 QByteArray MetafileCanvas::headers(bool placeable) const
 {
-    kit::ByteWriter out;
+    base::ByteWriter out;
     if (placeable)
         out.bytes(placeableHeader(Rect{0, 0, m_extent.cx, m_extent.cy}, m_unitsPerInch));
     const std::uint32_t totalWords = std::uint32_t(wmf::HeaderSize / 2 + m_records.size() / 2 + EofWords);
@@ -94,13 +94,13 @@ QByteArray MetafileCanvas::headers(bool placeable) const
     header.sizeInWords = totalWords;
     header.objectCount = std::uint16_t(m_slots.size());
     header.maxRecordWords = std::max(m_maxRecordWords, EofWords);
-    kit::writeFields(out, header);
+    base::writeFields(out, header);
     return out.data();
 }
 
 QByteArray MetafileCanvas::eofRecord()
 {
-    kit::ByteWriter out;
+    base::ByteWriter out;
     out.u32(EofWords);
     out.u16(wmf::Eof);
     return out.data();
@@ -152,7 +152,7 @@ void MetafileCanvas::selectPen(const Pen& pen)
     if (m_written.pen >= 0 && m_written.penValue == pen)
         return;
     const int slot = allocateSlot();
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.u16(std::uint16_t(pen.style));
     w.i16(c16(pen.width));
     w.i16(0);
@@ -180,13 +180,13 @@ void MetafileCanvas::selectBrush(const Brush& brush)
             tile.setColor(0, qRgb(redOf(t), greenOf(t), blueOf(t)));
             tile.setColor(1, qRgb(redOf(b), greenOf(b), blueOf(b)));
         }
-        kit::ByteWriter w;
+        base::ByteWriter w;
         w.u16(5);  // BS_DIBPATTERN
         w.u16(0);  // DIB_RGB_COLORS
         w.bytes(encodeDib(tile, tile.depth() == 1 ? 1 : 24));
         record(wmf::DibCreatePatternBrush, w);
     } else {
-        kit::ByteWriter w;
+        base::ByteWriter w;
         w.u16(brush.style == BrushStyle::Pattern ? 0 : std::uint16_t(brush.style));
         writeColor(w, brush.color);
         w.u16(std::uint16_t(brush.hatch));
@@ -203,7 +203,7 @@ void MetafileCanvas::selectFont(const Font& f)
     if (m_written.font >= 0 && m_written.fontValue == f)
         return;
     const int slot = allocateSlot();
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.i16(c16(f.height));
     w.i16(c16(f.width));
     w.i16(c16(f.escapement));
@@ -233,7 +233,7 @@ void MetafileCanvas::sync(Need need)
     if (need == Need::Text) {
         selectFont(s.font);
         if (m_written.textColor != s.textColor) {
-            kit::ByteWriter w;
+            base::ByteWriter w;
             writeColor(w, s.textColor);
             record(wmf::SetTextColor, w);
             m_written.textColor = s.textColor;
@@ -257,7 +257,7 @@ void MetafileCanvas::sync(Need need)
         m_written.bkMode = s.bkMode;
     }
     if (m_written.bkColor != s.bkColor) {
-        kit::ByteWriter w;
+        base::ByteWriter w;
         writeColor(w, s.bkColor);
         record(wmf::SetBkColor, w);
         m_written.bkColor = s.bkColor;
@@ -378,7 +378,7 @@ void MetafileCanvas::polyline(std::span<const Point> points)
     constexpr std::size_t MaxPoints = 32767;
     for (std::size_t start = 0; start + 1 < points.size(); start += MaxPoints - 1) {
         const std::size_t n = std::min(MaxPoints, points.size() - start);
-        kit::ByteWriter w;
+        base::ByteWriter w;
         w.i16(std::int16_t(n));
         for (std::size_t i = start; i < start + n; ++i) {
             w.i16(c16(points[i].x));
@@ -394,7 +394,7 @@ void MetafileCanvas::polygon(std::span<const Point> points)
         return;
     sync(Need::Fill);
     const std::size_t n = std::min<std::size_t>(points.size(), 32767);  // the record's limit
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.i16(std::int16_t(n));
     for (std::size_t i = 0; i < n; ++i) {
         w.i16(c16(points[i].x));
@@ -417,7 +417,7 @@ void MetafileCanvas::polyPolygon(std::span<const std::vector<Point>> polygons)
     if (counts.empty())
         return;
     sync(Need::Fill);
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.u16(std::uint16_t(counts.size()));
     for (std::size_t n : counts)
         w.u16(std::uint16_t(n));
@@ -466,7 +466,7 @@ void MetafileCanvas::chord(int left, int top, int right, int bottom, int x1, int
 
 void MetafileCanvas::setPixel(int x, int y, ColorRef color)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     writeColor(w, color);
     w.i16(c16(y));
     w.i16(c16(x));
@@ -479,7 +479,7 @@ void MetafileCanvas::textOut(int x, int y, const QString& text)
         return;
     sync(Need::Text);
     QByteArray bytes = toWindows1252(text).left(32000);
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.i16(std::int16_t(bytes.size()));
     w.bytes(bytes);
     if (bytes.size() % 2)
@@ -519,7 +519,7 @@ void MetafileCanvas::stretchDraw(const Rect& dest, const QImage& image)
     const int bpp = src.depth() == 1 ? 1 : (src.format() == QImage::Format_Indexed8 ? 8 : 24);
     const QByteArray dib = encodeDib(src, bpp);
     const QRect d = normalized(dest);
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.u32(wmf::SrcCopy);
     w.u16(0);  // DIB_RGB_COLORS
     w.i16(c16(src.height()));

@@ -33,7 +33,7 @@ public:
     // The finished metafile (the records so far plus EOF), optionally with
     // the placeable header in front. Drawing may go on afterwards.
     QByteArray metafile(bool placeable = true) const;
-    // Writes metafile(placeable) through a temporary file; throws kit::IoError.
+    // Writes metafile(placeable) through a temporary file; throws base::IoError.
     void writeFile(const QString& path, bool placeable = true) const;
 
     Size extent() const { return m_extent; }
@@ -89,7 +89,7 @@ private:
     };
     enum class Need { Line, Fill, Text };
 
-    void record(std::uint16_t function, const kit::ByteWriter& params);
+    void record(std::uint16_t function, const base::ByteWriter& params);
     void record(std::uint16_t function, std::initializer_list<int> words);
     void sync(Need need);
     void selectPen(const Pen& pen);
@@ -109,7 +109,7 @@ private:
 
     Size m_extent;
     int m_unitsPerInch;
-    kit::ByteWriter m_records;
+    base::ByteWriter m_records;
     std::uint32_t m_maxRecordWords = 0;
     int m_recordCount = 0;
     std::vector<bool> m_slots;  // allocated object slots

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         timer.restart();
         plot::WriteDataFile(doc, args[1], false);
         std::fprintf(stderr, "read %lld ms, written %lld ms\n", static_cast<long long>(readMs), static_cast<long long>(timer.elapsed()));
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         std::fprintf(stderr, "datfile-roundtrip: %s\n", qPrintable(e.message()));
         return 1;
     }

@@ -162,7 +162,7 @@ int renderPages(const plot::TLogEdSettings& settings, const QString& knv, const 
             view.goToPage(index);
         try {
             platform::saveImage(file, view.pageImage(), "PNG");
-        } catch (const kit::Error& e) {
+        } catch (const base::Error& e) {
             std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
             return false;
         }
@@ -315,7 +315,7 @@ int runBatch(plot::TLogEdSettings& settings, QString listFile, QString logFile)
         std::printf("%d of %d items compiled; log in %s\n", int(items.size()) - failed, int(items.size()),
                     qPrintable(logFile));
         return failed == 0 ? 0 : 1;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         printMessages(prompter);
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
         return 1;
@@ -363,7 +363,7 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
         if (rc == 0 && exports.any())
             rc = exportPages(settings, knv, pageNumber, exports);
         return rc;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
         return 1;
     }
@@ -494,7 +494,7 @@ int main(int argc, char** argv)
                 settings.topDepth = depths.topDepth;
             if (!bottomGiven)
                 settings.bottomDepth = depths.bottomDepth;
-        } catch (const kit::Error& e) {
+        } catch (const base::Error& e) {
             std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
             return 1;
         }
@@ -554,7 +554,7 @@ int main(int argc, char** argv)
         }
         if (exports.any())
             return exportPages(settings, outFile, pageNumber, exports);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         printMessages(prompter);
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
         return 1;

@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         } else {
             platform::saveImage(QString::fromLocal8Bit(argv[2]), out.image, "PNG");
         }
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         std::fprintf(stderr, "tsyrender: %s\n", qPrintable(e.message()));
         rc = 1;
     }

@@ -230,7 +230,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         c.yOrigin = a.value(QStringLiteral("--y-origin"));
         c.yScale = a.value(QStringLiteral("--y-scale"));
         if (const auto problem = viewer::rescaleProblem(c))
-            throw kit::Error(*problem);
+            throw base::Error(*problem);
         return played(viewer::RescaleGraphic(a.positional(0), a.positional(1), c));
     }
     if (verb == QLatin1String("fit")) {
@@ -273,7 +273,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         const viewer::ClipResult r = viewer::ClipGraphic(a.positional(0), a.positional(1), x1, y1, x2, y2,
                                                          z ? (*z)[0] : -1.7e38, z ? (*z)[1] : 1.7e38);
         if (r == viewer::ClipResult::InvalidWindow)
-            throw kit::Error(QString::fromLatin1(viewer::InvalidClippingPoints));
+            throw base::Error(QString::fromLatin1(viewer::InvalidClippingPoints));
         return r == viewer::ClipResult::Clipped ? 0 : 1;
     }
     if (verb == QLatin1String("append")) {
@@ -281,7 +281,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         files(3);
         const viewer::AppendOutcome o = viewer::AppendToCopy(a.positional(0), a.positional(1), a.positional(2));
         if (o.copyError != kit::CopyOk)
-            throw kit::Error(QStringLiteral("Error copying file.  Error number = %1").arg(o.copyError));
+            throw base::Error(QStringLiteral("Error copying file.  Error number = %1").arg(o.copyError));
         return o.result == viewer::AppendResult::Appended ? 0 : 1;
     }
     if (verb == QLatin1String("agl-in")) {
@@ -329,10 +329,10 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         if (const auto file = a.text(QStringLiteral("--settings"))) {
             QFile f(*file);
             if (!f.open(QIODevice::ReadOnly))
-                throw kit::Error(QStringLiteral("Unable to open ") + *file);
+                throw base::Error(QStringLiteral("Unable to open ") + *file);
             const QByteArray bytes = f.read(kit::TAppSettings::Size + 1);
             if (bytes.size() != kit::TAppSettings::Size)
-                throw kit::Error(*file + QStringLiteral(" is no settings file (it must be %1 bytes long)")
+                throw base::Error(*file + QStringLiteral(" is no settings file (it must be %1 bytes long)")
                                              .arg(kit::TAppSettings::Size));
             settings = kit::TAppSettings::FromBytes(bytes);
         }
@@ -343,7 +343,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         files(2);
         kit::TAppSettings settings = settingsOf();
         if (const auto problem = viewer::borderOptionsProblem(settings))
-            throw kit::Error(*problem);
+            throw base::Error(*problem);
         return viewer::AnnotateToFile(a.positional(0), a.positional(1), settings) ? 0 : 1;
     }
     if (verb == QLatin1String("legend")) {
@@ -354,10 +354,10 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         if (const auto file = a.text(QStringLiteral("--options"))) {
             QFile f(*file);
             if (!f.open(QIODevice::ReadOnly))
-                throw kit::Error(QStringLiteral("Unable to open ") + *file);
+                throw base::Error(QStringLiteral("Unable to open ") + *file);
             const QByteArray bytes = f.read(viewer::TGeneralOptions::Size + 1);
             if (bytes.size() != viewer::TGeneralOptions::Size)
-                throw kit::Error(*file + QStringLiteral(" is no viewer options file (it must be %1 bytes long)")
+                throw base::Error(*file + QStringLiteral(" is no viewer options file (it must be %1 bytes long)")
                                              .arg(viewer::TGeneralOptions::Size));
             options = viewer::generalOptionsFromBytes(bytes);
         }
@@ -404,7 +404,7 @@ int main(int argc, char** argv)
     } catch (const Refused& e) {
         std::fprintf(stderr, "tsytool: %s\n", qPrintable(e.text));
         rc = 2;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         std::fprintf(stderr, "tsytool: %s\n", qPrintable(e.message()));
         rc = 1;
     }

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         }
         const designer::SaveReport saved = designer::SaveDesign(out, state);
         return saved.previewProblem.isEmpty() ? 0 : 1;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         std::fprintf(stderr, "wdf-roundtrip: %s\n", qPrintable(e.message()));
         return 1;
     }

@@ -49,7 +49,7 @@ int main(int argc, char** argv)
         for (const QString& line : design::listDesign(read))
             out << line << '\n';
         return read.complete ? 0 : 1;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         std::fprintf(stderr, "wdfdump: %s\n", qPrintable(e.message()));
         return 1;
     }

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
             err << "wmfdump: records end early (damaged file)\n";
             return 1;
         }
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         out.flush();
         err << "wmfdump: " << e.message() << "\n";
         return 1;

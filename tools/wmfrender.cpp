@@ -90,7 +90,7 @@ int main(int argc, char** argv)
             err << "wmfrender: the metafile is damaged; drew " << result.records << " records\n";
             return 1;
         }
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         err << "wmfrender: " << e.message() << "\n";
         return 1;
     }

@@ -116,7 +116,7 @@ int main(int argc, char** argv)
         const double scale = double(dpi.value_or(state.ScreenPpi)) / state.ScreenPpi;
         platform::saveImage(png, designer::RenderDesignPage(state, p, scale), "PNG");
         return 0;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(e.message()));
         return 1;
     }

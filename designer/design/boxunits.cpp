@@ -35,7 +35,7 @@ std::array<std::int32_t, 4> InchRectToPixels(const std::array<double, 4>& inches
     std::array<std::int32_t, 4> out{};
     for (int i = 0; i < 4; ++i) {
         const long double px = static_cast<long double>(inches[i]) * ppi;
-        const double held = kit::fitsReal6(px) ? kit::roundToReal6(px) : double(px);
+        const double held = base::fitsReal6(px) ? base::roundToReal6(px) : double(px);
         out[i] = clampToPixels(held, std::nearbyint(held));
     }
     return out;
@@ -44,7 +44,7 @@ std::array<std::int32_t, 4> InchRectToPixels(const std::array<double, 4>& inches
 double PixelsToInches(double pixels, int ppi)
 {
     const long double v = static_cast<long double>(pixels) / (ppi > 0 ? ppi : 96);
-    return kit::fitsReal6(v) ? kit::roundToReal6(v) : double(v);
+    return base::fitsReal6(v) ? base::roundToReal6(v) : double(v);
 }
 
 std::array<double, 4> PixelRectToInches(const std::array<std::int32_t, 4>& pixels, int ppi)

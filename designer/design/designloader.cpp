@@ -35,7 +35,7 @@ QString pictureProblem(const design::TDesignEntity& e)
                 platform::decodeBmp(e.picture);
             else if (e.u8(off::picture::Form) == 1)
                 platform::readMetafileInfo(e.picture);
-        } catch (const kit::Error& err) {
+        } catch (const base::Error& err) {
             return err.message();
         }
     }

@@ -27,7 +27,7 @@ struct LoadReport {
 //    the file, and a bitmap picture that is no bitmap stop before that
 //    record.
 // A picture of zero bytes keeps its entity without a picture.
-// Throws kit::IoError when the file cannot be read at all (the design is
+// Throws base::IoError when the file cannot be read at all (the design is
 // then left as it was).
 LoadReport LoadDesignEntities(const QString& path, DesignState& state);
 

@@ -16,7 +16,7 @@ constexpr std::array<std::uint32_t, 16> kVga{0x000000, 0x000080, 0x008000, 0x008
 double Log10(double x)
 {
     const long double v = std::log(static_cast<long double>(x)) * 0.4342944994430173L;
-    return kit::fitsReal6(v) ? kit::roundToReal6(v) : double(v);
+    return base::fitsReal6(v) ? base::roundToReal6(v) : double(v);
 }
 
 int ColorToVgaIndex(std::uint32_t color)

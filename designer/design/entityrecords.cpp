@@ -125,8 +125,8 @@ std::unique_ptr<TWDComp> BoxOfRecord(const design::TDesignEntity& record, int pp
     if (record.kind() == design::ekScaleBar) {
         for (int offset : ScaleBarPixelFields) {
             const long double v = static_cast<long double>(record.real6(offset)) * ppi;
-            if (kit::fitsReal6(v))
-                box->record.setReal6(offset, kit::roundToReal6(v));
+            if (base::fitsReal6(v))
+                box->record.setReal6(offset, base::roundToReal6(v));
         }
     }
     if (record.kind() == design::ekCurve && design::CurveView(record).filled() != 0)

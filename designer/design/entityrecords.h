@@ -15,7 +15,7 @@ namespace designer {
 // The record as it is written for the box: coordinates, area, name and the
 // fields computed from the box. textHeight is the line height of a text
 // entity's text in its font on the screen (ignored for other kinds).
-// Throws kit::OverflowError for a coordinate a six-byte real cannot hold.
+// Throws base::OverflowError for a coordinate a six-byte real cannot hold.
 design::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight);
 
 // The box of a record as read: pixels from the inches, the area and name

@@ -19,7 +19,7 @@ class DesignState;
 int PrintDesign(QPagedPaintDevice& device, const DesignState& state);
 
 // Writes a PDF of the printed pages, on the page size of the state's
-// printer page, through a temporary file; throws kit::IoError.
+// printer page, through a temporary file; throws base::IoError.
 int PrintDesignToPdf(const QString& path, const DesignState& state, const QString& title);
 
 // A page rendered at a screen-pixel scale, white where nothing is drawn.
@@ -31,7 +31,7 @@ QImage RenderDesignPreview(const DesignState& state);
 // The preview's file: the design file with the extension ".jpg".
 QString DesignPreviewPath(const QString& designFile);
 // Writes the preview beside the design file, replacing an older one;
-// throws kit::Error when it cannot be written.
+// throws base::Error when it cannot be written.
 void WriteDesignPreview(const QString& designFile, const DesignState& state);
 
 }  // namespace designer

@@ -83,7 +83,7 @@ SaveReport SaveDesign(const QString& path, DesignState& state)
     // the design.
     try {
         WriteDesignPreview(path, state);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         report.previewProblem = QStringLiteral("The design was saved, but its preview %1 could not be written: %2")
                                     .arg(DesignPreviewPath(path), e.message());
     }

@@ -16,7 +16,7 @@ struct SaveReport {
 };
 
 // Writes every entity through a temporary file renamed over the old file,
-// so a failed write leaves the old file whole: kit::Error is thrown and
+// so a failed write leaves the old file whole: base::Error is thrown and
 // DesignSaved stays as it was. After the design the preview is written;
 // its failure is shown and reported, and the design counts as saved.
 // A header picture without bytes shows "Unable to save the Header Picture.

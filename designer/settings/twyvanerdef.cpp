@@ -69,20 +69,20 @@ QByteArray TWyvanerDef::FieldText(const QString& text)
 
 QByteArray encodeDesignerSettings(const TDesignerSettings& s)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, s);
+    base::ByteWriter w;
+    base::writeFields(w, s);
     return w.data();
 }
 
 TDesignerSettings decodeDesignerSettings(const QByteArray& bytes)
 {
     if (bytes.size() < TDesignerSettings::Size)
-        throw kit::FormatError(QString(), bytes.size(),
+        throw base::FormatError(QString(), bytes.size(),
                                QStringLiteral("A designer settings record holds %1 bytes, not %2")
                                    .arg(TDesignerSettings::Size)
                                    .arg(bytes.size()));
-    kit::ByteReader r(bytes.constData(), TDesignerSettings::Size);
-    return kit::readFields<TDesignerSettings>(r);
+    base::ByteReader r(bytes.constData(), TDesignerSettings::Size);
+    return base::readFields<TDesignerSettings>(r);
 }
 
 }  // namespace designer

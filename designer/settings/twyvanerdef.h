@@ -27,7 +27,7 @@ public:
     // Reads the first record of the settings file. A missing, short or
     // unreadable file gives the defaults, which are not written back.
     void Load(QSize screen = primaryScreenSize());
-    // Replaces the file (through a temporary file). Throws kit::IoError.
+    // Replaces the file (through a temporary file). Throws base::IoError.
     void Save() const;
 
     // The record's texts for the program, and back (cut to 1023 characters).
@@ -42,7 +42,7 @@ private:
 };
 
 QByteArray encodeDesignerSettings(const TDesignerSettings& s);
-// Throws kit::FormatError when fewer than TDesignerSettings::Size bytes are given.
+// Throws base::FormatError when fewer than TDesignerSettings::Size bytes are given.
 TDesignerSettings decodeDesignerSettings(const QByteArray& bytes);
 
 }  // namespace designer

@@ -184,7 +184,7 @@ bool CheckRealEntries(std::initializer_list<TRealEdit*> edits)
             continue;
         bool ok = false;
         const double v = QLocale::c().toDouble(e->Value(), &ok);
-        if (!ok || !std::isfinite(v) || !kit::fitsReal6(v)) {
+        if (!ok || !std::isfinite(v) || !base::fitsReal6(v)) {
             refuse(e);
             return false;
         }

@@ -19,7 +19,7 @@ int PdfBatchOutput::finish(const TBatchObj& item, const QString& knv, const TLog
 {
     PlotView view(settings, 96);
     if (view.checkPageSetup(defaultPrinterPage()) != PageSetupResult::Ready || !view.openLog(knv))
-        throw kit::Error(QStringLiteral("The pages of the compiled log could not be counted."));
+        throw base::Error(QStringLiteral("The pages of the compiled log could not be counted."));
     if (item.print)
         view.printToPdf(pdfFileFor(item), 0, view.lastPage(), 1);
     return view.lastPage() + 1;

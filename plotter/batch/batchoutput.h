@@ -14,7 +14,7 @@ class BatchOutput {
 public:
     virtual ~BatchOutput() = default;
     // knv is the finished compiled log of item, compiled with settings.
-    // Returns the number of pages; throws kit::Error when the pages cannot
+    // Returns the number of pages; throws base::Error when the pages cannot
     // be counted or printed.
     virtual int finish(const TBatchObj& item, const QString& knv, const TLogEdSettings& settings) = 0;
 };

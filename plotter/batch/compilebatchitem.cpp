@@ -82,7 +82,7 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
             return thrown(QStringLiteral("The data file [%1] doesn't exist.").arg(item.dataFile));
         QDir::setCurrent(data.absolutePath());
         CompileLogFile(settings, item.dataFile, work, measurePpi, result);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         return thrown(e.message());
     }
     if (!result.ok()) {
@@ -99,10 +99,10 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
             int copied = kit::CopyOk;
             kit::CopyFileTo(work, item.outputFile, copied);
             if (copied != kit::CopyOk)
-                throw kit::Error(copyFailure(copied, item.outputFile));
+                throw base::Error(copyFailure(copied, item.outputFile));
         }
         output.finish(item, work, settings);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         return thrown(e.message());
     }
     return true;
@@ -148,11 +148,11 @@ void SaveBatchLog(const QString& fileName, const QStringList& log)
 {
     platform::OutputFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, fileName,
+        throw base::IoError(base::IoError::AccessDenied, fileName,
                            QStringLiteral("Unable to create the batch log [%1].").arg(fileName));
     const QByteArray bytes = toFileText(log.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (f.write(bytes) != bytes.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, fileName,
+        throw base::IoError(base::IoError::WriteFailed, fileName,
                            QStringLiteral("Unable to write the batch log [%1].").arg(fileName));
 }
 

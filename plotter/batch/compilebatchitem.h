@@ -32,7 +32,7 @@ int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdS
 QStringList BatchLogStart();
 // "Batchlog.txt" in folder.
 QString BatchLogPath(const QString& folder);
-// Writes the lines (Windows text) through a temporary file; throws kit::IoError.
+// Writes the lines (Windows text) through a temporary file; throws base::IoError.
 void SaveBatchLog(const QString& fileName, const QStringList& log);
 
 }  // namespace plot

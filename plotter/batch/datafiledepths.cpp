@@ -28,7 +28,7 @@ DataFileDepths ReadDataFileDepths(const QString& fileName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         const int code = openErrorCode(fileName);
-        throw kit::IoError(code, fileName,
+        throw base::IoError(code, fileName,
                            QStringLiteral("I/0 Error %1: Unable to open the data file [%2].").arg(code).arg(fileName));
     }
     DataFileDepths d;

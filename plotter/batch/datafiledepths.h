@@ -14,7 +14,7 @@ struct DataFileDepths {
     QStringList warnings;
 };
 
-// Throws kit::IoError with "I/0 Error <code>: Unable to open the data file
+// Throws base::IoError with "I/0 Error <code>: Unable to open the data file
 // [<path>]." when the file cannot be opened.
 DataFileDepths ReadDataFileDepths(const QString& fileName);
 

@@ -11,8 +11,8 @@ int openErrorCode(const QString& fileName)
 {
     const QFileInfo info(fileName);
     if (info.exists())
-        return kit::IoError::AccessDenied;
-    return info.absoluteDir().exists() ? kit::IoError::FileNotFound : kit::IoError::PathNotFound;
+        return base::IoError::AccessDenied;
+    return info.absoluteDir().exists() ? base::IoError::FileNotFound : base::IoError::PathNotFound;
 }
 
 }  // namespace plot

@@ -1,5 +1,5 @@
 #pragma once
-// The run-time library's error numbers (kit::IoError) for a file that could
+// The run-time library's error numbers (base::IoError) for a file that could
 // not be opened, as the batch messages quote them.
 
 #include <QString>

@@ -18,7 +18,7 @@ QByteArray pathBytes(const QString& path, const char* what, const QString& fileN
 {
     const QByteArray bytes = toFileText(path);
     if (bytes.size() >= BatchPathField)
-        throw kit::FormatError(fileName, 0,
+        throw base::FormatError(fileName, 0,
                                QStringLiteral("The %1 path [%2] is longer than the %3 characters a batch file can hold.")
                                    .arg(QLatin1String(what), path)
                                    .arg(BatchPathField - 1));
@@ -30,7 +30,7 @@ void endAtZero(QByteArray& field, const char* what, int record, const QString& f
 {
     const qsizetype zero = field.indexOf('\0');
     if (zero < 0)
-        throw kit::FormatError(fileName, qint64(record - 1) * BatchRecSize,
+        throw base::FormatError(fileName, qint64(record - 1) * BatchRecSize,
                                QStringLiteral("The batch file [%1] is damaged: the %2 path of item %3 does not end "
                                               "inside its field. The file was not loaded.")
                                    .arg(fileName, QLatin1String(what))
@@ -71,7 +71,7 @@ TBatchObj fromBatchRec(const TBatchRec& rec)
 std::vector<TBatchObj> decodeBatchFile(const QByteArray& bytes, const QString& fileName)
 {
     if (bytes.size() % BatchRecSize != 0)
-        throw kit::FormatError(fileName, bytes.size(),
+        throw base::FormatError(fileName, bytes.size(),
                                QStringLiteral("The batch file [%1] is damaged: its size of %2 bytes is not a whole "
                                               "number of %3-byte items. The file was not loaded.")
                                    .arg(fileName)
@@ -79,15 +79,15 @@ std::vector<TBatchObj> decodeBatchFile(const QByteArray& bytes, const QString& f
                                    .arg(BatchRecSize));
     std::vector<TBatchObj> items;
     items.reserve(size_t(bytes.size() / BatchRecSize));
-    kit::ByteReader r(bytes, fileName);
+    base::ByteReader r(bytes, fileName);
     for (int n = 1; !r.atEnd(); ++n) {
-        TBatchRec rec = kit::readFields<TBatchRec>(r);
+        TBatchRec rec = base::readFields<TBatchRec>(r);
         endAtZero(rec.dataFile, "data file", n, fileName);
         endAtZero(rec.formatFile, "format file", n, fileName);
         endAtZero(rec.outputFile, "output file", n, fileName);
         // The editor never stores such a scale; the compiler cannot use one.
         if (const auto problem = scaleProblem(rec.scale))
-            throw kit::FormatError(fileName, r.pos() - BatchRecSize,
+            throw base::FormatError(fileName, r.pos() - BatchRecSize,
                                    QStringLiteral("The batch file [%1] is damaged: item %2 has a scale of %3. %4 The "
                                                   "file was not loaded.")
                                        .arg(fileName)
@@ -101,9 +101,9 @@ std::vector<TBatchObj> decodeBatchFile(const QByteArray& bytes, const QString& f
 
 QByteArray encodeBatchFile(const std::vector<TBatchObj>& items, const QString& fileName)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     for (const TBatchObj& item : items)
-        kit::writeFields(w, toBatchRec(item, fileName));
+        base::writeFields(w, toBatchRec(item, fileName));
     return w.data();
 }
 
@@ -112,20 +112,20 @@ std::vector<TBatchObj> readBatchFile(const QString& fileName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         const int code = openErrorCode(fileName);
-        throw kit::IoError(code, fileName, QStringLiteral("I/O Error %1: Unable to open file.").arg(code));
+        throw base::IoError(code, fileName, QStringLiteral("I/O Error %1: Unable to open file.").arg(code));
     }
     // A list file of a few hundred wells is a few hundred kilobytes; anything
     // far beyond that is not a batch file.
     constexpr qint64 MaxBytes = qint64(BatchRecSize) * 100000;
     if (f.size() > MaxBytes)
-        throw kit::FormatError(fileName, 0,
+        throw base::FormatError(fileName, 0,
                                QStringLiteral("The batch file [%1] is too large to be a batch file. The file was not "
                                               "loaded.")
                                    .arg(fileName));
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw kit::IoError(kit::IoError::ReadPastEnd, fileName,
-                           QStringLiteral("I/O Error %1: Unable to open file.").arg(kit::IoError::ReadPastEnd));
+        throw base::IoError(base::IoError::ReadPastEnd, fileName,
+                           QStringLiteral("I/O Error %1: Unable to open file.").arg(base::IoError::ReadPastEnd));
     return decodeBatchFile(bytes, fileName);
 }
 
@@ -134,27 +134,27 @@ void writeBatchFile(const QString& fileName, const std::vector<TBatchObj>& items
     const QByteArray bytes = encodeBatchFile(items, fileName);
     platform::OutputFile f(fileName);
     if (!f.open(QIODevice::WriteOnly)) {
-        const int code = openErrorCode(fileName) == kit::IoError::PathNotFound ? kit::IoError::PathNotFound
-                                                                               : kit::IoError::AccessDenied;
-        throw kit::IoError(code, fileName, QStringLiteral("IOError %1 : Unable to create or open file.").arg(code));
+        const int code = openErrorCode(fileName) == base::IoError::PathNotFound ? base::IoError::PathNotFound
+                                                                               : base::IoError::AccessDenied;
+        throw base::IoError(code, fileName, QStringLiteral("IOError %1 : Unable to create or open file.").arg(code));
     }
     if (f.write(bytes) != bytes.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, fileName,
-                           QStringLiteral("IOError %1 : Unable to create or open file.").arg(kit::IoError::WriteFailed));
+        throw base::IoError(base::IoError::WriteFailed, fileName,
+                           QStringLiteral("IOError %1 : Unable to create or open file.").arg(base::IoError::WriteFailed));
 }
 
 QString listBatchFile(const QByteArray& bytes)
 {
     QString out;
-    kit::ByteReader r(bytes);
+    base::ByteReader r(bytes);
     for (int n = 1; r.remaining() >= BatchRecSize; ++n) {
-        TBatchRec rec = kit::readFields<TBatchRec>(r);
+        TBatchRec rec = base::readFields<TBatchRec>(r);
         for (QByteArray* p : {&rec.dataFile, &rec.formatFile, &rec.outputFile}) {
             const qsizetype zero = p->indexOf('\0');
             if (zero >= 0)
                 p->truncate(zero);
         }
-        out += QStringLiteral("item %1:").arg(n) + kit::listFields(rec) + QLatin1Char('\n');
+        out += QStringLiteral("item %1:").arg(n) + base::listFields(rec) + QLatin1Char('\n');
     }
     return out;
 }

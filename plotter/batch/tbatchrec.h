@@ -43,18 +43,18 @@ void fields(V& v, TBatchRec& r)
     v.pad(1);
 }
 
-// Throws kit::FormatError for a path that does not fit its field.
+// Throws base::FormatError for a path that does not fit its field.
 TBatchRec toBatchRec(const TBatchObj& item, const QString& fileName = QString());
 TBatchObj fromBatchRec(const TBatchRec& rec);
 
 // The records of a whole file. A size that is no whole number of records,
-// or a path without its zero inside its field, throws kit::FormatError
+// or a path without its zero inside its field, throws base::FormatError
 // naming the record.
 std::vector<TBatchObj> decodeBatchFile(const QByteArray& bytes, const QString& fileName = QString());
 QByteArray encodeBatchFile(const std::vector<TBatchObj>& items, const QString& fileName = QString());
 
 // Reading and writing the file. A file that cannot be opened throws
-// kit::IoError with "I/O Error <code>: Unable to open file."; one that
+// base::IoError with "I/O Error <code>: Unable to open file."; one that
 // cannot be created "IOError <code> : Unable to create or open file.". The
 // new file replaces the old one only when it was written whole.
 std::vector<TBatchObj> readBatchFile(const QString& fileName);

@@ -216,12 +216,12 @@ void TCommands::WriteReport(const QString& commandLine, const TLogEdSettings& se
 {
     platform::OutputFile f(reportFile);
     if (!f.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, reportFile,
+        throw base::IoError(base::IoError::AccessDenied, reportFile,
                            QStringLiteral("Unable to create the report file [%1].").arg(reportFile));
     const QByteArray bytes = toFileText(ReportLines(commandLine, settings).join(QStringLiteral("\r\n"))
                                         + QStringLiteral("\r\n"));
     if (f.write(bytes) != bytes.size() || !f.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, reportFile,
+        throw base::IoError(base::IoError::WriteFailed, reportFile,
                            QStringLiteral("Unable to write the report file [%1].").arg(reportFile));
 }
 

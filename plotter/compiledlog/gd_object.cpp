@@ -26,10 +26,10 @@ constexpr qsizetype MaxStringText = 0xFFFF - 1;
 
 QByteArray headerRecord(const Extents& e)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.u16(KnvHeader);
     w.u16(knv::Header::size);
-    kit::writeFields(w, e);
+    base::writeFields(w, e);
     return w.data();
 }
 
@@ -117,10 +117,10 @@ void gd_object::writeBody(const Body& body)
     // piece: a compile writes millions of records.
     static_assert(Body::size <= 0xFFFF);
     std::array<std::uint8_t, 4 + Body::size> record;
-    kit::BufferWriter w(record.data(), qsizetype(record.size()));
+    base::BufferWriter w(record.data(), qsizetype(record.size()));
     w.u16(Body::code);
     w.u16(std::uint16_t(Body::size));
-    kit::writeFields(w, body);
+    base::writeFields(w, body);
     Q_ASSERT(w.size() == qsizetype(record.size()));
     WriteBytes(record.data(), qint64(record.size()));
 }
@@ -286,10 +286,10 @@ void gd_object::WritePicture(const QByteArray& block, double x1, double y1, doub
                              std::uint8_t band)
 {
     if (quint64(block.size()) > 0xFFFFFFFFull)
-        throw kit::FormatError(FileName, Position(), QStringLiteral("Picture too large for a compiled log"));
+        throw base::FormatError(FileName, Position(), QStringLiteral("Picture too large for a compiled log"));
     writeBody(knv::Picture{x1, y1, x2, y2, kind, band});
     WriteWord(0);
-    kit::ByteWriter count;
+    base::ByteWriter count;
     count.u32(std::uint32_t(block.size()));
     WriteGlobal(count.data());
     // A short write of the bytes fails like any other write: the compile must
@@ -333,11 +333,11 @@ Body gd_object::readBody()
     std::array<char, MaxBodySize> buffer;
     const qint64 at = Position();
     ReadBytes(buffer.data(), Body::size);
-    kit::ByteReader r(buffer.data(), Body::size, FileName);
+    base::ByteReader r(buffer.data(), Body::size, FileName);
     try {
-        return kit::readFields<Body>(r);
-    } catch (const kit::FormatError& e) {
-        throw kit::FormatError(FileName, at, QStringLiteral("%1 (%2 at byte %3)").arg(e.message(), FileName).arg(at));
+        return base::readFields<Body>(r);
+    } catch (const base::FormatError& e) {
+        throw base::FormatError(FileName, at, QStringLiteral("%1 (%2 at byte %3)").arg(e.message(), FileName).arg(at));
     }
 }
 
@@ -859,8 +859,8 @@ bool gd_object::indexRecords()
                        && (p[used + 2] | (p[used + 3] << 8)) == knv::Line::size) {
                     // A six-byte real is always a finite number.
                     const std::uint8_t* body = p + used + 4;
-                    addLine(at + used, kit::real6ToDouble(body + 6), kit::real6ToDouble(body + 18),
-                            kit::real6ToDouble(body + 24));
+                    addLine(at + used, base::real6ToDouble(body + 6), base::real6ToDouble(body + 18),
+                            base::real6ToDouble(body + 24));
                     used += LineRecord;
                 }
                 if (used > 0) {
@@ -1138,7 +1138,7 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
         const std::uint16_t n = ReadWord();
         const qint64 at = Position();
         auto noZero = [&] {
-            return kit::FormatError(FileName, at,
+            return base::FormatError(FileName, at,
                                     QStringLiteral("Text of a text block without its terminating zero in %1 at byte %2")
                                         .arg(FileName)
                                         .arg(at));
@@ -1196,7 +1196,7 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
         const std::uint32_t n = ReadLongWord();
         const qint64 at = Position();
         if (qint64(n) > Remaining())
-            throw kit::FormatError(FileName, at,
+            throw base::FormatError(FileName, at,
                                    QStringLiteral("Picture of %1 bytes beyond the end of %2 at byte %3")
                                        .arg(n)
                                        .arg(FileName)

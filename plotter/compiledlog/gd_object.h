@@ -193,7 +193,7 @@ public:
     virtual void DrawPlainText(double x, double y, const QByteArray& text);
     virtual void SetPenWidth(std::int32_t width);
     // Replays the whole file. Opens and closes the file itself, so one object
-    // replays any number of times. Throws kit::Error for a damaged file (after
+    // replays any number of times. Throws base::Error for a damaged file (after
     // closing it); a confirmed cancel ends the replay quietly.
     virtual void Play();
 

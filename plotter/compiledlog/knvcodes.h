@@ -9,8 +9,8 @@
 // they round-trip byte for byte; Text[n] is a length byte and n characters.
 //
 // Each body is described once by its fields() below, which the writer
-// (kit::writeFields), the player (kit::readFields) and the dump
-// (kit::FieldLister, with the names the listing shows) all visit. A Text[n]
+// (base::writeFields), the player (base::readFields) and the dump
+// (base::FieldLister, with the names the listing shows) all visit. A Text[n]
 // whose length byte lies beyond the field is refused as damage.
 //
 // Body coordinates: x in inches from the page's left edge, y in depth units

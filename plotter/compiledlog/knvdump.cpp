@@ -11,14 +11,14 @@ namespace plot {
 namespace {
 
 // Fields of one record body of the tables; r stands after the record head.
-QString describe(std::uint16_t code, kit::ByteReader& r)
+QString describe(std::uint16_t code, base::ByteReader& r)
 {
     QString line = QString::fromLatin1(knvName(code));
     knv::withKnvBody(code, [&](auto body) {
         using Body = decltype(body);
         // Every body is read at its fixed size, whatever the length field says.
-        kit::ByteReader b(reinterpret_cast<const char*>(r.raw(Body::size)), Body::size);
-        line += kit::listFields(kit::readFields<Body>(b));
+        base::ByteReader b(reinterpret_cast<const char*>(r.raw(Body::size)), Body::size);
+        line += base::listFields(base::readFields<Body>(b));
     });
     if (code == KnvPicture) {
         const std::uint16_t zero = r.u16();
@@ -26,7 +26,7 @@ QString describe(std::uint16_t code, kit::ByteReader& r)
             line += QStringLiteral(" word=%1").arg(zero);
         const std::uint32_t n = r.u32();
         if (qint64(n) > r.remaining())
-            throw kit::FormatError(QString(), r.pos(), QStringLiteral("picture of %1 bytes beyond the end").arg(n));
+            throw base::FormatError(QString(), r.pos(), QStringLiteral("picture of %1 bytes beyond the end").arg(n));
         const QByteArray bytes = r.bytes(n);
         line += QStringLiteral(" bytes=%1 sha1=").arg(n) +
                 QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
@@ -39,7 +39,7 @@ QString describe(std::uint16_t code, kit::ByteReader& r)
 QStringList dumpKnv(const QByteArray& file)
 {
     QStringList out;
-    kit::ByteReader r(file);
+    base::ByteReader r(file);
     qsizetype recordStart = 0;
     try {
         while (!r.atEnd()) {
@@ -63,14 +63,14 @@ QStringList dumpKnv(const QByteArray& file)
                 const QByteArray bytes = r.bytes(n);
                 const qsizetype end = bytes.indexOf('\0');
                 if (end < 0)
-                    throw kit::FormatError(QString(), recordStart, QStringLiteral("text without its terminating zero"));
-                QString s = QStringLiteral("KnvString text=") + kit::FieldLister::quoted(bytes.left(end));
+                    throw base::FormatError(QString(), recordStart, QStringLiteral("text without its terminating zero"));
+                QString s = QStringLiteral("KnvString text=") + base::FieldLister::quoted(bytes.left(end));
                 if (stringCode != KnvString)
                     s += QStringLiteral(" (code %1)").arg(stringCode);
                 out << s;
             }
         }
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         out << QStringLiteral("damaged at byte %1: %2").arg(recordStart).arg(e.message());
     }
     return out;

@@ -240,7 +240,7 @@ bool readKeywords(CompileState& s)
     }
     try {
         s.keywords = readKeyFile(s.settings.keywordFile);
-    } catch (const kit::IoError&) {
+    } catch (const base::IoError&) {
         s.result.errorCode = ceKeyFileMissing;
         return false;
     }

@@ -41,7 +41,7 @@ gd_object& NewPlotObject(std::unique_ptr<gd_object>& slot, const PlotObjectFacto
 // useFileDepths: plot the setup line's depths instead of the settings' top
 // and bottom depth of the next plot. result carries in the caller's line
 // number and section, which stay unchanged for codes 10, 11 and 13.
-// Throws kit::IoError when the data file cannot be read or the compiled log
+// Throws base::IoError when the data file cannot be read or the compiled log
 // cannot be written; every other failure is an error code in result.
 void CompileLog(gd_object& log, const TLogEdSettings& settings, const QString& dataFile,
                 platform::Canvas* measureBox, bool useFileDepths, CompileResult& result,

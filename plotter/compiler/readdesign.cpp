@@ -150,7 +150,7 @@ bool ReadDesignForCompile(CompileState& s)
     DesignFile design;
     try {
         design = readDesignFile(s.settings.formatFile);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         s.result.errorCode = ceFormatFileMissing;
         s.result.detail = e.message();
         return false;

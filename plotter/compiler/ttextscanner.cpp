@@ -59,7 +59,7 @@ void TTextScanner::Open(const QString& fileName)
     auto f = std::make_unique<QFile>(fileName);
     // The scanner's buffer is the only one: Qt's would copy every byte once more.
     if (!f->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw kit::IoError(f->exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, fileName,
+        throw base::IoError(f->exists() ? base::IoError::AccessDenied : base::IoError::FileNotFound, fileName,
                            QStringLiteral("Cannot open %1: %2").arg(fileName, f->errorString()));
     m_file = std::move(f);
     if (!m_buffer)
@@ -83,7 +83,7 @@ bool TTextScanner::refill()
         const QString error = m_file->errorString();
         const QString name = m_file->fileName();
         Close();
-        throw kit::IoError(kit::IoError::ReadPastEnd, name, QStringLiteral("Cannot read %1: %2").arg(name, error));
+        throw base::IoError(base::IoError::ReadPastEnd, name, QStringLiteral("Cannot read %1: %2").arg(name, error));
     }
     if (got == 0) {
         m_fileEnded = true;
@@ -350,9 +350,9 @@ bool parseDataNumber(const char* text, qsizetype n, double& value)
     const char* first = text + (text[0] == '+' ? 1 : 0);
     double v = 0;
     const auto r = std::from_chars(first, text + n, v);
-    if (r.ec != std::errc() || r.ptr != text + n || !std::isfinite(v) || !kit::fitsReal6(v))
+    if (r.ec != std::errc() || r.ptr != text + n || !std::isfinite(v) || !base::fitsReal6(v))
         return false;
-    value = kit::roundToReal6(v);
+    value = base::roundToReal6(v);
     return true;
 }
 

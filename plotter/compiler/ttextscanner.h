@@ -26,7 +26,7 @@ public:
     TTextScanner(const TTextScanner&) = delete;
     TTextScanner& operator=(const TTextScanner&) = delete;
 
-    // Throws kit::IoError when the file cannot be opened.
+    // Throws base::IoError when the file cannot be opened.
     void Open(const QString& fileName);
     void ReadLine();
     QString NextToken();

@@ -350,10 +350,10 @@ void DataDocument::setCell(int pageIndex, int row, int column, const QString& te
 {
     const QString refusal = cellRefusal(pageIndex, column, text);
     if (!refusal.isEmpty())
-        throw kit::Error(refusal);
+        throw base::Error(refusal);
     DataGrid& grid = gridAt(pageIndex);
     if (row < 1 || row > grid.rowCount() || column < 0 || column >= grid.columnCount())
-        throw kit::Error(QStringLiteral("Row %1, column %2 lies outside the grid.").arg(row).arg(column));
+        throw base::Error(QStringLiteral("Row %1, column %2 lies outside the grid.").arg(row).arg(column));
     if (grid.cell(row, column) == text)
         return;
     grid.setCell(row, column, text);
@@ -381,7 +381,7 @@ void DataDocument::setColumnHeaders(int pageIndex, const QStringList& headers)
         return;
     for (const QString& h : headers) {
         if (h.contains(QLatin1Char('"')) || hasControlCharacter(h))
-            throw kit::Error(QStringLiteral("The column name [%1] cannot hold a double quote, a tab or a line break.").arg(h));
+            throw base::Error(QStringLiteral("The column name [%1] cannot hold a double quote, a tab or a line break.").arg(h));
     }
     gridAt(pageIndex).setHeaders(headers);
     m_modified = true;

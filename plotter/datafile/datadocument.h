@@ -175,7 +175,7 @@ public:
     // description terminator in a lithology, description or text cell (it
     // would cut the entry there).
     QString cellRefusal(int pageIndex, int column, const QString& text) const;
-    // Stores text after the check above; throws kit::Error with the refusal.
+    // Stores text after the check above; throws base::Error with the refusal.
     // The row and column must lie inside the page's grid.
     void setCell(int pageIndex, int row, int column, const QString& text);
     // Data pages only; never fewer rows than the last filled one.
@@ -183,7 +183,7 @@ public:
     void appendRows(int pageIndex, int count);
     // Multi-column and percent pages: the full list of headers, the fixed
     // ones first; the column count follows it. Names holding a double quote
-    // or a control character are refused with kit::Error (the data file
+    // or a control character are refused with base::Error (the data file
     // encloses them in quotes).
     void setColumnHeaders(int pageIndex, const QStringList& headers);
 

@@ -508,7 +508,7 @@ private:
         const auto lineBreak = [](const QString& s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); };
         for (const QString& c : m_doc.comments()) {
             if (lineBreak(c))
-                throw kit::Error(QStringLiteral("A comment line holds a line break."));
+                throw base::Error(QStringLiteral("A comment line holds a line break."));
         }
         for (int i = 0; i < m_doc.pageCount(); ++i) {
             const DataPage& page = m_doc.page(i);
@@ -531,7 +531,7 @@ private:
                     else if (page.isLongTextColumn(col) && std::any_of(cell.begin(), cell.end(), [](QChar ch) { return ch.unicode() < 32; }))
                         problem = QStringLiteral("holds a control character");
                     if (!problem.isEmpty())
-                        throw kit::Error(QStringLiteral("Row %1, column \"%2\" of [%3] %4, so the file would not read back as it is. Change the cell%5 and save again.")
+                        throw base::Error(QStringLiteral("Row %1, column \"%2\" of [%3] %4, so the file would not read back as it is. Change the cell%5 and save again.")
                                              .arg(row)
                                              .arg(grid.headers().value(col))
                                              .arg(QString(page.caption()).remove(QLatin1Char('&')), problem,
@@ -702,12 +702,12 @@ void ReadDataFile(DataDocument& doc, const QString& fileName)
         // The pages are replaced only once the file's bytes are in hand, so
         // a file that cannot be read leaves the pages as they were.
         if (!file.open(QIODevice::ReadOnly)) {
-            throw kit::IoError(file.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, fileName,
+            throw base::IoError(file.exists() ? base::IoError::AccessDenied : base::IoError::FileNotFound, fileName,
                                QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
         }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            throw kit::IoError(kit::IoError::ReadPastEnd, fileName, QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+            throw base::IoError(base::IoError::ReadPastEnd, fileName, QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
         }
         readDataText(doc, fromFileText(bytes));
     }

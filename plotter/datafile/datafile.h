@@ -43,7 +43,7 @@ class DataDocument;
 // The date of the date line: today in the system's short date format.
 QString currentDateText();
 
-// The whole file text, lines ended by CR LF. Throws kit::Error, naming the
+// The whole file text, lines ended by CR LF. Throws base::Error, naming the
 // page and row, for a cell that could not be read back as it is: a line
 // break or "END-DATA:" in any cell, "{" in a cell of a data page, the
 // terminator in a lithology, description or text, a control character in a
@@ -51,7 +51,7 @@ QString currentDateText();
 QString dataFileText(const DataDocument& doc, bool saving, const QString& dateText = currentDateText());
 
 // Writes the file (to a temporary file, then renamed over fileName). Throws
-// as dataFileText, and kit::IoError when the file cannot be written.
+// as dataFileText, and base::IoError when the file cannot be written.
 void WriteDataFile(const DataDocument& doc, const QString& fileName, bool saving);
 
 // Replaces the document's pages by the content of text: the setup page
@@ -61,7 +61,7 @@ void readDataText(DataDocument& doc, const QString& text);
 
 // Reads the file into the document with the busy cursor shown; afterwards
 // warns "Kernavo was unable to load some of the information from your data
-// file..." when lines were dropped. Throws kit::IoError when the file cannot
+// file..." when lines were dropped. Throws base::IoError when the file cannot
 // be opened or read; the document is then left as it was.
 void ReadDataFile(DataDocument& doc, const QString& fileName);
 

@@ -13,7 +13,7 @@ QString fromFileText(const char* data, qsizetype size);
 // Characters that have no single-byte form become '?'.
 QByteArray toFileText(const QString& text);
 
-// The same conversion for the texts of record layouts (kit::FieldReader ...).
+// The same conversion for the texts of record layouts (base::FieldReader ...).
 struct FileTextCodec {
     QString decode(const QByteArray& bytes) const { return fromFileText(bytes); }
     QByteArray encode(const QString& text) const { return toFileText(text); }

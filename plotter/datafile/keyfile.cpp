@@ -12,19 +12,19 @@ namespace plot {
 
 QByteArray encodeKeyRec(const TKeyRec& rec)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     encodeKeyRec(rec, w);
     return w.data();
 }
 
-void encodeKeyRec(const TKeyRec& rec, kit::ByteWriter& w)
+void encodeKeyRec(const TKeyRec& rec, base::ByteWriter& w)
 {
-    kit::writeFields(w, rec);
+    base::writeFields(w, rec);
 }
 
-TKeyRec decodeKeyRec(kit::ByteReader& r)
+TKeyRec decodeKeyRec(base::ByteReader& r)
 {
-    return kit::readFields<TKeyRec>(r);
+    return base::readFields<TKeyRec>(r);
 }
 
 qint64 keyFileRecordCount(const QString& path)
@@ -39,7 +39,7 @@ std::vector<TKeyRec> readKeyFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw kit::IoError(file.exists() ? kit::IoError::AccessDenied : kit::IoError::FileNotFound, path,
+        throw base::IoError(file.exists() ? base::IoError::AccessDenied : base::IoError::FileNotFound, path,
                            QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
     // Read record by record, so that the list only grows with data that is
     // really there.
@@ -48,10 +48,10 @@ std::vector<TKeyRec> readKeyFile(const QString& path)
         const QByteArray bytes = file.read(KeyRecSize);
         if (bytes.size() < KeyRecSize) {
             if (file.error() != QFileDevice::NoError)
-                throw kit::IoError(kit::IoError::ReadPastEnd, path, QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+                throw base::IoError(base::IoError::ReadPastEnd, path, QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
             break;
         }
-        kit::ByteReader r(bytes, path);
+        base::ByteReader r(bytes, path);
         records.push_back(decodeKeyRec(r));
     }
     return records;
@@ -59,7 +59,7 @@ std::vector<TKeyRec> readKeyFile(const QString& path)
 
 void writeKeyFile(const QString& path, const std::vector<TKeyRec>& records)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     for (const TKeyRec& rec : records)
         encodeKeyRec(rec, w);
     platform::saveFile(path, w.data());

@@ -47,7 +47,7 @@ void fields(V& v, TKeyRec& r)
     v.color("color", r.color);
     v.i16("width", r.fillWidth);
     v.boolean("border", r.border);
-    v.shortString("keyword", r.keyword, KeywordMaxChars, kit::Overlong::Clamp, FileTextCodec{});
+    v.shortString("keyword", r.keyword, KeywordMaxChars, base::Overlong::Clamp, FileTextCodec{});
 }
 
 // One record in memory; the keyword editor and selector keep one per item.
@@ -64,20 +64,20 @@ private:
     TKeyRec m_rec;
 };
 
-// Exactly KeyRecSize bytes. Throws kit::OverflowError for a density that a
+// Exactly KeyRecSize bytes. Throws base::OverflowError for a density that a
 // Real6 cannot hold.
 QByteArray encodeKeyRec(const TKeyRec& rec);
-void encodeKeyRec(const TKeyRec& rec, kit::ByteWriter& w);
-// Reads KeyRecSize bytes; throws kit::FormatError when fewer remain.
-TKeyRec decodeKeyRec(kit::ByteReader& r);
+void encodeKeyRec(const TKeyRec& rec, base::ByteWriter& w);
+// Reads KeyRecSize bytes; throws base::FormatError when fewer remain.
+TKeyRec decodeKeyRec(base::ByteReader& r);
 
 // Number of whole records in the file; -1 when it does not exist.
 qint64 keyFileRecordCount(const QString& path);
-// All records in file order. Throws kit::IoError when the file cannot be
+// All records in file order. Throws base::IoError when the file cannot be
 // opened or read.
 std::vector<TKeyRec> readKeyFile(const QString& path);
 // Replaces the file (written to a temporary file and renamed). Throws
-// kit::IoError on failure.
+// base::IoError on failure.
 void writeKeyFile(const QString& path, const std::vector<TKeyRec>& records);
 
 }  // namespace plot

@@ -61,7 +61,7 @@ TLogEdSettings DefaultLogEdSettings(const QString& programDir, const ScreenMetri
     s.plotRect = {s.editorRect.top + p, s.editorRect.left + p, s.editorRect.width, s.editorRect.height};
 
     // The reserved bytes hold the editor rectangle as left, top, width, height.
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.i32(s.editorRect.left);
     w.i32(s.editorRect.top);
     w.i32(s.editorRect.width);
@@ -72,8 +72,8 @@ TLogEdSettings DefaultLogEdSettings(const QString& programDir, const ScreenMetri
 
 QByteArray encodeLogEdSettings(const TLogEdSettings& s)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, s);
+    base::ByteWriter w;
+    base::writeFields(w, s);
     Q_ASSERT(w.size() == LogEdSettingsSize);
     return w.data();
 }
@@ -81,10 +81,10 @@ QByteArray encodeLogEdSettings(const TLogEdSettings& s)
 TLogEdSettings decodeLogEdSettings(const QByteArray& bytes)
 {
     if (bytes.size() < LogEdSettingsSize)
-        throw kit::FormatError(QString::fromLatin1(LogEdSettingsFileName), bytes.size(),
+        throw base::FormatError(QString::fromLatin1(LogEdSettingsFileName), bytes.size(),
                                QStringLiteral("The settings hold %1 bytes; %2 are needed.").arg(bytes.size()).arg(LogEdSettingsSize));
-    kit::ByteReader r(bytes.constData(), LogEdSettingsSize, QString::fromLatin1(LogEdSettingsFileName));
-    return kit::readFields<TLogEdSettings>(r);
+    base::ByteReader r(bytes.constData(), LogEdSettingsSize, QString::fromLatin1(LogEdSettingsFileName));
+    return base::readFields<TLogEdSettings>(r);
 }
 
 TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics& screen)

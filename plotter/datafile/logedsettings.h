@@ -160,17 +160,17 @@ TLogEdSettings DefaultLogEdSettings(const QString& programDir, const ScreenMetri
 // Exactly LogEdSettingsSize bytes. Texts longer than their field are cut
 // to fit (paths 261 bytes, font name 63 characters plus its zero).
 QByteArray encodeLogEdSettings(const TLogEdSettings& settings);
-// Reads the first LogEdSettingsSize bytes; throws kit::FormatError when
+// Reads the first LogEdSettingsSize bytes; throws base::FormatError when
 // there are fewer. Text fields end at their first zero or at their size.
 TLogEdSettings decodeLogEdSettings(const QByteArray& bytes);
 
 // Reads the settings file of the folder. A missing, short or unreadable file
 // gives the defaults, which are saved at once (a failure to save them is
-// thrown as kit::IoError). A longer file is accepted; its first 2256 bytes count.
+// thrown as base::IoError). A longer file is accepted; its first 2256 bytes count.
 TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics& screen = primaryScreenMetrics());
 
 // Replaces the settings file of the folder (written to a temporary file and
-// renamed). Throws kit::IoError on failure.
+// renamed). Throws base::IoError on failure.
 void SaveLogEdSettings(const TLogEdSettings& settings, const QString& programDir);
 
 }  // namespace plot

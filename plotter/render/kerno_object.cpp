@@ -122,7 +122,7 @@ void kerno_object::UpdateScales()
 platform::Canvas& kerno_object::canvas() const
 {
     if (!Canvas)
-        throw kit::Error(QStringLiteral("No canvas to draw the log on"));
+        throw base::Error(QStringLiteral("No canvas to draw the log on"));
     return *Canvas;
 }
 
@@ -587,7 +587,7 @@ void kerno_object::DrawBitmapBox(const QByteArray& path, std::uint8_t frame, dou
     QImage image;
     try {
         image = platform::readBmp(file);
-    } catch (const kit::Error&) {
+    } catch (const base::Error&) {
         image = QImage();
     }
     if (image.isNull()) {
@@ -881,7 +881,7 @@ void kerno_object::DrawPicture(const QByteArray& block, double x1, double y1, do
             const QImage image = platform::readBmp(temp.path);
             gfx::StretchDrawBitmap(c, image, left, top, right - left, bottom - top);
         }
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         services::writeStatusLine(QStringLiteral("Header picture cannot be loaded and is left out: ") + e.message());
     }
 }

@@ -94,7 +94,7 @@ void logmf_object::UpdateMetafileScales()
 void logmf_object::SaveMetafile(const QString& path) const
 {
     if (!m_metafile)
-        throw kit::Error(QStringLiteral("No metafile has been drawn"));
+        throw base::Error(QStringLiteral("No metafile has been drawn"));
     m_metafile->writeFile(path, true);
 }
 
@@ -478,10 +478,10 @@ MetafilePageSetup metafilePageSetup(const MetafileExportRequest& request, const 
 void ExportLogMetafile(const MetafileExportRequest& request, const TLogEdSettings& settings)
 {
     if (request.sourceFile.isEmpty() || request.targetFile.isEmpty())
-        throw kit::Error(QStringLiteral("No compiled log or no metafile name was given."));
+        throw base::Error(QStringLiteral("No compiled log or no metafile name was given."));
     if (!(settings.scale > 0) || !(request.pageWidthInches > 0) || !(request.pageHeightInches > 0) ||
         request.screenPpi <= 0 || request.page < 0)
-        throw kit::Error(QStringLiteral("The page size or the scale does not allow a metafile export."));
+        throw base::Error(QStringLiteral("The page size or the scale does not allow a metafile export."));
     // An existing file of that name is replaced only by a finished metafile:
     // a failed export leaves it as it was.
     logmf_object mf;

@@ -68,7 +68,7 @@ public:
     std::int32_t MetafileBodyOffset() const { return m_bodyOffset; }
     // The metafile being drawn (null before Play).
     platform::MetafileCanvas* Metafile() const { return m_metafile.get(); }
-    // Writes the metafile (with its placeable header); throws kit::IoError.
+    // Writes the metafile (with its placeable header); throws base::IoError.
     void SaveMetafile(const QString& path) const;
 
     int MapX(double x) const override;
@@ -106,7 +106,7 @@ public:
     RunPass PassRun(const RecordRun& run) override;
 
     // Makes the metafile and draws the page into it (two passes for a page
-    // with the following-page header). Throws kit::Error on failure; the
+    // with the following-page header). Throws base::Error on failure; the
     // scratch file is gone on every path.
     void Play() override;
 
@@ -168,7 +168,7 @@ struct MetafilePageSetup {
 };
 MetafilePageSetup metafilePageSetup(const MetafileExportRequest& request, const Extents& extents, double scale);
 
-// Writes the metafile; throws kit::Error (with a user message) on failure.
+// Writes the metafile; throws base::Error (with a user message) on failure.
 void ExportLogMetafile(const MetafileExportRequest& request, const TLogEdSettings& settings);
 
 }  // namespace plot

@@ -28,7 +28,7 @@ PageCount countPages(const PageCountInput& in)
     }
     // The body height is kept as the file stores reals, so counts agree with
     // what was compiled.
-    const double body = kit::roundToReal6(std::fabs(in.highY - in.lowY) / in.verticalScale);
+    const double body = base::roundToReal6(std::fabs(in.highY - in.lowY) / in.verticalScale);
     out.bodyPixels = body;
     const long long pageH = roundEven(in.pageHeightInches * in.screenPpi);
     const long long pageW = roundEven(in.pageWidthInches * in.screenPpi);

@@ -252,7 +252,7 @@ PrintResult PlotView::print(QPagedPaintDevice& device, int first, int last, int 
     last = std::clamp(last, first, m_lastPage);
     const PrinterPage p = measurePrinter(device);
     if (p.resolution <= 0 || p.widthDots <= 0 || p.heightDots <= 0)
-        throw kit::Error(invalidPageMessage());
+        throw base::Error(invalidPageMessage());
     bool cancelled = false;
     try {
         DrawingScope scope(*r);

@@ -127,7 +127,7 @@ public:
     PrintResult print(QPagedPaintDevice& device, int first, int last, int copies);
 
     // The page image at the given depth, as a BMP file; as a JPEG file with
-    // quality 1..100, grayscale with one component. Throw kit::Error.
+    // quality 1..100, grayscale with one component. Throw base::Error.
     void exportBitmap(const QString& path, int bitsPerPixel) const;
     void exportJpeg(const QString& path, int quality, bool grayscale) const;
     long long bitmapSizeKb(int bitsPerPixel) const;
@@ -138,7 +138,7 @@ public:
     // Prints onto a PDF file of the given page at the given resolution.
     // The file is written beside its final name and put in place when the
     // document is complete (a cancelled job keeps the pages printed).
-    // Throws kit::IoError when the file cannot be written.
+    // Throws base::IoError when the file cannot be written.
     PrintResult printToPdf(const QString& path, int first, int last, int copies,
                            const QPageLayout& layout = pdfPageLayout(), int resolution = 300);
 

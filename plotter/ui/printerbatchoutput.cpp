@@ -16,12 +16,12 @@ int PrinterBatchOutput::finish(const plot::TBatchObj& item, const QString& knv, 
     QPrinter& printer = m_plotWindow.currentPrinter();
     plot::PlotView view(settings, platform::screenPixelsPerInch());
     if (view.checkPageSetup(plot::measurePrinter(printer)) != plot::PageSetupResult::Ready || !view.openLog(knv))
-        throw kit::Error(QStringLiteral("The pages of the compiled log could not be counted."));
+        throw base::Error(QStringLiteral("The pages of the compiled log could not be counted."));
     if (item.print) {
         printer.setDocName(QStringLiteral("Kernavo"));
         printer.setCopyCount(1);
         if (view.print(printer, 0, view.lastPage(), 1) == plot::PrintResult::Cancelled)
-            throw kit::Error(plot::printAbortedMessage());
+            throw base::Error(plot::printAbortedMessage());
     }
     return view.lastPage() + 1;
 }

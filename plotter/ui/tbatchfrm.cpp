@@ -186,7 +186,7 @@ bool TBatchFrm::SaveBtnClick()
         return false;
     try {
         plot::writeBatchFile(*name, m_items);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         platform::prompter().error(e.message());
         return false;
     }
@@ -206,7 +206,7 @@ void TBatchFrm::LoadBtnClick()
         // The list is replaced only by a file read whole.
         std::vector<plot::TBatchObj> loaded = plot::readBatchFile(*name);
         m_items = std::move(loaded);
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         platform::prompter().error(e.message());
         return;
     }

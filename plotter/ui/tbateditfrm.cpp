@@ -136,7 +136,7 @@ void TBatEditFrm::DataBtnClick()
             platform::prompter().warning(w);
         TopRE->SetValue(depthText(d.topDepth));
         BottomRE->SetValue(depthText(d.bottomDepth));
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         platform::prompter().error(e.message());
     }
 }

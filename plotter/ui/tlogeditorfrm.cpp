@@ -317,7 +317,7 @@ int widestKeyword(const QFontMetrics& metrics)
     try {
         for (const plot::TKeyRec& rec : plot::readKeyFile(file))
             widest = std::max(widest, metrics.horizontalAdvance(rec.keyword));
-    } catch (const kit::Error&) {
+    } catch (const base::Error&) {
         return 0;
     }
     return widest;

@@ -348,7 +348,7 @@ bool TLogEditorFrm::SelectFormat1Click()
     design::DesignFile format;
     try {
         format = design::readDesignFile(chosen);
-    } catch (const kit::Error&) {
+    } catch (const base::Error&) {
         platform::prompter().error(QStringLiteral("\"%1\" is not a valid Kernavo format file.").arg(chosen));
         return false;
     }

@@ -85,7 +85,7 @@ void printTextLines(QPagedPaintDevice& device, const QFont& font, const QStringL
 {
     QPainter painter;
     if (!painter.begin(&device))
-        throw kit::IoError(kit::IoError::WriteFailed, QString(), QStringLiteral("The printer could not be opened."));
+        throw base::IoError(base::IoError::WriteFailed, QString(), QStringLiteral("The printer could not be opened."));
     painter.setFont(font);
     const QFontMetricsF metrics(painter.font(), &device);
     const TabbedLine tabbed(metrics);
@@ -114,7 +114,7 @@ void printTextLines(QPagedPaintDevice& device, const QFont& font, const QStringL
         }
     }
     if (!painter.end())
-        throw kit::IoError(kit::IoError::WriteFailed, QString(), QStringLiteral("The printing could not be finished."));
+        throw base::IoError(base::IoError::WriteFailed, QString(), QStringLiteral("The printing could not be finished."));
 }
 
 }  // namespace
@@ -183,10 +183,10 @@ QString roundTrip(QTemporaryFile& file, const QString& text)
 {
     const QByteArray bytes = plot::toFileText(text);
     if (!file.resize(0) || !file.seek(0) || file.write(bytes) != bytes.size() || !file.flush())
-        throw kit::IoError(kit::IoError::WriteFailed, file.fileName(),
+        throw base::IoError(base::IoError::WriteFailed, file.fileName(),
                            QStringLiteral("Cannot write \"%1\": %2").arg(file.fileName(), file.errorString()));
     if (!file.seek(0))
-        throw kit::IoError(kit::IoError::ReadPastEnd, file.fileName(),
+        throw base::IoError(base::IoError::ReadPastEnd, file.fileName(),
                            QStringLiteral("Cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
     const QByteArray back = file.readAll();
     return plot::fromFileText(back);
@@ -203,7 +203,7 @@ void TLogEditorFrm::TextView1Click()
     QString text;
     try {
         if (!textFile.open())
-            throw kit::IoError(kit::IoError::AccessDenied, textFile.fileTemplate(),
+            throw base::IoError(base::IoError::AccessDenied, textFile.fileTemplate(),
                                QStringLiteral("Cannot create a temporary file: %1").arg(textFile.errorString()));
         text = roundTrip(textFile, plot::dataFileText(m_doc, false));
     } catch (...) {

@@ -33,12 +33,12 @@ public:
         for (std::size_t i = 0; i < N; ++i)
             v[i] = std::uint8_t(k + int(i));
     }
-    void shortString(const char*, QByteArray& v, int capacity, kit::Overlong = kit::Overlong::Refuse)
+    void shortString(const char*, QByteArray& v, int capacity, base::Overlong = base::Overlong::Refuse)
     {
         v = text().left(capacity);
     }
     template <class Codec>
-    void shortString(const char*, QString& v, int capacity, kit::Overlong, const Codec& codec)
+    void shortString(const char*, QString& v, int capacity, base::Overlong, const Codec& codec)
     {
         v = codec.decode(text().left(capacity));
     }
@@ -79,33 +79,33 @@ Rec filled()
 // Writes a filled record, checks its size, reads it back and compares the
 // listings; a second write gives the same bytes. Returns the listing.
 template <class Rec>
-QString roundTrip(qsizetype size, kit::FieldLister::Quote quote = &kit::FieldLister::quoted)
+QString roundTrip(qsizetype size, base::FieldLister::Quote quote = &base::FieldLister::quoted)
 {
     const Rec in = filled<Rec>();
-    kit::ByteWriter w;
-    kit::writeFields(w, in);
+    base::ByteWriter w;
+    base::writeFields(w, in);
     EXPECT_EQ(w.size(), size);
-    EXPECT_EQ(kit::fieldsSize<Rec>(), size);
-    kit::ByteReader r(w.data());
-    const Rec out = kit::readFields<Rec>(r);
+    EXPECT_EQ(base::fieldsSize<Rec>(), size);
+    base::ByteReader r(w.data());
+    const Rec out = base::readFields<Rec>(r);
     EXPECT_TRUE(r.atEnd());
-    const QString listing = kit::listFields(in, quote);
-    EXPECT_EQ(kit::listFields(out, quote).toStdString(), listing.toStdString());
-    kit::ByteWriter again;
-    kit::writeFields(again, out);
+    const QString listing = base::listFields(in, quote);
+    EXPECT_EQ(base::listFields(out, quote).toStdString(), listing.toStdString());
+    base::ByteWriter again;
+    base::writeFields(again, out);
     EXPECT_EQ(again.data(), w.data());
     // Into a buffer of the record's size the same bytes; one byte less is
     // refused before anything lands past its end.
     QByteArray exact(size + 1, '\x5a');
-    kit::BufferWriter b(reinterpret_cast<std::uint8_t*>(exact.data()), size);
-    kit::writeFields(b, in);
+    base::BufferWriter b(reinterpret_cast<std::uint8_t*>(exact.data()), size);
+    base::writeFields(b, in);
     EXPECT_EQ(b.size(), size);
     EXPECT_EQ(exact.left(size), w.data());
     EXPECT_EQ(exact.back(), '\x5a');
     if (size > 0) {
         QByteArray shortBuffer(size, '\x5a');
-        kit::BufferWriter tooSmall(reinterpret_cast<std::uint8_t*>(shortBuffer.data()), size - 1);
-        EXPECT_THROW(kit::writeFields(tooSmall, in), kit::FormatError);
+        base::BufferWriter tooSmall(reinterpret_cast<std::uint8_t*>(shortBuffer.data()), size - 1);
+        EXPECT_THROW(base::writeFields(tooSmall, in), base::FormatError);
         EXPECT_EQ(shortBuffer.back(), '\x5a');
     }
     return listing;

@@ -28,14 +28,14 @@ void fields(V& v, Sample& r)
 TEST(Fields, OneDescriptionReadsWhatItWrote)
 {
     const Sample in{-12.5, 7, -300, 0x00ff8000, "ab\"c", true};
-    kit::ByteWriter w;
-    kit::writeFields(w, in);
+    base::ByteWriter w;
+    base::writeFields(w, in);
     ASSERT_EQ(w.size(), 6 + 2 + 1 + 2 + 4 + 6 + 1);
-    kit::ByteReader r(w.data());
-    const Sample out = kit::readFields<Sample>(r);
+    base::ByteReader r(w.data());
+    const Sample out = base::readFields<Sample>(r);
     EXPECT_TRUE(r.atEnd());
-    EXPECT_EQ(kit::listFields(out), kit::listFields(in));
-    EXPECT_EQ(kit::listFields(out), QStringLiteral(" x=-12.5 layout=7 count=-300 colour=0x00ff8000 name=\"ab\\\"c\" on=1"));
+    EXPECT_EQ(base::listFields(out), base::listFields(in));
+    EXPECT_EQ(base::listFields(out), QStringLiteral(" x=-12.5 layout=7 count=-300 colour=0x00ff8000 name=\"ab\\\"c\" on=1"));
 }
 
 TEST(Fields, ShortStringsAreCheckedAndCut)
@@ -43,15 +43,15 @@ TEST(Fields, ShortStringsAreCheckedAndCut)
     // A length byte beyond the field's capacity is a damaged record, not a read past it.
     QByteArray bad(6 + 2 + 1 + 2 + 4 + 6 + 1, '\0');
     bad[15] = char(9);
-    kit::ByteReader r(bad);
-    EXPECT_THROW(kit::readFields<Sample>(r), kit::FormatError);
+    base::ByteReader r(bad);
+    EXPECT_THROW(base::readFields<Sample>(r), base::FormatError);
 
     Sample longName;
     longName.name = "abcdefgh";
-    kit::ByteWriter w;
-    kit::writeFields(w, longName);
-    kit::ByteReader back(w.data());
-    EXPECT_EQ(kit::readFields<Sample>(back).name, QByteArray("abcde"));
+    base::ByteWriter w;
+    base::writeFields(w, longName);
+    base::ByteReader back(w.data());
+    EXPECT_EQ(base::readFields<Sample>(back).name, QByteArray("abcde"));
 }
 
 }  // namespace
@@ -74,17 +74,17 @@ TEST(Fields, ZeroTerminatedTextsEndAtTheirZeroAndAlwaysKeepOne)
 {
     // A text that fills its field would lose its terminator: it is cut one short.
     const Paths in{"abcdefgh", "xy"};
-    kit::ByteWriter w;
-    kit::writeFields(w, in);
+    base::ByteWriter w;
+    base::writeFields(w, in);
     EXPECT_EQ(w.data(), QByteArray("abcde\0xy\0\0", 10));
 
     // Bytes after the zero are not part of the text; a field without a zero is whole.
     QByteArray raw("ab\0zzzwxyz", 10);
-    kit::ByteReader r(raw);
-    const Paths out = kit::readFields<Paths>(r);
+    base::ByteReader r(raw);
+    const Paths out = base::readFields<Paths>(r);
     EXPECT_EQ(out.first, QByteArray("ab"));
     EXPECT_EQ(out.second, QByteArray("wxyz"));
-    EXPECT_EQ(kit::listFields(out), QStringLiteral(" first=\"ab\" second=\"wxyz\""));
+    EXPECT_EQ(base::listFields(out), QStringLiteral(" first=\"ab\" second=\"wxyz\""));
 }
 
 }  // namespace

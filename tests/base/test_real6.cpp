@@ -15,7 +15,7 @@ namespace {
 
 struct Case {
     double value;
-    kit::Real6Bytes bytes;
+    base::Real6Bytes bytes;
 };
 
 TEST(Real6, KnownBytesBothWays)
@@ -32,8 +32,8 @@ TEST(Real6, KnownBytesBothWays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(kit::doubleToReal6(c.value), c.bytes);
-        EXPECT_EQ(kit::real6ToDouble(c.bytes), c.value);
+        EXPECT_EQ(base::doubleToReal6(c.value), c.bytes);
+        EXPECT_EQ(base::real6ToDouble(c.bytes), c.value);
     }
 }
 
@@ -51,25 +51,25 @@ TEST(Real6, PlaceholderExtentsAndRounding)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(kit::doubleToReal6(c.value), c.bytes);
+        EXPECT_EQ(base::doubleToReal6(c.value), c.bytes);
     }
-    EXPECT_EQ(kit::roundToReal6(1e27), kit::real6ToDouble(cases[0].bytes));
-    EXPECT_NE(kit::roundToReal6(1e27), 1e27);
+    EXPECT_EQ(base::roundToReal6(1e27), base::real6ToDouble(cases[0].bytes));
+    EXPECT_NE(base::roundToReal6(1e27), 1e27);
 }
 
 TEST(Real6, ZeroExponentMeansZeroWhateverTheRest)
 {
-    kit::Real6Bytes b{0, 0xFF, 0x12, 0x34, 0x56, 0xFF};
-    EXPECT_EQ(kit::real6ToDouble(b), 0.0);
+    base::Real6Bytes b{0, 0xFF, 0x12, 0x34, 0x56, 0xFF};
+    EXPECT_EQ(base::real6ToDouble(b), 0.0);
 }
 
 TEST(Real6, RangeEnds)
 {
-    EXPECT_EQ(kit::doubleToReal6(1e-40), (kit::Real6Bytes{0, 0, 0, 0, 0, 0}));
-    EXPECT_THROW(kit::doubleToReal6(1e39), kit::OverflowError);
-    EXPECT_THROW(kit::doubleToReal6(-1e39), kit::OverflowError);
-    EXPECT_NO_THROW(kit::doubleToReal6(1.7e38));
-    EXPECT_EQ(kit::real6ToDouble(kit::doubleToReal6(std::ldexp(1.0, -128))), std::ldexp(1.0, -128));
+    EXPECT_EQ(base::doubleToReal6(1e-40), (base::Real6Bytes{0, 0, 0, 0, 0, 0}));
+    EXPECT_THROW(base::doubleToReal6(1e39), base::OverflowError);
+    EXPECT_THROW(base::doubleToReal6(-1e39), base::OverflowError);
+    EXPECT_NO_THROW(base::doubleToReal6(1.7e38));
+    EXPECT_EQ(base::real6ToDouble(base::doubleToReal6(std::ldexp(1.0, -128))), std::ldexp(1.0, -128));
 }
 
 TEST(Real6, RoundTripKeeps39FractionBits)
@@ -77,10 +77,10 @@ TEST(Real6, RoundTripKeeps39FractionBits)
     const double values[] = {3.14159265358979, -2.5e-7, 123456.789, 1.0 / 3.0, -9.87654321e20};
     for (double v : values) {
         SCOPED_TRACE(v);
-        const double back = kit::real6ToDouble(kit::doubleToReal6(v));
+        const double back = base::real6ToDouble(base::doubleToReal6(v));
         EXPECT_NEAR(back, v, std::fabs(v) * std::ldexp(1.0, -39));
         // A second conversion is exact.
-        EXPECT_EQ(kit::real6ToDouble(kit::doubleToReal6(back)), back);
+        EXPECT_EQ(base::real6ToDouble(base::doubleToReal6(back)), back);
     }
 }
 
@@ -88,7 +88,7 @@ TEST(Real6, RoundTripKeeps39FractionBits)
 // bit-operation conversion must give the same bytes for every value.
 namespace reference {
 
-bool toReal6(long double value, kit::Real6Bytes& out)
+bool toReal6(long double value, base::Real6Bytes& out)
 {
     out = {};
     if (!std::isfinite(value))
@@ -119,7 +119,7 @@ bool toReal6(long double value, kit::Real6Bytes& out)
     return true;
 }
 
-double toDouble(const kit::Real6Bytes& b)
+double toDouble(const base::Real6Bytes& b)
 {
     if (b[0] == 0)
         return 0.0;
@@ -136,15 +136,15 @@ double toDouble(const kit::Real6Bytes& b)
 
 void expectSameAsReference(long double v)
 {
-    kit::Real6Bytes want{};
+    base::Real6Bytes want{};
     const bool fits = reference::toReal6(v, want);
-    ASSERT_EQ(kit::fitsReal6(v), fits) << double(v);
+    ASSERT_EQ(base::fitsReal6(v), fits) << double(v);
     if (!fits) {
-        EXPECT_THROW(kit::doubleToReal6(v), kit::OverflowError) << double(v);
+        EXPECT_THROW(base::doubleToReal6(v), base::OverflowError) << double(v);
         return;
     }
-    ASSERT_EQ(kit::doubleToReal6(v), want) << double(v);
-    ASSERT_EQ(kit::roundToReal6(v), reference::toDouble(want)) << double(v);
+    ASSERT_EQ(base::doubleToReal6(v), want) << double(v);
+    ASSERT_EQ(base::roundToReal6(v), reference::toDouble(want)) << double(v);
 }
 
 // The double forms, for a value a double holds exactly, give what the long
@@ -155,18 +155,18 @@ void expectDoubleFormsAgree(long double v)
     if (!std::isnan(v) && (long double)d != v)
         return;
     SCOPED_TRACE(d);
-    const bool fits = kit::fitsReal6(v);
-    ASSERT_EQ(kit::fitsReal6(d), fits);
+    const bool fits = base::fitsReal6(v);
+    ASSERT_EQ(base::fitsReal6(d), fits);
     if (!fits) {
-        EXPECT_THROW(kit::doubleToReal6(d), kit::OverflowError);
-        EXPECT_THROW(kit::roundToReal6(d), kit::OverflowError);
+        EXPECT_THROW(base::doubleToReal6(d), base::OverflowError);
+        EXPECT_THROW(base::roundToReal6(d), base::OverflowError);
         return;
     }
-    ASSERT_EQ(kit::doubleToReal6(d), kit::doubleToReal6(v));
-    const double back = kit::roundToReal6(d);
+    ASSERT_EQ(base::doubleToReal6(d), base::doubleToReal6(v));
+    const double back = base::roundToReal6(d);
     // Bit for bit: a zero keeps no sign.
     std::uint64_t got = 0, want = 0;
-    const double wantValue = kit::roundToReal6(v);
+    const double wantValue = base::roundToReal6(v);
     std::memcpy(&got, &back, 8);
     std::memcpy(&want, &wantValue, 8);
     ASSERT_EQ(got, want);
@@ -179,8 +179,8 @@ TEST(Real6, BitOperationsMatchTheArithmeticConversion)
         0.0L, -0.0L, 1.0L, -1.0L, inf, -inf, std::numeric_limits<long double>::quiet_NaN(),
         std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
         std::numeric_limits<long double>::denorm_min(), std::numeric_limits<double>::denorm_min(),
-        std::numeric_limits<double>::min(), std::numeric_limits<double>::max(), kit::Real6Max, -kit::Real6Max,
-        std::nextafter((long double)kit::Real6Max, inf),
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::max(), base::Real6Max, -base::Real6Max,
+        std::nextafter((long double)base::Real6Max, inf),
         // Just below the overflow: rounds up into an exponent too large.
         std::ldexp(2.0L, 126) - std::ldexp(1.0L, 86), std::ldexp(2.0L, 126) - std::ldexp(1.0L, 87),
         std::ldexp(1.0L, -128), std::ldexp(1.0L, -129), std::ldexp(1.0L, -128) * 0.75L,
@@ -216,19 +216,19 @@ TEST(Real6, BitOperationsMatchTheArithmeticConversion)
     }
     // Every stored exponent read back.
     for (int e = 1; e <= 255; ++e) {
-        const kit::Real6Bytes b{std::uint8_t(e), 0x12, 0x34, 0x56, 0x78, std::uint8_t(e & 1 ? 0xFF : 0x7F)};
-        EXPECT_EQ(kit::real6ToDouble(b), reference::toDouble(b)) << e;
+        const base::Real6Bytes b{std::uint8_t(e), 0x12, 0x34, 0x56, 0x78, std::uint8_t(e & 1 ? 0xFF : 0x7F)};
+        EXPECT_EQ(base::real6ToDouble(b), reference::toDouble(b)) << e;
     }
 }
 
 TEST(ByteReader, RefusesReadsPastTheEnd)
 {
     QByteArray a("\x01\x02\x03", 3);
-    kit::ByteReader r(a);
+    base::ByteReader r(a);
     EXPECT_EQ(r.u16(), 0x0201);
-    EXPECT_THROW(r.u16(), kit::FormatError);
+    EXPECT_THROW(r.u16(), base::FormatError);
     EXPECT_EQ(r.u8(), 3);
-    EXPECT_THROW(r.bytes(1), kit::FormatError);
+    EXPECT_THROW(r.bytes(1), base::FormatError);
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ TEST(StarterData, SampleLogCompilesIntoMoreThanOnePage)
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    kit::ByteReader r(bytes);
+    base::ByteReader r(bytes);
     ASSERT_EQ(r.u16(), plot::KnvHeader);
     r.u16();
-    const plot::knv::Header h = kit::readFields<plot::knv::Header>(r);
+    const plot::knv::Header h = base::readFields<plot::knv::Header>(r);
     EXPECT_GT(r.remaining(), 10000) << "the log holds hardly any drawing";
     // The body runs from the top of the log to its bottom in depth units;
     // on an 11-inch page the first page also holds the header and its margin.

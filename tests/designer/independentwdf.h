@@ -35,7 +35,7 @@ public:
         std::memcpy(&u, &v, 4);
         return i32(at, std::int32_t(u));
     }
-    Record& real(int at, long double v) { kit::doubleToReal6(kit::roundToReal6(v), &m_b[at]); return *this; }
+    Record& real(int at, long double v) { base::doubleToReal6(base::roundToReal6(v), &m_b[at]); return *this; }
     Record& px(int at, int pixels) { return real(at, (long double)pixels / Ppi); }
     Record& str(int at, int capacity, const char* text)
     {
@@ -64,8 +64,8 @@ inline QByteArray header(int count, int header1BottomPx, int header2BottomPx)
     QByteArray h(14, '\0');
     h[0] = char(count & 0xFF);
     h[1] = char((count >> 8) & 0xFF);
-    kit::doubleToReal6(kit::roundToReal6((long double)header1BottomPx / Ppi), reinterpret_cast<std::uint8_t*>(h.data() + 2));
-    kit::doubleToReal6(kit::roundToReal6((long double)header2BottomPx / Ppi), reinterpret_cast<std::uint8_t*>(h.data() + 8));
+    base::doubleToReal6(base::roundToReal6((long double)header1BottomPx / Ppi), reinterpret_cast<std::uint8_t*>(h.data() + 2));
+    base::doubleToReal6(base::roundToReal6((long double)header2BottomPx / Ppi), reinterpret_cast<std::uint8_t*>(h.data() + 8));
     return h;
 }
 

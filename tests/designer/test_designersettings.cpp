@@ -127,7 +127,7 @@ TEST_F(DesignerSettings, AFileThatCannotBeWrittenSaysSo)
     TWyvanerDef def;
     def.Load();
     QDir(m_dir.path()).mkdir("Wyvn98.CNF");  // a folder where the file should be
-    EXPECT_THROW(def.Save(), kit::IoError);
+    EXPECT_THROW(def.Save(), base::IoError);
 }
 
 }  // namespace

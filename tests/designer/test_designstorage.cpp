@@ -167,7 +167,7 @@ TEST(BoxUnits, PixelsOnTheGridComeBackAndOthersMoveOnceByAtMostHalfAPixel)
     std::mt19937 gen(29);
     std::uniform_real_distribution<double> inches(0, 11);
     for (int k = 0; k < 5000; ++k) {
-        const double v = kit::roundToReal6(inches(gen));
+        const double v = base::roundToReal6(inches(gen));
         const std::int32_t first = InchRectToPixels({v, 0, 0, 0}, 96)[0];
         ASSERT_LE(std::abs(first - v * 96), 0.5) << v;
         const double saved = PixelRectToInches({first, 0, 0, 0}, 96)[0];
@@ -301,7 +301,7 @@ TEST_F(DesignStorage, ADamagedFileStopsWithOneMessageAndKeepsWhatCameBefore)
     ASSERT_EQ(state.EntityCount(), 3);
     EXPECT_EQ(state.EntityList[2]->kind(), design::ekStaticText);
     EXPECT_EQ(state.EntityList[2]->rect(), QRect());
-    EXPECT_THROW(LoadDesignEntities(path("missing.wdf"), state), kit::IoError);
+    EXPECT_THROW(LoadDesignEntities(path("missing.wdf"), state), base::IoError);
 }
 
 TEST_F(DesignStorage, EntitiesOverACategoryLimitAreStillLoadedWithOneMessage)
@@ -333,7 +333,7 @@ TEST_F(DesignStorage, AFailedWriteLeavesTheOldFileAndTheDesignUnsaved)
     struct rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(SaveDesign(target, state), kit::Error);
+    EXPECT_THROW(SaveDesign(target, state), base::Error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(state.DesignSaved);

@@ -105,7 +105,7 @@ TEST(DesignFormat, EmptyDesignIsFourteenBytesAndFileWriteReadsBack)
     writeDesignFile(path, all);
     const DesignFile back = readDesignFile(path);
     EXPECT_EQ(encodeDesign(back), encodeDesign(all));
-    EXPECT_THROW(readDesignFile(dir.filePath(QStringLiteral("missing.wdf"))), kit::IoError);
+    EXPECT_THROW(readDesignFile(dir.filePath(QStringLiteral("missing.wdf"))), base::IoError);
 }
 
 TEST(DesignFormat, WriterKeepsPictureCountEqualToItsBytes)
@@ -152,7 +152,7 @@ TEST(DesignFormat, DamagedFilesFailCleanlyOrReadAsFarAsTheyGo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_THROW(decodeDesign(c.data, QStringLiteral("x.wdf")), kit::FormatError);
+        EXPECT_THROW(decodeDesign(c.data, QStringLiteral("x.wdf")), base::FormatError);
         const DesignReadResult r = decodeDesignPartial(c.data, QStringLiteral("x.wdf"));
         EXPECT_FALSE(r.complete);
         EXPECT_TRUE(r.problem.contains(QStringLiteral("x.wdf")));
@@ -183,8 +183,8 @@ TEST(DesignFormat, ShortStringsAreCutAndClampedAndOutOfRecordFieldsRefused)
     line.setName(QStringLiteral("ignored"));
     EXPECT_EQ(line.name(), QString());
     EXPECT_EQ(line.area(), int(daBody));
-    EXPECT_THROW(e.i32(158), kit::FormatError);
-    EXPECT_THROW(e.setReal6(off::X1, 1e39), kit::OverflowError);
+    EXPECT_THROW(e.i32(158), base::FormatError);
+    EXPECT_THROW(e.setReal6(off::X1, 1e39), base::OverflowError);
     EXPECT_EQ(entityKindInfo(17), nullptr);
     EXPECT_EQ(entityKindInfo(21), nullptr);
     EXPECT_STREQ(entityKindInfo(ekWellColumn)->statusText, " Well Construction column");

@@ -24,16 +24,16 @@ TEST(DesignRecords, GridsLieInPlaceInTheEntity)
     const auto depth = fieldtest::filled<design::TDepthGrid>();
     e.setValueGrid(design::off::curve::ValueGrid, value);
     e.setDepthGrid(design::off::curve::DepthGrid, depth);
-    EXPECT_EQ(kit::listFields(e.valueGrid(design::off::curve::ValueGrid)), kit::listFields(value));
-    EXPECT_EQ(kit::listFields(e.depthGrid(design::off::curve::DepthGrid)), kit::listFields(depth));
+    EXPECT_EQ(base::listFields(e.valueGrid(design::off::curve::ValueGrid)), base::listFields(value));
+    EXPECT_EQ(base::listFields(e.depthGrid(design::off::curve::DepthGrid)), base::listFields(depth));
     // The value grid's first field, the minor divisions, is the i16 at its offset.
     EXPECT_EQ(e.i16(design::off::curve::ValueGrid), value.minorDivisions);
     EXPECT_EQ(e.real6(design::off::curve::DepthGrid + 6), depth.majorInterval);
 
     // A grid that would end outside the record changes nothing.
     const auto before = e.bytes();
-    EXPECT_THROW(e.setDepthGrid(design::EntityRecordSize - 10, depth), kit::FormatError);
-    EXPECT_THROW(e.valueGrid(design::EntityRecordSize - 4), kit::FormatError);
+    EXPECT_THROW(e.setDepthGrid(design::EntityRecordSize - 10, depth), base::FormatError);
+    EXPECT_THROW(e.valueGrid(design::EntityRecordSize - 4), base::FormatError);
     EXPECT_EQ(e.bytes(), before);
 }
 

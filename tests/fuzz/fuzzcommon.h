@@ -67,12 +67,12 @@ inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
 
 }  // namespace fuzz
 
-// Runs body; a kit::Error is the reader's way of refusing a damaged file.
+// Runs body; a base::Error is the reader's way of refusing a damaged file.
 #define FUZZ_GUARDED(body)             \
     do {                               \
         try {                          \
             body;                      \
-        } catch (const kit::Error&) {  \
+        } catch (const base::Error&) {  \
         }                              \
         fuzz::session().done();        \
     } while (0)

@@ -22,7 +22,7 @@ namespace {
 // Header and default font as OpenWrite writes them, with the given extents.
 QByteArray headerAndFont(std::initializer_list<double> extents)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.u16(11);
     w.u16(36);
     for (double v : extents)
@@ -66,7 +66,7 @@ TEST_F(TsyFiles, PolylineFileIsByteExact)
         g.WriteEndList();
     });
     ASSERT_EQ(bytes.size(), 135);
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.bytes(headerAndFont({1, 3, 2, 4, 1e27, -1e27}));
     w.u16(19);
     w.u16(6);
@@ -320,7 +320,7 @@ TEST_F(TsyFiles, ReplayCallsOneHandlerPerRecord)
 // Records that no writer produces, built by hand.
 TEST_F(TsyFiles, ReplayOfExtensionRecordsAndAxis)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.bytes(headerAndFont({0, 10, 0, 10, 0, 0}));
     w.u16(101);
     w.u16(30);  // longer than its four reals: the rest is ignored
@@ -420,7 +420,7 @@ TEST_F(TsyFiles, DefaultExpansions)
 
 TEST_F(TsyFiles, AxisFrameDrawsSidesTicksAndLabels)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.bytes(headerAndFont({0, 10, 0, 10, 0, 0}));
     w.u16(gfx::TsyAxis);
     w.u16(62);
@@ -454,7 +454,7 @@ TEST_F(TsyFiles, AxisFrameDrawsSidesTicksAndLabels)
 
     // Automatic intervals for 0..100 in 20 parts: minor 5, major 20; with
     // the vertical flag the side labels read upwards (bearing 0).
-    kit::ByteWriter a;
+    base::ByteWriter a;
     a.bytes(headerAndFont({0, 10, 0, 10, 0, 0}));
     a.u16(gfx::TsyAxis);
     a.u16(62);
@@ -479,7 +479,7 @@ TEST_F(TsyFiles, AxisFrameDrawsSidesTicksAndLabels)
 
 TEST_F(TsyFiles, PlayReportsStrayAndUnknownRecords)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.bytes(headerAndFont({0, 1, 0, 1, 0, 0}));
     w.u16(17);  // stray point
     w.u16(12);
@@ -542,8 +542,8 @@ TEST_F(TsyFiles, HeaderOnlyFileCallsNothingButSetFont)
     EXPECT_EQ(r.Play(), gfx::PlayResult::Completed);
     EXPECT_EQ(r.calls, QStringList{QStringLiteral("SetFont \"Arial\" 12 0")});
     // The placeholders of a graphic in which nothing was drawn.
-    EXPECT_EQ(r.Xmin, kit::real6ToDouble(kit::doubleToReal6(1e27)));
-    EXPECT_EQ(r.Xmax, kit::real6ToDouble(kit::doubleToReal6(-1e27)));
+    EXPECT_EQ(r.Xmin, base::real6ToDouble(base::doubleToReal6(1e27)));
+    EXPECT_EQ(r.Xmax, base::real6ToDouble(base::doubleToReal6(-1e27)));
     EXPECT_FALSE(r.IsOpen());
 }
 
@@ -581,14 +581,14 @@ TEST_F(TsyFiles, DamagedFilesEndWithAnErrorNeverACrash)
         g.WriteBitmap(QByteArray(40, 'b'), 0, 0, 1, 1);
         g.WriteCircle(0, 0, 1);
     });
-    // Every truncation of the file either replays or throws kit::Error.
+    // Every truncation of the file either replays or throws base::Error.
     for (int n = 41; n < good.size(); ++n) {
         tsytest::writeBytes(path(QStringLiteral("cut.tsy")), good.left(n));
         RecordingReplay r;
         r.FileName = path(QStringLiteral("cut.tsy"));
         try {
             r.Play();
-        } catch (const kit::Error&) {
+        } catch (const base::Error&) {
         }
         EXPECT_FALSE(r.IsOpen());
     }
@@ -599,7 +599,7 @@ TEST_F(TsyFiles, DamagedFilesEndWithAnErrorNeverACrash)
     tsytest::writeBytes(path(QStringLiteral("huge.tsy")), huge);
     RecordingReplay r;
     r.FileName = path(QStringLiteral("huge.tsy"));
-    EXPECT_THROW(r.Play(), kit::IoError);
+    EXPECT_THROW(r.Play(), base::IoError);
     EXPECT_TRUE(r.callsOf(QStringLiteral("DrawBitmap")).isEmpty());
 }
 

@@ -61,7 +61,7 @@ TEST(LibraryRecords, ByteLayout)
     EXPECT_EQ(gfx::TSymbolRec::fromBytes(sb), s);
 
     // Short input is a format error, not a read past the buffer.
-    EXPECT_THROW(gfx::TSymbolRec::fromBytes(sb.left(201)), kit::FormatError);
+    EXPECT_THROW(gfx::TSymbolRec::fromBytes(sb.left(201)), base::FormatError);
 }
 
 TEST(LibraryRecords, CountBeyondCapacityDrawsAtMostFiftyAndSurvivesRewrite)
@@ -133,7 +133,7 @@ TEST(PatternLib, PutReplacesAppendsAndPads)
     EXPECT_EQ(lib.rec().cellWidth, 99);
     ASSERT_TRUE(lib.Get(2));
     EXPECT_EQ(lib.rec().cellWidth, 2);
-    EXPECT_THROW(lib.Put(-1), kit::Error);
+    EXPECT_THROW(lib.Put(-1), base::Error);
 }
 
 TEST(PatternLib, MissingFileReportsAndLaterGetIsAnIoError)
@@ -146,8 +146,8 @@ TEST(PatternLib, MissingFileReportsAndLaterGetIsAnIoError)
     EXPECT_FALSE(lib.isOpen());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("File Name = /nonexistent/KELVANE.PAT")));
-    EXPECT_THROW(lib.Get(0), kit::IoError);
-    EXPECT_THROW(lib.Put(0), kit::IoError);
+    EXPECT_THROW(lib.Get(0), base::IoError);
+    EXPECT_THROW(lib.Put(0), base::IoError);
 }
 
 TEST(SymbolLib, GetRangeAndErrors)
@@ -197,7 +197,7 @@ TEST(SymbolLib, MissingFileShowsItsOwnNumber)
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("File Name = /nonexistent/KELVANE.SYM")));
     EXPECT_FALSE(lib.Get(326));  // out of range needs no file
-    EXPECT_THROW(lib.Get(3), kit::IoError);
+    EXPECT_THROW(lib.Get(3), base::IoError);
 }
 
 TEST(SymbolLib, ReadOnlyLibraryReadsButRefusesPut)
@@ -211,7 +211,7 @@ TEST(SymbolLib, ReadOnlyLibraryReadsButRefusesPut)
     gfx::TSymbolLib lib;
     ASSERT_TRUE(lib.Open(path));
     EXPECT_TRUE(lib.Get(1));
-    EXPECT_THROW(lib.Put(0), kit::IoError);
+    EXPECT_THROW(lib.Put(0), base::IoError);
     EXPECT_EQ(readFile(path), QByteArray(202 * 2, '\0'));
 }
 

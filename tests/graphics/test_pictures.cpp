@@ -30,7 +30,7 @@ TEST(Pictures, AddPlaceableHeader)
     EXPECT_EQ(words, std::uint32_t(n / 2));
 
     QByteArray tiny("abc");
-    EXPECT_THROW(gfx::AddPlaceableHeader(tiny, 1, Rect{}), kit::FormatError);
+    EXPECT_THROW(gfx::AddPlaceableHeader(tiny, 1, Rect{}), base::FormatError);
 }
 
 TEST(Pictures, GetBitmapFileInfoAndStretchDraw)
@@ -44,7 +44,7 @@ TEST(Pictures, GetBitmapFileInfoAndStretchDraw)
     EXPECT_EQ(gfx::GetBitmapFileInfo(path, w, h), QFile(path).size());
     EXPECT_EQ(w, 10);
     EXPECT_EQ(h, 20);
-    EXPECT_THROW(gfx::GetBitmapFileInfo(dir.filePath(QStringLiteral("none.bmp")), w, h), kit::IoError);
+    EXPECT_THROW(gfx::GetBitmapFileInfo(dir.filePath(QStringLiteral("none.bmp")), w, h), base::IoError);
 
     RecordingCanvas c;
     gfx::StretchDrawBitmap(c, img, 5, 6, -30, 40);
@@ -90,5 +90,5 @@ TEST(Pictures, DrawMetafileFile)
     EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("Unable to convert this Window's metafile (wmf)."));
     EXPECT_EQ(prompter.messages()[0].kind, MessageKind::Warning);
 
-    EXPECT_THROW(gfx::DrawMetafileFile(none, Rect{0, 0, 10, 10}, dir.filePath(QStringLiteral("missing.wmf"))), kit::IoError);
+    EXPECT_THROW(gfx::DrawMetafileFile(none, Rect{0, 0, 10, 10}, dir.filePath(QStringLiteral("missing.wmf"))), base::IoError);
 }

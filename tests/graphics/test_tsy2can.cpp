@@ -333,7 +333,7 @@ TEST_F(CanvasRender, BitmapIsStretchedIntoItsRectangle)
     gfx::tsy2can_object r;
     r.FileName = path();
     r.Canvas = &canvas;
-    EXPECT_THROW(r.Render(), kit::Error);
+    EXPECT_THROW(r.Render(), base::Error);
     EXPECT_FALSE(r.IsOpen());
 }
 
@@ -343,10 +343,10 @@ TEST_F(CanvasRender, ZeroScaleAndMissingCanvasAreErrors)
     platform::RecordingCanvas canvas;
     gfx::tsy2can_object r;
     r.FileName = path();
-    EXPECT_THROW(r.Render(), kit::Error);
+    EXPECT_THROW(r.Render(), base::Error);
     r.Canvas = &canvas;
     r.YScale = 0;
-    EXPECT_THROW(r.Render(), kit::Error);
+    EXPECT_THROW(r.Render(), base::Error);
     EXPECT_TRUE(canvas.lines().isEmpty());
 }
 
@@ -541,7 +541,7 @@ TEST_F(CanvasRender, DamagedFontSizesAreBounded)
 }
 
 // Random damage to a file of every record kind: each replay onto a real
-// image either finishes or ends with kit::Error, and never hangs.
+// image either finishes or ends with base::Error, and never hangs.
 TEST_F(CanvasRender, MutatedFilesNeverCrash)
 {
     write([](gfx::g_object& g) {
@@ -596,7 +596,7 @@ TEST_F(CanvasRender, MutatedFilesNeverCrash)
         r.Canvas = &canvas;
         try {
             r.Render();
-        } catch (const kit::Error&) {
+        } catch (const base::Error&) {
             ++errors;
         }
     }

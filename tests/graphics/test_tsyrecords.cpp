@@ -32,20 +32,20 @@ TEST(TsyRecords, BodySizesOfEveryWrittenCode)
 
 TEST(TsyRecords, TextFieldsAreCutPaddedAndBounded)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, gfx::tsy::Text{1, 2, QByteArray(70, 'a')});
+    base::ByteWriter w;
+    base::writeFields(w, gfx::tsy::Text{1, 2, QByteArray(70, 'a')});
     EXPECT_EQ(w.size(), gfx::tsyBodySize(gfx::TsyText));
     EXPECT_EQ(w.data().mid(12, 1 + gfx::TsyTextCapacity), "\x3c" + QByteArray(60, 'a'));
-    kit::ByteWriter w2;
-    kit::writeFields(w2, gfx::tsy::Text{1, 2, "ab"});
+    base::ByteWriter w2;
+    base::writeFields(w2, gfx::tsy::Text{1, 2, "ab"});
     EXPECT_EQ(w2.data().mid(12), QByteArray("\x02" "ab", 3) + QByteArray(58, '\0'));
 
     // A damaged length byte reads no further than the field.
     QByteArray damaged = w.data();
     damaged[12] = char(0xFF);
     damaged += "tail";
-    kit::ByteReader r(damaged);
-    EXPECT_EQ(kit::readFields<gfx::tsy::Text>(r).text, QByteArray(60, 'a'));
+    base::ByteReader r(damaged);
+    EXPECT_EQ(base::readFields<gfx::tsy::Text>(r).text, QByteArray(60, 'a'));
     EXPECT_EQ(r.pos(), gfx::tsyBodySize(gfx::TsyText));
 }
 
@@ -67,7 +67,7 @@ TEST(TsyRecords, EveryBodyReadsBackWhatWasWritten)
 
 TEST(TsyRecords, DumpNamesFieldsAndStopsAtDamage)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.u16(gfx::TsyPoint);
     w.u16(12);
     w.real6(0.1);

@@ -72,7 +72,7 @@ TEST(AppSettingsRecord, DefaultsSitAtTheirPlaces)
         {4926, 0.0}, {4932, 10000.0}, {4938, 10.0}, {4944, 100.0},
     };
     for (const auto& r : reals)
-        EXPECT_EQ(real6ToDouble(reinterpret_cast<const std::uint8_t*>(b.constData()) + r.offset), r.value) << r.offset;
+        EXPECT_EQ(base::real6ToDouble(reinterpret_cast<const std::uint8_t*>(b.constData()) + r.offset), r.value) << r.offset;
     EXPECT_EQ(d.int32At(4896), 1);
     EXPECT_EQ(byte(4900), 0);
     EXPECT_EQ(d.uint32At(4952), 0u);
@@ -103,8 +103,8 @@ TEST(AppSettingsRecord, ShortStringsAreCutAndReadWithinTheirField)
     s.setDxfLayerName(QStringLiteral("Bohrung \u00DC"));
     EXPECT_EQ(s.dxfLayerName(), QStringLiteral("Bohrung \u00DC"));
     EXPECT_EQ(s.bytes().at(196 + 9), '\xDC');
-    EXPECT_THROW(s.int32At(9550), FormatError);
-    EXPECT_THROW(TAppSettings::FromBytes(QByteArray(9551, 0)), FormatError);
+    EXPECT_THROW(s.int32At(9550), base::FormatError);
+    EXPECT_THROW(TAppSettings::FromBytes(QByteArray(9551, 0)), base::FormatError);
 }
 
 TEST_F(AppSettingsFile, MissingOrWrongSizedFilesAreReplacedByDefaults)
@@ -159,5 +159,5 @@ TEST_F(AppSettingsFile, AnExistingFileOfAnotherSpellingIsUsed)
 TEST_F(AppSettingsFile, AFolderThatCannotBeWrittenRaisesAnIoError)
 {
     SetProgramFolder(m_dir.filePath(QStringLiteral("no/such/folder")), QStringLiteral("Kernav98"));
-    EXPECT_THROW(LoadAppSettings(), IoError);
+    EXPECT_THROW(LoadAppSettings(), base::IoError);
 }

@@ -38,7 +38,7 @@ TEST(FileObject, RecordsRoundTripIncludingEmptyBody)
     EXPECT_EQ(f.ReadWord(), 3);
     EXPECT_EQ(f.ReadBytes(3), QByteArray("abc"));
     EXPECT_TRUE(f.AtEnd());
-    EXPECT_THROW(f.ReadWord(), kit::IoError);
+    EXPECT_THROW(f.ReadWord(), base::IoError);
     f.Close();
     f.Close();  // closing twice does nothing
 }
@@ -64,7 +64,7 @@ TEST(FileObject, AFileShortenedWhileReadMakesTheReadFail)
             while (!f.AtEnd())
                 f.ReadWord();
         },
-        kit::IoError);
+        base::IoError);
     f.Close();
 }
 
@@ -83,7 +83,7 @@ TEST(FileObject, SkipStopsQuietlyAndCountsAreChecked)
     f.SkipBytes(4);
     EXPECT_EQ(f.Remaining(), 6);
     // A count larger than the file is refused before anything is allocated.
-    EXPECT_THROW(f.ReadNewGlobal(qint64(4) << 30), kit::IoError);
+    EXPECT_THROW(f.ReadNewGlobal(qint64(4) << 30), base::IoError);
     f.SkipBytes(1000);
     EXPECT_TRUE(f.AtEnd());
 }
@@ -95,8 +95,8 @@ TEST(FileObject, MissingFileIsAnIoError)
     try {
         f.OpenRead();
         FAIL();
-    } catch (const kit::IoError& e) {
-        EXPECT_EQ(e.code(), kit::IoError::FileNotFound);
+    } catch (const base::IoError& e) {
+        EXPECT_EQ(e.code(), base::IoError::FileNotFound);
     }
 }
 
@@ -205,8 +205,8 @@ TEST(FileObject, FullDiskSaysSoOnceAndKeepsTheOldFile)
                 c.write(f);
                 f.Close();
                 ADD_FAILURE() << "no error";
-            } catch (const kit::IoError& e) {
-                EXPECT_EQ(e.code(), kit::IoError::WriteFailed);
+            } catch (const base::IoError& e) {
+                EXPECT_EQ(e.code(), base::IoError::WriteFailed);
                 EXPECT_TRUE(e.shown());
                 platform::reportCurrentException();
             }

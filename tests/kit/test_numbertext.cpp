@@ -51,9 +51,9 @@ TEST(NumberText, ReadingBackIgnoresSeparators)
     EXPECT_EQ(kit::TextToReal(QStringLiteral("1,234.5"), &ok), 1234.5);
     EXPECT_TRUE(ok);
     // Rounded to what a Real6 holds.
-    EXPECT_EQ(kit::TextToReal(QStringLiteral("0.1")), kit::roundToReal6(0.1));
+    EXPECT_EQ(kit::TextToReal(QStringLiteral("0.1")), base::roundToReal6(0.1));
     EXPECT_NE(kit::TextToReal(QStringLiteral("0.1")), 0.1);
-    EXPECT_THROW(kit::TextToReal(QStringLiteral("1e39")), kit::OverflowError);
+    EXPECT_THROW(kit::TextToReal(QStringLiteral("1e39")), base::OverflowError);
     EXPECT_EQ(kit::TextToReal(QStringLiteral("abc"), &ok), 0.0);
     EXPECT_FALSE(ok);
 }

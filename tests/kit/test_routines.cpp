@@ -89,7 +89,7 @@ TEST(Ranges, ExtentsAndDecimals)
 {
     double mn = 0, mx = 0;
     kit::InitMinMax(mn, mx);
-    EXPECT_EQ(kit::doubleToReal6(mn), (kit::Real6Bytes{0xDA, 0xF4, 0x27, 0x8F, 0xCB, 0x4E}));
+    EXPECT_EQ(base::doubleToReal6(mn), (base::Real6Bytes{0xDA, 0xF4, 0x27, 0x8F, 0xCB, 0x4E}));
     EXPECT_EQ(mx, -mn);
     for (double v : {3.0, -2.0, 7.5})
         kit::ExtendRange(mn, mx, v);
@@ -245,15 +245,15 @@ TEST(FileUtil, ReadWholeFileReadsAllOrThrowsOneIoError)
         int code;
     };
     const Case cases[] = {
-        {dir.filePath(QStringLiteral("none.wdf")), kit::IoError::FileNotFound},
-        {dir.path(), kit::IoError::AccessDenied},  // a folder exists but opens as no file
+        {dir.filePath(QStringLiteral("none.wdf")), base::IoError::FileNotFound},
+        {dir.path(), base::IoError::AccessDenied},  // a folder exists but opens as no file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         try {
             kit::ReadWholeFile(c.path, QStringLiteral("the format file"));
             ADD_FAILURE() << "no error";
-        } catch (const kit::IoError& e) {
+        } catch (const base::IoError& e) {
             EXPECT_EQ(e.code(), c.code);
             EXPECT_EQ(e.fileName(), c.path);
             EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot open the format file ") + c.path));

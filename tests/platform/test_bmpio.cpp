@@ -122,7 +122,7 @@ TEST(BmpIo, RejectsDamagedFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(decodeBmp(c.data, QStringLiteral("x.bmp")), kit::FormatError);
+        EXPECT_THROW(decodeBmp(c.data, QStringLiteral("x.bmp")), base::FormatError);
     }
-    EXPECT_THROW(readBmp(QStringLiteral("/nonexistent/x.bmp")), kit::IoError);
+    EXPECT_THROW(readBmp(QStringLiteral("/nonexistent/x.bmp")), base::IoError);
 }

@@ -60,9 +60,9 @@ TEST(JpegIo, WritesFilesThatDjpegReads)
 TEST(JpegIo, DamagedDataIsAFormatError)
 {
     const QByteArray good = encodeJpeg(gradient(400, 300), 80);
-    EXPECT_THROW(decodeJpeg(QByteArray("GIF89a....")), kit::FormatError);
-    EXPECT_THROW(decodeJpeg(good.left(30)), kit::FormatError);
-    EXPECT_THROW(readJpeg(QStringLiteral("/nonexistent/x.jpg")), kit::IoError);
+    EXPECT_THROW(decodeJpeg(QByteArray("GIF89a....")), base::FormatError);
+    EXPECT_THROW(decodeJpeg(good.left(30)), base::FormatError);
+    EXPECT_THROW(readJpeg(QStringLiteral("/nonexistent/x.jpg")), base::IoError);
     // Cut short after the header: libjpeg fills the rest, nothing crashes.
     const QImage partial = decodeJpeg(good.left(good.size() / 2));
     EXPECT_EQ(partial.size(), QSize(400, 300));

@@ -55,11 +55,11 @@ TEST(SaveFile, ReplacesWholeOrLeavesTheOldFile)
 
         // A folder that is not there: an input/output error, nothing made.
         const QString lost = dir.filePath(QStringLiteral("gone/out.x"));
-        EXPECT_THROW(c.write(lost), kit::IoError);
+        EXPECT_THROW(c.write(lost), base::IoError);
         EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("gone"))).exists());
         // A name that is a folder stays a folder.
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        EXPECT_THROW(c.write(dir.filePath(QStringLiteral("folder"))), kit::IoError);
+        EXPECT_THROW(c.write(dir.filePath(QStringLiteral("folder"))), base::IoError);
         EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder"))).exists());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.x")});
     }
@@ -78,7 +78,7 @@ TEST(SaveFile, AWriteCutShortByAFullDiskFailsAndLeavesTheOldFile)
     struct rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(platform::saveFile(path, QByteArray(5000, 'n')), kit::IoError);
+    EXPECT_THROW(platform::saveFile(path, QByteArray(5000, 'n')), base::IoError);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(contents(path), old);

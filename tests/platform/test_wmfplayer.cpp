@@ -224,8 +224,8 @@ TEST(WmfPlayer, HostileFilesDrawWhatTheyCanAndStop)
         EXPECT_EQ(c.saveDepth(), 0);
         (void)r;
     }
-    EXPECT_THROW(readMetafileInfo(QByteArray("not a metafile at all")), kit::FormatError);
-    EXPECT_THROW(readMetafileInfo(QByteArray()), kit::FormatError);
+    EXPECT_THROW(readMetafileInfo(QByteArray("not a metafile at all")), base::FormatError);
+    EXPECT_THROW(readMetafileInfo(QByteArray()), base::FormatError);
 }
 
 TEST(WmfPlayer, FuzzedAndTruncatedMetafilesNeverCrash)
@@ -246,7 +246,7 @@ TEST(WmfPlayer, FuzzedAndTruncatedMetafilesNeverCrash)
             try {
                 playMetafile(base.left(len), c, Rect{0, 0, 120, 90});
                 ++played;
-            } catch (const kit::FormatError&) {
+            } catch (const base::FormatError&) {
             }
             EXPECT_EQ(c.saveDepth(), 0);
         }
@@ -265,7 +265,7 @@ TEST(WmfPlayer, FuzzedAndTruncatedMetafilesNeverCrash)
                 playMetafile(data, c, Rect{0, 0, 120, 90});
                 EXPECT_EQ(c.saveDepth(), 0);
                 ++played;
-            } catch (const kit::FormatError&) {
+            } catch (const base::FormatError&) {
             }
         }
     }

@@ -24,7 +24,7 @@ struct RecordInfo {
 std::vector<RecordInfo> records(const QByteArray& mf)
 {
     std::vector<RecordInfo> out;
-    kit::ByteReader r(mf);
+    base::ByteReader r(mf);
     r.seek(wmf::HeaderSize);
     while (!r.atEnd()) {
         const std::uint32_t words = r.u32();
@@ -93,7 +93,7 @@ TEST(WmfWriter, HeaderAndObjectTable)
     MetafileCanvas c(Size{2000, 1400}, 960);
     drawSampleScene(c);
     const QByteArray mf = c.metafile(false);
-    kit::ByteReader r(mf);
+    base::ByteReader r(mf);
     EXPECT_EQ(r.u16(), 1);
     EXPECT_EQ(r.u16(), 9);
     EXPECT_EQ(r.u16(), 0x0300);
@@ -117,7 +117,7 @@ TEST(WmfWriter, HeaderAndObjectTable)
             *it = true;
             peak = std::max<int>(peak, int(std::count(live.begin(), live.end(), true)));
         } else if (rec.function == wmf::DeleteObject) {
-            kit::ByteReader p(rec.params);
+            base::ByteReader p(rec.params);
             const int slot = p.u16();
             ASSERT_LT(slot, objects);
             EXPECT_TRUE(live[slot]);
@@ -131,7 +131,7 @@ TEST(WmfWriter, HeaderAndObjectTable)
     const QByteArray placeable = c.metafile(true);
     EXPECT_EQ(placeable.size(), mf.size() + 22);
     EXPECT_EQ(placeable.mid(22), mf);
-    kit::ByteReader h(placeable);
+    base::ByteReader h(placeable);
     EXPECT_EQ(h.u32(), wmf::PlaceableKey);
     h.skip(2);
     EXPECT_EQ(h.i16(), 0);

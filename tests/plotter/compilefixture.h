@@ -31,56 +31,56 @@ inline QStringList listKnv(const QByteArray& data)
 {
     using namespace plot;
     QStringList out;
-    kit::ByteReader r(data);
+    base::ByteReader r(data);
     while (r.remaining() >= 4) {
         const std::uint16_t code = r.u16();
         const std::uint16_t len = r.u16();
         const QByteArray body = r.bytes(len);
-        kit::ByteReader b(body);
+        base::ByteReader b(body);
         QString line;
         switch (code) {
         case KnvHeader: {
-            auto h = kit::readFields<knv::Header>(b);
+            auto h = base::readFields<knv::Header>(b);
             line = QStringLiteral("Header %1 %2 %3 %4 %5 %6").arg(g(h.Xmin), g(h.Xmax), g(h.Ymin), g(h.Ymax), g(h.Zmin), g(h.Zmax));
             break;
         }
-        case KnvPenColor: line = QStringLiteral("PenColor %1").arg(kit::readFields<knv::PenColor>(b).color, 6, 16, QLatin1Char('0')); break;
-        case KnvPenStyle: line = QStringLiteral("PenStyle %1").arg(kit::readFields<knv::PenStyle>(b).style); break;
-        case KnvPenWidth: line = QStringLiteral("PenWidth %1").arg(kit::readFields<knv::PenWidth>(b).width); break;
+        case KnvPenColor: line = QStringLiteral("PenColor %1").arg(base::readFields<knv::PenColor>(b).color, 6, 16, QLatin1Char('0')); break;
+        case KnvPenStyle: line = QStringLiteral("PenStyle %1").arg(base::readFields<knv::PenStyle>(b).style); break;
+        case KnvPenWidth: line = QStringLiteral("PenWidth %1").arg(base::readFields<knv::PenWidth>(b).width); break;
         case KnvLine: {
-            auto l = kit::readFields<knv::Line>(b);
+            auto l = base::readFields<knv::Line>(b);
             line = QStringLiteral("Line %1 %2 %3 %4").arg(g(l.x1), g(l.y1), g(l.x2), g(l.y2));
             break;
         }
         case KnvBox: {
-            auto l = kit::readFields<knv::Box>(b);
+            auto l = base::readFields<knv::Box>(b);
             line = QStringLiteral("Box %1 %2 %3 %4").arg(g(l.x1), g(l.y1), g(l.x2), g(l.y2));
             break;
         }
         case KnvFont: {
-            auto f = kit::readFields<knv::Font>(b);
+            auto f = base::readFields<knv::Font>(b);
             line = QStringLiteral("Font %1 %2 %3").arg(QString::fromLatin1(f.name)).arg(f.pointSize).arg(f.style);
             break;
         }
         case KnvRotatedText: {
-            auto t = kit::readFields<knv::RotatedText>(b);
+            auto t = base::readFields<knv::RotatedText>(b);
             line = QStringLiteral("RotatedText %1 %2 size %3 angle %4 mode %5 \"%6\"")
                        .arg(g(t.x), g(t.y), g(t.textSize)).arg(t.angle).arg(t.mode).arg(QString::fromLatin1(t.text));
             break;
         }
         case KnvHeaderLine: {
-            auto l = kit::readFields<knv::HeaderLine>(b);
+            auto l = base::readFields<knv::HeaderLine>(b);
             line = QStringLiteral("HeaderLine %1 %2 %3 %4 band %5").arg(g(l.x1), g(l.y1), g(l.x2), g(l.y2)).arg(l.band);
             break;
         }
         case KnvHeaderText: {
-            auto t = kit::readFields<knv::HeaderText>(b);
+            auto t = base::readFields<knv::HeaderText>(b);
             line = QStringLiteral("HeaderText %1 %2 size %3 angle %4 \"%5\" band %6")
                        .arg(g(t.x), g(t.y)).arg(t.pointSize).arg(t.angle).arg(QString::fromLatin1(t.text)).arg(t.band);
             break;
         }
         case KnvPicture: {
-            auto p = kit::readFields<knv::Picture>(b);
+            auto p = base::readFields<knv::Picture>(b);
             r.u16();
             const std::uint32_t n = r.u32();
             r.skip(n);
@@ -89,13 +89,13 @@ inline QStringList listKnv(const QByteArray& data)
             break;
         }
         case KnvHeaderSymbol: {
-            auto s = kit::readFields<knv::HeaderSymbol>(b);
+            auto s = base::readFields<knv::HeaderSymbol>(b);
             line = QStringLiteral("HeaderSymbol %1 at %2 %3 size %4 %5 band %6")
                        .arg(s.symbol).arg(g(s.x), g(s.y), g(s.xSize), g(s.ySize)).arg(s.band);
             break;
         }
         case KnvHeaderPattern: {
-            auto p = kit::readFields<knv::HeaderPattern>(b);
+            auto p = base::readFields<knv::HeaderPattern>(b);
             line = QStringLiteral("HeaderPattern %1 frame %2 %3 %4 %5 %6 density %7 %8 band %9")
                        .arg(p.pattern).arg(p.frame).arg(g(p.x1), g(p.y1), g(p.x2), g(p.y2), g(p.xDensity), g(p.yDensity)).arg(p.band);
             break;

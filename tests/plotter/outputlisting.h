@@ -106,7 +106,7 @@ inline QStringList outputsOf(const QString& name, const QString& knv, float scal
             try {
                 plot::ExportLogMetafile(request, settings);
                 line += outputFileHash(request.targetFile, work);
-            } catch (const kit::Error& e) {
+            } catch (const base::Error& e) {
                 line += QStringLiteral("error ") + e.message();
             }
             out << line;

@@ -276,7 +276,7 @@ TEST(BatchListFile, DamagedFilesAreRefusedWithAClearMessage)
         try {
             plot::decodeBatchFile(c.bytes, QStringLiteral("list.btc"));
             ADD_FAILURE() << "accepted";
-        } catch (const kit::FormatError& e) {
+        } catch (const base::FormatError& e) {
             EXPECT_TRUE(e.message().contains(c.message)) << qPrintable(e.message());
             EXPECT_TRUE(e.message().contains(QStringLiteral("[list.btc]")));
         }
@@ -285,7 +285,7 @@ TEST(BatchListFile, DamagedFilesAreRefusedWithAClearMessage)
     // A path too long for its field is refused on writing, not cut.
     std::vector<plot::TBatchObj> tooLong(1);
     tooLong[0].dataFile = QString(261, QLatin1Char('a'));
-    EXPECT_THROW(plot::encodeBatchFile(tooLong), kit::FormatError);
+    EXPECT_THROW(plot::encodeBatchFile(tooLong), base::FormatError);
     tooLong[0].dataFile = QString(260, QLatin1Char('a'));
     EXPECT_EQ(plot::decodeBatchFile(plot::encodeBatchFile(tooLong)), tooLong);
 
@@ -293,13 +293,13 @@ TEST(BatchListFile, DamagedFilesAreRefusedWithAClearMessage)
     try {
         plot::readBatchFile(dir.filePath(QStringLiteral("none.btc")));
         ADD_FAILURE() << "read a missing file";
-    } catch (const kit::IoError& e) {
+    } catch (const base::IoError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("I/O Error 2: Unable to open file."));
     }
     try {
         plot::writeBatchFile(dir.filePath(QStringLiteral("no/such/folder/x.btc")), threeItems());
         ADD_FAILURE() << "wrote into a missing folder";
-    } catch (const kit::IoError& e) {
+    } catch (const base::IoError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("IOError 3 : Unable to create or open file."));
     }
 }
@@ -331,7 +331,7 @@ TEST(BatchDepths, ReadFromTheSetupLine)
     try {
         plot::ReadDataFileDepths(missing);
         ADD_FAILURE();
-    } catch (const kit::IoError& e) {
+    } catch (const base::IoError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("I/0 Error 2: Unable to open the data file [%1].").arg(missing));
     }
 }

@@ -220,8 +220,8 @@ TEST(CompileLog, ClipIntervalAndTheMissingValueMarker)
         SCOPED_TRACE(QStringLiteral("%1..%2").arg(c.top).arg(c.bottom).toStdString());
         EXPECT_EQ(ClipInterval(c.top, c.bottom, 0, -100), c.expected);
     }
-    const kit::Real6Bytes marker{0x03, 0x54, 0xED, 0xDC, 0xC7, 0x59};
-    EXPECT_EQ(kit::doubleToReal6(MissingValue), marker);
+    const base::Real6Bytes marker{0x03, 0x54, 0xED, 0xDC, 0xC7, 0x59};
+    EXPECT_EQ(base::doubleToReal6(MissingValue), marker);
     EXPECT_TRUE(IsTinyNonZero(MissingValue));
     EXPECT_TRUE(IsTinyNonZero(-2.1e-38));
     EXPECT_FALSE(IsTinyNonZero(0.0));

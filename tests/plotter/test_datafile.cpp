@@ -311,7 +311,7 @@ TEST(DataFile, TheTerminatorCannotGetIntoADescription)
     for (const auto& [page, column] : std::vector<std::pair<int, int>>{{lith, 2}, {lith, 3}, {text, 1}}) {
         const QString refusal = doc.cellRefusal(page, column, QStringLiteral("a^b"));
         EXPECT_TRUE(refusal.contains(QStringLiteral("\"^\""))) << qPrintable(refusal);
-        EXPECT_THROW(doc.setCell(page, 1, column, QStringLiteral("a^b")), kit::Error);
+        EXPECT_THROW(doc.setCell(page, 1, column, QStringLiteral("a^b")), base::Error);
     }
     EXPECT_EQ(doc.page(lith).grid().cell(1, 3), QString());
     EXPECT_TRUE(doc.cellRefusal(text, 0, QStringLiteral("a^b")).isEmpty());
@@ -322,13 +322,13 @@ TEST(DataFile, TheTerminatorCannotGetIntoADescription)
     // writer refuses rather than write what would be cut when read.
     doc.setTerminator(QLatin1Char('~'));
     doc.setCell(lith, 1, 3, QStringLiteral("grey ^ brown"));
-    EXPECT_THROW(doc.setCell(lith, 2, 3, QStringLiteral("a ~ b")), kit::Error);
+    EXPECT_THROW(doc.setCell(lith, 2, 3, QStringLiteral("a ~ b")), base::Error);
     EXPECT_NO_THROW(plot::dataFileText(doc, false));
     doc.setTerminator(QLatin1Char('^'));
     try {
         plot::dataFileText(doc, false);
         ADD_FAILURE() << "written";
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("\"^\""))) << qPrintable(e.message());
         EXPECT_TRUE(e.message().contains(QStringLiteral("LITH: L"))) << qPrintable(e.message());
     }
@@ -338,7 +338,7 @@ TEST(DataFile, TheTerminatorCannotGetIntoADescription)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old content");
     old.close();
-    EXPECT_THROW(plot::WriteDataFile(doc, path, true), kit::Error);
+    EXPECT_THROW(plot::WriteDataFile(doc, path, true), base::Error);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old content"));
 }
@@ -444,7 +444,7 @@ TEST(DataFile, UnreadLinesWarnAndMissingFilesThrow)
     EXPECT_EQ(prompter.messages()[0].text, QString::fromLatin1(plot::UnreadInformationWarning));
     EXPECT_FALSE(prompter.busy());
 
-    EXPECT_THROW(plot::ReadDataFile(doc, dir.filePath(QStringLiteral("none.dat"))), kit::IoError);
+    EXPECT_THROW(plot::ReadDataFile(doc, dir.filePath(QStringLiteral("none.dat"))), base::IoError);
     EXPECT_FALSE(prompter.busy());
     EXPECT_EQ(doc.setupValue(0), QStringLiteral("1"));  // a file that cannot be read changes nothing
 

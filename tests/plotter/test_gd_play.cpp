@@ -29,8 +29,8 @@ QByteArray hex(const char* text)
 template <class Body>
 void raw(plot::gd_object& g, const Body& body)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, body);
+    base::ByteWriter w;
+    base::writeFields(w, body);
     g.WriteRecord(Body::code, w.data());
 }
 
@@ -374,7 +374,7 @@ TEST_F(GdPlay, DamagedFilesEndTheReplayWithAnError)
         try {
             rec.Play();
             ADD_FAILURE() << "no error";
-        } catch (const kit::Error& e) {
+        } catch (const base::Error& e) {
             EXPECT_FALSE(e.message().isEmpty());
         }
         EXPECT_FALSE(rec.IsOpen());
@@ -423,7 +423,7 @@ TEST_F(GdPlay, AFileCutAnywhereEndsCleanly)
         rec.calls.clear();
         try {
             rec.Play();  // cut at a record boundary
-        } catch (const kit::Error&) {
+        } catch (const base::Error&) {
         }
         EXPECT_FALSE(rec.IsOpen());
         EXPECT_LE(rec.calls.size(), full);

@@ -179,8 +179,8 @@ TEST_F(GdWrite, FinishRewritesTheHeaderWithTheExtents)
     EXPECT_EQ(all.left(40).toHex(),
               hex({"0900 2400", R1, R2, "8500000000a0", "8400000000a0", "810000000040", "800000000040"}).toHex());
     const QByteArray headerBytes = all.mid(4, 36);
-    kit::ByteReader r(headerBytes);
-    const auto h = kit::readFields<plot::knv::Header>(r);
+    base::ByteReader r(headerBytes);
+    const auto h = base::readFields<plot::knv::Header>(r);
     EXPECT_EQ(h.Ymin, -20);
     EXPECT_EQ(h.Zmax, 0.75);
     EXPECT_EQ(all.right(8).toHex(), hex({"1700 0400 01000000"}).toHex());
@@ -192,8 +192,8 @@ TEST_F(GdWrite, WritingToAnUnwritablePlaceFails)
     platform::ScopedPrompter scope(prompter);
     plot::gd_object g;
     g.FileName = dir.filePath(QStringLiteral("missing/log.knv"));
-    EXPECT_THROW(g.OpenWrite(), kit::IoError);
-    EXPECT_THROW(g.WriteLine(0, 0, 0, 1, 1, 0), kit::IoError);
+    EXPECT_THROW(g.OpenWrite(), base::IoError);
+    EXPECT_THROW(g.WriteLine(0, 0, 0, 1, 1, 0), base::IoError);
 }
 
 }  // namespace

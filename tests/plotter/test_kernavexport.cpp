@@ -49,7 +49,7 @@ TEST(KernavCompileExports, WritesBitmapJpegAndPdfOfTheSample)
     QFile f(bmp);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    kit::ByteReader r(bytes);
+    base::ByteReader r(bytes);
     EXPECT_EQ(r.u16(), 0x4D42);  // "BM"
     r.skip(16);
     EXPECT_EQ(r.i32(), 768);

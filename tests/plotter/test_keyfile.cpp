@@ -20,7 +20,7 @@ TEST(KeyFile, NewKeywordBytes)
     expected.append(QByteArray(60 - 7, '\0'));
     EXPECT_EQ(bytes, expected);
 
-    kit::ByteReader r(bytes);
+    base::ByteReader r(bytes);
     const plot::TKeyRec back = plot::decodeKeyRec(r);
     EXPECT_EQ(back, plot::TKeyRec{});
     EXPECT_EQ(back.pattern, 1);
@@ -63,7 +63,7 @@ TEST(KeyFile, RecordCountIsTheSizeDividedBy76)
     EXPECT_TRUE(plot::readKeyFile(path).empty());
 
     EXPECT_EQ(plot::keyFileRecordCount(dir.filePath(QStringLiteral("none.key"))), -1);
-    EXPECT_THROW(plot::readKeyFile(dir.filePath(QStringLiteral("none.key"))), kit::IoError);
+    EXPECT_THROW(plot::readKeyFile(dir.filePath(QStringLiteral("none.key"))), base::IoError);
 }
 
 TEST(KeyFile, KeywordLengthIsClampedTo60)
@@ -71,7 +71,7 @@ TEST(KeyFile, KeywordLengthIsClampedTo60)
     QByteArray bytes = plot::encodeKeyRec(plot::TKeyRec{});
     bytes[15] = char(0xFF);
     bytes.replace(16, 60, QByteArray(60, 'K'));
-    kit::ByteReader r(bytes);
+    base::ByteReader r(bytes);
     EXPECT_EQ(plot::decodeKeyRec(r).keyword, QString(60, QLatin1Char('K')));
 
     plot::TKeyRec longer;
@@ -81,8 +81,8 @@ TEST(KeyFile, KeywordLengthIsClampedTo60)
     EXPECT_EQ(quint8(written[15]), 60);
 
     const QByteArray shortBytes = bytes.left(75);
-    kit::ByteReader shortReader(shortBytes);
-    EXPECT_THROW(plot::decodeKeyRec(shortReader), kit::FormatError);
+    base::ByteReader shortReader(shortBytes);
+    EXPECT_THROW(plot::decodeKeyRec(shortReader), base::FormatError);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 template <class Body>
 void raw(plot::gd_object& g, const Body& body)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, body);
+    base::ByteWriter w;
+    base::writeFields(w, body);
     g.WriteRecord(Body::code, w.data());
 }
 

@@ -26,12 +26,12 @@ TEST(KnvRecords, EveryBodyReadsBackWhatWasWritten)
 
 TEST(KnvRecords, ATextLongerThanItsFieldIsRefused)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, plot::knv::PlainText{1, 2, "plain"});
+    base::ByteWriter w;
+    base::writeFields(w, plot::knv::PlainText{1, 2, "plain"});
     QByteArray bytes = w.data();
     bytes[12] = char(plot::knv::PlainText::textCapacity + 1);
-    kit::ByteReader r(bytes);
-    EXPECT_THROW(kit::readFields<plot::knv::PlainText>(r), kit::FormatError);
+    base::ByteReader r(bytes);
+    EXPECT_THROW(base::readFields<plot::knv::PlainText>(r), base::FormatError);
 }
 
 }  // namespace

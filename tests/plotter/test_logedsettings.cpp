@@ -32,7 +32,7 @@ QByteArray fixedText(const QByteArray& text, int size)
 // The default record, assembled field by field from the documented layout.
 QByteArray expectedDefaults(const QByteArray& dir)
 {
-    kit::ByteWriter w;
+    base::ByteWriter w;
     w.zeros(4 * 261);
     w.bytes(fixedText(dir + "LogFiles/Log1.wdf", 261));
     w.bytes(fixedText(dir + "Kernavo.Key", 261));
@@ -162,14 +162,14 @@ TEST(LogEdSettings, TextFieldsEndAtTheirSizeWithOrWithoutZero)
     EXPECT_EQ(back.printFontName, QString(63, QLatin1Char('G')));
     EXPECT_EQ(back.printFontSize, 10);
 
-    EXPECT_THROW(plot::decodeLogEdSettings(bytes.left(2255)), kit::FormatError);
+    EXPECT_THROW(plot::decodeLogEdSettings(bytes.left(2255)), base::FormatError);
 }
 
 TEST(LogEdSettings, SaveIntoAMissingFolderThrows)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no/such/folder"));
-    EXPECT_THROW(plot::SaveLogEdSettings(plot::TLogEdSettings{}, missing), kit::IoError);
+    EXPECT_THROW(plot::SaveLogEdSettings(plot::TLogEdSettings{}, missing), base::IoError);
 }
 
 }  // namespace

@@ -524,7 +524,7 @@ TEST(LogMetafile, ScratchLogIsGoneWhenTheReplayFails)
     rq.lastPageIndex = 2;
     rq.pageWidthInches = 2;
     rq.pageHeightInches = 2;
-    EXPECT_THROW(ExportLogMetafile(rq, settings), kit::Error);
+    EXPECT_THROW(ExportLogMetafile(rq, settings), base::Error);
     EXPECT_TRUE(work.leftovers(QStringLiteral("$wmf")).isEmpty());
     // The failed export leaves the older one whole and nothing beside it.
     EXPECT_EQ(readAll(rq.targetFile), QByteArray("an older export"));

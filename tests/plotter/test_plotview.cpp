@@ -143,7 +143,7 @@ TEST_F(PlotViewTest, AHeaderTallerThanThePageIsReportedNotPaged)
     ASSERT_TRUE(src.open(QIODevice::ReadOnly));
     QByteArray bytes = src.readAll();
     // Record code, length, then six reals: Xmin Xmax Ymin Ymax Zmin Zmax.
-    kit::doubleToReal6(11.0, reinterpret_cast<std::uint8_t*>(bytes.data()) + 4 + 4 * 6);
+    base::doubleToReal6(11.0, reinterpret_cast<std::uint8_t*>(bytes.data()) + 4 + 4 * 6);
     const QString file = out.filePath(QStringLiteral("tall.knv"));
     QFile dst(file);
     ASSERT_TRUE(dst.open(QIODevice::WriteOnly));
@@ -290,7 +290,7 @@ TEST_F(PlotViewTest, BitmapExportsKeepTheirDepthAndThePage)
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        kit::ByteReader r(bytes);
+        base::ByteReader r(bytes);
         r.skip(18);
         EXPECT_EQ(r.i32(), 768);
         EXPECT_EQ(r.i32(), 1008);

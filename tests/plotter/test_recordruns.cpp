@@ -39,8 +39,8 @@ void touch(const QString& file, int step)
 template <class Body>
 void writeRaw(plot::gd_object& log, const Body& body)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, body);
+    base::ByteWriter w;
+    base::writeFields(w, body);
     log.WriteRecord(Body::code, w.data());
 }
 
@@ -340,7 +340,7 @@ TEST_F(RecordRuns, DamagedLogIsDrawnUpToTheDamageAsBefore)
     QImage img(PageWidth, PageHeight, QImage::Format_RGB32);
     img.fill(Qt::white);
     platform::PainterCanvas canvas(&img);
-    EXPECT_THROW(playPage(fresh, canvas, 0, 30), kit::Error);
+    EXPECT_THROW(playPage(fresh, canvas, 0, 30), base::Error);
     EXPECT_TRUE(fresh.recordRuns().empty());
     EXPECT_EQ(fresh.passed, 0);
     // The page up to the damage was drawn.

@@ -21,7 +21,7 @@ TEST(SettingsRecords, EveryRecordReadsBackWhatWasWritten)
     EXPECT_EQ(plot::decodeLogEdSettings(plot::encodeLogEdSettings(settings)), settings);
     const auto key = fieldtest::filled<plot::TKeyRec>();
     const QByteArray bytes = plot::encodeKeyRec(key);
-    kit::ByteReader r(bytes);
+    base::ByteReader r(bytes);
     EXPECT_EQ(plot::decodeKeyRec(r), key);
 }
 

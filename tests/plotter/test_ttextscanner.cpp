@@ -139,7 +139,7 @@ TEST(TextScanner, ControlCharactersBecomeBlanksAndMissingFileThrows)
     s.ReadLine();
     EXPECT_EQ(s.line(), QStringLiteral("a b c "));
     TTextScanner t;
-    EXPECT_THROW(t.Open(dir.filePath(QStringLiteral("none.dat"))), kit::IoError);
+    EXPECT_THROW(t.Open(dir.filePath(QStringLiteral("none.dat"))), base::IoError);
 }
 
 // The file is read through a buffer filled again and again: line ends that
@@ -237,7 +237,7 @@ TEST(TextScanner, NumbersOnTheBytesMatchTheCLibraryBitForBit)
                 t.prepend('0');
             if (t.endsWith('.'))
                 t.append('0');
-            const double expected = kit::roundToReal6(strtod_l(t.constData(), nullptr, c));
+            const double expected = base::roundToReal6(strtod_l(t.constData(), nullptr, c));
             const double got = s.NextReal();
             ASSERT_TRUE(s.numberValid()) << texts[k].constData();
             ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))

@@ -161,11 +161,11 @@ TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
         ADD_FAILURE() << qPrintable(m.text);
 
     // A finished log: its header carries the extents of the whole body.
-    kit::ByteReader r(plotWindow.shown);
+    base::ByteReader r(plotWindow.shown);
     ASSERT_GT(r.remaining(), 4 + plot::knv::Header::size);
     ASSERT_EQ(r.u16(), plot::KnvHeader);
     r.u16();
-    const plot::knv::Header h = kit::readFields<plot::knv::Header>(r);
+    const plot::knv::Header h = base::readFields<plot::knv::Header>(r);
     EXPECT_DOUBLE_EQ(h.Ymax, 0.0);
     EXPECT_DOUBLE_EQ(h.Ymin, -500.0);
     EXPECT_GT(r.remaining(), 10000);

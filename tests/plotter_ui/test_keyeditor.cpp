@@ -45,7 +45,7 @@ std::vector<RawKey> rawKeys(const QString& path)
     for (int at = 0; at + 76 <= b.size(); at += 76) {
         RawKey k;
         k.pattern = qint16(u8(at) | u8(at + 1) << 8);
-        k.density = double(kit::real6ToDouble(reinterpret_cast<const std::uint8_t*>(b.constData() + at + 2)));
+        k.density = double(base::real6ToDouble(reinterpret_cast<const std::uint8_t*>(b.constData() + at + 2)));
         k.color = u8(at + 8) | u8(at + 9) << 8 | u8(at + 10) << 16 | u8(at + 11) << 24;
         k.width = qint16(u8(at + 12) | u8(at + 13) << 8);
         k.border = b[at + 14] != 0;

@@ -93,7 +93,7 @@ TEST_F(FullDisk, TheViewersPrintAtScaleIsWholeOrNotThere)
         [&](const QString& target) {
             try {
                 return viewer::printScaledToPdf(target, job) == viewer::BandPrintResult::Printed;
-            } catch (const kit::Error&) {
+            } catch (const base::Error&) {
                 return false;
             }
         },
@@ -112,7 +112,7 @@ TEST_F(FullDisk, TheBatchListLogAndCommandReportAreWholeOrNotThere)
         writeBytes(path("check.btc"), bytes);
         try {
             return plot::readBatchFile(path("check.btc")) == items;
-        } catch (const kit::Error&) {
+        } catch (const base::Error&) {
             return false;
         }
     };
@@ -121,7 +121,7 @@ TEST_F(FullDisk, TheBatchListLogAndCommandReportAreWholeOrNotThere)
             try {
                 plot::writeBatchFile(target, items);
                 return true;
-            } catch (const kit::Error&) {
+            } catch (const base::Error&) {
                 return false;
             }
         },
@@ -138,7 +138,7 @@ TEST_F(FullDisk, TheBatchListLogAndCommandReportAreWholeOrNotThere)
                 commands.WriteReport(QStringLiteral("BATCH=/data/run.txt"), settings);
                 wanted = bytesOf(target);
                 return true;
-            } catch (const kit::Error&) {
+            } catch (const base::Error&) {
                 return false;
             }
         },
@@ -175,7 +175,7 @@ TEST_F(FullDisk, SettingsFilesAreWholeOrNotThere)
             try {
                 viewer::SaveGeneralOptions();
                 return true;
-            } catch (const kit::Error&) {
+            } catch (const base::Error&) {
                 return false;
             }
         },
@@ -191,7 +191,7 @@ TEST_F(FullDisk, SettingsFilesAreWholeOrNotThere)
             try {
                 platform::saveFile(target, bytes);
                 return true;
-            } catch (const kit::Error&) {
+            } catch (const base::Error&) {
                 return false;
             }
         },

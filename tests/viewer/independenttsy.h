@@ -27,20 +27,20 @@ public:
     }
     void polygon(const std::vector<std::pair<double, double>>& pts)
     {
-        kit::ByteWriter b;
+        base::ByteWriter b;
         b.u8(0);
         raw(6, b.data());
         list(pts);
     }
     void penColor(std::uint32_t c)
     {
-        kit::ByteWriter b;
+        base::ByteWriter b;
         b.u32(c);
         raw(14, b.data());
     }
     void angledText(double x, double y, double z, double size, int anchor, const QByteArray& text)
     {
-        kit::ByteWriter b;
+        base::ByteWriter b;
         for (double v : {x, y, z, size})
             b.real6(v);
         b.i16(90);
@@ -50,7 +50,7 @@ public:
     }
     void symbol(double x, double y, double z, int n, double w, double h)
     {
-        kit::ByteWriter b;
+        base::ByteWriter b;
         for (double v : {x, y, z})
             b.real6(v);
         b.u16(std::uint16_t(n));
@@ -60,7 +60,7 @@ public:
     }
     void bitmap(double x1, double y1, double x2, double y2, const QByteArray& image)
     {
-        kit::ByteWriter b;
+        base::ByteWriter b;
         for (double v : {x1, y1, x2, y2})
             b.real6(v);
         b.u32(std::uint32_t(image.size()));
@@ -70,7 +70,7 @@ public:
     }
     void boxText(double l, double b_, double r, double t, const QByteArray& text)
     {
-        kit::ByteWriter b;
+        base::ByteWriter b;
         for (double v : {l, b_, r, t})
             b.real6(v);
         b.i16(1);
@@ -96,7 +96,7 @@ private:
             record(17, {p.first, p.second});
         raw(9, QByteArray(1, '\0'));
     }
-    static void text60(kit::ByteWriter& b, const QByteArray& text)
+    static void text60(base::ByteWriter& b, const QByteArray& text)
     {
         b.u8(std::uint8_t(text.size()));
         b.bytes(text);
@@ -104,7 +104,7 @@ private:
     }
     void record(std::uint16_t code, std::initializer_list<double> reals)
     {
-        kit::ByteWriter b;
+        base::ByteWriter b;
         for (double v : reals)
             b.real6(v);
         raw(code, b.data());
@@ -115,7 +115,7 @@ private:
         m_w.u16(std::uint16_t(body.size()));
         m_w.bytes(body);
     }
-    kit::ByteWriter m_w;
+    base::ByteWriter m_w;
 };
 
 // One record of a file as stored: its code and its body's values.
@@ -124,7 +124,7 @@ struct RawRecord {
     QByteArray body;
     std::vector<double> reals(int n, int at = 0) const
     {
-        kit::ByteReader r(body);
+        base::ByteReader r(body);
         r.skip(at);
         std::vector<double> v;
         for (int i = 0; i < n; ++i)
@@ -140,13 +140,13 @@ inline std::vector<RawRecord> readRecords(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return out;
     const QByteArray all = f.readAll();
-    kit::ByteReader r(all);
+    base::ByteReader r(all);
     while (r.remaining() >= 4) {
         const int code = r.u16();
         const int n = r.u16();
         RawRecord rec{code, r.bytes(n)};
         if (code == 33) {  // the image bytes follow outside the length
-            kit::ByteReader b(rec.body);
+            base::ByteReader b(rec.body);
             b.skip(24);
             const std::uint32_t len = b.u32();
             rec.body += r.bytes(len);

@@ -35,7 +35,7 @@ std::vector<Label> labelsOf(const std::vector<RawRecord>& all)
     std::vector<Label> out;
     for (const RawRecord& r : recordsOf(all, 201)) {
         const auto v = r.reals(2);
-        kit::ByteReader b(r.body);
+        base::ByteReader b(r.body);
         b.skip(30);
         const int angle = std::int16_t(b.u16());
         b.skip(1);
@@ -218,7 +218,7 @@ struct Text {
 Text textOf(const RawRecord& r)
 {
     const auto v = r.reals(5);
-    kit::ByteReader b(r.body);
+    base::ByteReader b(r.body);
     b.skip(30);
     const int angle = std::int16_t(b.u16());
     b.skip(1);
@@ -264,7 +264,7 @@ TEST_F(BorderAnnotationTest, RecordsFollowTheDrawingAndTitlesStandAgainstWhatWas
             EXPECT_EQ(all[own + i].code, opening[i]) << i;
         ASSERT_EQ(recordsOf(all, 30).size(), 1u);
         {
-            kit::ByteReader f(recordsOf(all, 30)[0].body);
+            base::ByteReader f(recordsOf(all, 30)[0].body);
             const int n = f.u8();
             EXPECT_EQ(QString::fromLatin1(f.bytes(n)), s.graphicFontName());
         }
@@ -408,7 +408,7 @@ TEST_F(BorderAnnotationTest, ADrawingWhoseIntervalsCannotBeSteppedIsRefused)
         try {
             viewer::AnnotateToFile(in, out, *s);
             ADD_FAILURE() << "annotated";
-        } catch (const kit::Error& e) {
+        } catch (const base::Error& e) {
             EXPECT_TRUE(e.message().contains(QLatin1String("cannot be divided"))) << e.message().toStdString();
         }
         const auto after = readRecords(out);

@@ -91,7 +91,7 @@ TEST_F(ConverterTest, RescaleMapsKnownPointsAndSizesPerAxis)
     // A scale of 0 is refused before anything is written.
     c.yScale = 0;
     EXPECT_TRUE(viewer::rescaleProblem(c).has_value());
-    EXPECT_THROW(viewer::RescaleGraphic(source(t), path(QStringLiteral("none.tsy")), c), kit::Error);
+    EXPECT_THROW(viewer::RescaleGraphic(source(t), path(QStringLiteral("none.tsy")), c), base::Error);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("none.tsy"))));
 }
 
@@ -226,7 +226,7 @@ TEST_F(ConverterTest, MiddleMeridianOnlyOfDrawingsInDegrees)
         try {
             viewer::middleMeridian(in);
             ADD_FAILURE() << "a meridian was proposed";
-        } catch (const kit::Error& e) {
+        } catch (const base::Error& e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("are not degrees of longitude and latitude")))
                 << e.message().toStdString();
         }

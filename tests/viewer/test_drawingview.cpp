@@ -199,7 +199,7 @@ TEST_F(DrawingViewTest, AFileThatIsNoGraphicIsReportedOnceAndADamagedOneThrows)
     }
     ASSERT_TRUE(v.readExtents());
     v.bestFit(200, 200);
-    EXPECT_THROW(v.draw(DrawOrigin::FileHeader), kit::Error);
+    EXPECT_THROW(v.draw(DrawOrigin::FileHeader), base::Error);
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(DxfWriter, RescaledTextHeightsAreScaledOnceAndZeroScalesRefused)
         viewer::DxfOptions bad = o;
         bad.verticalScale = QString::fromLatin1(zero);
         EXPECT_TRUE(viewer::dxfOptionsProblem(bad).has_value());
-        EXPECT_THROW(viewer::ExportDxf(tsy, path(QStringLiteral("zero.dxf")), bad), kit::Error);
+        EXPECT_THROW(viewer::ExportDxf(tsy, path(QStringLiteral("zero.dxf")), bad), base::Error);
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("zero.dxf"))));
     }
     viewer::DxfOptions off = o;

@@ -36,7 +36,7 @@ TEST_F(GeneralOptionsTest, TheLayoutFillsExactlyTheBlock)
 {
     EXPECT_EQ(viewer::toBytes(TGeneralOptions{}).size(), TGeneralOptions::Size);
     // Every field has its own name in the listing.
-    const QString listed = kit::listFields(TGeneralOptions{});
+    const QString listed = base::listFields(TGeneralOptions{});
     EXPECT_TRUE(listed.contains(QStringLiteral(" utmCentralMeridian=0")));
     EXPECT_TRUE(listed.contains(QStringLiteral(" legendNote7=\"\"")));
 }
@@ -47,14 +47,14 @@ TEST_F(GeneralOptionsTest, AFirstRunWritesTheDefaultsAndTheNextReadsWhatWasSaved
     EXPECT_EQ(GeneralOptions().loaded, 1);
     const QByteArray b = fileBytes();
     ASSERT_EQ(b.size(), TGeneralOptions::Size);
-    kit::ByteReader r(b);
+    base::ByteReader r(b);
     // Defaults at their places in the file.
     struct Case {
         int offset;
         QByteArray bytes;
     };
     const auto real6 = [](double v) {
-        const auto a = kit::doubleToReal6(v);
+        const auto a = base::doubleToReal6(v);
         return QByteArray(reinterpret_cast<const char*>(a.data()), 6);
     };
     const Case cases[] = {
@@ -126,10 +126,10 @@ TEST_F(GeneralOptionsTest, DefaultsThatCannotBeSavedAreKeptInMemoryAndTheFailure
 {
     // Where the file should be stands a folder: nothing can replace it.
     ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Vistrl.CN1")));
-    EXPECT_THROW(viewer::LoadGeneralOptions(), kit::IoError);
+    EXPECT_THROW(viewer::LoadGeneralOptions(), base::IoError);
     EXPECT_EQ(GeneralOptions().loaded, 1);
     EXPECT_EQ(GeneralOptions().utmCentralMeridian, 14);
-    EXPECT_THROW(viewer::SaveGeneralOptions(), kit::IoError);
+    EXPECT_THROW(viewer::SaveGeneralOptions(), base::IoError);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("Vistrl.CN1"))).isDir());
 }
 

@@ -33,7 +33,7 @@ std::vector<Text> textsOf(const std::vector<RawRecord>& all)
     std::vector<Text> out;
     for (const RawRecord& r : recordsOf(all, 201)) {
         const auto v = r.reals(4);
-        kit::ByteReader b(r.body);
+        base::ByteReader b(r.body);
         b.skip(32);
         const int align = b.u8();
         const int n = b.u8();
@@ -212,7 +212,7 @@ TEST_F(LegendBuilderTest, LegendBesideAFarDrawingIsRefusedBeforeAnythingIsWritte
     try {
         viewer::LegendToFile(in, out, o);
         ADD_FAILURE() << "the legend was written";
-    } catch (const kit::Error& err) {
+    } catch (const base::Error& err) {
         EXPECT_TRUE(err.message().contains(QStringLiteral("horizontal scale bar cannot be stepped")))
             << err.message().toStdString();
     }

@@ -29,7 +29,7 @@ inline void createEmpty(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw kit::IoError(kit::IoError::WriteFailed, path, QStringLiteral("cannot create %1").arg(path));
+        throw base::IoError(base::IoError::WriteFailed, path, QStringLiteral("cannot create %1").arg(path));
 }
 
 inline void replaceTarget(const QString& built, const QString& target)
@@ -39,7 +39,7 @@ inline void replaceTarget(const QString& built, const QString& target)
     std::error_code ec;
     std::filesystem::rename(built.toStdString(), target.toStdString(), ec);
     if (ec)
-        throw kit::IoError(kit::IoError::WriteFailed, target, QStringLiteral("cannot rename %1 to %2").arg(built, target));
+        throw base::IoError(base::IoError::WriteFailed, target, QStringLiteral("cannot rename %1 to %2").arg(built, target));
 }
 
 template <typename Lib, typename Fill>
@@ -49,7 +49,7 @@ void writeLibrary(const QString& target, int highest, Fill fill)
     createEmpty(built);
     Lib lib;
     if (!lib.Open(built))
-        throw kit::IoError(kit::IoError::FileNotFound, built, QStringLiteral("cannot open %1").arg(built));
+        throw base::IoError(base::IoError::FileNotFound, built, QStringLiteral("cannot open %1").arg(built));
     for (int n = 0; n <= highest; ++n) {
         lib.rec().clear();
         fill(n, lib.rec());

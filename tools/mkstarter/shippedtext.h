@@ -16,7 +16,7 @@ inline QByteArray shippedTextBytes(const QByteArray& utf8)
     QString text = QString::fromUtf8(utf8);
     text.remove(QLatin1Char('\r'));
     if (!platform::isWindows1252(text))
-        throw kit::Error(QStringLiteral("the text holds characters that Windows-1252 cannot store"));
+        throw base::Error(QStringLiteral("the text holds characters that Windows-1252 cannot store"));
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -32,11 +32,11 @@ inline void writeShippedText(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::FileNotFound, source, QStringLiteral("cannot read %1").arg(source));
+        throw base::IoError(base::IoError::FileNotFound, source, QStringLiteral("cannot read %1").arg(source));
     try {
         writeBytes(target, shippedTextBytes(in.readAll()));
-    } catch (const kit::Error& e) {
-        throw kit::Error(QStringLiteral("%1: %2").arg(source, e.message()));
+    } catch (const base::Error& e) {
+        throw base::Error(QStringLiteral("%1: %2").arg(source, e.message()));
     }
 }
 

@@ -27,7 +27,7 @@ public:
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            throw kit::IoError(kit::IoError::FileNotFound, path, QStringLiteral("cannot read %1").arg(path));
+            throw base::IoError(base::IoError::FileNotFound, path, QStringLiteral("cannot read %1").arg(path));
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
         int number = 0;
@@ -45,7 +45,7 @@ public:
 
     [[noreturn]] void fail(const SourceLine& line, const QString& message) const
     {
-        throw kit::Error(QStringLiteral("%1:%2: %3").arg(QFileInfo(m_path).fileName()).arg(line.number).arg(message));
+        throw base::Error(QStringLiteral("%1:%2: %3").arg(QFileInfo(m_path).fileName()).arg(line.number).arg(message));
     }
 
 private:

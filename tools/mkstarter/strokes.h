@@ -144,7 +144,7 @@ inline std::vector<HersheyGlyph> readHersheyFont(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::FileNotFound, path,
+        throw base::IoError(base::IoError::FileNotFound, path,
                            QStringLiteral("cannot read the Hershey font %1; install the package hershey-fonts-data").arg(path));
     const QList<QByteArray> lines = file.readAll().split('\n');
     std::vector<HersheyGlyph> glyphs;
@@ -155,11 +155,11 @@ inline std::vector<HersheyGlyph> readHersheyFont(const QString& path)
         if (line.trimmed().isEmpty())
             continue;
         if (line.size() < 10)
-            throw kit::Error(QStringLiteral("%1: glyph line %2 is too short").arg(path).arg(i));
+            throw base::Error(QStringLiteral("%1: glyph line %2 is too short").arg(path).arg(i));
         bool ok = false;
         const int count = line.mid(5, 3).trimmed().toInt(&ok);
         if (!ok || count < 1)
-            throw kit::Error(QStringLiteral("%1: bad vertex count on line %2").arg(path).arg(i));
+            throw base::Error(QStringLiteral("%1: bad vertex count on line %2").arg(path).arg(i));
         QByteArray body = line.mid(8);
         while (body.size() < 2 * count && i < lines.size()) {
             QByteArray more = lines[i++];
@@ -168,7 +168,7 @@ inline std::vector<HersheyGlyph> readHersheyFont(const QString& path)
             body += more;
         }
         if (body.size() < 2 * count)
-            throw kit::Error(QStringLiteral("%1: glyph ending on line %2 is cut short").arg(path).arg(i));
+            throw base::Error(QStringLiteral("%1: glyph ending on line %2 is cut short").arg(path).arg(i));
         HersheyGlyph g;
         g.left = body[0] - 'R';
         g.right = body[1] - 'R';

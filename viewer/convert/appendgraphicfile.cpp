@@ -32,7 +32,7 @@ std::optional<Extents> headerOf(const QString& file)
 
 [[noreturn]] void fail(const QString& file, const QFileDevice& f)
 {
-    throw kit::IoError(kit::IoError::WriteFailed, file,
+    throw base::IoError(base::IoError::WriteFailed, file,
                        QStringLiteral("Cannot append to %1: %2").arg(file, f.errorString()));
 }
 
@@ -49,7 +49,7 @@ AppendResult appendRecords(QFileDevice& out, const QString& target, const Extent
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::FileNotFound, source,
+        throw base::IoError(base::IoError::FileNotFound, source,
                            QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
     const qint64 size = in.size();
     // The records start after the header record, whatever length it gives.
@@ -101,7 +101,7 @@ AppendResult AppendGraphicFile(const QString& target, const QString& source)
         return AppendResult::NotGraphicsFile;
     QFile out(target);
     if (!out.open(QIODevice::ReadWrite))
-        throw kit::IoError(kit::IoError::AccessDenied, target,
+        throw base::IoError(base::IoError::AccessDenied, target,
                            QStringLiteral("Cannot open %1: %2").arg(target, out.errorString()));
     const qint64 oldSize = out.size();
     // Whatever stops the copy puts the target back as it was.

@@ -17,7 +17,7 @@ enum class AppendResult {
 
 // A cancelled or failed append cuts the target back to its old length and
 // leaves its header alone. A source without a drawing (its placeholder
-// extents) leaves the target's extents as they are. Throws kit::IoError
+// extents) leaves the target's extents as they are. Throws base::IoError
 // when the target cannot be written.
 AppendResult AppendGraphicFile(const QString& target, const QString& source);
 

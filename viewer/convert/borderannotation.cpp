@@ -114,7 +114,7 @@ void WriteBorderAnnotation(gfx::g_object& g, kit::TAppSettings& s)
     auto grid = [](double from, double to, double d) {
         const std::optional<Grid> g = gridOf(from, to, d);
         if (!g)
-            throw kit::Error(QStringLiteral("Unable to annotate: %1 to %2 cannot be divided in steps of %3.")
+            throw base::Error(QStringLiteral("Unable to annotate: %1 to %2 cannot be divided in steps of %3.")
                                  .arg(from, 0, 'g', 17)
                                  .arg(to, 0, 'g', 17)
                                  .arg(d, 0, 'g', 17));

@@ -18,7 +18,7 @@ namespace viewer {
 // Writes the annotation through an open writer whose extents are those of
 // the drawing to annotate. In automatic mode the chosen intervals are
 // stored back into the settings, so the dialog shows them next time.
-// Throws kit::Error, before any tick is written, when an interval cannot
+// Throws base::Error, before any tick is written, when an interval cannot
 // step across the box (a drawing far from zero, a needlessly fine interval).
 void WriteBorderAnnotation(gfx::g_object& writer, kit::TAppSettings& settings);
 
@@ -27,7 +27,7 @@ void WriteBorderAnnotation(gfx::g_object& writer, kit::TAppSettings& settings);
 std::optional<QString> borderOptionsProblem(const kit::TAppSettings& settings);
 
 // Adds the annotation to the drawing in place; false when the file is no
-// drawing (the numbered error has been shown). Throws kit::Error.
+// drawing (the numbered error has been shown). Throws base::Error.
 bool AnnotateGraphicFile(const QString& file, kit::TAppSettings& settings);
 
 // Writes source with its annotation to target (source itself is allowed).

@@ -70,7 +70,7 @@ std::optional<GraphicExtents> graphicExtents(const QString& file)
 gfx::PlayResult RescaleGraphic(const QString& source, const QString& target, const RescaleChoice& c)
 {
     if (const std::optional<QString> problem = rescaleProblem(c))
-        throw kit::Error(*problem);
+        throw base::Error(*problem);
     TGTransForm t;
     t.FileName = source;
     t.XOrigin = c.xActive ? c.xOrigin : 0.0;
@@ -87,7 +87,7 @@ gfx::PlayResult FitGraphic(const QString& source, const QString& target, double 
                            double south)
 {
     if (const std::optional<QString> problem = fitProblem(west, north, east, south))
-        throw kit::Error(*problem);
+        throw base::Error(*problem);
     if (east < west)
         std::swap(east, west);
     if (north < south)
@@ -98,7 +98,7 @@ gfx::PlayResult FitGraphic(const QString& source, const QString& target, double 
     // A drawing without width or height has nothing to stretch on that axis.
     if (!std::isfinite(t.XScaleFactor) || t.XScaleFactor == 0.0 || !std::isfinite(t.YScaleFactor)
         || t.YScaleFactor == 0.0)
-        throw kit::Error(QStringLiteral("The drawing has no width or no height to fit to new edges."));
+        throw base::Error(QStringLiteral("The drawing has no width or no height to fit to new edges."));
     return convertInto(t, source, target);
 }
 
@@ -125,7 +125,7 @@ int middleMeridian(const QString& source)
         return 0;
     // Anything else has no zone, and its middle need not even fit a meridian.
     if (!(e->xmin >= -180 && e->xmax <= 180 && e->ymin >= -90 && e->ymax <= 90))
-        throw kit::Error(QStringLiteral("The drawing's extents (x from %1 to %2, y from %3 to %4) are not degrees of "
+        throw base::Error(QStringLiteral("The drawing's extents (x from %1 to %2, y from %3 to %4) are not degrees of "
                                         "longitude and latitude: its UTM zone cannot be found from them.")
                              .arg(e->xmin, 0, 'g', 15)
                              .arg(e->xmax, 0, 'g', 15)

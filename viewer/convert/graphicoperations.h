@@ -31,7 +31,7 @@ gfx::PlayResult UtmToDegreesGraphic(const QString& source, const QString& target
                                     bool northern);
 gfx::PlayResult DegreesToUtmGraphic(const QString& source, const QString& target, int centralMeridian);
 // The meridian degrees-to-UTM proposes: the middle longitude, rounded; 0
-// for a source that is no drawing or has nothing drawn. Throws kit::Error
+// for a source that is no drawing or has nothing drawn. Throws base::Error
 // when the drawing's extents are not degrees of longitude and latitude.
 int middleMeridian(const QString& source);
 

@@ -171,8 +171,8 @@ void TGConvert::DrawLine(double x1, double y1, double x2, double y2)
     // A 3-D line keeps its own z values; every other line lies at z 0.
     double z1 = 0.0, z2 = 0.0;
     if (RecordCode() == gfx::TsyLine3D && RecordBody().size() >= 36) {
-        kit::ByteReader r(RecordBody());
-        const auto line = kit::readFields<gfx::tsy::Line3D>(r);
+        base::ByteReader r(RecordBody());
+        const auto line = base::readFields<gfx::tsy::Line3D>(r);
         z1 = line.z1;
         z2 = line.z2;
     }

@@ -15,7 +15,7 @@ bool ImportDxf(const QString& source, const QString& target);
 
 enum class DxfExportResult { Written, Cancelled, NotGraphicsFile };
 // Writes the TSY file source as the DXF file target. choose, when given,
-// shows the options first (see TDXF_Obj::BeginExport). Throws kit::Error
+// shows the options first (see TDXF_Obj::BeginExport). Throws base::Error
 // when the options cannot be used or the file cannot be written.
 DxfExportResult ExportDxf(const QString& source, const QString& target, DxfOptions& options,
                           const std::function<bool(DxfOptions&)>& choose = {});

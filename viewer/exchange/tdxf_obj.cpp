@@ -67,7 +67,7 @@ void TDXF_Obj::flush(bool force)
         return;
     if (!m_buffer.isEmpty() && m_file->write(m_buffer) != m_buffer.size()) {
         m_buffer.clear();
-        throw kit::IoError(kit::IoError::WriteFailed, DxfFileName,
+        throw base::IoError(base::IoError::WriteFailed, DxfFileName,
                            QStringLiteral("Unable to write ") + DxfFileName + QStringLiteral(": ") + m_file->errorString());
     }
     m_buffer.clear();
@@ -150,7 +150,7 @@ DxfExportStart TDXF_Obj::BeginExport(DxfOptions& options, const std::function<bo
     if (choose && !choose(options))
         return DxfExportStart::Cancelled;
     if (const auto problem = dxfOptionsProblem(options))
-        throw kit::Error(*problem);
+        throw base::Error(*problem);
     m_layer = options.layer.left(80);
     m_penColorItem = options.penColorItem;
     m_elevations = options.includeElevations;
@@ -184,7 +184,7 @@ DxfExportStart TDXF_Obj::BeginExport(DxfOptions& options, const std::function<bo
     if (!m_file->open(QIODevice::WriteOnly)) {
         const QString why = m_file->errorString();
         m_file.reset();
-        throw kit::IoError(kit::IoError::AccessDenied, DxfFileName,
+        throw base::IoError(base::IoError::AccessDenied, DxfFileName,
                            QStringLiteral("Unable to create ") + DxfFileName + QStringLiteral(": ") + why);
     }
     m_fileOpen = true;
@@ -282,7 +282,7 @@ void TDXF_Obj::Finish()
     const QString why = m_file->errorString();
     m_file.reset();
     if (!ok)
-        throw kit::IoError(kit::IoError::WriteFailed, DxfFileName,
+        throw base::IoError(base::IoError::WriteFailed, DxfFileName,
                            QStringLiteral("Unable to write ") + DxfFileName + QStringLiteral(": ") + why);
 }
 
@@ -341,8 +341,8 @@ void TDXF_Obj::twoPointPolyline(double x1, double y1, double x2, double y2, doub
 void TDXF_Obj::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (RecordCode() == gfx::TsyLine3D) {
-        kit::ByteReader r(RecordBody(), FileName);
-        m_lastZ1 = kit::readFields<gfx::tsy::Line3D>(r).z1;
+        base::ByteReader r(RecordBody(), FileName);
+        m_lastZ1 = base::readFields<gfx::tsy::Line3D>(r).z1;
     }
     twoPointPolyline(x1, y1, x2, y2, m_lastZ1);
 }

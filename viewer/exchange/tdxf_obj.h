@@ -36,8 +36,8 @@ public:
 
     // The options step and the start of the output. choose, when given,
     // shows the options and may change them (false: cancelled, nothing is
-    // written). Options that cannot be used throw kit::Error; a file that
-    // cannot be created throws kit::IoError.
+    // written). Options that cannot be used throw base::Error; a file that
+    // cannot be created throws base::IoError.
     DxfExportStart BeginExport(DxfOptions& options, const std::function<bool(DxfOptions&)>& choose = {});
     // Ends the ENTITIES section and the file, which then replaces DxfFileName.
     void Finish();

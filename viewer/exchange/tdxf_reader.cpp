@@ -190,7 +190,7 @@ double TDxf_Reader::real()
     }
     // Beyond what the drawing's reals hold: said here, where the line of
     // the value is still known.
-    if (std::abs(v) > kit::Real6Max) {
+    if (std::abs(v) > base::Real6Max) {
         if (!m_failed) {
             m_failure = Failure::Overflow;
             m_failureLine = m_line;
@@ -325,7 +325,7 @@ void TDxf_Reader::Run()
             if (!m_failed)
                 m_writer->WriteHeader();
         }
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         // A value the TSY file cannot hold (beyond its real range), or a
         // write that failed.
         if (!m_failed)
@@ -339,7 +339,7 @@ void TDxf_Reader::Run()
         } else {
             try {
                 m_writer->Close();
-            } catch (const kit::Error&) {
+            } catch (const base::Error&) {
                 // Reported by the writer.
                 m_failed = true;
             }

@@ -37,7 +37,7 @@ public:
     // Starts the metafile of the fitted size (nothing without an output name).
     void BeginMetafile();
     // Writes the metafile (with its placeable header) to OutputFileName
-    // through a temporary file; throws kit::IoError.
+    // through a temporary file; throws base::IoError.
     void Finish();
 
     int DeviceWidth() const { return m_width; }
@@ -91,7 +91,7 @@ private:
 };
 
 // The viewer's WMF export: source drawn into target with the pattern
-// density. Throws kit::Error when the metafile cannot be written.
+// density. Throws base::Error when the metafile cannot be written.
 gfx::PlayResult ExportWmf(const QString& source, const QString& target, double patternDensity);
 
 }  // namespace viewer

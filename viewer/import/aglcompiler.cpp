@@ -196,13 +196,13 @@ bool CompileAglFile(const QString& input, const QString& output)
             out.WriteHeader();
             out.Close();
         }
-    } catch (const kit::IoError& e) {
+    } catch (const base::IoError& e) {
         // Writing the output failed; the file layer has said so.
         out.Abandon();
         if (!e.shown())
             platform::prompter().error(e.message());
         return false;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         // A number the drawing cannot hold.
         ok = false;
         failure = e.message();

@@ -29,7 +29,7 @@ bool plainReal(const QString& text, double& value)
             return false;
     bool ok = false;
     const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > kit::Real6Max)
+    if (!ok || !std::isfinite(v) || std::fabs(v) > base::Real6Max)
         return false;
     value = v;
     return true;

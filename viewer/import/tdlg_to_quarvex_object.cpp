@@ -195,7 +195,7 @@ bool Tdlg_to_quarvex_object::convert(const QString& input, const QString& output
             text += platform::toWindows1252(line) + "\r\n";
         try {
             platform::saveFile(output, text, QStringLiteral("the map information report"));
-        } catch (const kit::Error& e) {
+        } catch (const base::Error& e) {
             platform::prompter().error(e.message());
             return false;
         }
@@ -291,7 +291,7 @@ bool Tdlg_to_quarvex_object::convert(const QString& input, const QString& output
     } catch (const Stop&) {
         out.Abandon();
         return false;
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         out.Abandon();
         if (!e.shown())
             platform::prompter().error(in.errorText(e.message()));

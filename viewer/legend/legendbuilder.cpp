@@ -204,7 +204,7 @@ void writeLegend(gfx::g_object& g, const TGeneralOptions& o, const LegendExtents
                 bytes = f.readAll();
                 try {
                     image = platform::decodeBmp(bytes, name);
-                } catch (const kit::Error&) {
+                } catch (const base::Error&) {
                     image = QImage();
                 }
             }
@@ -382,11 +382,11 @@ bool LegendToFile(const QString& source, const QString& target, const TGeneralOp
     const LegendExtents e{probe.Xmin, probe.Xmax, probe.Ymin, probe.Ymax};
     const double width = LegendWidth(o, e, o.legendWidthPercent * (e.xmax - e.xmin) * 0.01);
     if (const auto problem = legendProblem(o, e, width))
-        throw kit::Error(problem->message);
+        throw base::Error(problem->message);
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        throw kit::IoError(kit::IoError::FileNotFound, source,
+        throw base::IoError(base::IoError::FileNotFound, source,
                            QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
     const QByteArray bytes = in.readAll();
     in.close();

@@ -35,14 +35,14 @@ struct LegendProblem {
 std::optional<LegendProblem> legendProblem(const TGeneralOptions& o, const LegendExtents& e, double width);
 
 // Writes the legend file. Elements without their text or file are skipped
-// with a warning. Throws kit::Error when the file cannot be written.
+// with a warning. Throws base::Error when the file cannot be written.
 void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExtents& e, double width);
 
 
 // The drawing source with the legend built from o after its records,
 // written to target through a temporary file in the target's folder that
 // vanishes with the process unless it completes. False when source is no
-// drawing (the numbered error has been shown). Throws kit::Error naming the
+// drawing (the numbered error has been shown). Throws base::Error naming the
 // problem when the choices cannot make a legend for this drawing.
 bool LegendToFile(const QString& source, const QString& target, const TGeneralOptions& o);
 

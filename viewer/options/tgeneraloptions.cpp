@@ -15,20 +15,20 @@ namespace viewer {
 
 QByteArray toBytes(const TGeneralOptions& options)
 {
-    kit::ByteWriter w;
-    kit::writeFields(w, options);
+    base::ByteWriter w;
+    base::writeFields(w, options);
     return w.data();
 }
 
 TGeneralOptions generalOptionsFromBytes(const QByteArray& bytes)
 {
     if (bytes.size() != TGeneralOptions::Size)
-        throw kit::FormatError(QString(), 0,
+        throw base::FormatError(QString(), 0,
                                QStringLiteral("The viewer options hold %1 bytes, not %2.")
                                    .arg(bytes.size())
                                    .arg(TGeneralOptions::Size));
-    kit::ByteReader r(bytes, QStringLiteral("viewer options"));
-    return kit::readFields<TGeneralOptions>(r);
+    base::ByteReader r(bytes, QStringLiteral("viewer options"));
+    return base::readFields<TGeneralOptions>(r);
 }
 
 TGeneralOptions& GeneralOptions()
@@ -56,7 +56,7 @@ std::optional<TGeneralOptions> readGeneralOptionsFile()
         return std::nullopt;
     try {
         return generalOptionsFromBytes(bytes);
-    } catch (const kit::FormatError&) {
+    } catch (const base::FormatError&) {
         // A text longer than its field: the block is damaged.
         return std::nullopt;
     }
@@ -151,10 +151,10 @@ void SaveGeneralOptions()
     const QByteArray bytes = toBytes(GeneralOptions());
     platform::OutputFile file(name);
     if (!file.open(QIODevice::WriteOnly))
-        throw kit::IoError(kit::IoError::AccessDenied, name,
+        throw base::IoError(base::IoError::AccessDenied, name,
                            QStringLiteral("Cannot create %1: %2").arg(name, file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw kit::IoError(kit::IoError::WriteFailed, name,
+        throw base::IoError(base::IoError::WriteFailed, name,
                            QStringLiteral("Cannot write %1: %2").arg(name, file.errorString()));
 }
 

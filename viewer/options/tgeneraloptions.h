@@ -146,7 +146,7 @@ void fields(V& v, TGeneralOptions& r)
     v.bytes("reserved1541", r.reserved1541, 3);
 }
 
-// The block as it is stored, and back. fromBytes throws kit::FormatError
+// The block as it is stored, and back. fromBytes throws base::FormatError
 // unless bytes holds exactly Size bytes whose texts fit their fields.
 QByteArray toBytes(const TGeneralOptions& options);
 TGeneralOptions generalOptionsFromBytes(const QByteArray& bytes);
@@ -159,7 +159,7 @@ QString GeneralOptionsFileName();
 
 // Reads the block. A missing or unreadable file, one of any size but 1544
 // bytes, or one whose texts overrun their fields gets the defaults, saved at
-// once (a failure to save them throws kit::IoError). Afterwards the loaded
+// once (a failure to save them throws base::IoError). Afterwards the loaded
 // flag is 1.
 void LoadGeneralOptions();
 // The options of the file, or the defaults when LoadGeneralOptions would set
@@ -171,7 +171,7 @@ void SetDefaultGeneralOptions();
 // The same defaults put into o, without saving.
 void FillDefaultGeneralOptions(TGeneralOptions& o);
 // Writes the block through a temporary file in the work folder, so a
-// failed write leaves the old file whole. Throws kit::IoError.
+// failed write leaves the old file whole. Throws base::IoError.
 void SaveGeneralOptions();
 
 }  // namespace viewer

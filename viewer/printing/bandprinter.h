@@ -50,7 +50,7 @@ QString bandErrorMessage(int code);
 // renders the whole file. The first printer error is shown once and ends
 // the job (a printer that keeps failing would otherwise never reach the
 // empty band that ends a page). Each band is logged to the status window.
-// Throws kit::Error when the file cannot be read.
+// Throws base::Error when the file cannot be read.
 BandPrintResult printBanded(BandDevice& device, const ScaledPrintJob& job);
 
 }  // namespace viewer

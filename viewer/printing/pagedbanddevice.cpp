@@ -35,7 +35,7 @@ void PagedBandDevice::newPage()
 {
     m_pageBanded = false;
     if (!m_device.newPage())
-        throw kit::Error(QStringLiteral("The printer could not start a new page."));
+        throw base::Error(QStringLiteral("The printer could not start a new page."));
 }
 
 platform::Canvas& PagedBandDevice::canvas()

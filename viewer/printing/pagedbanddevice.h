@@ -40,7 +40,7 @@ PrinterPage pdfLetterPage();
 
 // Prints the job into a PDF file of Letter pages. The file is written
 // through a temporary file that replaces path only when complete; a failed
-// or cancelled job leaves an existing file as it was. Throws kit::IoError
+// or cancelled job leaves an existing file as it was. Throws base::IoError
 // when the file cannot be written.
 BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job);
 

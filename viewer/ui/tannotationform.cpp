@@ -251,7 +251,7 @@ void TAnnotationForm::OKBtnClick()
     kit::TAppSettings s;
     try {
         s = edited();
-    } catch (const kit::Error& e) {
+    } catch (const base::Error& e) {
         platform::prompter().warning(e.message());
         return;
     }

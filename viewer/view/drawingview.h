@@ -41,14 +41,14 @@ public:
     // a percent of the x extent on every side. A drawing without x extent
     // takes the margin from its y extent, a single point one unit, so no
     // scale becomes zero. False when the file is not a graphic (the numbered
-    // error has been shown); throws kit::Error when it cannot be read.
+    // error has been shown); throws base::Error when it cannot be read.
     bool readExtents();
     // Scales that fit the view window into an image of the given size.
     void stretchScales(int imageWidth, int imageHeight);
     // Stretch, then the smaller scale becomes the larger: equal scales.
     void bestFit(int imageWidth, int imageHeight);
     // Draws FileName into a fresh white image of ImageWidth x ImageHeight.
-    // Throws kit::Error when the file cannot be read.
+    // Throws base::Error when the file cannot be read.
     gfx::PlayResult draw(DrawOrigin origin);
 
     const QImage& image() const { return m_image; }
