@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace design {
+namespace designfile {
 
 void TDesignEntity::check(int offset, int width) const
 {
@@ -192,4 +192,4 @@ void TDesignEntity::setDepthGrid(int offset, const TDepthGrid& g)
     setRecord(offset, DepthGridSize, g);
 }
 
-}  // namespace design
+}  // namespace designfile

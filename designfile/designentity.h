@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 
-namespace design {
+namespace designfile {
 
 constexpr int EntityRecordSize = 161;
 constexpr int NameCapacity = 20;
@@ -216,4 +216,4 @@ private:
     Bytes m_bytes;
 };
 
-}  // namespace design
+}  // namespace designfile

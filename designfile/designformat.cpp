@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace design {
+namespace designfile {
 
 namespace {
 
@@ -129,4 +129,4 @@ void writeDesignFile(const QString& path, const DesignFile& design)
     platform::saveFile(path, encodeDesign(design), QStringLiteral("the format file"));
 }
 
-}  // namespace design
+}  // namespace designfile

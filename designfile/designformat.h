@@ -10,9 +10,9 @@
 // A file without pictures is 14 + 161 n bytes long.
 //
 // Typical use:
-//   design::DesignFile d = design::readDesignFile(path);     // throws on damage
-//   for (const design::TDesignEntity& e : d.entities) ...
-//   design::writeDesignFile(path, d);                        // temp file + rename
+//   designfile::DesignFile d = designfile::readDesignFile(path);     // throws on damage
+//   for (const designfile::TDesignEntity& e : d.entities) ...
+//   designfile::writeDesignFile(path, d);                        // temp file + rename
 
 #include "designfile/designentity.h"
 
@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-namespace design {
+namespace designfile {
 
 constexpr int DesignHeaderSize = 14;
 constexpr int MaxDesignEntities = 1000;
@@ -87,4 +87,4 @@ QByteArray encodeDesign(const DesignFile& design);
 // Writes through a temporary file renamed over the target; throws base::IoError.
 void writeDesignFile(const QString& path, const DesignFile& design);
 
-}  // namespace design
+}  // namespace designfile

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace design {
+namespace designfile {
 
 namespace {
 constexpr std::array<EntityKindInfo, 19> kKinds{{
@@ -41,4 +41,4 @@ bool isKnownEntityKind(int kind)
     return entityKindInfo(kind) != nullptr;
 }
 
-}  // namespace design
+}  // namespace designfile

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace design {
+namespace designfile {
 
 enum TEntityKind : std::uint8_t {
     ekStaticText = 0,
@@ -66,4 +66,4 @@ const EntityKindInfo* entityKindInfo(int kind);
 
 bool isKnownEntityKind(int kind);
 
-}  // namespace design
+}  // namespace designfile

@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <span>
 
-namespace design {
+namespace designfile {
 
 namespace {
 
@@ -215,4 +215,4 @@ QStringList listDesign(const DesignReadResult& read)
     return lines;
 }
 
-}  // namespace design
+}  // namespace designfile

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace design {
+namespace designfile {
 
 // "<KindName> x1=... y1=... field=value ..."; a picture line ends with
 // bytes=<n> sha1=<hash>. Unknown kinds list their bytes in hex.
@@ -17,4 +17,4 @@ QString listHeader(const TDesignHeader& h);
 // file ends with "damaged: <reason>".
 QStringList listDesign(const DesignReadResult& read);
 
-}  // namespace design
+}  // namespace designfile

@@ -10,7 +10,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace design {
+namespace designfile {
 
 // A static or edit text: its anchor is inches from the area's corner.
 class TextView {
@@ -221,4 +221,4 @@ private:
     const TDesignEntity& m_r;
 };
 
-}  // namespace design
+}  // namespace designfile

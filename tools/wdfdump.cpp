@@ -44,9 +44,9 @@ int main(int argc, char** argv)
     // Without an application object the folder comes from /proc/self/exe.
     kit::SetProgramDirs();
     try {
-        const design::DesignReadResult read = design::readDesignFilePartial(QString::fromLocal8Bit(argv[1]));
+        const designfile::DesignReadResult read = designfile::readDesignFilePartial(QString::fromLocal8Bit(argv[1]));
         QTextStream out(stdout);
-        for (const QString& line : design::listDesign(read))
+        for (const QString& line : designfile::listDesign(read))
             out << line << '\n';
         return read.complete ? 0 : 1;
     } catch (const base::Error& e) {

@@ -15,7 +15,7 @@ namespace designer {
 
 namespace {
 
-namespace off = design::off;
+namespace off = designfile::off;
 
 QString recordError(int i, const QString& why = QString())
 {
@@ -26,7 +26,7 @@ QString recordError(int i, const QString& why = QString())
 }
 
 // Why a picture cannot join the design; empty when it can.
-QString pictureProblem(const design::TDesignEntity& e)
+QString pictureProblem(const designfile::TDesignEntity& e)
 {
     if (!e.picture.isEmpty()) {
         // A picture that would not draw stops here, before it is saved again unseen.
@@ -46,20 +46,20 @@ QString pictureProblem(const design::TDesignEntity& e)
 
 LoadReport LoadDesignEntities(const QString& path, DesignState& state)
 {
-    const design::DesignReadResult read = design::readDesignFilePartial(path);
+    const designfile::DesignReadResult read = designfile::readDesignFilePartial(path);
     state.ClearDesign();
     state.EntityCounter.Clear();
 
     LoadReport report;
-    const design::TDesignHeader& header = read.design.header;
-    if (read.damage == design::DesignDamage::HeaderShort)
+    const designfile::TDesignHeader& header = read.design.header;
+    if (read.damage == designfile::DesignDamage::HeaderShort)
         report.problem = QStringLiteral("Error in the design header: the file ends after %1 bytes.").arg(read.dataSize);
     kit::WriteStatusLine(QStringLiteral("Loading ") + QString::number(header.count) + QStringLiteral(" entities."));
     if (header.count < 0)
         report.problem = QStringLiteral("Error in the design header: the entity count %1 is negative.").arg(header.count);
 
     // The whole records, then the one where the file stopped the reader.
-    const std::vector<design::TDesignEntity>& whole = read.design.entities;
+    const std::vector<designfile::TDesignEntity>& whole = read.design.entities;
     const int available = int(whole.size()) + (read.cutShort ? 1 : 0);
     bool limitShown = false;
     for (int i = 1; report.problem.isEmpty() && i <= available; ++i) {
@@ -70,15 +70,15 @@ LoadReport LoadDesignEntities(const QString& path, DesignState& state)
             break;
         }
         const bool cut = i > int(whole.size());
-        const design::TDesignEntity& e = cut ? *read.cutShort : whole[std::size_t(i - 1)];
-        const design::EntityKindInfo* info = design::entityKindInfo(e.kind());
-        if (cut && read.damage == design::DesignDamage::RecordShort) {
+        const designfile::TDesignEntity& e = cut ? *read.cutShort : whole[std::size_t(i - 1)];
+        const designfile::EntityKindInfo* info = designfile::entityKindInfo(e.kind());
+        if (cut && read.damage == designfile::DesignDamage::RecordShort) {
             // The bytes that arrived still make an entity; nothing follows it.
             report.problem = recordError(i);
-        } else if (info && info->areaOffset >= 0 && e.u8(info->areaOffset) > design::daFooter) {
+        } else if (info && info->areaOffset >= 0 && e.u8(info->areaOffset) > designfile::daFooter) {
             report.problem = recordError(i, QStringLiteral("its page area %1 is not one of 0 to 3.").arg(e.u8(info->areaOffset)));
             break;
-        } else if (e.kind() == design::ekHeaderPicture) {
+        } else if (e.kind() == designfile::ekHeaderPicture) {
             const QString why =
                 cut ? QStringLiteral("its picture of %1 bytes runs past the end of the file.").arg(e.i32(off::picture::ByteCount))
                     : pictureProblem(e);

@@ -8,7 +8,7 @@
 
 namespace designer {
 
-namespace o = design::off;
+namespace o = designfile::off;
 
 namespace {
 
@@ -24,7 +24,7 @@ void setBounds(TWDComp& box, int left, int top, int width, int height)
     box.y2 = top + height;
 }
 
-void setFont(design::TDesignEntity& r, int nameOffset, int sizeOffset, int styleOffset, const DesignFont& font)
+void setFont(designfile::TDesignEntity& r, int nameOffset, int sizeOffset, int styleOffset, const DesignFont& font)
 {
     r.setShortString(nameOffset, 32, font.name.left(32));
     r.setI16(sizeOffset, std::int16_t(font.size));
@@ -33,9 +33,9 @@ void setFont(design::TDesignEntity& r, int nameOffset, int sizeOffset, int style
 
 // The grids of a new curve or histogram: dotted minor and solid major
 // lines in black, not plotted.
-void setGrids(design::TDesignEntity& r, int valueOffset, int depthOffset)
+void setGrids(designfile::TDesignEntity& r, int valueOffset, int depthOffset)
 {
-    design::TValueGrid v;
+    designfile::TValueGrid v;
     v.minorDivisions = 10;
     v.majorDivisions = 5;
     v.majorPenStyle = 0;
@@ -43,7 +43,7 @@ void setGrids(design::TDesignEntity& r, int valueOffset, int depthOffset)
     v.linear = 1;
     v.plot = 0;
     r.setValueGrid(valueOffset, v);
-    design::TDepthGrid d;
+    designfile::TDepthGrid d;
     d.minorInterval = 10;
     d.majorInterval = 50;
     d.majorPenStyle = 0;
@@ -81,7 +81,7 @@ QString NextEntityName(const DesignState& state, int from)
 
 void SetNewEntityDefaults(TWDComp& box, int tool, const NewEntityPlace& place, const DesignFont& font, int textHeight)
 {
-    design::TDesignEntity& r = box.record;
+    designfile::TDesignEntity& r = box.record;
     r.setKind(KindOfTool(tool));
     box.area = std::uint8_t(place.area);
     // The body's columns start at its fixed top, whatever part of it is scrolled into view.

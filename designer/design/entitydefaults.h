@@ -20,7 +20,7 @@ QString NextEntityName(const DesignState& state, int from);
 struct NewEntityPlace {
     QPoint drop;
     QPoint bandEnd;
-    int area = design::daBody;
+    int area = designfile::daBody;
 };
 
 // Sets the box and the record of a new entity of the tool. Body columns

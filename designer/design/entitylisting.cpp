@@ -14,7 +14,7 @@ struct KindLine {
 
 KindLine kindLine(int kind)
 {
-    using namespace design;
+    using namespace designfile;
     switch (kind) {
     case ekStaticText: return {"Static Text: ", true};
     case ekEditText: return {"Edit Text: ", true};
@@ -47,11 +47,11 @@ QString EntityListLine(const TWDComp& box)
     QString line = QString::fromLatin1(k.type);
     if (k.named) {
         // A static text is listed by its text, every other named kind by its name.
-        line += box.kind() == design::ekStaticText ? box.record.shortString(design::off::text::Text, 63) : box.name;
+        line += box.kind() == designfile::ekStaticText ? box.record.shortString(designfile::off::text::Text, 63) : box.name;
         line += QStringLiteral(",  ");
     }
     int x1 = box.x1, y1 = box.y1, x2 = box.x2, y2 = box.y2;
-    if (box.kind() == design::ekHeaderLine) {
+    if (box.kind() == designfile::ekHeaderLine) {
         x1 += 2;
         y1 += 2;
         x2 -= 2;

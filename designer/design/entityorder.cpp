@@ -13,7 +13,7 @@ std::unique_ptr<TWDComp> RemoveEntityAt(DesignState& state, int index)
     auto box = std::move(state.EntityList[index]);
     state.EntityList.erase(state.EntityList.begin() + index);
     // Kinds the designer does not know were never counted when loaded.
-    if (design::entityKindInfo(box->kind()))
+    if (designfile::entityKindInfo(box->kind()))
         state.EntityCounter.Remove(CategoryOfKind(box->kind()));
     return box;
 }

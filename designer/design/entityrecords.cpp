@@ -10,7 +10,7 @@ namespace designer {
 
 namespace {
 
-namespace off = design::off;
+namespace off = designfile::off;
 
 // The scale bar keeps these in pixels while it is in the designer.
 constexpr int ScaleBarPixelFields[] = {off::scalebar::BarX,      off::scalebar::MajorLeft,
@@ -19,7 +19,7 @@ constexpr int ScaleBarPixelFields[] = {off::scalebar::BarX,      off::scalebar::
 
 constexpr double DegToRad = 0.01745329;
 
-void setCoordinates(design::TDesignEntity& r, const TWDComp& box, int ppi)
+void setCoordinates(designfile::TDesignEntity& r, const TWDComp& box, int ppi)
 {
     const auto in = PixelRectToInches({box.x1, box.y1, box.x2, box.y2}, ppi);
     r.setBox(in[0], in[1], in[2], in[3]);
@@ -27,9 +27,9 @@ void setCoordinates(design::TDesignEntity& r, const TWDComp& box, int ppi)
 
 // A name is written only where it changed, so the bytes after the length
 // of a name read from an older file stay as they were.
-void setName(design::TDesignEntity& r, const QString& name)
+void setName(designfile::TDesignEntity& r, const QString& name)
 {
-    if (r.name() != name.left(design::NameCapacity))
+    if (r.name() != name.left(designfile::NameCapacity))
         r.setName(name);
 }
 
@@ -46,25 +46,25 @@ TextAnchor TextAnchorOf(const TWDComp& box, int textHeight)
     return a;
 }
 
-design::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight)
+designfile::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight)
 {
-    design::TDesignEntity r = box.record;
+    designfile::TDesignEntity r = box.record;
     const int kind = r.kind();
-    if (!design::isKnownEntityKind(kind))
+    if (!designfile::isKnownEntityKind(kind))
         return r;  // written as it stands
     setCoordinates(r, box, ppi);
     switch (kind) {
-    case design::ekStaticText:
-    case design::ekEditText: {
+    case designfile::ekStaticText:
+    case designfile::ekEditText: {
         r.setArea(box.area);
-        if (kind == design::ekEditText)
+        if (kind == designfile::ekEditText)
             setName(r, box.name);
         const TextAnchor a = TextAnchorOf(box, textHeight);
         r.setReal6(off::text::AnchorX, PixelsToInches(a.x, ppi));
         r.setReal6(off::text::AnchorY, PixelsToInches(a.y, ppi));
         break;
     }
-    case design::ekHeaderLine: {
+    case designfile::ekHeaderLine: {
         r.setArea(box.area);
         const bool down = r.u8(off::headerline::Direction) == 1;
         r.setReal6(off::headerline::X1, PixelsToInches(box.x1 + 2, ppi));
@@ -73,29 +73,29 @@ design::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight)
         r.setReal6(off::headerline::Y2, PixelsToInches(down ? box.y2 - 2 : box.y1 + 2, ppi));
         break;
     }
-    case design::ekHeaderPicture:
+    case designfile::ekHeaderPicture:
         r.setArea(box.area);
         // Older designers left an in-memory handle here; it means nothing
         // in a file.
         r.setI32(off::picture::Handle, 0);
         r.setI32(off::picture::ByteCount, std::int32_t(r.picture.size()));
         break;
-    case design::ekHeaderRect:
-    case design::ekHeaderSymbol:
-    case design::ekHeaderPattern:
+    case designfile::ekHeaderRect:
+    case designfile::ekHeaderSymbol:
+    case designfile::ekHeaderPattern:
         r.setArea(box.area);
         break;
-    case design::ekScaleBar:
+    case designfile::ekScaleBar:
         for (int offset : ScaleBarPixelFields)
             r.setReal6(offset, PixelsToInches(box.record.real6(offset), ppi));
         break;
-    case design::ekCurve: {
+    case designfile::ekCurve: {
         setName(r, box.name);
-        design::CurveEdit curve(r);
+        designfile::CurveEdit curve(r);
         curve.setFilled(curve.style() == 4 ? 1 : 0);
         break;
     }
-    case design::ekBodyLine:
+    case designfile::ekBodyLine:
         r.setReal6(off::bodyline::X, PixelsToInches(box.x1 + 1, ppi));
         break;
     default:
@@ -105,11 +105,11 @@ design::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight)
     return r;
 }
 
-std::unique_ptr<TWDComp> BoxOfRecord(const design::TDesignEntity& record, int ppi)
+std::unique_ptr<TWDComp> BoxOfRecord(const designfile::TDesignEntity& record, int ppi)
 {
     auto box = std::make_unique<TWDComp>();
     box->record = record;
-    if (!design::isKnownEntityKind(record.kind()))
+    if (!designfile::isKnownEntityKind(record.kind()))
         return box;  // kept as it is, never drawn, written back unchanged
     const auto px = InchRectToPixels({record.x1(), record.y1(), record.x2(), record.y2()}, ppi);
     box->x1 = px[0];
@@ -118,19 +118,19 @@ std::unique_ptr<TWDComp> BoxOfRecord(const design::TDesignEntity& record, int pp
     box->y2 = px[3];
     // Only a record cut short reaches here with an area byte beyond the
     // footer; it sits in the body like the rest of the bytes it lost.
-    box->area = record.area() <= design::daFooter ? std::uint8_t(record.area()) : std::uint8_t(design::daBody);
+    box->area = record.area() <= designfile::daFooter ? std::uint8_t(record.area()) : std::uint8_t(designfile::daBody);
     box->name = record.name();
-    if (record.kind() == design::ekHeaderPicture)
+    if (record.kind() == designfile::ekHeaderPicture)
         box->record.setI32(off::picture::Handle, 0);
-    if (record.kind() == design::ekScaleBar) {
+    if (record.kind() == designfile::ekScaleBar) {
         for (int offset : ScaleBarPixelFields) {
             const long double v = static_cast<long double>(record.real6(offset)) * ppi;
             if (base::fitsReal6(v))
                 box->record.setReal6(offset, base::roundToReal6(v));
         }
     }
-    if (record.kind() == design::ekCurve && design::CurveView(record).filled() != 0)
-        design::CurveEdit(box->record).setStyle(4);
+    if (record.kind() == designfile::ekCurve && designfile::CurveView(record).filled() != 0)
+        designfile::CurveEdit(box->record).setStyle(4);
     return box;
 }
 

@@ -16,13 +16,13 @@ namespace designer {
 // fields computed from the box. textHeight is the line height of a text
 // entity's text in its font on the screen (ignored for other kinds).
 // Throws base::OverflowError for a coordinate a six-byte real cannot hold.
-design::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight);
+designfile::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeight);
 
 // The box of a record as read: pixels from the inches, the area and name
 // from the kind's fields, the scale bar's fields in pixels, style 4 for a
 // curve whose filled flag is set. A kind the designer does not know keeps
 // a zero box, no name and the body area, and writes back unchanged.
-std::unique_ptr<TWDComp> BoxOfRecord(const design::TDesignEntity& record, int ppi);
+std::unique_ptr<TWDComp> BoxOfRecord(const designfile::TDesignEntity& record, int ppi);
 
 // The anchor of a static or edit text in pixels: where the turned text
 // cell begins. The box painter, the page renderer and the plotting program

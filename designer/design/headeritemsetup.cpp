@@ -6,7 +6,7 @@
 
 namespace designer {
 
-namespace o = design::off;
+namespace o = designfile::off;
 
 HeaderLineSetup HeaderLineSetupOf(const TWDComp& box)
 {

@@ -61,7 +61,7 @@ double TickSizeOfIndex(int index, bool major)
 
 ScaleBarSetup ScaleBarSetupOf(const TWDComp& box)
 {
-    const design::ScaleBarView r(box.record);
+    const designfile::ScaleBarView r(box.record);
     ScaleBarSetup s;
     s.bar = r.barX();
     s.majorLeft = r.majorLeft();
@@ -83,7 +83,7 @@ ScaleBarSetup ScaleBarSetupOf(const TWDComp& box)
 
 void ApplyScaleBar(TWDComp& box, const ScaleBarSetup& s, int ppi)
 {
-    design::ScaleBarEdit r(box.record);
+    designfile::ScaleBarEdit r(box.record);
     r.setBarX(s.bar);
     int x1 = box.x1;
     int x2 = roundEven(s.bar) + 2;

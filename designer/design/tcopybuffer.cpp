@@ -7,7 +7,7 @@ namespace designer {
 void TCopyBuffer::Copy(const TWDComp& box)
 {
     entity = box;
-    entity.name = box.name.left(design::NameCapacity);
+    entity.name = box.name.left(designfile::NameCapacity);
     full = true;
 }
 
@@ -15,8 +15,8 @@ TWDComp TCopyBuffer::Paste(int headerPage, const QString& newName)
 {
     TWDComp box = entity;
     bool moved = false;
-    if (entity.area == design::daHeader1 || entity.area == design::daHeader2) {
-        const int area = headerPage == 2 ? design::daHeader2 : design::daHeader1;
+    if (entity.area == designfile::daHeader1 || entity.area == designfile::daHeader2) {
+        const int area = headerPage == 2 ? designfile::daHeader2 : designfile::daHeader1;
         moved = area != entity.area;
         entity.area = std::uint8_t(area);
         box.area = entity.area;
@@ -26,12 +26,12 @@ TWDComp TCopyBuffer::Paste(int headerPage, const QString& newName)
             box.x2 += 10;
             box.y2 += 10;
         }
-    } else if (entity.area == design::daBody) {
+    } else if (entity.area == designfile::daBody) {
         box.x1 += 10;
         box.x2 += 10;
         // A scale bar's bar is placed on the page, not in its box: it moves along.
-        if (box.kind() == design::ekScaleBar) {
-            design::ScaleBarEdit bar(box.record);
+        if (box.kind() == designfile::ekScaleBar) {
+            designfile::ScaleBarEdit bar(box.record);
             bar.setBarX(bar.barX() + 10);
         }
     }

@@ -14,9 +14,9 @@ bool IsBodyTool(int tool)
     return tool >= dtLithology && tool <= dtWellColumn;
 }
 
-design::TEntityKind KindOfTool(int tool)
+designfile::TEntityKind KindOfTool(int tool)
 {
-    using namespace design;
+    using namespace designfile;
     switch (tool) {
     case dtStaticText: return ekStaticText;
     case dtEditText: return ekEditText;
@@ -41,10 +41,10 @@ design::TEntityKind KindOfTool(int tool)
     }
 }
 
-design::TEntityCategory CategoryOfTool(int tool)
+designfile::TEntityCategory CategoryOfTool(int tool)
 {
     if (!IsHeaderTool(tool) && !IsBodyTool(tool))
-        return design::ecOther;
+        return designfile::ecOther;
     return CategoryOfKind(KindOfTool(tool));
 }
 

@@ -34,8 +34,8 @@ bool IsHeaderTool(int tool);
 // Tools that drop a column on the log body.
 bool IsBodyTool(int tool);
 // The kind a tool makes; only meaningful for the header and body tools.
-design::TEntityKind KindOfTool(int tool);
+designfile::TEntityKind KindOfTool(int tool);
 // The counter a tool's entity counts in.
-design::TEntityCategory CategoryOfTool(int tool);
+designfile::TEntityCategory CategoryOfTool(int tool);
 
 }  // namespace designer

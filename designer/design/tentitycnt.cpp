@@ -29,9 +29,9 @@ constexpr std::array<CategoryLimit, 12> kLimits{{
 
 }  // namespace
 
-bool TEntityCnt::counted(design::TEntityCategory category)
+bool TEntityCnt::counted(designfile::TEntityCategory category)
 {
-    return category < kLimits.size() && category != design::ecOther;
+    return category < kLimits.size() && category != designfile::ecOther;
 }
 
 void TEntityCnt::Clear()
@@ -40,7 +40,7 @@ void TEntityCnt::Clear()
     m_counts.fill(0);
 }
 
-TEntityCnt::AddResult TEntityCnt::TryAdd(design::TEntityCategory category)
+TEntityCnt::AddResult TEntityCnt::TryAdd(designfile::TEntityCategory category)
 {
     if (m_total >= MaxEntities)
         return AddResult::TotalReached;
@@ -53,7 +53,7 @@ TEntityCnt::AddResult TEntityCnt::TryAdd(design::TEntityCategory category)
     return AddResult::Counted;
 }
 
-bool TEntityCnt::Add(design::TEntityCategory category)
+bool TEntityCnt::Add(designfile::TEntityCategory category)
 {
     const AddResult r = TryAdd(category);
     if (r == AddResult::Counted)
@@ -64,7 +64,7 @@ bool TEntityCnt::Add(design::TEntityCategory category)
     return false;
 }
 
-bool TEntityCnt::Remove(design::TEntityCategory category)
+bool TEntityCnt::Remove(designfile::TEntityCategory category)
 {
     if (m_total < 1)
         return false;
@@ -77,22 +77,22 @@ bool TEntityCnt::Remove(design::TEntityCategory category)
     return true;
 }
 
-int TEntityCnt::Count(design::TEntityCategory category) const
+int TEntityCnt::Count(designfile::TEntityCategory category) const
 {
     return counted(category) ? m_counts[category] : 0;
 }
 
-int TEntityCnt::Limit(design::TEntityCategory category)
+int TEntityCnt::Limit(designfile::TEntityCategory category)
 {
     return counted(category) ? kLimits[category].limit : 0;
 }
 
-QString TEntityCnt::CategoryName(design::TEntityCategory category)
+QString TEntityCnt::CategoryName(designfile::TEntityCategory category)
 {
     return counted(category) ? QString::fromLatin1(kLimits[category].name) : QString();
 }
 
-QString TEntityCnt::LimitMessage(AddResult result, design::TEntityCategory category)
+QString TEntityCnt::LimitMessage(AddResult result, designfile::TEntityCategory category)
 {
     if (result == AddResult::TotalReached)
         return QStringLiteral("The maximum number of entities (%1) has been exceeded.").arg(MaxEntities);
@@ -100,10 +100,10 @@ QString TEntityCnt::LimitMessage(AddResult result, design::TEntityCategory categ
         + QStringLiteral("has been exceeded.");
 }
 
-design::TEntityCategory CategoryOfKind(int kind)
+designfile::TEntityCategory CategoryOfKind(int kind)
 {
-    const design::EntityKindInfo* info = design::entityKindInfo(kind);
-    return info ? info->category : design::ecOther;
+    const designfile::EntityKindInfo* info = designfile::entityKindInfo(kind);
+    return info ? info->category : designfile::ecOther;
 }
 
 }  // namespace designer

@@ -26,34 +26,34 @@ public:
     // Counts one entity of the category. When a limit is reached, shows the
     // limit message (warning), runs onRefused and returns false; nothing
     // changes then.
-    bool Add(design::TEntityCategory category);
+    bool Add(designfile::TEntityCategory category);
     // As Add, without the message and without onRefused.
-    AddResult TryAdd(design::TEntityCategory category);
+    AddResult TryAdd(designfile::TEntityCategory category);
     // Uncounts one entity; false when there is nothing to uncount.
-    bool Remove(design::TEntityCategory category);
+    bool Remove(designfile::TEntityCategory category);
 
     int Total() const { return m_total; }
     // The counter of a counted category; 0 for ecOther and unknown values.
-    int Count(design::TEntityCategory category) const;
+    int Count(designfile::TEntityCategory category) const;
 
     // The limit of a counted category, 0 for ecOther.
-    static int Limit(design::TEntityCategory category);
+    static int Limit(designfile::TEntityCategory category);
     // The category's name in the limit message ("Lithology Columns" ...).
-    static QString CategoryName(design::TEntityCategory category);
+    static QString CategoryName(designfile::TEntityCategory category);
     // The warning shown for a refused Add.
-    static QString LimitMessage(AddResult result, design::TEntityCategory category);
+    static QString LimitMessage(AddResult result, designfile::TEntityCategory category);
 
     // Run after every refused Add: the main window returns to the arrow tool.
     std::function<void()> onRefused;
 
 private:
-    static bool counted(design::TEntityCategory category);
+    static bool counted(designfile::TEntityCategory category);
 
     std::int32_t m_total = 0;
     std::array<std::int32_t, 12> m_counts{};  // indexed by category value; ecOther unused
 };
 
 // The counting category of an entity kind byte; ecOther for kinds without one.
-design::TEntityCategory CategoryOfKind(int kind);
+designfile::TEntityCategory CategoryOfKind(int kind);
 
 }  // namespace designer

@@ -20,8 +20,8 @@ public:
     std::int32_t x2 = 0;
     std::int32_t y2 = 0;
     QString name;  // at most 20 characters: the data-block name of a column
-    std::uint8_t area = design::daBody;
-    design::TDesignEntity record;
+    std::uint8_t area = designfile::daBody;
+    designfile::TDesignEntity record;
 
     int kind() const { return record.kind(); }
     int width() const { return x2 - x1; }

@@ -8,10 +8,10 @@
 
 namespace designer {
 
-void DrawCurvePlaceholder(platform::Canvas& c, const design::TDesignEntity& r,
+void DrawCurvePlaceholder(platform::Canvas& c, const designfile::TDesignEntity& r,
                           std::span<const platform::Point, 12> points, int symbolHalf)
 {
-    const design::CurveView curve(r);
+    const designfile::CurveView curve(r);
     const auto color = curve.color();
     SetPen(c, curve.thickness(), curve.penStyle(), color);
     SolidBrush(c, color);

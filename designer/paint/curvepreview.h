@@ -12,7 +12,7 @@ namespace designer {
 // The line runs through the first eleven points; the last two close it
 // into the filled shape of style 4. Symbols are symbolHalf pixels to each
 // side of a point.
-void DrawCurvePlaceholder(platform::Canvas& c, const design::TDesignEntity& r,
+void DrawCurvePlaceholder(platform::Canvas& c, const designfile::TDesignEntity& r,
                           std::span<const platform::Point, 12> points, int symbolHalf);
 
 }  // namespace designer

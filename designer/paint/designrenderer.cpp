@@ -21,7 +21,7 @@ namespace designer {
 namespace {
 
 using platform::Canvas;
-namespace off = design::off;
+namespace off = designfile::off;
 
 constexpr double DegToRad = 0.01745329;
 constexpr platform::ColorRef Black = 0x000000;
@@ -37,13 +37,13 @@ struct Libraries {
 bool isHeaderKind(int kind)
 {
     switch (kind) {
-    case design::ekStaticText:
-    case design::ekEditText:
-    case design::ekHeaderLine:
-    case design::ekHeaderRect:
-    case design::ekHeaderPicture:
-    case design::ekHeaderSymbol:
-    case design::ekHeaderPattern:
+    case designfile::ekStaticText:
+    case designfile::ekEditText:
+    case designfile::ekHeaderLine:
+    case designfile::ekHeaderRect:
+    case designfile::ekHeaderPicture:
+    case designfile::ekHeaderSymbol:
+    case designfile::ekHeaderPattern:
         return true;
     default:
         return false;
@@ -64,7 +64,7 @@ void clearFrame(Canvas& c, const PageRect& p)
 void drawText(Canvas& c, const TWDComp& box, const PageRect& p, int dpi, double s)
 {
     const platform::Font font = TextEntityFont(box, dpi, s);
-    const design::TextView view(box.record);
+    const designfile::TextView view(box.record);
     const QString text = view.text();
     const int angle = view.angle();
     c.setFont(font);
@@ -110,11 +110,11 @@ void drawCaption(Canvas& c, const TWDComp& box, const PageRect& p, int nameOffse
 
 void drawCurve(Canvas& c, const TWDComp& box, const PageRect& p, double s)
 {
-    const design::CurveView curve(box.record);
+    const designfile::CurveView curve(box.record);
     ClearBrush(c);
     frame(c, p);
-    const design::TDepthGrid dg = curve.depthGrid();
-    const design::TValueGrid vg = curve.valueGrid();
+    const designfile::TDepthGrid dg = curve.depthGrid();
+    const designfile::TValueGrid vg = curve.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, p.L, p.R, p.T, (p.B - p.T) * 0.005);
     if (vg.plot)
@@ -130,11 +130,11 @@ void drawCurve(Canvas& c, const TWDComp& box, const PageRect& p, double s)
 
 void drawHistogram(Canvas& c, const TWDComp& box, const PageRect& p, double s)
 {
-    const design::HistogramView histogram(box.record);
+    const designfile::HistogramView histogram(box.record);
     ClearBrush(c);
     frame(c, p);
-    const design::TDepthGrid dg = histogram.depthGrid();
-    const design::TValueGrid vg = histogram.valueGrid();
+    const designfile::TDepthGrid dg = histogram.depthGrid();
+    const designfile::TValueGrid vg = histogram.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, p.L, p.R, p.T, s);
     if (vg.plot)
@@ -158,16 +158,16 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
     const auto& r = box.record;
     const int W = p.R - p.L;
     switch (box.kind()) {
-    case design::ekStaticText:
+    case designfile::ekStaticText:
         drawText(c, box, p, dpi, s);
         break;
-    case design::ekEditText:
+    case designfile::ekEditText:
         drawText(c, box, p, dpi, s);
         SetPen(c, 1, 0, Black);
         clearFrame(c, p);
         break;
-    case design::ekHeaderLine: {
-        const design::HeaderLineView line(r);
+    case designfile::ekHeaderLine: {
+        const designfile::HeaderLineView line(r);
         SetPen(c, line.thickness(), line.penStyle(), line.color());
         if (line.direction() == 1) {
             c.moveTo(p.L + inset, p.T + inset);
@@ -178,26 +178,26 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         }
         break;
     }
-    case design::ekHeaderRect: {
-        const design::HeaderRectView rect(r);
+    case designfile::ekHeaderRect: {
+        const designfile::HeaderRectView rect(r);
         SetPen(c, rect.thickness(), rect.penStyle(), rect.color());
         clearFrame(c, p);
         break;
     }
-    case design::ekHeaderPicture:
+    case designfile::ekHeaderPicture:
         drawPicture(c, box, p);
         break;
-    case design::ekHeaderSymbol:
+    case designfile::ekHeaderSymbol:
         DrawHeaderSymbol(c, box, libraries.symbols, p.L, p.T, p.R, p.B);
         break;
-    case design::ekHeaderPattern:
+    case designfile::ekHeaderPattern:
         DrawHeaderPattern(c, box, libraries.patterns, p.L, p.T, p.R, p.B, s, true);
         break;
-    case design::ekLithology:
+    case designfile::ekLithology:
         c.setBrush(BitmapBrush(Limestone));
         frame(c, p);
         break;
-    case design::ekPercent: {
+    case designfile::ekPercent: {
         const int t = W / 3;
         c.fillRect(platform::Rect{p.L, p.T, p.L + t, p.B}, BitmapBrush(Limestone));
         c.fillRect(platform::Rect{p.L + t, p.T, p.L + t + W / 3, p.B}, BitmapBrush(PShade2));
@@ -205,15 +205,15 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         clearFrame(c, p);
         break;
     }
-    case design::ekDescription:
+    case designfile::ekDescription:
         drawCaption(c, box, p, off::description::FontName, off::description::FontSize, off::description::FontStyle,
                     QStringLiteral("Lith Desc."), dpi, s);
         break;
-    case design::ekTextColumn:
+    case designfile::ekTextColumn:
         drawCaption(c, box, p, off::textcolumn::FontName, off::textcolumn::FontSize, off::textcolumn::FontStyle,
                     QStringLiteral("Text Col."), dpi, s);
         break;
-    case design::ekWellColumn: {
+    case designfile::ekWellColumn: {
         SetPenStyle(c, platform::PenStyle::Null);
         const int b = p.B - (p.B - p.T) / 8;
         const int t = W / 3;
@@ -225,7 +225,7 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         clearFrame(c, p);
         break;
     }
-    case design::ekSymbolColumn: {
+    case designfile::ekSymbolColumn: {
         clearFrame(c, p);
         const int cx = (p.L + p.R) / 2, cy = (p.T + p.B) / 2;
         const int radius = W / 4;
@@ -236,21 +236,21 @@ void drawEntity(Canvas& c, const TWDComp& box, const PageRect& p, int inset, int
         c.lineTo(cx, cy + 2 * radius);
         break;
     }
-    case design::ekFillBar:
+    case designfile::ekFillBar:
         PaintFillBar(c, r, p.L, p.T, p.R, p.B);
         break;
-    case design::ekBodyLine:
-        SetPen(c, design::BodyLineView(r).thickness(), 0, design::BodyLineView(r).color());
+    case designfile::ekBodyLine:
+        SetPen(c, designfile::BodyLineView(r).thickness(), 0, designfile::BodyLineView(r).color());
         c.moveTo(p.L, p.T);
         c.lineTo(p.L, p.B);
         break;
-    case design::ekScaleBar:
+    case designfile::ekScaleBar:
         PaintScaleBar(c, box.record, 0, p.T, p.B, dpi, s);
         break;
-    case design::ekCurve:
+    case designfile::ekCurve:
         drawCurve(c, box, p, s);
         break;
-    case design::ekHistogram:
+    case designfile::ekHistogram:
         drawHistogram(c, box, p, s);
         break;
     default:
@@ -268,7 +268,7 @@ void RenderDesign(Canvas& c, const DesignState& state, int inset, int headerOffs
     const Libraries libraries{TWyvanerDef::Text(settings.symbolLibrary), TWyvanerDef::Text(settings.patternLibrary)};
     for (const auto& holder : state.EntityList) {
         const TWDComp& box = *holder;
-        if (!design::isKnownEntityKind(box.kind()))
+        if (!designfile::isKnownEntityKind(box.kind()))
             continue;
         PageRect p;
         p.L = RoundEven(box.x1 * s);
@@ -276,9 +276,9 @@ void RenderDesign(Canvas& c, const DesignState& state, int inset, int headerOffs
         p.R = p.L + RoundEven(box.width() * s);
         p.B = p.T + RoundEven(box.height() * s);
         if (isHeaderKind(box.kind())) {
-            if (box.area != page && box.area != design::daFooter)
+            if (box.area != page && box.area != designfile::daFooter)
                 continue;
-            if (box.area == design::daFooter) {
+            if (box.area == designfile::daFooter) {
                 p.T += headerOffset + RoundEven(210 * s);
                 p.B += headerOffset + RoundEven(210 * s);
             }

@@ -30,7 +30,7 @@ public:
     int height(const TWDComp& box)
     {
         m_canvas.setFont(TextEntityFont(box, m_ppi));
-        return m_canvas.textExtent(design::TextView(box.record).text()).cy;
+        return m_canvas.textExtent(designfile::TextView(box.record).text()).cy;
     }
 
 private:
@@ -39,18 +39,18 @@ private:
     int m_ppi;
 };
 
-design::DesignFile designFileOf(const DesignState& state, int& emptyPictures)
+designfile::DesignFile designFileOf(const DesignState& state, int& emptyPictures)
 {
-    design::DesignFile file;
+    designfile::DesignFile file;
     const HeaderExtents e = GetHeaderExtents(state);
     file.header.header1Height = PixelsToInches(e.header1Bottom, state.ScreenPpi);
     file.header.header2Height = PixelsToInches(e.header2Bottom, state.ScreenPpi);
     ScreenTextMeasure measure(state.ScreenPpi);
     file.entities.reserve(state.EntityList.size());
     for (const auto& box : state.EntityList) {
-        const bool text = box->kind() == design::ekStaticText || box->kind() == design::ekEditText;
+        const bool text = box->kind() == designfile::ekStaticText || box->kind() == designfile::ekEditText;
         file.entities.push_back(RecordOfBox(*box, state.ScreenPpi, text ? measure.height(*box) : 0));
-        if (box->kind() == design::ekHeaderPicture && box->record.picture.isEmpty())
+        if (box->kind() == designfile::ekHeaderPicture && box->record.picture.isEmpty())
             ++emptyPictures;
     }
     return file;
@@ -61,7 +61,7 @@ design::DesignFile designFileOf(const DesignState& state, int& emptyPictures)
 QByteArray EncodeDesignState(const DesignState& state)
 {
     int empty = 0;
-    return design::encodeDesign(designFileOf(state, empty));
+    return designfile::encodeDesign(designFileOf(state, empty));
 }
 
 SaveReport SaveDesign(const QString& path, DesignState& state)
@@ -69,7 +69,7 @@ SaveReport SaveDesign(const QString& path, DesignState& state)
     SaveReport report;
     platform::prompter().setBusy(true);
     try {
-        const QByteArray bytes = design::encodeDesign(designFileOf(state, report.emptyPictures));
+        const QByteArray bytes = designfile::encodeDesign(designFileOf(state, report.emptyPictures));
         for (int i = 0; i < report.emptyPictures; ++i)
             platform::prompter().error(
                 QStringLiteral("Unable to save the Header Picture. Invalid BMP format or out of resources."));

@@ -12,10 +12,10 @@
 
 namespace designer {
 
-void PaintScaleBar(platform::Canvas& c, const design::TDesignEntity& record, int originX, int top, int bottom,
+void PaintScaleBar(platform::Canvas& c, const designfile::TDesignEntity& record, int originX, int top, int bottom,
                    int dpi, double scale)
 {
-    const design::ScaleBarView bar(record);
+    const designfile::ScaleBarView bar(record);
     const int x = RoundEven(bar.barX() * scale - originX);
     c.moveTo(x, top);
     c.lineTo(x, bottom);
@@ -49,9 +49,9 @@ void PaintScaleBar(platform::Canvas& c, const design::TDesignEntity& record, int
     }
 }
 
-void PaintFillBar(platform::Canvas& c, const design::TDesignEntity& record, int left, int top, int right, int bottom)
+void PaintFillBar(platform::Canvas& c, const designfile::TDesignEntity& record, int left, int top, int right, int bottom)
 {
-    const design::FillBarView bar(record);
+    const designfile::FillBarView bar(record);
     const auto color = bar.color();
     const int style = bar.brushStyle();
     if (style == 1)

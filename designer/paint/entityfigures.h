@@ -8,7 +8,7 @@ namespace platform {
 class Canvas;
 }
 
-namespace design {
+namespace designfile {
 class TDesignEntity;
 }
 
@@ -17,11 +17,11 @@ namespace designer {
 // A scale bar: the bar from top to bottom at its position less originX,
 // four major steps with their labels, and the minor ticks between them.
 // Offsets and increments are the record's pixels times scale.
-void PaintScaleBar(platform::Canvas& c, const design::TDesignEntity& record, int originX, int top, int bottom,
+void PaintScaleBar(platform::Canvas& c, const designfile::TDesignEntity& record, int originX, int top, int bottom,
                    int dpi, double scale);
 
 // A fill bar: the rectangle in the bar's brush, its outline in the bar's
 // colour where the brush is a hatch, else in the canvas's pen.
-void PaintFillBar(platform::Canvas& c, const design::TDesignEntity& record, int left, int top, int right, int bottom);
+void PaintFillBar(platform::Canvas& c, const designfile::TDesignEntity& record, int left, int top, int right, int bottom);
 
 }  // namespace designer

@@ -25,7 +25,7 @@ using platform::BrushStyle;
 using platform::Canvas;
 using platform::Pen;
 using platform::PenStyle;
-namespace off = design::off;
+namespace off = designfile::off;
 
 constexpr double DegToRad = 0.01745329;
 constexpr platform::ColorRef Black = 0x000000;
@@ -57,7 +57,7 @@ platform::Font columnFont(const TWDComp& box, int nameOffset, int sizeOffset, in
 void paintText(Canvas& c, const TWDComp& box, int H, int dpi)
 {
     const platform::Font font = TextEntityFont(box, dpi);
-    const design::TextView view(box.record);
+    const designfile::TextView view(box.record);
     const QString text = view.text();
     const int angle = view.angle();
     c.setFont(font);
@@ -90,9 +90,9 @@ void paintPicture(Canvas& c, const TWDComp& box, int W, int H)
 
 void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
 {
-    const design::CurveView curve(box.record);
-    const design::TDepthGrid dg = curve.depthGrid();
-    const design::TValueGrid vg = curve.valueGrid();
+    const designfile::CurveView curve(box.record);
+    const designfile::TDepthGrid dg = curve.depthGrid();
+    const designfile::TValueGrid vg = curve.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, 0, W, 0, dpi / 96.0);
     if (vg.plot)
@@ -112,10 +112,10 @@ void paintCurve(Canvas& c, const TWDComp& box, int W, int H, int dpi)
 
 void paintHistogram(Canvas& c, const TWDComp& box, int W, int H)
 {
-    const design::HistogramView histogram(box.record);
+    const designfile::HistogramView histogram(box.record);
     frame(c, W, H);
-    const design::TDepthGrid dg = histogram.depthGrid();
-    const design::TValueGrid vg = histogram.valueGrid();
+    const designfile::TDepthGrid dg = histogram.depthGrid();
+    const designfile::TValueGrid vg = histogram.valueGrid();
     if (dg.plot)
         DrawDepthGridPreview(c, dg, 0, W, 0, 1);
     if (vg.plot)
@@ -142,18 +142,18 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
     // The captions of the placeholders are in the boxes' own small font.
     c.setFont(EntityFont(QStringLiteral("MS Sans Serif"), 8, 0, dpi));
     switch (box.kind()) {
-    case design::ekStaticText:
+    case designfile::ekStaticText:
         paintText(c, box, H, dpi);
         break;
-    case design::ekEditText:
+    case designfile::ekEditText:
         c.setFont(TextEntityFont(box, dpi));
         SolidBrush(c, 0xC0C0C0);
         frame(c, W, H);
         paintText(c, box, H, dpi);
         SetPenColor(c, Black);
         break;
-    case design::ekHeaderLine: {
-        const design::HeaderLineView line(r);
+    case designfile::ekHeaderLine: {
+        const designfile::HeaderLineView line(r);
         SetPen(c, line.thickness(), line.penStyle(), line.color());
         if (line.direction() == 1) {
             c.moveTo(2, 2);
@@ -164,29 +164,29 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         }
         break;
     }
-    case design::ekHeaderRect: {
-        const design::HeaderRectView rect(r);
+    case designfile::ekHeaderRect: {
+        const designfile::HeaderRectView rect(r);
         SetPen(c, rect.thickness(), rect.penStyle(), rect.color());
         ClearBrush(c);
         frame(c, W, H);
         SetPenStyle(c, PenStyle::Solid);
         break;
     }
-    case design::ekHeaderPicture:
+    case designfile::ekHeaderPicture:
         paintPicture(c, box, W, H);
         break;
-    case design::ekHeaderSymbol:
+    case designfile::ekHeaderSymbol:
         DrawHeaderSymbol(c, box, context.symbolLibrary, 0, 0, W - 1, H - 1);
         break;
-    case design::ekHeaderPattern:
+    case designfile::ekHeaderPattern:
         DrawHeaderPattern(c, box, context.patternLibrary, 0, 0, W - 1, H - 1, 1.0, false);
         break;
-    case design::ekLithology:
+    case designfile::ekLithology:
         c.setBrush(BitmapBrush(Limestone));
         frame(c, W, H);
         SolidBrush(c, White);
         break;
-    case design::ekPercent: {
+    case designfile::ekPercent: {
         const int t = W / 3;
         c.fillRect(platform::Rect{0, 0, t, H}, BitmapBrush(Limestone));
         c.fillRect(platform::Rect{t, 0, t + W / 3, H}, BitmapBrush(PShade2));
@@ -196,7 +196,7 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         frame(c, W, H);
         break;
     }
-    case design::ekDescription: {
+    case designfile::ekDescription: {
         frame(c, W, H);
         const platform::Font f = columnFont(box, off::description::FontName, off::description::FontSize,
                                             off::description::FontStyle, dpi);
@@ -204,7 +204,7 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         caption(c, f, QStringLiteral("Lith Desc."), textHeight(c, QStringLiteral("L")));
         break;
     }
-    case design::ekTextColumn: {
+    case designfile::ekTextColumn: {
         ClearBrush(c);
         frame(c, W, H);
         const platform::Font f = columnFont(box, off::textcolumn::FontName, off::textcolumn::FontSize,
@@ -213,12 +213,12 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         caption(c, f, QStringLiteral("Text Col."), textHeight(c, QStringLiteral("T")));
         break;
     }
-    case design::ekBitmapColumn:
+    case designfile::ekBitmapColumn:
         frame(c, W, H);
         SetPenColor(c, Black);
         caption(c, c.font(), QStringLiteral("Bitmap"), textHeight(c, QStringLiteral("Bp")));
         break;
-    case design::ekWellColumn: {
+    case designfile::ekWellColumn: {
         frame(c, W, H);
         SetPenColor(c, Black);
         const int h = textHeight(c, QStringLiteral("Bp"));
@@ -226,7 +226,7 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         caption(c, c.font(), QStringLiteral("Construction"), 2 * h);
         break;
     }
-    case design::ekSymbolColumn: {
+    case designfile::ekSymbolColumn: {
         ClearBrush(c);
         frame(c, W, H);
         const int cx = W / 2, cy = H / 2;
@@ -239,23 +239,23 @@ void PaintEntityBox(Canvas& c, const TWDComp& box, int W, int H, const EntityPai
         c.lineTo(W / 2, cy + len / 2);
         break;
     }
-    case design::ekFillBar:
+    case designfile::ekFillBar:
         PaintFillBar(c, r, 0, 0, W, H);
         SetPenColor(c, Black);
         break;
-    case design::ekBodyLine:
-        SetPen(c, design::BodyLineView(r).thickness(), 0, design::BodyLineView(r).color());
+    case designfile::ekBodyLine:
+        SetPen(c, designfile::BodyLineView(r).thickness(), 0, designfile::BodyLineView(r).color());
         c.moveTo(1, 0);
         c.lineTo(1, H);
         SetPen(c, 1, 0, Black);
         break;
-    case design::ekScaleBar:
+    case designfile::ekScaleBar:
         PaintScaleBar(c, box.record, box.x1, dpi <= 96 ? 2 : 8, dpi <= 96 ? 202 : 252, dpi, 1.0);
         break;
-    case design::ekCurve:
+    case designfile::ekCurve:
         paintCurve(c, box, W, H, dpi);
         break;
-    case design::ekHistogram:
+    case designfile::ekHistogram:
         paintHistogram(c, box, W, H);
         break;
     default:
@@ -272,9 +272,9 @@ void PaintSelectionMarks(Canvas& c, const TWDComp& box, int W, int H)
     SetPen(c, 1, 0, Black);
     SolidBrush(c, Black);
     const int kind = box.kind();
-    const bool line = kind == design::ekHeaderLine;
-    const int direction = line ? design::HeaderLineView(box.record).direction() : 1;
-    if (kind == design::ekBodyLine) {
+    const bool line = kind == designfile::ekHeaderLine;
+    const int direction = line ? designfile::HeaderLineView(box.record).direction() : 1;
+    if (kind == designfile::ekBodyLine) {
         c.rectangle(0, 0, W, 4);
         c.rectangle(0, H - 4, W, H);
     } else if (line) {
@@ -289,8 +289,8 @@ void PaintSelectionMarks(Canvas& c, const TWDComp& box, int W, int H)
     }
     SetPenWidth(c, 0);
     SolidBrush(c, 0xFFFF00);  // aqua
-    if (kind == design::ekStaticText || kind == design::ekEditText || kind == design::ekScaleBar
-        || kind == design::ekBodyLine) {
+    if (kind == designfile::ekStaticText || kind == designfile::ekEditText || kind == designfile::ekScaleBar
+        || kind == designfile::ekBodyLine) {
         SolidBrush(c, Black);
         c.rectangle(W - 4, H - 4, W, H);
     } else if (line && direction == 0) {

@@ -34,7 +34,7 @@ void vline(platform::Canvas& c, int x, int y1, int y2)
 
 }  // namespace
 
-void DrawDepthGridPreview(platform::Canvas& canvas, const design::TDepthGrid& grid, int x1, int x2, int top,
+void DrawDepthGridPreview(platform::Canvas& canvas, const designfile::TDepthGrid& grid, int x1, int x2, int top,
                           double scale)
 {
     if (grid.minorInterval > 0) {
@@ -55,7 +55,7 @@ void DrawDepthGridPreview(platform::Canvas& canvas, const design::TDepthGrid& gr
     }
 }
 
-void DrawValueGridPreview(platform::Canvas& canvas, const design::TValueGrid& grid, int x1, int x2, int y1, int y2,
+void DrawValueGridPreview(platform::Canvas& canvas, const designfile::TValueGrid& grid, int x1, int x2, int y1, int y2,
                           double minimum, double maximum, double)
 {
     if (grid.linear) {

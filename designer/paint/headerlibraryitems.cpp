@@ -10,7 +10,7 @@
 
 namespace designer {
 
-namespace off = design::off;
+namespace off = designfile::off;
 
 namespace {
 
@@ -41,7 +41,7 @@ QString PatternLibraryFor(const QString& libraryFile)
 void DrawHeaderSymbol(platform::Canvas& c, const TWDComp& box, const QString& libraryFile, int left, int top,
                       int right, int bottom)
 {
-    const design::HeaderSymbolView symbol(box.record);
+    const designfile::HeaderSymbolView symbol(box.record);
     // Without any library the box shows its frame only: a message on every
     // repaint would stop the user from working.
     const QString library = SymbolLibraryFor(libraryFile);
@@ -54,7 +54,7 @@ void DrawHeaderSymbol(platform::Canvas& c, const TWDComp& box, const QString& li
 void DrawHeaderPattern(platform::Canvas& c, const TWDComp& box, const QString& libraryFile, int left, int top,
                        int right, int bottom, double densityScale, bool clip)
 {
-    const design::HeaderPatternView pattern(box.record);
+    const designfile::HeaderPatternView pattern(box.record);
     const bool framed = pattern.frame() != 0;
     const QString library = PatternLibraryFor(libraryFile);
     if (QFileInfo(library).isFile()) {

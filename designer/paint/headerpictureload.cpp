@@ -86,7 +86,7 @@ bool LoadHeaderPicture(const QString& file, TWDComp& box)
             return false;
         }
         box.record.picture = bytes;
-        box.record.setU8(design::off::picture::Form, 0);
+        box.record.setU8(designfile::off::picture::Form, 0);
         box.x2 = box.x1 + width;
         box.y2 = box.y1 + height;
         return true;

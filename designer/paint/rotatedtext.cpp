@@ -22,7 +22,7 @@ platform::Font EntityFont(const QString& name, int points, int style, int dpi, d
 
 platform::Font TextEntityFont(const TWDComp& box, int dpi, double scale)
 {
-    namespace o = design::off::text;
+    namespace o = designfile::off::text;
     return EntityFont(box.record.shortString(o::FontName, 32), box.record.i16(o::FontSize), box.record.u8(o::FontStyle),
                       dpi, scale);
 }

@@ -7,7 +7,7 @@
 
 namespace designer {
 
-namespace o = design::off::text;
+namespace o = designfile::off::text;
 
 TextSetup TextSetupOf(const TWDComp& box)
 {
@@ -26,7 +26,7 @@ TextSetup TextSetupOf(const TWDComp& box)
 void ApplyTextSetup(TWDComp& box, const TextSetup& setup, platform::Canvas& canvas, int dpi, DesignFont& defaultFont)
 {
     box.record.setShortString(o::Text, 63, setup.text.left(63));
-    if (box.kind() == design::ekEditText)
+    if (box.kind() == designfile::ekEditText)
         box.name = setup.name.left(20);
     box.record.setI16(o::Angle, std::int16_t(std::clamp(setup.angle, -90, 90)));
     box.record.setShortString(o::FontName, 32, setup.font.name.left(32));

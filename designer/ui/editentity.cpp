@@ -25,41 +25,41 @@ namespace designer {
 bool EditEntity(TWDComp& box, DesignState& state, QWidget* parent)
 {
     switch (box.kind()) {
-    case design::ekStaticText:
+    case designfile::ekStaticText:
         return RunStaticTextDlg(box, state, parent);
-    case design::ekEditText:
+    case designfile::ekEditText:
         return RunEditTextDlg(box, state, parent);
-    case design::ekHeaderLine:
+    case designfile::ekHeaderLine:
         return RunHeaderLineDlg(box, parent);
-    case design::ekHeaderRect:
+    case designfile::ekHeaderRect:
         return RunHeaderRectDlg(box, parent);
-    case design::ekHeaderPicture:
+    case designfile::ekHeaderPicture:
         return RunHeaderPictureDlg(box, parent);
-    case design::ekHeaderSymbol:
+    case designfile::ekHeaderSymbol:
         return RunHeaderSymbolDlg(box, state, parent);
-    case design::ekHeaderPattern:
+    case designfile::ekHeaderPattern:
         return RunHeaderPatternDlg(box, state, parent);
-    case design::ekLithology:
-    case design::ekPercent:
-    case design::ekSymbolColumn:
+    case designfile::ekLithology:
+    case designfile::ekPercent:
+    case designfile::ekSymbolColumn:
         return !RunLithologyDlg(box, parent);  // this one says whether it was confirmed
-    case design::ekDescription:
+    case designfile::ekDescription:
         return RunDescriptionDlg(box, state.DefaultFont, parent);
-    case design::ekFillBar:
+    case designfile::ekFillBar:
         return RunFillBarDlg(box, parent);
-    case design::ekTextColumn:
+    case designfile::ekTextColumn:
         return RunTextColumnDlg(box, state.DefaultFont, parent);
-    case design::ekBodyLine:
+    case designfile::ekBodyLine:
         return RunBodyLineDlg(box, parent);
-    case design::ekBitmapColumn:
+    case designfile::ekBitmapColumn:
         return RunBitmapColumnDlg(box, parent);
-    case design::ekWellColumn:
+    case designfile::ekWellColumn:
         return !RunWellColumnDlg(box, parent);  // this one says whether it was confirmed
-    case design::ekCurve:
+    case designfile::ekCurve:
         return RunCurveDlg(box, parent);
-    case design::ekHistogram:
+    case designfile::ekHistogram:
         return RunHistogramDlg(box, parent);
-    case design::ekScaleBar:
+    case designfile::ekScaleBar:
         return RunScaleBarDlg(box, state.DefaultFont, state.ScreenPpi, parent);
     default:
         return false;

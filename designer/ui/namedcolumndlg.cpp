@@ -20,7 +20,7 @@ NamedColumnDlg::NamedColumnDlg(const QString& title, QWidget* parent) : QDialog(
     m_form = new QFormLayout;
     m_layout->addLayout(m_form);
     Edit3 = new QLineEdit(this);
-    Edit3->setMaxLength(design::NameCapacity);
+    Edit3->setMaxLength(designfile::NameCapacity);
     connect(Edit3, &QLineEdit::editingFinished, this, [this] { Edit3->setText(Edit3->text().trimmed()); });
     Edit1 = NewIntegerEdit(this, 0, 99999);
     Edit2 = NewIntegerEdit(this, 0, 99999);

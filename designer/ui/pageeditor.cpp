@@ -32,7 +32,7 @@ namespace {
 
 bool isHeaderKind(int kind)
 {
-    return kind <= design::ekHeaderPicture || kind == design::ekHeaderSymbol || kind == design::ekHeaderPattern;
+    return kind <= designfile::ekHeaderPicture || kind == designfile::ekHeaderSymbol || kind == designfile::ekHeaderPattern;
 }
 
 // Header lines, rectangles, pictures, symbols and patterns resize both
@@ -41,19 +41,19 @@ bool isHeaderKind(int kind)
 bool resizes(int kind)
 {
     switch (kind) {
-    case design::ekStaticText:
-    case design::ekEditText:
-    case design::ekScaleBar:
-    case design::ekBodyLine:
+    case designfile::ekStaticText:
+    case designfile::ekEditText:
+    case designfile::ekScaleBar:
+    case designfile::ekBodyLine:
         return false;
     default:
-        return design::isKnownEntityKind(kind);
+        return designfile::isKnownEntityKind(kind);
     }
 }
 
 bool inResizeHandle(const TWDComp& box, int W, int H, QPoint p)
 {
-    const bool topRight = box.kind() == design::ekHeaderLine && box.record.u8(design::off::headerline::Direction) == 0;
+    const bool topRight = box.kind() == designfile::ekHeaderLine && box.record.u8(designfile::off::headerline::Direction) == 0;
     const QRect handle = topRight ? QRect(W - 6, 0, 6, 6) : QRect(W - 6, H - 6, 6, 6);
     return handle.contains(p);
 }
@@ -104,10 +104,10 @@ void PageEditor::setAreaCursors(TDesignTool tool)
     Qt::CursorShape shape = Qt::CrossCursor;
     if (tool == dtStaticText || tool == dtEditText)
         shape = Qt::IBeamCursor;
-    const int header = w.headerPage() == 1 ? design::daHeader1 : design::daHeader2;
+    const int header = w.headerPage() == 1 ? designfile::daHeader1 : designfile::daHeader2;
     for (int area = 0; area < 4; ++area) {
-        const bool armed = (designer::IsHeaderTool(tool) && (area == header || area == design::daFooter))
-                           || (designer::IsBodyTool(tool) && area == design::daBody);
+        const bool armed = (designer::IsHeaderTool(tool) && (area == header || area == designfile::daFooter))
+                           || (designer::IsBodyTool(tool) && area == designfile::daBody);
         if (armed)
             w.areaPaintBox(area)->setCursor(shape);
         else
@@ -323,7 +323,7 @@ void PageEditor::Paste1Click()
     if (!m_edit.CopyBuffer.full)
         return;
     designer::DesignState& state = m_state;
-    const design::TEntityCategory category = designer::CategoryOfKind(m_edit.CopyBuffer.entity.kind());
+    const designfile::TEntityCategory category = designer::CategoryOfKind(m_edit.CopyBuffer.entity.kind());
     if (!state.EntityCounter.Add(category))
         return;
     const QString fresh = designer::NextEntityName(state, state.EntityCount() + 1);
@@ -390,7 +390,7 @@ void PageEditor::bodyPress(QPoint p)
     }
     m_edit.ToolArmed = false;
     DropPoint = snap(p);
-    CreateEntity(design::daBody);
+    CreateEntity(designfile::daBody);
 }
 
 void PageEditor::headerPress(int area, QPoint p)
@@ -439,7 +439,7 @@ void PageEditor::bandRelease(AreaPaintBox* area)
     RubberBanding = false;
     for (RubberBandOverlay* band : m_band)
         band->hideBand();
-    int tag = design::daHeader1;
+    int tag = designfile::daHeader1;
     for (int a = 1; a < 4; ++a)
         if (w.areaPaintBox(a) == area)
             tag = a;
@@ -452,7 +452,7 @@ void PageEditor::bandRelease(AreaPaintBox* area)
 void PageEditor::areaPress(AreaPaintBox* area, QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (area == w.areaPaintBox(design::daBody))
+    if (area == w.areaPaintBox(designfile::daBody))
         bodyPress(p);
     else if (e->button() == Qt::LeftButton)
         bandPress(area, p);
@@ -461,7 +461,7 @@ void PageEditor::areaPress(AreaPaintBox* area, QMouseEvent* e)
 void PageEditor::areaMove(AreaPaintBox* area, QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (area == w.areaPaintBox(design::daBody))
+    if (area == w.areaPaintBox(designfile::daBody))
         showLocation(p);
     else
         bandMove(area, p);
@@ -469,7 +469,7 @@ void PageEditor::areaMove(AreaPaintBox* area, QMouseEvent* e)
 
 void PageEditor::areaRelease(AreaPaintBox* area, QMouseEvent*)
 {
-    if (area != w.areaPaintBox(design::daBody))
+    if (area != w.areaPaintBox(designfile::daBody))
         bandRelease(area);
 }
 
@@ -482,13 +482,13 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
     if (tool != dtArrow) {
         // The tools act on the area under the box.
         if (tool == dtHeaderLine || tool == dtHeaderRect) {
-            if (area != w.areaPaintBox(design::daBody))
+            if (area != w.areaPaintBox(designfile::daBody))
                 bandPress(area, inArea);
         } else if (designer::IsHeaderTool(tool)) {
-            if (box->area != design::daBody)
+            if (box->area != designfile::daBody)
                 headerPress(box->area, inArea);
         } else {
-            bodyPress(w.areaPaintBox(design::daBody)->mapFromGlobal(e->globalPosition().toPoint()));
+            bodyPress(w.areaPaintBox(designfile::daBody)->mapFromGlobal(e->globalPosition().toPoint()));
         }
         return;
     }
@@ -507,8 +507,8 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
         return;
     }
     m_pressPoint = m_lastPoint = inArea;
-    if (box->kind() == design::ekScaleBar)
-        m_pressBarX = design::ScaleBarView(box->record).barX();
+    if (box->kind() == designfile::ekScaleBar)
+        m_pressBarX = designfile::ScaleBarView(box->record).barX();
     MovingEntity = true;
     QApplication::setOverrideCursor(Qt::ClosedHandCursor);
 }
@@ -520,7 +520,7 @@ void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
     const QPoint inArea = view->mapToParent(e->position().toPoint());
     showLocation(inArea);
     if (m_edit.CurrentTool == dtHeaderLine || m_edit.CurrentTool == dtHeaderRect) {
-        if (area != w.areaPaintBox(design::daBody))
+        if (area != w.areaPaintBox(designfile::daBody))
             bandMove(area, inArea);
         return;
     }
@@ -533,11 +533,11 @@ void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
         const int kind = box->kind();
         const QPoint p = e->position().toPoint();
         int width = view->width(), height = view->height();
-        if (kind == design::ekHeaderLine)
-            height = box->record.u8(design::off::headerline::Direction) == 0 ? m_pressHeight - p.y() : p.y() + 4;
+        if (kind == designfile::ekHeaderLine)
+            height = box->record.u8(designfile::off::headerline::Direction) == 0 ? m_pressHeight - p.y() : p.y() + 4;
         else if (isHeaderKind(kind))
             height = p.y();
-        width = kind == design::ekHeaderLine ? p.x() + 4 : p.x();
+        width = kind == designfile::ekHeaderLine ? p.x() + 4 : p.x();
         if (width < 2 || height < 2) {
             platform::prompter().beep();
             width = std::max(2, width);
@@ -553,7 +553,7 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
     auto* area = static_cast<AreaPaintBox*>(view->parentWidget());
     if (m_edit.CurrentTool != dtArrow) {
         if (m_edit.CurrentTool == dtHeaderLine || m_edit.CurrentTool == dtHeaderRect)
-            if (area != w.areaPaintBox(design::daBody))
+            if (area != w.areaPaintBox(designfile::daBody))
                 bandRelease(area);
         w.updateEditState();
         return;
@@ -580,8 +580,8 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         box->x1 += dx;
         box->x2 += dx;
         // The bar moves with its box, by the same snapped step.
-        if (box->kind() == design::ekScaleBar)
-            design::ScaleBarEdit(box->record).setBarX(m_pressBarX + dx);
+        if (box->kind() == designfile::ekScaleBar)
+            designfile::ScaleBarEdit(box->record).setBarX(m_pressBarX + dx);
         MovingEntity = false;
         QApplication::restoreOverrideCursor();
         w.placeEntity(box);

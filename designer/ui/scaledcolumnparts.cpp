@@ -34,7 +34,7 @@ QGroupBox* NewColumnGroup(QWidget* dialog, const QString& nameHint, QLineEdit*& 
     auto* column = new QGroupBox(tr("Column"), dialog);
     auto* form = new QFormLayout(column);
     name = new QLineEdit(column);
-    name->setMaxLength(design::NameCapacity);
+    name->setMaxLength(designfile::NameCapacity);
     if (!nameHint.isEmpty())
         name->setToolTip(nameHint);
     left = NewIntegerEdit(column, 0, 99999);
@@ -61,7 +61,7 @@ QWidget* NewDecadeButtons(QWidget* parent, QToolButton*& up, QToolButton*& down)
 }
 
 QGroupBox* NewGridsGroup(QWidget* dialog, const QString& plotValueCaption, const QString& plotDepthCaption,
-                         design::TValueGrid& valueGrid, design::TDepthGrid& depthGrid, const QAbstractButton* logScale,
+                         designfile::TValueGrid& valueGrid, designfile::TDepthGrid& depthGrid, const QAbstractButton* logScale,
                          int valueGridHelp, int depthGridHelp, GridButtons& buttons)
 {
     auto* grids = new QGroupBox(tr("Grids"), dialog);
@@ -121,7 +121,7 @@ void ShowColumnAndRange(const TWDComp& box, const ScaledColumnFields& fields, co
 }
 
 void ShowGrids(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-               design::TValueGrid& valueGrid, design::TDepthGrid& depthGrid)
+               designfile::TValueGrid& valueGrid, designfile::TDepthGrid& depthGrid)
 {
     valueGrid = box.record.valueGrid(fields.valueGrid);
     depthGrid = box.record.depthGrid(fields.depthGrid);
@@ -130,7 +130,7 @@ void ShowGrids(const TWDComp& box, const ScaledColumnFields& fields, const Scale
 }
 
 void ApplyScaledColumn(TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-                       bool linear, design::TValueGrid& valueGrid, const design::TDepthGrid& depthGrid)
+                       bool linear, designfile::TValueGrid& valueGrid, const designfile::TDepthGrid& depthGrid)
 {
     auto& r = box.record;
     ApplyEdges(box, entries.left->Value(), box.y1, entries.right->Value(), box.y2);

@@ -39,7 +39,7 @@ struct GridButtons {
 // box and a button that edits the grid in its dialog (the value grid as
 // linear unless logScale is checked). The grids belong to dialog.
 QGroupBox* NewGridsGroup(QWidget* dialog, const QString& plotValueCaption, const QString& plotDepthCaption,
-                         design::TValueGrid& valueGrid, design::TDepthGrid& depthGrid, const QAbstractButton* logScale,
+                         designfile::TValueGrid& valueGrid, designfile::TDepthGrid& depthGrid, const QAbstractButton* logScale,
                          int valueGridHelp, int depthGridHelp, GridButtons& buttons);
 
 // The checks at OK: a name that is not blank, whole numbers and real
@@ -67,10 +67,10 @@ struct ScaledColumnFields {
 void ShowColumnAndRange(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries);
 // The grids into the working copies and their check boxes.
 void ShowGrids(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-               design::TValueGrid& valueGrid, design::TDepthGrid& depthGrid);
+               designfile::TValueGrid& valueGrid, designfile::TDepthGrid& depthGrid);
 // Everything above back into the box and its record; the value grid takes
 // the scale.
 void ApplyScaledColumn(TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-                       bool linear, design::TValueGrid& valueGrid, const design::TDepthGrid& depthGrid);
+                       bool linear, designfile::TValueGrid& valueGrid, const designfile::TDepthGrid& depthGrid);
 
 }  // namespace designer

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-using namespace design;
+using namespace designfile;
 
 TBMPColDlg::TBMPColDlg(QWidget* parent) : NamedColumnDlg(tr("Bitmap Column Setup"), parent)
 {

@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using namespace design;
+using namespace designfile;
 
 namespace {
 constexpr int ValueGridHelp = 59;

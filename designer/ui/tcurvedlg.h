@@ -65,8 +65,8 @@ public:
     LogRangeEdits* range = nullptr;
 
     // Working copies, stored only when the dialog ends with OK.
-    design::TValueGrid valueGrid;
-    design::TDepthGrid depthGrid;
+    designfile::TValueGrid valueGrid;
+    designfile::TDepthGrid depthGrid;
     int symbolShape = 0;
     std::uint32_t symbolColor = 0;
     int symbolSize = 2;

@@ -13,7 +13,7 @@ TDescSetupDlg::TDescSetupDlg(QWidget* parent)
 
 bool RunDescriptionDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent)
 {
-    namespace f = design::off::description;
+    namespace f = designfile::off::description;
     TDescSetupDlg d(parent);
     return d.run(box, defaultFont, {f::FontName, f::FontSize, f::FontStyle, f::Offset});
 }

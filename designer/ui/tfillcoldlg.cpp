@@ -8,7 +8,7 @@
 
 #include <QFormLayout>
 
-using namespace design;
+using namespace designfile;
 
 TFillColDlg::TFillColDlg(QWidget* parent) : NamedColumnDlg(tr("Fill Bar Setup"), parent)
 {

@@ -80,7 +80,7 @@ void THGDlg::OKBtnClick()
     accept();
 }
 
-bool RunValueGridDlg(design::TValueGrid& grid, bool linear, int helpContext, QWidget* parent)
+bool RunValueGridDlg(designfile::TValueGrid& grid, bool linear, int helpContext, QWidget* parent)
 {
     THGDlg d(linear, helpContext, parent);
     d.Edit1->setText(QString::number(grid.majorDivisions));

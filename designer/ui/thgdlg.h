@@ -40,4 +40,4 @@ private:
 };
 
 // Edits the grid; true on OK. `linear` shows the division counts.
-bool RunValueGridDlg(design::TValueGrid& grid, bool linear, int helpContext, QWidget* parent = nullptr);
+bool RunValueGridDlg(designfile::TValueGrid& grid, bool linear, int helpContext, QWidget* parent = nullptr);

@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace design;
+using namespace designfile;
 
 namespace {
 constexpr int ValueGridHelp = 64;

@@ -45,8 +45,8 @@ public:
     QPushButton* OKBtn = nullptr;
     LogRangeEdits* range = nullptr;
 
-    design::TValueGrid valueGrid;
-    design::TDepthGrid depthGrid;
+    designfile::TValueGrid valueGrid;
+    designfile::TDepthGrid depthGrid;
 
     // What showing the form does: the range rules and the grid buttons.
     void FormShow();

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace design;
+using namespace designfile;
 
 TLithSetupDlg::TLithSetupDlg(int kind, QWidget* parent) : QDialog(parent)
 {

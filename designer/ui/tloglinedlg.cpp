@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace design;
+using namespace designfile;
 
 TLogLineDlg::TLogLineDlg(QWidget* parent) : QDialog(parent)
 {

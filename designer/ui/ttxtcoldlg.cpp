@@ -13,7 +13,7 @@ TTxtColDlg::TTxtColDlg(QWidget* parent)
 
 bool RunTextColumnDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent)
 {
-    namespace f = design::off::textcolumn;
+    namespace f = designfile::off::textcolumn;
     TTxtColDlg d(parent);
     return d.run(box, defaultFont, {f::FontName, f::FontSize, f::FontStyle, f::Frame});
 }

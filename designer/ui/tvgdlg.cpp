@@ -47,7 +47,7 @@ TVGDlg::TVGDlg(int helpContext, QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool RunDepthGridDlg(design::TDepthGrid& grid, int helpContext, QWidget* parent)
+bool RunDepthGridDlg(designfile::TDepthGrid& grid, int helpContext, QWidget* parent)
 {
     TVGDlg d(helpContext, parent);
     d.Edit1->setNumericValue(grid.majorInterval);

@@ -29,4 +29,4 @@ public:
 };
 
 // Edits the grid (not its plot flag, which the column dialog sets); true on OK.
-bool RunDepthGridDlg(design::TDepthGrid& grid, int helpContext, QWidget* parent = nullptr);
+bool RunDepthGridDlg(designfile::TDepthGrid& grid, int helpContext, QWidget* parent = nullptr);

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace design;
+using namespace designfile;
 
 TWellConstrDlg::TWellConstrDlg(QWidget* parent) : QDialog(parent)
 {

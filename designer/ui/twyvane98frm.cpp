@@ -548,11 +548,11 @@ void TWyvane98Frm::resizeEvent(QResizeEvent* e)
 TScrollTrack* TWyvane98Frm::AreaScroll(int area) const
 {
     switch (area) {
-    case design::daHeader1:
+    case designfile::daHeader1:
         return ScrollTrack2;
-    case design::daHeader2:
+    case designfile::daHeader2:
         return ScrollTrack3;
-    case design::daFooter:
+    case designfile::daFooter:
         return FooterScroll;
     default:
         return BodyScroll;
@@ -562,11 +562,11 @@ TScrollTrack* TWyvane98Frm::AreaScroll(int area) const
 AreaPaintBox* TWyvane98Frm::AreaPaintBoxOf(int area) const
 {
     switch (area) {
-    case design::daHeader1:
+    case designfile::daHeader1:
         return Head1PB;
-    case design::daHeader2:
+    case designfile::daHeader2:
         return Head2PB;
-    case design::daFooter:
+    case designfile::daFooter:
         return FooterPB;
     default:
         return BodyPB;
@@ -742,7 +742,7 @@ void TWyvane98Frm::showEntityViews()
 {
     for (const auto& owned : m_state.EntityList) {
         TWDComp* box = owned.get();
-        if (!design::isKnownEntityKind(box->kind()))
+        if (!designfile::isKnownEntityKind(box->kind()))
             continue;  // kept for the file, never shown
         showEntity(box);
     }

@@ -2,7 +2,7 @@
 
 #include "platform/jpegio.h"
 
-namespace gfx {
+namespace designfile {
 QImage loadPreviewJpeg(const QString& path)
 {
     try {
@@ -11,4 +11,4 @@ QImage loadPreviewJpeg(const QString& path)
         return QImage();  // shown as a missing preview
     }
 }
-}  // namespace gfx
+}  // namespace designfile

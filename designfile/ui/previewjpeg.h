@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QString>
 
-namespace gfx {
+namespace designfile {
 // Decodes a format file's JPEG preview; a null image when it cannot be read.
 QImage loadPreviewJpeg(const QString& path);
-}  // namespace gfx
+}  // namespace designfile

@@ -223,7 +223,7 @@ void TLogFormatOpenDlg::loadPreview()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_jpeg = gfx::loadPreviewJpeg(p);
+    m_jpeg = designfile::loadPreviewJpeg(p);
     const double s = (10 - ScaleCmb->currentIndex()) * 0.1;
     if (!m_jpeg.isNull() && s >= 0.2 - 1e-9 && s <= 1.0 + 1e-9) {
         const int w = int(m_jpeg.width() * s);

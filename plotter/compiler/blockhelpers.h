@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace design {
+namespace designfile {
 class TDesignEntity;
 }
 
@@ -54,7 +54,7 @@ struct WellRowGeometry {
 };
 WellRowGeometry WellRowBoxes(double x1, double x2, float maxDiameter, float outer, float inner);
 
-void DrawWellRow(CompileState& s, const design::TDesignEntity& e, const QString& material, double top,
+void DrawWellRow(CompileState& s, const designfile::TDesignEntity& e, const QString& material, double top,
                  double bottom, double outer, double inner);
 
 }  // namespace plot

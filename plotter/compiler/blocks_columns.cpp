@@ -18,8 +18,8 @@
 
 namespace plot {
 
-using design::TDesignEntity;
-namespace off = design::off;
+using designfile::TDesignEntity;
+namespace off = designfile::off;
 
 namespace {
 
@@ -50,10 +50,10 @@ void clipTo(const CompileState& s, double& top, double& bottom)
 
 void ReadFillBarBlock(CompileState& s)
 {
-    const TDesignEntity* e = s.findEntity(design::ekFillBar, s.blockName());
+    const TDesignEntity* e = s.findEntity(designfile::ekFillBar, s.blockName());
     if (!e)
         return SkipBlockRows(s);
-    const design::FillBarView bar(*e);
+    const designfile::FillBarView bar(*e);
     const auto color = bar.color();
     const auto brush = bar.brushStyle();
     while (s.nextRow()) {
@@ -69,7 +69,7 @@ void ReadFillBarBlock(CompileState& s)
 
 void ReadPercentBlock(CompileState& s)
 {
-    const TDesignEntity* e = s.findEntity(design::ekPercent, s.blockName());
+    const TDesignEntity* e = s.findEntity(designfile::ekPercent, s.blockName());
     if (!e)
         return SkipBlockRows(s);
     s.scanner.ReadLine();
@@ -118,7 +118,7 @@ void ReadPercentBlock(CompileState& s)
 
 void ReadSymbolBlock(CompileState& s)
 {
-    const TDesignEntity* e = s.findEntity(design::ekSymbolColumn, s.blockName());
+    const TDesignEntity* e = s.findEntity(designfile::ekSymbolColumn, s.blockName());
     if (!e)
         return SkipBlockRows(s);
     const double centre = e->x1() + (e->x2() - e->x1()) * 0.5;
@@ -139,7 +139,7 @@ void ReadSymbolBlock(CompileState& s)
 
 void ReadBitmapBlock(CompileState& s)
 {
-    const TDesignEntity* e = s.findEntity(design::ekBitmapColumn, s.blockName());
+    const TDesignEntity* e = s.findEntity(designfile::ekBitmapColumn, s.blockName());
     if (!e)
         return SkipBlockRows(s);
     while (s.nextRow()) {
@@ -200,7 +200,7 @@ void DrawWellRow(CompileState& s, const TDesignEntity& e, const QString& materia
 
 void ReadWellBlock(CompileState& s)
 {
-    const TDesignEntity* e = s.findEntity(design::ekWellColumn, s.blockName());
+    const TDesignEntity* e = s.findEntity(designfile::ekWellColumn, s.blockName());
     if (!e)
         return SkipBlockRows(s);
     while (s.nextRow()) {

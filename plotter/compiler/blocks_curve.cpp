@@ -17,8 +17,8 @@
 
 namespace plot {
 
-using design::TDesignEntity;
-namespace off = design::off;
+using designfile::TDesignEntity;
+namespace off = designfile::off;
 
 ValueScale ValueScale::of(double x1, double x2, double minimum, double maximum, bool linear)
 {
@@ -318,7 +318,7 @@ private:
 
     CompileState& s;
     const TDesignEntity& e;
-    const design::CurveView curve;
+    const designfile::CurveView curve;
     const ChunkedValues& d;
     const ChunkedValues& v;
     ValueScale scale;
@@ -328,7 +328,7 @@ private:
 
 void DrawCurve(CompileState& s, const BlockBuffer& b, std::size_t i)
 {
-    const TDesignEntity* e = s.findEntity(design::ekCurve, b.columns[i].name);
+    const TDesignEntity* e = s.findEntity(designfile::ekCurve, b.columns[i].name);
     if (!e)
         return;
     CurveDrawer(s, *e, b.depths, b.columns[i].values).draw();
@@ -336,10 +336,10 @@ void DrawCurve(CompileState& s, const BlockBuffer& b, std::size_t i)
 
 void DrawHistogram(CompileState& s, const BlockBuffer& b, std::size_t i)
 {
-    const TDesignEntity* e = s.findEntity(design::ekHistogram, b.columns[i].name);
+    const TDesignEntity* e = s.findEntity(designfile::ekHistogram, b.columns[i].name);
     if (!e)
         return;
-    const design::HistogramView histogram(*e);
+    const designfile::HistogramView histogram(*e);
     const double minimum = histogram.minimum(), maximum = histogram.maximum();
     const ValueScale scale = ValueScale::of(e->x1(), e->x2(), minimum, maximum, histogram.linear());
     if (!scale.usable)

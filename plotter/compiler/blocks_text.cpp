@@ -15,8 +15,8 @@
 
 namespace plot {
 
-using design::TDesignEntity;
-namespace off = design::off;
+using designfile::TDesignEntity;
+namespace off = designfile::off;
 
 const TKeyRec* FindKeyword(const CompileState& s, const QString& text)
 {
@@ -127,8 +127,8 @@ bool readContinuation(CompileState& s, QString& text, bool leadingBlank, int col
 void ReadLithologyBlock(CompileState& s)
 {
     const QString name = s.blockName();
-    const TDesignEntity* L = s.findEntity(design::ekLithology, name);
-    const TDesignEntity* D = s.findEntity(design::ekDescription, name);
+    const TDesignEntity* L = s.findEntity(designfile::ekLithology, name);
+    const TDesignEntity* D = s.findEntity(designfile::ekDescription, name);
     auto measurer = makeMeasurer(s);
     double x1d = 0, x2d = 0;
     if (D) {
@@ -231,7 +231,7 @@ void ReadLithologyBlock(CompileState& s)
 
 void ReadTextColumnBlock(CompileState& s)
 {
-    const TDesignEntity* T = s.findEntity(design::ekTextColumn, s.blockName());
+    const TDesignEntity* T = s.findEntity(designfile::ekTextColumn, s.blockName());
     if (!T)
         return SkipBlockRows(s);
     auto measurer = makeMeasurer(s);
@@ -270,8 +270,8 @@ void ReadEditTextBlock(CompileState& s)
     case BlockLine::Data: break;
     }
     const QByteArray line = logText(s.scanner.line()).left(60);
-    for (const TDesignEntity* e : s.findEntities(design::ekEditText, name)) {
-        const design::TextView text(*e);
+    for (const TDesignEntity* e : s.findEntities(designfile::ekEditText, name)) {
+        const designfile::TextView text(*e);
         s.log.WriteFont(text.fontNameBytes(), text.fontSize(), text.fontStyle());
         s.log.WriteHeaderText(text.fontSize(), text.angle(), text.anchorX(), text.anchorY(), line,
                               std::uint8_t(e->area()));

@@ -68,7 +68,7 @@ struct CompileState {
 
     // Copies of the format's entities that data blocks feed, per kind, in
     // format-file order.
-    std::array<std::vector<design::TDesignEntity>, 21> kept;
+    std::array<std::vector<designfile::TDesignEntity>, 21> kept;
 
     bool acceptInverted = false;  // the user's first Ignore of an inverted interval sets it
     bool reuseLine = false;       // the current line begins the next block
@@ -82,9 +82,9 @@ struct CompileState {
 
     // The kept entity of the kind whose name equals name (letter case
     // ignored), the last one in format-file order; nullptr when none.
-    const design::TDesignEntity* findEntity(int kind, const QString& name) const;
+    const designfile::TDesignEntity* findEntity(int kind, const QString& name) const;
     // Every kept entity of the kind with that name (edit texts feed them all).
-    std::vector<const design::TDesignEntity*> findEntities(int kind, const QString& name) const;
+    std::vector<const designfile::TDesignEntity*> findEntities(int kind, const QString& name) const;
 
     // Classifies the scanner's current line inside a block; asks the
     // terminator question when it is a heading.

@@ -2,7 +2,7 @@
 // Value-to-position mapping and out-of-range wrapping of curve and
 // histogram columns.
 
-namespace design {
+namespace designfile {
 class TDesignEntity;
 }
 

@@ -43,17 +43,17 @@ ClipResult ClipInterval(double top, double bottom, double pt, double pb)
 int keptEntityCapacity(int kind)
 {
     switch (kind) {
-    case design::ekEditText: return 75;
-    case design::ekLithology: return 30;
-    case design::ekDescription: return 20;
-    case design::ekCurve: return 40;
-    case design::ekHistogram: return 40;
-    case design::ekFillBar: return 40;
-    case design::ekTextColumn: return 25;
-    case design::ekPercent: return 5;
-    case design::ekSymbolColumn: return 30;
-    case design::ekBitmapColumn: return 10;
-    case design::ekWellColumn: return 10;
+    case designfile::ekEditText: return 75;
+    case designfile::ekLithology: return 30;
+    case designfile::ekDescription: return 20;
+    case designfile::ekCurve: return 40;
+    case designfile::ekHistogram: return 40;
+    case designfile::ekFillBar: return 40;
+    case designfile::ekTextColumn: return 25;
+    case designfile::ekPercent: return 5;
+    case designfile::ekSymbolColumn: return 30;
+    case designfile::ekBitmapColumn: return 10;
+    case designfile::ekWellColumn: return 10;
     default: return 0;
     }
 }
@@ -64,7 +64,7 @@ QString CompileState::blockName(bool cut) const
     return cut ? name.left(20) : name;
 }
 
-const design::TDesignEntity* CompileState::findEntity(int kind, const QString& name) const
+const designfile::TDesignEntity* CompileState::findEntity(int kind, const QString& name) const
 {
     if (kind < 0 || kind >= int(kept.size()))
         return nullptr;
@@ -75,9 +75,9 @@ const design::TDesignEntity* CompileState::findEntity(int kind, const QString& n
     return nullptr;
 }
 
-std::vector<const design::TDesignEntity*> CompileState::findEntities(int kind, const QString& name) const
+std::vector<const designfile::TDesignEntity*> CompileState::findEntities(int kind, const QString& name) const
 {
-    std::vector<const design::TDesignEntity*> out;
+    std::vector<const designfile::TDesignEntity*> out;
     if (kind < 0 || kind >= int(kept.size()))
         return out;
     for (const auto& e : kept[kind])

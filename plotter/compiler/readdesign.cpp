@@ -12,7 +12,7 @@
 
 namespace plot {
 
-using namespace design;
+using namespace designfile;
 
 void ColumnBox(CompileState& s, const TDesignEntity& e)
 {

@@ -5,7 +5,7 @@
 // the compiled log at once, in format-file order; the entities that data
 // blocks feed are kept in the compile's per-kind lists.
 
-namespace design {
+namespace designfile {
 class TDesignEntity;
 }
 
@@ -19,6 +19,6 @@ struct CompileState;
 bool ReadDesignForCompile(CompileState& s);
 
 // Resets the pen and writes the column's outline over the whole plot range.
-void ColumnBox(CompileState& s, const design::TDesignEntity& e);
+void ColumnBox(CompileState& s, const designfile::TDesignEntity& e);
 
 }  // namespace plot

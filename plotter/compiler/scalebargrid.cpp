@@ -10,7 +10,7 @@
 
 namespace plot {
 
-using namespace design;
+using namespace designfile;
 
 namespace {
 

@@ -4,11 +4,11 @@
 // of curve and histogram columns. Body coordinates: x in inches, y in depth
 // units, PT the top (the larger depth), PB the bottom.
 
-namespace design {
+namespace designfile {
 class TDesignEntity;
 struct TDepthGrid;
 struct TValueGrid;
-}  // namespace design
+}  // namespace designfile
 
 namespace plot {
 
@@ -19,11 +19,11 @@ struct CompileState;
 // that lies exactly on v is not lost to the last bit.
 double FirstTick(double v, double step);
 
-void DrawScaleBar(CompileState& s, const design::TDesignEntity& bar);
-void DrawDepthGrid(CompileState& s, const design::TDepthGrid& grid, double x1, double x2);
+void DrawScaleBar(CompileState& s, const designfile::TDesignEntity& bar);
+void DrawDepthGrid(CompileState& s, const designfile::TDepthGrid& grid, double x1, double x2);
 // minimum and maximum: the values at the column's left and right edge, in
 // either order.
-void DrawValueGrid(CompileState& s, const design::TValueGrid& grid, double x1, double x2, double minimum,
+void DrawValueGrid(CompileState& s, const designfile::TValueGrid& grid, double x1, double x2, double minimum,
                    double maximum);
 
 // Most ticks or grid lines of one kind that a drawing writes; a format

@@ -18,15 +18,15 @@ void addOnce(QStringList& list, const QString& name)
 
 }  // namespace
 
-FormatSheetNames LoadFormatSheets(DataDocument& doc, const design::DesignFile& format)
+FormatSheetNames LoadFormatSheets(DataDocument& doc, const designfile::DesignFile& format)
 {
-    using namespace design;
+    using namespace designfile;
     FormatSheetNames names;
     doc.clear();
     for (const TDesignEntity& e : format.entities) {
         switch (e.kind()) {
         case ekEditText:
-            doc.addEditText(e.name(), design::TextView(e).text());
+            doc.addEditText(e.name(), designfile::TextView(e).text());
             break;
         case ekLithology:
         case ekDescription:

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace design {
+namespace designfile {
 struct DesignFile;
 }
 
@@ -28,6 +28,6 @@ struct FormatSheetNames {
 // lithology or description name (names compared without regard to letter
 // case). The document is left modified with the setup page active. Returns
 // the lists it gathered.
-FormatSheetNames LoadFormatSheets(DataDocument& doc, const design::DesignFile& format);
+FormatSheetNames LoadFormatSheets(DataDocument& doc, const designfile::DesignFile& format);
 
 }  // namespace plot

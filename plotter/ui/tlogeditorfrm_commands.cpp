@@ -345,9 +345,9 @@ bool TLogEditorFrm::SelectFormat1Click()
         return false;
     // The file is read whole before it becomes the current format, so a
     // damaged one never replaces a good one in the settings.
-    design::DesignFile format;
+    designfile::DesignFile format;
     try {
-        format = design::readDesignFile(chosen);
+        format = designfile::readDesignFile(chosen);
     } catch (const base::Error&) {
         platform::prompter().error(QStringLiteral("\"%1\" is not a valid Kernavo format file.").arg(chosen));
         return false;

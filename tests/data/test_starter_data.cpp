@@ -78,9 +78,9 @@ TEST(StarterData, RevisionNotesShipForBothPrograms)
 // have a pattern, or the first start would plot an empty log.
 TEST(StarterData, SampleLogFeedsTheSampleFormat)
 {
-    const design::DesignFile format = design::readDesignFile(programFile("LogFiles/Log1.wdf"));
+    const designfile::DesignFile format = designfile::readDesignFile(programFile("LogFiles/Log1.wdf"));
     std::map<int, std::set<QString>> names;  // kind -> entity names, upper case
-    for (const design::TDesignEntity& e : format.entities)
+    for (const designfile::TDesignEntity& e : format.entities)
         names[e.kind()].insert(e.name().toUpper());
     EXPECT_GT(format.header.header1Height, 1.0);
     EXPECT_GT(format.header.header2Height, 0.3);
@@ -119,14 +119,14 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
             }
             setup = true;
         } else if (keyword == "EDIT-TEXT:") {
-            EXPECT_TRUE(names[design::ekEditText].count(name));
+            EXPECT_TRUE(names[designfile::ekEditText].count(name));
             s.ReadLine();
             EXPECT_FALSE(s.line().trimmed().isEmpty());
             EXPECT_LE(s.line().trimmed().size(), 60);
             ++editTexts;
         } else if (keyword == "LITH:") {
-            EXPECT_TRUE(names[design::ekLithology].count(name));
-            EXPECT_TRUE(names[design::ekDescription].count(name));
+            EXPECT_TRUE(names[designfile::ekLithology].count(name));
+            EXPECT_TRUE(names[designfile::ekDescription].count(name));
             double lastBase = top;
             rowsUntilEnd([&] {
                 const double t = s.NextReal();
@@ -152,7 +152,7 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
                 curves << n.toUpper();
             EXPECT_EQ(curves, (QStringList{"GAMMA RAY", "RESISTIVITY"}));
             for (const QString& c : curves)
-                EXPECT_TRUE(names[design::ekCurve].count(c)) << qPrintable(c);
+                EXPECT_TRUE(names[designfile::ekCurve].count(c)) << qPrintable(c);
             double expected = top;
             rowsUntilEnd([&] {
                 EXPECT_DOUBLE_EQ(s.NextReal(), expected);
@@ -172,7 +172,7 @@ TEST(StarterData, SampleLogFeedsTheSampleFormat)
     }
     EXPECT_TRUE(setup);
     EXPECT_TRUE(ended);
-    EXPECT_EQ(editTexts, int(names[design::ekEditText].size()));
+    EXPECT_EQ(editTexts, int(names[designfile::ekEditText].size()));
     EXPECT_GE(intervals, 15);
     EXPECT_LE(intervals, 30);
     EXPECT_EQ(curveRows, int((top - bottom) / 0.5) + 1);

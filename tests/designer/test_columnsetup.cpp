@@ -115,8 +115,8 @@ TEST(ScaleBarSetup, BoxEnclosesBarTicksAndLabels)
         ApplyScaleBar(box, s, 96);
         EXPECT_EQ(box.x1, c.x1);
         EXPECT_EQ(box.x2, c.x2);
-        EXPECT_EQ(box.record.real6(design::off::scalebar::BarX), 100);
-        EXPECT_EQ(box.record.i16(design::off::scalebar::Angle), c.angle);
+        EXPECT_EQ(box.record.real6(designfile::off::scalebar::BarX), 100);
+        EXPECT_EQ(box.record.i16(designfile::off::scalebar::Angle), c.angle);
     }
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using namespace designer;
 
 TEST(BoxUnits, CeilRealRoundsUpAndInchesBecomeWholePixels)

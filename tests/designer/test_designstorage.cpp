@@ -36,7 +36,7 @@
 namespace {
 
 using namespace designer;
-namespace off = design::off;
+namespace off = designfile::off;
 
 QByteArray readAll(const QString& path)
 {
@@ -127,12 +127,12 @@ QByteArray everyKindFile()
 // The four bytes of every header picture's old in-memory handle.
 QByteArray withoutHandles(QByteArray file)
 {
-    const design::DesignFile d = design::decodeDesign(file);
-    qsizetype at = design::DesignHeaderSize;
-    for (const design::TDesignEntity& e : d.entities) {
-        if (e.kind() == design::ekHeaderPicture)
+    const designfile::DesignFile d = designfile::decodeDesign(file);
+    qsizetype at = designfile::DesignHeaderSize;
+    for (const designfile::TDesignEntity& e : d.entities) {
+        if (e.kind() == designfile::ekHeaderPicture)
             file.replace(at + off::picture::Handle, 4, QByteArray(4, '\0'));
-        at += design::EntityRecordSize + (e.kind() == design::ekHeaderPicture ? e.picture.size() : 0);
+        at += designfile::EntityRecordSize + (e.kind() == designfile::ekHeaderPicture ? e.picture.size() : 0);
     }
     return file;
 }
@@ -178,7 +178,7 @@ TEST(BoxUnits, PixelsOnTheGridComeBackAndOthersMoveOnceByAtMostHalfAPixel)
 TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
 {
     TWDComp text;
-    text.record.setKind(design::ekStaticText);
+    text.record.setKind(designfile::ekStaticText);
     text.x1 = 100;
     text.y1 = 50;
     text.y2 = 90;
@@ -191,18 +191,18 @@ TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
         const TextAnchor got = TextAnchorOf(text, 16);  // Round(cos 30 x 16) = 14
         EXPECT_EQ(got.x, a.want.x) << a.angle;
         EXPECT_EQ(got.y, a.want.y) << a.angle;
-        const design::TDesignEntity r = RecordOfBox(text, 96, 16);
+        const designfile::TDesignEntity r = RecordOfBox(text, 96, 16);
         EXPECT_NEAR(r.real6(off::text::AnchorX) * 96, a.want.x, 1e-9);
         EXPECT_NEAR(r.real6(off::text::AnchorY) * 96, a.want.y, 1e-9);
     }
 
     TWDComp line;
-    line.record.setKind(design::ekHeaderLine);
-    line.area = design::daHeader2;
+    line.record.setKind(designfile::ekHeaderLine);
+    line.area = designfile::daHeader2;
     line.x1 = 10, line.y1 = 20, line.x2 = 110, line.y2 = 70;
     line.record.setU8(off::headerline::Direction, 0);
-    design::TDesignEntity r = RecordOfBox(line, 96, 0);
-    EXPECT_EQ(r.area(), design::daHeader2);
+    designfile::TDesignEntity r = RecordOfBox(line, 96, 0);
+    EXPECT_EQ(r.area(), designfile::daHeader2);
     EXPECT_NEAR(r.real6(off::headerline::Y1) * 96, 68, 1e-9);  // the bottom end first
     EXPECT_NEAR(r.real6(off::headerline::Y2) * 96, 22, 1e-9);
     const auto back = BoxOfRecord(r, 96);
@@ -210,7 +210,7 @@ TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
     EXPECT_EQ(RecordOfBox(*back, 96, 0), r);
 
     TWDComp curve;
-    curve.record.setKind(design::ekCurve);
+    curve.record.setKind(designfile::ekCurve);
     curve.name = "GR";
     curve.record.setU8(off::curve::Style, 4);
     EXPECT_EQ(RecordOfBox(curve, 96, 0).u8(off::curve::Filled), 1);
@@ -229,7 +229,7 @@ TEST_F(DesignStorage, EveryKindFromAnIndependentWriterSavesBackByteForByte)
     EXPECT_TRUE(ui.messages().empty());
     // Area bytes and names reach the boxes; the curve's filled flag becomes style 4.
     EXPECT_EQ(state.EntityList[1]->name, "Well Name");
-    EXPECT_EQ(state.EntityList[1]->area, design::daHeader2);
+    EXPECT_EQ(state.EntityList[1]->area, designfile::daHeader2);
     EXPECT_EQ(state.EntityList[9]->record.u8(off::curve::Style), 4);
     EXPECT_DOUBLE_EQ(state.EntityList[8]->record.real6(off::scalebar::BarX), 70);
     EXPECT_EQ(state.EntityList[4]->record.picture, smallBmp());
@@ -299,7 +299,7 @@ TEST_F(DesignStorage, ADamagedFileStopsWithOneMessageAndKeepsWhatCameBefore)
     // The short third record is an empty static text of zero size at the body's origin.
     LoadDesignEntities(file("bad.wdf", indep::header(3, 0, 0) + lith + lith), state);
     ASSERT_EQ(state.EntityCount(), 3);
-    EXPECT_EQ(state.EntityList[2]->kind(), design::ekStaticText);
+    EXPECT_EQ(state.EntityList[2]->kind(), designfile::ekStaticText);
     EXPECT_EQ(state.EntityList[2]->rect(), QRect());
     EXPECT_THROW(LoadDesignEntities(path("missing.wdf"), state), base::IoError);
 }
@@ -312,7 +312,7 @@ TEST_F(DesignStorage, EntitiesOverACategoryLimitAreStillLoadedWithOneMessage)
     const LoadReport r = LoadDesignEntities(file("pct.wdf", f), state);
     EXPECT_EQ(state.EntityCount(), 8);
     EXPECT_EQ(r.overLimit, 3);
-    EXPECT_EQ(state.EntityCounter.Count(design::ecPercent), 5);
+    EXPECT_EQ(state.EntityCounter.Count(designfile::ecPercent), 5);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "The number of Percentage Columns (5) has been exceeded.");
     // Nothing of the file is lost on the next save.
@@ -360,12 +360,12 @@ TEST_F(DesignStorage, APreviewThatCannotBeWrittenIsReportedAndTheDesignIsSaved)
 TEST_F(DesignStorage, AnEmptyHeaderPictureIsReportedAndTheSaveGoesOn)
 {
     TWDComp* pic = state.EntityList.emplace_back(std::make_unique<TWDComp>()).get();
-    pic->record.setKind(design::ekHeaderPicture);
-    pic->area = design::daHeader1;
+    pic->record.setKind(designfile::ekHeaderPicture);
+    pic->area = designfile::daHeader1;
     pic->x2 = pic->y2 = 20;
     const QString out = path("e.wdf");
     SaveDesign(out, state);
-    const design::DesignFile d = design::readDesignFile(out);
+    const designfile::DesignFile d = designfile::readDesignFile(out);
     ASSERT_EQ(d.entities.size(), 1u);
     EXPECT_EQ(d.entities[0].i32(off::picture::ByteCount), 0);
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -402,7 +402,7 @@ TEST_F(DesignStorage, ShiftHeaderItemsEliminatesTheDeadSpaceOfOneHeader)
     EXPECT_EQ(before.header1Top, 2);
     EXPECT_EQ(before.header1Bottom, 110);
     EXPECT_EQ(before.header2Bottom, 60);
-    ShiftHeaderItems(state, design::daHeader1, 5, 0, true);
+    ShiftHeaderItems(state, designfile::daHeader1, 5, 0, true);
     const HeaderExtents after = GetHeaderExtents(state);
     EXPECT_EQ(after.header1Top, 0);
     EXPECT_EQ(after.header1Bottom, 108);

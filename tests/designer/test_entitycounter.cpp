@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using designer::TEntityCnt;
 
 TEST(EntityCounter, EachCategoryStopsAtItsLimitWithItsMessage)

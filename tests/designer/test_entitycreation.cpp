@@ -17,11 +17,11 @@
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
-namespace o = design::off;
+namespace o = designfile::off;
 
 namespace {
 
-TWDComp newEntity(int tool, QPoint drop, QPoint bandEnd, int area = design::daHeader1)
+TWDComp newEntity(int tool, QPoint drop, QPoint bandEnd, int area = designfile::daHeader1)
 {
     TWDComp box;
     box.name = QStringLiteral("entity1");
@@ -29,7 +29,7 @@ TWDComp newEntity(int tool, QPoint drop, QPoint bandEnd, int area = design::daHe
     return box;
 }
 
-std::unique_ptr<TWDComp> named(const QString& name, int kind = design::ekLithology)
+std::unique_ptr<TWDComp> named(const QString& name, int kind = designfile::ekLithology)
 {
     auto b = std::make_unique<TWDComp>();
     b->name = name;
@@ -64,7 +64,7 @@ TEST(NewEntity, BoxesFromTheDropPointAndTheBand)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int area = designer::IsBodyTool(c.tool) ? design::daBody : design::daHeader2;
+        const int area = designer::IsBodyTool(c.tool) ? designfile::daBody : designfile::daHeader2;
         const TWDComp b = newEntity(c.tool, c.drop, c.end, area);
         EXPECT_EQ(b.rect(), c.box);
         EXPECT_EQ(b.kind(), designer::KindOfTool(c.tool));
@@ -83,7 +83,7 @@ TEST(NewEntity, RecordDefaultsOfTheKinds)
     EXPECT_EQ(text.record.i16(o::text::FontSize), 10);
     EXPECT_EQ(newEntity(dtEditText, {0, 0}, {0, 0}).record.shortString(o::text::Text, 63), "Default Listing");
 
-    const TWDComp curve = newEntity(dtCurve, {10, 0}, {}, design::daBody);
+    const TWDComp curve = newEntity(dtCurve, {10, 0}, {}, designfile::daBody);
     EXPECT_EQ(curve.record.real6(o::curve::Maximum), 100);
     EXPECT_EQ(curve.record.u8(o::curve::Linear), 1);
     EXPECT_EQ(curve.record.u8(o::curve::SymbolSize), 2);
@@ -93,12 +93,12 @@ TEST(NewEntity, RecordDefaultsOfTheKinds)
     EXPECT_EQ(curve.record.depthGrid(o::curve::DepthGrid).majorInterval, 50);
     EXPECT_EQ(curve.record.name(), "entity1");
 
-    const TWDComp hist = newEntity(dtHistogram, {10, 0}, {}, design::daBody);
+    const TWDComp hist = newEntity(dtHistogram, {10, 0}, {}, designfile::daBody);
     EXPECT_EQ(hist.record.i32(o::histogram::FillColor), 0x800000);
     EXPECT_EQ(hist.record.depthGrid(o::histogram::DepthGrid).minorInterval, 10);
 
     // The scale bar's bar sits 2 pixels inside its right edge.
-    const TWDComp bar = newEntity(dtScaleBar, {120, 0}, {}, design::daBody);
+    const TWDComp bar = newEntity(dtScaleBar, {120, 0}, {}, designfile::daBody);
     EXPECT_EQ(bar.record.real6(o::scalebar::BarX), 138);
     EXPECT_EQ(bar.record.real6(o::scalebar::LabelOffset), 15);
     EXPECT_EQ(bar.record.real6(o::scalebar::MinorIncrement), 20);
@@ -134,27 +134,27 @@ TEST(CopyBuffer, PastesBesideTheCopyOrOnTheOtherHeaderPage)
     TWDComp a = buffer.Paste(1, "entity7");
     EXPECT_EQ(a.rect(), QRect(110, 90, 40, 20));
     EXPECT_EQ(a.name, "entity7");
-    EXPECT_EQ(a.area, design::daHeader1);
+    EXPECT_EQ(a.area, designfile::daHeader1);
     // Header 2 shown: the same place on the other page, the same name.
     TWDComp b = buffer.Paste(2, "entity8");
     EXPECT_EQ(b.rect(), header.rect());
     EXPECT_EQ(b.name, "frame");
-    EXPECT_EQ(b.area, design::daHeader2);
-    EXPECT_EQ(b.record.area(), design::daHeader2);
+    EXPECT_EQ(b.area, designfile::daHeader2);
+    EXPECT_EQ(b.record.area(), designfile::daHeader2);
     // Once on header 2, pasting there again offsets it.
     EXPECT_EQ(buffer.Paste(2, "entity9").rect(), QRect(110, 90, 40, 20));
 
     // A body column moves sideways only, and its record takes the new name.
     designer::TCopyBuffer body;
-    body.Copy(newEntity(dtCurve, {10, 0}, {}, design::daBody));
+    body.Copy(newEntity(dtCurve, {10, 0}, {}, designfile::daBody));
     const TWDComp c = body.Paste(2, "entity2");
     EXPECT_EQ(c.rect(), QRect(20, 4, 65, 200));
-    EXPECT_EQ(c.area, design::daBody);
+    EXPECT_EQ(c.area, designfile::daBody);
     EXPECT_EQ(c.record.name(), "entity2");
 
     // A scale bar's bar stays where it was in its box.
     designer::TCopyBuffer scale;
-    scale.Copy(newEntity(dtScaleBar, {100, 0}, {}, design::daBody));
+    scale.Copy(newEntity(dtScaleBar, {100, 0}, {}, designfile::daBody));
     const TWDComp d = scale.Paste(1, "entity3");
     EXPECT_EQ(d.x1, 110);
     EXPECT_EQ(d.record.real6(o::scalebar::BarX), 128);
@@ -177,7 +177,7 @@ TEST(CopyBuffer, HoldsAPictureOfItsOwn)
 
 TEST(EntityListing, LinesOfTheKinds)
 {
-    TWDComp lith = newEntity(dtLithology, {10, 0}, {}, design::daBody);
+    TWDComp lith = newEntity(dtLithology, {10, 0}, {}, designfile::daBody);
     lith.name = "entity3";
     lith.x2 = 75;
     lith.y2 = 204;
@@ -189,7 +189,7 @@ TEST(EntityListing, LinesOfTheKinds)
 
     TWDComp text = newEntity(dtStaticText, {5, 6}, {5, 6});
     EXPECT_EQ(designer::EntityListLine(text), "Static Text: Static Text,  5,6,70,22");
-    TWDComp bar = newEntity(dtScaleBar, {1, 0}, {}, design::daBody);
+    TWDComp bar = newEntity(dtScaleBar, {1, 0}, {}, designfile::daBody);
     EXPECT_EQ(designer::EntityListLine(bar), "Scalebar: 1,4,21,214");
 
     const QByteArray file = designer::EntityListText({"Curve: a,  1,2,3,4"});
@@ -201,8 +201,8 @@ TEST(EntityOrder, RemoveUncountsAndSendToBackReorders)
 {
     designer::DesignState state;
     for (const char* n : {"a", "b", "c"}) {
-        state.EntityList.push_back(named(n, design::ekBitmapColumn));
-        ASSERT_TRUE(state.EntityCounter.Add(design::ecBitmapColumn));
+        state.EntityList.push_back(named(n, designfile::ekBitmapColumn));
+        ASSERT_TRUE(state.EntityCounter.Add(designfile::ecBitmapColumn));
     }
     designer::SendEntityToBack(state, 2);
     EXPECT_EQ(state.EntityList[0]->name, "c");
@@ -213,7 +213,7 @@ TEST(EntityOrder, RemoveUncountsAndSendToBackReorders)
     const auto removed = designer::RemoveEntityAt(state, 1);
     EXPECT_EQ(removed->name, "a");
     EXPECT_EQ(state.EntityCount(), 2);
-    EXPECT_EQ(state.EntityCounter.Count(design::ecBitmapColumn), 2);
+    EXPECT_EQ(state.EntityCounter.Count(designfile::ecBitmapColumn), 2);
     EXPECT_EQ(state.EntityCounter.Total(), 2);
     EXPECT_EQ(designer::RemoveEntityAt(state, 5), nullptr);
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using designer::TWDComp;
 
 TWDComp boxOf(const TDesignEntity& record, int w, int h)

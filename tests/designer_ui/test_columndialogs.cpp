@@ -30,7 +30,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using designer::TWDComp;
 using testfix::workNextDialog;
 
@@ -279,8 +279,8 @@ TEST(DialogCaptions, SmallDialogsAreWideEnoughForTheirWholeCaption)
         return QFontMetrics(bold).horizontalAdvance(d.windowTitle()) + 100;
     };
     std::vector<std::unique_ptr<QDialog>> dialogs;
-    dialogs.push_back(std::make_unique<TLithSetupDlg>(design::ekPercent));
-    dialogs.push_back(std::make_unique<TLithSetupDlg>(design::ekSymbolColumn));
+    dialogs.push_back(std::make_unique<TLithSetupDlg>(designfile::ekPercent));
+    dialogs.push_back(std::make_unique<TLithSetupDlg>(designfile::ekSymbolColumn));
     dialogs.push_back(std::make_unique<TLogLineDlg>());
     dialogs.push_back(std::make_unique<TWellConstrDlg>());
     for (const auto& d : dialogs) {

@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using designer::TWDComp;
 using testfix::workNextDialog;
 
@@ -269,7 +269,7 @@ TEST_F(CurveDialogs, CancelChangesNothing)
 
 TEST_F(CurveDialogs, ValueGridDivisionsMustBeWholeNumbers)
 {
-    design::TValueGrid grid = testfix::valueGrid(true, 4, 20);
+    designfile::TValueGrid grid = testfix::valueGrid(true, 4, 20);
     workNextDialog<THGDlg>([](THGDlg& d) {
         EXPECT_EQ(d.windowTitle(), "Value Grid Setup");
         EXPECT_EQ(d.Edit1->text(), "4");
@@ -311,7 +311,7 @@ TEST_F(CurveDialogs, ValueGridDivisionsMustBeWholeNumbers)
 
 TEST_F(CurveDialogs, DepthGridIntervals)
 {
-    design::TDepthGrid grid = testfix::depthGrid(1, 10);
+    designfile::TDepthGrid grid = testfix::depthGrid(1, 10);
     workNextDialog<TVGDlg>([](TVGDlg& d) {
         EXPECT_EQ(d.windowTitle(), "Depth Grid Setup");
         EXPECT_DOUBLE_EQ(d.Edit1->numericValue(), 10);

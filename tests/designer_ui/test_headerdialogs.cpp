@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using designer::TWDComp;
 
 class HeaderDialogs : public ::testing::Test {

@@ -119,7 +119,7 @@ TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
     EXPECT_FALSE(w->Splitter2->isVisible());
 
     // Every entity of the file sits on its area at its box.
-    const design::DesignFile file = design::readDesignFile(m_format);
+    const designfile::DesignFile file = designfile::readDesignFile(m_format);
     ASSERT_EQ(w->state().EntityCount(), int(file.entities.size()));
     int perArea[4] = {};
     for (const auto& e : file.entities)
@@ -138,7 +138,7 @@ TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
     const auto body = boxesOn(w->BodyPB);
     EXPECT_EQ(body.front()->box(), [&] {
         for (const auto& b : w->state().EntityList)
-            if (b->area == design::daBody)
+            if (b->area == designfile::daBody)
                 return b.get();
         return static_cast<designer::TWDComp*>(nullptr);
     }());
@@ -173,7 +173,7 @@ TEST_F(DesignerWindow, EveryBoxOfTheSampleDrawsItself)
                 inked += img.pixelColor(x, y) != QColor(Qt::white) && img.pixelColor(x, y) != QColor(128, 128, 128);
         // The header symbol draws from the symbol library, which the
         // library pickers bring; every other kind shows ink of its own.
-        if (box->kind() != design::ekHeaderSymbol) {
+        if (box->kind() != designfile::ekHeaderSymbol) {
             EXPECT_GT(inked, 0) << box->kind() << " " << box->name.toStdString();
         }
     }

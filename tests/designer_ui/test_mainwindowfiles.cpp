@@ -191,10 +191,10 @@ TEST_F(DesignerFiles, TheShippedFormatSavesAsShippedAlsoAfterFontAndOkInEveryFon
     int edited = 0;
     for (const auto& box : w->state().EntityList) {
         const int kind = box->kind();
-        if (kind != design::ekStaticText && kind != design::ekEditText && kind != design::ekDescription
-            && kind != design::ekTextColumn && kind != design::ekScaleBar)
+        if (kind != designfile::ekStaticText && kind != designfile::ekEditText && kind != designfile::ekDescription
+            && kind != designfile::ekTextColumn && kind != designfile::ekScaleBar)
             continue;
-        SCOPED_TRACE(box->name.toStdString() + " " + box->record.shortString(design::off::text::Text, 63).toStdString());
+        SCOPED_TRACE(box->name.toStdString() + " " + box->record.shortString(designfile::off::text::Text, 63).toStdString());
         const QRect place = box->rect();
         EXPECT_FALSE(designer::EditEntity(*box, w->state(), w.get()));
         EXPECT_EQ(box->rect(), place);
@@ -263,7 +263,7 @@ TEST_F(DesignerFiles, ShiftHeaderItemsMovesTheShownHeaderToTheTop)
     EXPECT_EQ(after.header2Top, before.header2Top);
     EXPECT_FALSE(w->state().DesignSaved);
     for (const auto& box : w->state().EntityList) {
-        if (box->area == design::daHeader1) {
+        if (box->area == designfile::daHeader1) {
             EXPECT_EQ(w->ViewOf(box.get())->geometry(), box->rect());
         }
     }

@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
-namespace o = design::off;
+namespace o = designfile::off;
 
 namespace {
 
@@ -115,8 +115,8 @@ protected:
             ++counts[designer::CategoryOfKind(b->kind())];
         EXPECT_EQ(state().EntityCounter.Total(), state().EntityCount());
         for (int c = 0; c < 12; ++c)
-            if (c != design::ecOther) {
-                EXPECT_EQ(state().EntityCounter.Count(design::TEntityCategory(c)), counts[c]) << c;
+            if (c != designfile::ecOther) {
+                EXPECT_EQ(state().EntityCounter.Count(designfile::TEntityCategory(c)), counts[c]) << c;
             }
         if (TWDComp* s = w->SelectedEntity()) {
             EXPECT_GE(state().IndexOf(s), 0);
@@ -180,10 +180,10 @@ TEST_F(PageEditing, EveryToolCreatesItsEntity)
         EXPECT_EQ(b->name, QStringLiteral("entity%1").arg(before + 1));
         EXPECT_EQ(dialogs, *t.dialog ? QStringList{t.dialog} : QStringList{});
         if (designer::IsBodyTool(t.tool)) {
-            EXPECT_EQ(b->area, design::daBody);
+            EXPECT_EQ(b->area, designfile::daBody);
             EXPECT_EQ(b->y1, 4);
         } else {
-            EXPECT_EQ(b->area, design::daHeader1);
+            EXPECT_EQ(b->area, designfile::daHeader1);
         }
         // Back to the arrow after each entity.
         EXPECT_EQ(w->CurrentTool(), dtArrow);
@@ -320,11 +320,11 @@ TEST_F(PageEditing, KeysStepEditAndDelete)
 
     // Deleting the bitmap column frees its counter.
     w->PrevEntBtn->click();
-    ASSERT_EQ(w->SelectedEntity()->kind(), design::ekBitmapColumn);
+    ASSERT_EQ(w->SelectedEntity()->kind(), designfile::ekBitmapColumn);
     state().DesignSaved = true;
     QTest::keyClick(w.get(), Qt::Key_Backspace);
     EXPECT_EQ(state().EntityCount(), 2);
-    EXPECT_EQ(state().EntityCounter.Count(design::ecBitmapColumn), 0);
+    EXPECT_EQ(state().EntityCounter.Count(designfile::ecBitmapColumn), 0);
     EXPECT_EQ(w->SelectedEntity(), nullptr);
     EXPECT_FALSE(state().DesignSaved);
     EXPECT_FALSE(w->Copy2->isEnabled());
@@ -375,7 +375,7 @@ TEST_F(PageEditing, CancelledDialogsDropTheNewEntity)
     work.push_back(cancel);
     create(dtEditText, {10, 60});
     EXPECT_EQ(state().EntityCount(), 1);
-    EXPECT_EQ(state().EntityCounter.Count(design::ecEditText), 0);
+    EXPECT_EQ(state().EntityCounter.Count(designfile::ecEditText), 0);
     EXPECT_EQ(w->SelectedEntity(), entity(0));
     expectConsistent();
 
@@ -427,7 +427,7 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     // Header 2 shown: the same place and the same name, on header 2.
     w->HeaderPageClick(1);
     w->Paste1->trigger();
-    EXPECT_EQ(last()->area, design::daHeader2);
+    EXPECT_EQ(last()->area, designfile::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "frame");
     EXPECT_EQ(view(last())->parentWidget(), w->Head2PB);
@@ -442,13 +442,13 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     EXPECT_EQ(state().EntityCount(), 3);
     w->HeaderPageClick(1);
     w->Paste1->trigger();
-    EXPECT_EQ(last()->area, design::daHeader2);
+    EXPECT_EQ(last()->area, designfile::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "entity4");
     // And from there to header 1, where no "frame" is left.
     w->HeaderPageClick(0);
     w->Paste1->trigger();
-    EXPECT_EQ(last()->area, design::daHeader1);
+    EXPECT_EQ(last()->area, designfile::daHeader1);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "frame");
     expectConsistent();
@@ -458,7 +458,7 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     w->Copy2->trigger();
     w->Paste1->trigger();
     EXPECT_EQ(last()->rect(), QRect(60, 4, 65, 200));
-    EXPECT_EQ(state().EntityCounter.Count(design::ecCurve), 2);
+    EXPECT_EQ(state().EntityCounter.Count(designfile::ecCurve), 2);
     // Only kinds with a dialog can be cancelled: paste a text.
     create(dtStaticText, {10, 10});
     const int count = state().EntityCount();
@@ -514,7 +514,7 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
                                   "Lithology: entity1,  10,4,75,204",
                                   QStringLiteral("Static Text: Static Text,  30,20,%1,%2").arg(entity(2)->x2).arg(entity(2)->y2)}));
     EXPECT_EQ(state().EntityCount(), 3);
-    EXPECT_EQ(state().EntityCounter.Count(design::ecCurve), 1);
+    EXPECT_EQ(state().EntityCounter.Count(designfile::ecCurve), 1);
     EXPECT_EQ(w->SelectedEntity(), nullptr);  // no dangling selection
     EXPECT_FALSE(w->Cut1->isEnabled());
     EXPECT_FALSE(state().DesignSaved);
@@ -607,8 +607,8 @@ TEST(PageEditorLink, AStandInWindowTakesTheEditorsWork)
         area = new AreaPaintBox(&link.window);
     for (int i = 0; i < 2; ++i) {
         auto box = std::make_unique<TWDComp>();
-        box->record = design::TDesignEntity(design::ekLithology);
-        box->area = design::daBody;
+        box->record = designfile::TDesignEntity(designfile::ekLithology);
+        box->area = designfile::daBody;
         box->x2 = 60;
         box->y2 = 200;
         link.views[box.get()] = new EntityBoxView(box.get(), state, link.areas[0]);

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using designer::TWDComp;
 using testfix::workNextDialog;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace design;
+using namespace designfile;
 using designer::TWDComp;
 
 TWDComp textBox(TEntityKind kind, int angle)

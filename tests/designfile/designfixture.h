@@ -8,7 +8,7 @@
 
 namespace testfix {
 
-using namespace design;
+using namespace designfile;
 
 inline TDesignEntity boxed(TEntityKind kind, double x1, double y1, double x2, double y2)
 {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace design;
+using namespace designfile;
 using namespace testfix;
 
 namespace {

@@ -10,30 +10,30 @@ namespace {
 TEST(DesignRecords, EveryRecordReadsBackWhatWasWritten)
 {
     const QStringList lines = {
-        QStringLiteral("TDesignHeader") + fieldtest::roundTrip<design::TDesignHeader>(design::DesignHeaderSize),
-        QStringLiteral("TValueGrid") + fieldtest::roundTrip<design::TValueGrid>(design::ValueGridSize),
-        QStringLiteral("TDepthGrid") + fieldtest::roundTrip<design::TDepthGrid>(design::DepthGridSize),
+        QStringLiteral("TDesignHeader") + fieldtest::roundTrip<designfile::TDesignHeader>(designfile::DesignHeaderSize),
+        QStringLiteral("TValueGrid") + fieldtest::roundTrip<designfile::TValueGrid>(designfile::ValueGridSize),
+        QStringLiteral("TDepthGrid") + fieldtest::roundTrip<designfile::TDepthGrid>(designfile::DepthGridSize),
     };
     fieldtest::expectGolden(lines, QStringLiteral(TEST_SOURCE_DIR "/golden/records_design.txt"));
 }
 
 TEST(DesignRecords, GridsLieInPlaceInTheEntity)
 {
-    design::TDesignEntity e(design::ekCurve);
-    const auto value = fieldtest::filled<design::TValueGrid>();
-    const auto depth = fieldtest::filled<design::TDepthGrid>();
-    e.setValueGrid(design::off::curve::ValueGrid, value);
-    e.setDepthGrid(design::off::curve::DepthGrid, depth);
-    EXPECT_EQ(base::listFields(e.valueGrid(design::off::curve::ValueGrid)), base::listFields(value));
-    EXPECT_EQ(base::listFields(e.depthGrid(design::off::curve::DepthGrid)), base::listFields(depth));
+    designfile::TDesignEntity e(designfile::ekCurve);
+    const auto value = fieldtest::filled<designfile::TValueGrid>();
+    const auto depth = fieldtest::filled<designfile::TDepthGrid>();
+    e.setValueGrid(designfile::off::curve::ValueGrid, value);
+    e.setDepthGrid(designfile::off::curve::DepthGrid, depth);
+    EXPECT_EQ(base::listFields(e.valueGrid(designfile::off::curve::ValueGrid)), base::listFields(value));
+    EXPECT_EQ(base::listFields(e.depthGrid(designfile::off::curve::DepthGrid)), base::listFields(depth));
     // The value grid's first field, the minor divisions, is the i16 at its offset.
-    EXPECT_EQ(e.i16(design::off::curve::ValueGrid), value.minorDivisions);
-    EXPECT_EQ(e.real6(design::off::curve::DepthGrid + 6), depth.majorInterval);
+    EXPECT_EQ(e.i16(designfile::off::curve::ValueGrid), value.minorDivisions);
+    EXPECT_EQ(e.real6(designfile::off::curve::DepthGrid + 6), depth.majorInterval);
 
     // A grid that would end outside the record changes nothing.
     const auto before = e.bytes();
-    EXPECT_THROW(e.setDepthGrid(design::EntityRecordSize - 10, depth), base::FormatError);
-    EXPECT_THROW(e.valueGrid(design::EntityRecordSize - 4), base::FormatError);
+    EXPECT_THROW(e.setDepthGrid(designfile::EntityRecordSize - 10, depth), base::FormatError);
+    EXPECT_THROW(e.valueGrid(designfile::EntityRecordSize - 4), base::FormatError);
     EXPECT_EQ(e.bytes(), before);
 }
 

@@ -7,12 +7,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray in = fuzz::bytes(data, size);
     FUZZ_GUARDED({
-        const design::DesignReadResult partial = design::decodeDesignPartial(in);
+        const designfile::DesignReadResult partial = designfile::decodeDesignPartial(in);
         (void)partial;
     });
     FUZZ_GUARDED({
-        const design::DesignFile d = design::decodeDesign(in);
-        design::decodeDesign(design::encodeDesign(d));
+        const designfile::DesignFile d = designfile::decodeDesign(in);
+        designfile::decodeDesign(designfile::encodeDesign(d));
     });
     return 0;
 }

@@ -133,10 +133,10 @@ public:
         keys[1].keyword = QStringLiteral("SHALE");
         keys[2].keyword = QStringLiteral("LIMESTONE");
         plot::writeKeyFile(settings.keywordFile, keys);
-        writeFormat(design::DesignFile{});
+        writeFormat(designfile::DesignFile{});
     }
 
-    void writeFormat(const design::DesignFile& d) { design::writeDesignFile(settings.formatFile, d); }
+    void writeFormat(const designfile::DesignFile& d) { designfile::writeDesignFile(settings.formatFile, d); }
 
     QString writeData(const QByteArray& text)
     {

@@ -138,7 +138,7 @@ inline QStringList outputListing(const QString& work)
         plot::TLogEdSettings settings = plot::DefaultLogEdSettings(dir);
         QDir().mkpath(QFileInfo(settings.formatFile).absolutePath());
         settings.acceptReversedIntervals = true;
-        design::writeDesignFile(settings.formatFile, everyBlockFormat());
+        designfile::writeDesignFile(settings.formatFile, everyBlockFormat());
         plot::writeKeyFile(settings.keywordFile, everyBlockKeywords());
         settings.topDepth = 0;
         settings.bottomDepth = -500;
@@ -157,7 +157,7 @@ inline QStringList outputListing(const QString& work)
         QDir().mkpath(dir);
         plot::TLogEdSettings settings = plot::DefaultLogEdSettings(dir);
         QDir().mkpath(QFileInfo(settings.formatFile).absolutePath());
-        design::writeDesignFile(settings.formatFile, bigLogFormat());
+        designfile::writeDesignFile(settings.formatFile, bigLogFormat());
         std::vector<plot::TKeyRec> keys(3);
         keys[0].keyword = QStringLiteral("SANDSTONE");
         keys[1].keyword = QStringLiteral("SHALE");

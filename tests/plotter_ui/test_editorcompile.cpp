@@ -125,12 +125,12 @@ protected:
         return path;
     }
 
-    QString writeFormat(const QString& name, const std::vector<design::TDesignEntity>& entities)
+    QString writeFormat(const QString& name, const std::vector<designfile::TDesignEntity>& entities)
     {
-        design::DesignFile d;
+        designfile::DesignFile d;
         d.entities = entities;
         const QString path = m_dir.filePath(name);
-        design::writeDesignFile(path, d);
+        designfile::writeDesignFile(path, d);
         return path;
     }
 

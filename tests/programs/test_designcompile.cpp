@@ -57,7 +57,7 @@ void addColumn(designer::DesignState& state, TDesignTool tool, int x, std::funct
     ASSERT_TRUE(state.EntityCounter.Add(designer::CategoryOfTool(tool)));
     auto box = std::make_unique<TWDComp>();
     box->name = designer::NextEntityName(state, state.EntityCount() + 1);
-    designer::SetNewEntityDefaults(*box, tool, {QPoint(x, 20), QPoint(x, 20), design::daBody}, state.DefaultFont, 0);
+    designer::SetNewEntityDefaults(*box, tool, {QPoint(x, 20), QPoint(x, 20), designfile::daBody}, state.DefaultFont, 0);
     workNextDialog<Dlg>(work);
     EXPECT_FALSE(designer::EditEntity(*box, state)) << "the dialog was not confirmed";
     state.EntityList.push_back(std::move(box));

@@ -30,7 +30,7 @@
 
 namespace {
 
-namespace off = design::off;
+namespace off = designfile::off;
 
 const QString ShippedFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
 
@@ -63,13 +63,13 @@ QByteArray readAll(const QString& path)
 std::vector<int> computedReals(int kind)
 {
     std::vector<int> at{off::X1, off::Y1, off::X2, off::Y2};
-    if (kind == design::ekStaticText || kind == design::ekEditText)
+    if (kind == designfile::ekStaticText || kind == designfile::ekEditText)
         at.insert(at.end(), {off::text::AnchorX, off::text::AnchorY});
-    if (kind == design::ekHeaderLine)
+    if (kind == designfile::ekHeaderLine)
         at.insert(at.end(), {off::headerline::X1, off::headerline::Y1, off::headerline::X2, off::headerline::Y2});
-    if (kind == design::ekBodyLine)
+    if (kind == designfile::ekBodyLine)
         at.push_back(off::bodyline::X);
-    if (kind == design::ekScaleBar)
+    if (kind == designfile::ekScaleBar)
         at.insert(at.end(), {off::scalebar::BarX, off::scalebar::MajorLeft, off::scalebar::MajorRight,
                              off::scalebar::MinorLeft, off::scalebar::MinorRight, off::scalebar::LabelOffset});
     return at;
@@ -92,8 +92,8 @@ TEST_F(DesignTools, ShippedFormatSitsOnThePixelGridSoOpenAndSaveChangeNothing)
     ASSERT_EQ(saved.size(), shipped.size());
     if (saved != shipped) {
         // Name the first record that moved, for the reader of the failure.
-        const design::DesignFile a = design::readDesignFile(ShippedFormat);
-        const design::DesignFile b = design::readDesignFile(path("gen1.wdf"));
+        const designfile::DesignFile a = designfile::readDesignFile(ShippedFormat);
+        const designfile::DesignFile b = designfile::readDesignFile(path("gen1.wdf"));
         EXPECT_EQ(a.header.header1Height, b.header.header1Height);
         EXPECT_EQ(a.header.header2Height, b.header.header2Height);
         for (std::size_t i = 0; i < a.entities.size() && i < b.entities.size(); ++i)

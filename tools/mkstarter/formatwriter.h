@@ -32,20 +32,20 @@ class FormatBuilder {
 public:
     explicit FormatBuilder(const FormatDescription& d) : m_d(d) {}
 
-    design::DesignFile build()
+    designfile::DesignFile build()
     {
-        design::DesignFile out;
+        designfile::DesignFile out;
         for (const EntityBlock& b : m_d.entities) {
             m_block = &b;
             m_used.clear();
-            design::TDesignEntity e = entity(b.kind);
+            designfile::TDesignEntity e = entity(b.kind);
             for (const auto& [key, field] : b.fields)
                 if (!m_used.count(key))
                     m_d.fail(field.line, QStringLiteral("\"%1\" means nothing for a %2").arg(key, b.kind));
             const int area = e.area();
-            if (area == design::daHeader1)
+            if (area == designfile::daHeader1)
                 out.header.header1Height = std::max(out.header.header1Height, e.y2());
-            else if (area == design::daHeader2)
+            else if (area == designfile::daHeader2)
                 out.header.header2Height = std::max(out.header.header2Height, e.y2());
             out.entities.push_back(e);
         }
@@ -54,10 +54,10 @@ public:
     }
 
 private:
-    design::TDesignEntity entity(const QString& kind)
+    designfile::TDesignEntity entity(const QString& kind)
     {
-        using namespace design;
-        namespace o = design::off;
+        using namespace designfile;
+        namespace o = designfile::off;
         if (kind == "static-text" || kind == "edit-text") {
             TDesignEntity e(kind == "static-text" ? ekStaticText : ekEditText);
             e.setArea(area());
@@ -163,10 +163,10 @@ private:
         fail(QString(), QStringLiteral("this tool does not make entities of kind \"%1\"").arg(kind));
     }
 
-    design::TDesignEntity curve()
+    designfile::TDesignEntity curve()
     {
-        using namespace design;
-        namespace c = design::off::curve;
+        using namespace designfile;
+        namespace c = designfile::off::curve;
         TDesignEntity e(ekCurve);
         bodyBox(e);
         e.setName(text("name", NameCapacity));
@@ -264,7 +264,7 @@ private:
         return {v[0], v[1], v[2], v[3]};
     }
 
-    void bodyBox(design::TDesignEntity& e)
+    void bodyBox(designfile::TDesignEntity& e)
     {
         const auto b = box();
         e.setBox(b[0], b[1], b[2], b[3]);
@@ -273,7 +273,7 @@ private:
     int area()
     {
         const int a = choice("area", {"body", "header1", "header2", "footer"});
-        if (a == design::daBody)
+        if (a == designfile::daBody)
             fail("area", QStringLiteral("a header item sits in header1, header2 or footer"));
         return a;
     }
@@ -316,7 +316,7 @@ private:
     }
 
     // pen <width> <colour> [style]
-    void setPen(design::TDesignEntity& e, int widthAt, int colourAt, int styleAt)
+    void setPen(designfile::TDesignEntity& e, int widthAt, int colourAt, int styleAt)
     {
         const QStringList w = words(field("pen").rest);
         if (w.size() < 2 || w.size() > 3)
@@ -331,7 +331,7 @@ private:
     }
 
     // font <name words...> <size> [bold] [italic] [underline] [strikeout]
-    void setFont(design::TDesignEntity& e, int nameAt, int sizeAt, int styleAt)
+    void setFont(designfile::TDesignEntity& e, int nameAt, int sizeAt, int styleAt)
     {
         QStringList w = words(field("font").rest);
         const QStringList styleNames{"bold", "italic", "underline", "strikeout"};
@@ -358,7 +358,7 @@ private:
 // every box on its pixel grid, texts sized to their text in their font and
 // the scale bar to its bar, ticks and labels, so that opening the shipped
 // format and saving it, also after OK in a dialog, changes nothing.
-inline QByteArray asDesignerSaves(const design::DesignFile& file)
+inline QByteArray asDesignerSaves(const designfile::DesignFile& file)
 {
     const int ppi = int(std::lround(1.0 / DesignerPixel));
     designer::DesignState state;
@@ -367,11 +367,11 @@ inline QByteArray asDesignerSaves(const design::DesignFile& file)
     platform::PainterCanvas canvas(&surface);
     canvas.setResolution(ppi, ppi);
     designer::DesignFont unused;
-    for (const design::TDesignEntity& e : file.entities) {
+    for (const designfile::TDesignEntity& e : file.entities) {
         std::unique_ptr<designer::TWDComp> box = designer::BoxOfRecord(e, ppi);
-        if (e.kind() == design::ekStaticText || e.kind() == design::ekEditText)
+        if (e.kind() == designfile::ekStaticText || e.kind() == designfile::ekEditText)
             designer::ApplyTextSetup(*box, designer::TextSetupOf(*box), canvas, ppi, unused);
-        else if (e.kind() == design::ekScaleBar) {
+        else if (e.kind() == designfile::ekScaleBar) {
             // Its dialog shows the bar on a whole pixel.
             designer::ScaleBarSetup bar = designer::ScaleBarSetupOf(*box);
             bar.bar = std::nearbyint(bar.bar);
