@@ -65,6 +65,7 @@
 #include "base/error.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
+#include "platform/vectorstate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -380,6 +381,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
+    platform::clearVectorUpperState();
     kit::SetProgramDirs();
 
     const QString programDir = QCoreApplication::applicationDirPath();

@@ -11,6 +11,7 @@
 // source stops the build with the file, the line and what is wrong.
 
 #include "kit/programdirs.h"
+#include "platform/vectorstate.h"
 #include "tools/mkstarter/formatwriter.h"
 #include "tools/mkstarter/keywords.h"
 #include "tools/mkstarter/librarywriter.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    platform::clearVectorUpperState();
     kit::SetProgramDirs();
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

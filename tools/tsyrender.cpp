@@ -10,6 +10,7 @@
 #include "kit/programdirs.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
+#include "platform/vectorstate.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    platform::clearVectorUpperState();
     if (argc == 2 && QByteArray(argv[1]) == "--help") {
         std::printf("usage: tsyrender IN.tsy OUT.png [WIDTH]\n");
         return 0;

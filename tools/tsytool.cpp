@@ -18,6 +18,7 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/scriptedprompter.h"
+#include "platform/vectorstate.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -386,6 +387,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    platform::clearVectorUpperState();
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(Usage, args.isEmpty() ? stderr : stdout);

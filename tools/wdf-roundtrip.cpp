@@ -10,6 +10,7 @@
 #include "kit/programdirs.h"
 #include "platform/prompter.h"
 #include "platform/unattendedprompter.h"
+#include "platform/vectorstate.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    platform::clearVectorUpperState();
     // The libraries and the error table are the program folder's, whatever
     // the current folder is.
     kit::SetProgramDirs();

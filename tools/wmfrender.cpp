@@ -13,6 +13,7 @@
 #include "platform/jpegio.h"
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
+#include "platform/vectorstate.h"
 #include "platform/wmfplayer.h"
 
 #include <QFile>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    platform::clearVectorUpperState();
     kit::SetProgramDirs();
     QTextStream err(stderr);
     const QStringList args = app.arguments();

@@ -12,6 +12,7 @@
 #include "platform/prompter.h"
 #include "platform/savefile.h"
 #include "platform/unattendedprompter.h"
+#include "platform/vectorstate.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    platform::clearVectorUpperState();
     // The libraries and the error table are the program folder's, whatever
     // the current folder is.
     kit::SetProgramDirs();

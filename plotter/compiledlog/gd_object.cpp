@@ -3,6 +3,7 @@
 #include "base/byteio.h"
 #include "base/error.h"
 #include "base/real6.h"
+#include "platform/vectorstate.h"
 #include "plotter/compiledlog/gd_services.h"
 
 #include <QFileInfo>
@@ -667,6 +668,8 @@ void gd_object::Play()
     double lastShown = 0;
     // A library file may have been edited since the last page.
     forgetLibraryRecords();
+    // Painting the last page may have left it set again.
+    platform::clearVectorUpperState();
     OpenRead();
     if (!IsOpen())
         return;

@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "platform/prompter.h"
+#include "platform/vectorstate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -341,6 +342,8 @@ void CompileLog(gd_object& log, const TLogEdSettings& settings, const QString& d
     result.errorRow = -1;
     result.errorColumn = -1;
     result.detail.clear();
+    // Painting since the program started may have left it set again.
+    platform::clearVectorUpperState();
 
     CompileState s(log, settings, result);
     s.measureCanvas = measureBox;
