@@ -130,23 +130,6 @@ bool roundDouble(std::uint64_t bits, std::uint64_t& sig, int& e)
 
 }  // namespace
 
-double real6ToDouble(const std::uint8_t* b)
-{
-    if (b[0] == 0)
-        return 0.0;
-    std::uint64_t frac = 0;
-    for (int i = 5; i >= 1; --i)
-        frac = (frac << 8) | b[i];
-    const std::uint64_t sign = std::uint64_t(b[5] & 0x80) << 56;
-    frac &= FractionMask;
-    // Exponents -128..126 are all normal doubles; the 39 fraction bits
-    // become the top of the double's 52.
-    const std::uint64_t bits = sign | (std::uint64_t(int(b[0]) - 129 + 1023) << 52) | (frac << 13);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
 bool fitsReal6(long double value)
 {
     if (!std::isfinite(value))

@@ -6,13 +6,28 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace base {
 
 using Real6Bytes = std::array<std::uint8_t, 6>;
 
-// Exact.
-double real6ToDouble(const std::uint8_t* bytes);
+// Exact. Inline: opening a long log reads millions of them.
+inline double real6ToDouble(const std::uint8_t* b)
+{
+    if (b[0] == 0)
+        return 0.0;
+    // Written out byte by byte, which compilers read as one load.
+    const std::uint64_t frac = std::uint64_t(b[1]) | (std::uint64_t(b[2]) << 8) | (std::uint64_t(b[3]) << 16)
+                               | (std::uint64_t(b[4]) << 24) | (std::uint64_t(b[5] & 0x7F) << 32);
+    const std::uint64_t sign = std::uint64_t(b[5] & 0x80) << 56;
+    // Exponents -128..126 are all normal doubles; the 39 fraction bits
+    // become the top of the double's 52.
+    const std::uint64_t bits = sign | (std::uint64_t(int(b[0]) - 129 + 1023) << 52) | (frac << 13);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()); }
 
 // Rounds the significand to 39 bits (halves away from zero); magnitudes

@@ -13,7 +13,7 @@ namespace kit {
 
 namespace {
 constexpr qint64 WriteChunk = 1 << 16;
-constexpr qint64 ReadChunk = 1 << 20;
+constexpr qint64 ReadChunk = 1 << 18;
 }  // namespace
 
 file_object::file_object() = default;

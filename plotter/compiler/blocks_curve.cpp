@@ -37,8 +37,9 @@ ValueScale ValueScale::of(double x1, double x2, double minimum, double maximum, 
         v.k = v.usable ? (x2 - x1) / range : 0;
     } else {
         v.usable = minimum > 0 && maximum > 0 && minimum != maximum;
-        v.k = v.usable ? (x2 - x1) / std::fabs(double(std::log10(float(maximum))) - double(std::log10(float(minimum))))
-                       : 0;
+        v.logMinimum = double(std::log10(float(minimum)));
+        v.logMaximum = double(std::log10(float(maximum)));
+        v.k = v.usable ? (x2 - x1) / std::fabs(v.logMaximum - v.logMinimum) : 0;
     }
     return v;
 }
@@ -51,8 +52,8 @@ double ValueScale::ValueToX(double value) const
         return reversed ? X2 : X1;
     const double lv = std::log10(float(value));
     if (reversed)
-        return X2 - std::fabs(k * (double(std::log10(float(maximum))) - lv));
-    return X1 + std::fabs(k * (double(std::log10(float(minimum))) - lv));
+        return X2 - std::fabs(k * (logMaximum - lv));
+    return X1 + std::fabs(k * (logMinimum - lv));
 }
 
 Wrapped WrapValue(double value, int mode, bool linear, double lo, double hi)

@@ -19,6 +19,8 @@ struct ValueScale {
     // False when the scale cannot place values: minimum equal to maximum,
     // or a logarithmic scale with a bound of zero or less.
     bool usable = false;
+    // The logarithms of the bounds as every value's placing takes them.
+    double logMinimum = 0, logMaximum = 0;
 
     static ValueScale of(double x1, double x2, double minimum, double maximum, bool linear);
     double ValueToX(double value) const;
