@@ -1,6 +1,7 @@
 #include "platform/paintercanvas.h"
 
 #include "platform/fonts.h"
+#include "platform/vectorstate.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -429,6 +430,7 @@ void PainterCanvas::textOut(int x, int y, const QString& text)
     m_painter->setPen(qcolor(textColor()));
     m_painter->drawText(QPoint(dx, baseline), text);
     m_painter->restore();
+    clearVectorUpperState();
 
     if (updateCP) {
         int advance = 0;
@@ -445,7 +447,10 @@ void PainterCanvas::textOut(int x, int y, const QString& text)
 Size PainterCanvas::textExtent(const QString& text)
 {
     const QFontMetrics fm(qfont(), m_painter->device());
-    return Size{fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
+    const Size size{fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
+    // Compiles measure thousands of texts between their own arithmetic.
+    clearVectorUpperState();
+    return size;
 }
 
 FontMetrics PainterCanvas::fontMetrics()

@@ -1,10 +1,11 @@
 #pragma once
-// Qt's start-up leaves the upper halves of the processor's AVX registers
-// marked in use, and nothing in our own (SSE) code ever clears them. On
-// processors that track that state, every SSE floating-point instruction
-// then waits on the register's upper half: the C library's log10f ran ten
-// times slower for the rest of a compile. Each program clears the state
-// once its application object stands.
+// Qt's start-up and its text measuring and drawing leave the upper halves
+// of the processor's AVX registers marked in use, and nothing in our own
+// (SSE) code ever clears them. On processors that track that state, SSE
+// floating-point instructions then wait on the registers' upper halves:
+// the C library's log10f ran ten times slower for the rest of a compile.
+// The state is cleared once the application object stands, after the
+// canvas's text calls, and before a compile or a page.
 
 namespace platform {
 
