@@ -111,12 +111,14 @@ public:
         requires std::is_arithmetic_v<T>
     void real6(T v)
     {
-        std::uint8_t b[6];
-        if constexpr (std::is_floating_point_v<T> && sizeof(T) <= sizeof(double))
-            doubleToReal6(double(v), b);
-        else
+        if constexpr (std::is_floating_point_v<T> && sizeof(T) <= sizeof(double)) {
+            const std::uint64_t word = real6Word(double(v));
+            storeReal6Word(word, room(6));
+        } else {
+            std::uint8_t b[6];
             doubleToReal6((long double)v, b);
-        std::memcpy(room(6), b, 6);
+            std::memcpy(room(6), b, 6);
+        }
     }
     void bytes(const QByteArray& a) { bytes(a.constData(), a.size()); }
     void bytes(const void* p, qsizetype n)

@@ -69,34 +69,7 @@ void round40(const Split& s, std::uint64_t& sig, int& e)
     e = exp2 - 1 + 129;
 }
 
-// A double's magnitude rounded to Real6: the 40-bit significand (leading 1
-// included) and the stored exponent, as round40 gives them for the same
-// value. A double's 53 significand bits are the top of long double's 64,
-// so the rounding bit is bit 12. Zero, denormals (far below the smallest
-// Real6) and exponents that stay too small come back as e <= 0; infinities
-// and NaN as e = 256.
-void round40(std::uint64_t bits, std::uint64_t& sig, int& e)
-{
-    const int biased = int((bits >> 52) & 0x7FF);
-    if (biased == 0x7FF) {
-        sig = 0;
-        e = 256;
-        return;
-    }
-    if (biased == 0) {
-        sig = 0;
-        e = 0;
-        return;
-    }
-    const std::uint64_t mant = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-    sig = (mant >> 13) + ((mant >> 12) & 1);
-    int exp2 = biased - 1022;
-    if (sig == (std::uint64_t(1) << 40)) {
-        sig >>= 1;
-        ++exp2;
-    }
-    e = exp2 - 1 + 129;
-}
+using real6detail::round40;
 
 std::uint64_t bitsOf(double v)
 {
@@ -124,11 +97,16 @@ bool roundDouble(std::uint64_t bits, std::uint64_t& sig, int& e)
 {
     round40(bits, sig, e);
     if (e > 255)
-        throw OverflowError(QStringLiteral("Floating point overflow"));
+        real6detail::throwOverflow();
     return e > 0;
 }
 
 }  // namespace
+
+void real6detail::throwOverflow()
+{
+    throw OverflowError(QStringLiteral("Floating point overflow"));
+}
 
 bool fitsReal6(long double value)
 {
@@ -178,27 +156,8 @@ void doubleToReal6(long double value, std::uint8_t* out)
     if (e <= 0)
         return;  // underflow stores 0
     if (e > 255)
-        throw OverflowError(QStringLiteral("Floating point overflow"));
+        real6detail::throwOverflow();
     pack(sig, e, negative, out);
-}
-
-bool fitsReal6(double value)
-{
-    std::uint64_t sig = 0;
-    int e = 0;
-    round40(bitsOf(value), sig, e);
-    return e <= 255;
-}
-
-void doubleToReal6(double value, std::uint8_t* out)
-{
-    const std::uint64_t bits = bitsOf(value);
-    std::uint64_t sig = 0;
-    int e = 0;
-    if (roundDouble(bits, sig, e))
-        pack(sig, e, (bits >> 63) != 0, out);
-    else
-        std::memset(out, 0, 6);  // underflow stores 0
 }
 
 Real6Bytes doubleToReal6(double value)

@@ -46,10 +46,86 @@ bool fitsReal6(long double value);
 // The same for a double, straight from its bits: every number a compile
 // reads or writes goes through these. They give what the long double forms
 // give for the same value.
+// Inline, as the decoder: a long compile writes millions of them.
+namespace real6detail {
+
+// A double's magnitude rounded to Real6: the 40-bit significand (leading 1
+// included) and the stored exponent. A double's 53 significand bits are the
+// top of long double's 64, so the rounding bit is bit 12. Zero, denormals
+// (far below the smallest Real6) and exponents that stay too small come
+// back as e <= 0; infinities and NaN as e = 256.
+inline void round40(std::uint64_t bits, std::uint64_t& sig, int& e)
+{
+    const int biased = int((bits >> 52) & 0x7FF);
+    if (biased == 0x7FF) {
+        sig = 0;
+        e = 256;
+        return;
+    }
+    if (biased == 0) {
+        sig = 0;
+        e = 0;
+        return;
+    }
+    const std::uint64_t mant = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    sig = (mant >> 13) + ((mant >> 12) & 1);
+    int exp2 = biased - 1022;
+    if (sig == (std::uint64_t(1) << 40)) {
+        sig >>= 1;
+        ++exp2;
+    }
+    e = exp2 - 1 + 129;
+}
+
+[[noreturn]] void throwOverflow();
+
+}  // namespace real6detail
+
+// The six bytes of a double as a Real6, byte i in bits 8i..8i+7 of the
+// word: kept in a register until stored, so that the bytes go out in wide
+// stores that later wide loads can take straight from the store queue.
+inline std::uint64_t real6Word(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::uint64_t sig = 0;
+    int e = 0;
+    real6detail::round40(bits, sig, e);
+    if (e > 255)
+        real6detail::throwOverflow();
+    if (e <= 0)
+        return 0;  // underflow stores 0
+    return std::uint64_t(e) | ((sig & ((std::uint64_t(1) << 39) - 1)) << 8) | ((bits >> 63) << 47);
+}
+
+inline void storeReal6Word(std::uint64_t word, std::uint8_t* out)
+{
+    // Written out: compilers merge these into two stores.
+    out[0] = std::uint8_t(word);
+    out[1] = std::uint8_t(word >> 8);
+    out[2] = std::uint8_t(word >> 16);
+    out[3] = std::uint8_t(word >> 24);
+    out[4] = std::uint8_t(word >> 32);
+    out[5] = std::uint8_t(word >> 40);
+}
+
+inline void doubleToReal6(double value, std::uint8_t* out)
+{
+    storeReal6Word(real6Word(value), out);
+}
+
+inline bool fitsReal6(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::uint64_t sig = 0;
+    int e = 0;
+    real6detail::round40(bits, sig, e);
+    return e <= 255;
+}
+
 Real6Bytes doubleToReal6(double value);
-void doubleToReal6(double value, std::uint8_t* out);
 double roundToReal6(double value);
-bool fitsReal6(double value);
 
 // The largest magnitude a Real6 can hold.
 constexpr double Real6Max = 1.7014118346015974e38;  // (2 - 2^-39) * 2^126
