@@ -221,4 +221,46 @@ private:
     const TDesignEntity& m_r;
 };
 
+// Header picture, lithology description and text column views.
+
+// A header picture: its bytes are kept beside the record.
+class PictureView {
+public:
+    explicit PictureView(const TDesignEntity& record) : m_r(record) {}
+
+    // A metafile's records; else a whole .bmp file.
+    bool metafile() const { return m_r.u8(off::picture::Form) == 1; }
+    std::int32_t byteCount() const { return m_r.i32(off::picture::ByteCount); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+// A lithology description column: the font of its texts.
+class DescriptionView {
+public:
+    explicit DescriptionView(const TDesignEntity& record) : m_r(record) {}
+
+    QString fontName() const { return m_r.shortString(off::description::FontName, 32); }
+    std::int16_t fontSize() const { return m_r.i16(off::description::FontSize); }
+    std::uint8_t fontStyle() const { return m_r.u8(off::description::FontStyle); }
+
+private:
+    const TDesignEntity& m_r;
+};
+
+// A text column: the font of its texts.
+class TextColumnView {
+public:
+    explicit TextColumnView(const TDesignEntity& record) : m_r(record) {}
+
+    QString fontName() const { return m_r.shortString(off::textcolumn::FontName, 32); }
+    std::int16_t fontSize() const { return m_r.i16(off::textcolumn::FontSize); }
+    std::uint8_t fontStyle() const { return m_r.u8(off::textcolumn::FontStyle); }
+    bool frame() const { return m_r.u8(off::textcolumn::Frame) != 0; }
+
+private:
+    const TDesignEntity& m_r;
+};
+
 }  // namespace designfile

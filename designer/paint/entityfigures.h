@@ -1,27 +1,41 @@
 #pragma once
-// The entity drawings the box painter (an entity's own widget, in box
-// pixels) and the page renderer (the printed page, at page scale) share.
-// Each takes the part of the canvas it fills and the scale from the
-// record's pixels to the canvas, so that one drawing serves both.
+// The one drawing of every entity kind, shared by the box painter (an
+// entity's own widget, in box pixels) and the page renderer (the printed
+// page, at page scale). It takes the part of the canvas the entity fills
+// and the scale from the record's pixels to the canvas.
 
-namespace platform {
-class Canvas;
-}
+#include "platform/canvas.h"
 
-namespace designfile {
-class TDesignEntity;
-}
+#include <QString>
 
 namespace designer {
 
-// A scale bar: the bar from top to bottom at its position less originX,
-// four major steps with their labels, and the minor ticks between them.
-// Offsets and increments are the record's pixels times scale.
-void PaintScaleBar(platform::Canvas& c, const designfile::TDesignEntity& record, int originX, int top, int bottom,
-                   int dpi, double scale);
+class TWDComp;
 
-// A fill bar: the rectangle in the bar's brush, its outline in the bar's
-// colour where the brush is a hatch, else in the canvas's pen.
-void PaintFillBar(platform::Canvas& c, const designfile::TDesignEntity& record, int left, int top, int right, int bottom);
+// Where the entity is drawn. The box on the designer's page shows some
+// kinds otherwise than paper does: column placeholders carry captions, an
+// edit text is a grey field, the scale bar has a fixed height.
+enum class EntitySurface { Box, Page };
+
+struct EntityPlace {
+    EntitySurface surface = EntitySurface::Box;
+    // The part of the canvas the entity fills, right and bottom exclusive.
+    platform::Rect rect;
+    // Canvas pixels per record pixel; 1 in the box.
+    double scale = 1.0;
+    // The screen's pixels per inch, at which font points become pixels.
+    int dpi = 96;
+    // How far a header line's ends keep inside the rectangle.
+    int inset = 2;
+    // The libraries of header symbols and patterns; none given, or a
+    // file that is gone, means the ones in the program folder.
+    QString symbolLibrary;
+    QString patternLibrary;
+};
+
+// Draws the entity over place.rect with the canvas's pen and brush as
+// they come; it leaves them changed. Kinds 17, 18 and unknown codes draw
+// nothing, and so do bitmap columns on the page.
+void PaintEntity(platform::Canvas& c, const TWDComp& box, const EntityPlace& place);
 
 }  // namespace designer

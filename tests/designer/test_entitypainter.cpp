@@ -7,12 +7,14 @@
 #include "designer/design/designstate.h"
 #include "designer/design/twdcomp.h"
 #include "designer/paint/designprinting.h"
+#include "designer/paint/designrenderer.h"
 #include "designer/paint/designsession.h"
 #include "designer/paint/entitypainter.h"
 #include "designer/paint/penbrush.h"
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/rotatedtext.h"
 #include "graphics/drawlibrary.h"
+#include "platform/bmpio.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
@@ -255,6 +257,60 @@ TEST(PageRenderer, EveryHeaderKindPrintsInItsBox)
     // Nothing of the symbol or pattern leaks out of its box.
     const QRect around = patternBox.adjusted(-6, -6, 6, 6);
     EXPECT_EQ(countOf(page, green, around), countOf(page, green, patternBox.adjusted(0, 0, 1, 1)));
+}
+
+TEST(PageRenderer, KindsTheBoxShowsAsPrintedMatchTheBoxAtScaleOne)
+{
+    // The page draws each entity at its place, the box at its own corner:
+    // for the kinds the designer shows as they print, the page at scale 1
+    // holds the box's pixels where the box stands.
+    QImage bitmap(16, 12, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    for (int i = 0; i < 12; ++i)
+        bitmap.setPixel(i + 2, i, qRgb(255, 0, 0));
+    TDesignEntity down = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x0000FF, 3, 0);
+    down.setU8(off::headerline::Direction, 1);
+    TDesignEntity hatched = testfix::named(ekFillBar, "F", 0, 1);
+    hatched.setI32(off::fillbar::Color, 0x008000);
+    hatched.setU8(off::fillbar::BrushStyle, 4);
+    // A pen wider than a pixel would reach out of the box on the page only.
+    TDesignEntity rect = testfix::headerRect(daHeader1, 0, 0, 1, 1);
+    rect.setI16(off::headerrect::Thickness, 1);
+    const TDesignEntity kinds[] = {testfix::staticText(daHeader1, "Turned", 0, 0, 12, 30),
+                                   testfix::staticText(daHeader1, "Down", 0, 0, 12, -90),
+                                   testfix::headerLine(daHeader1, 0, 0, 1, 1, 0xFF0000, 2, 1),
+                                   down,
+                                   rect,
+                                   testfix::headerPicture(daHeader1, 0, platform::encodeBmp(bitmap, 24), 0, 0, 1, 1),
+                                   testfix::named(ekLithology, "L", 0, 1),
+                                   testfix::named(ekPercent, "P", 0, 1),
+                                   hatched};
+    for (const TDesignEntity& e : kinds) {
+        SCOPED_TRACE(e.kind());
+        TWDComp box = boxOf(e, 70, 90);
+        box.area = std::uint8_t(e.kind() <= ekHeaderPicture ? daHeader1 : daBody);
+        // Patterns are laid from the canvas's corner: a place on their
+        // period keeps them in step with the box's.
+        box.x1 = 32;
+        box.y1 = 16;
+        box.x2 = box.x1 + 70;
+        box.y2 = box.y1 + 90;
+        designer::DesignState state;
+        state.EntityList.push_back(std::make_unique<TWDComp>(box));
+        QImage page(160, 140, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            platform::PainterCanvas c(&page);
+            c.setResolution(96, 96);
+            designer::RenderDesign(c, state, 2, 0, 1.0f, 1);
+        }
+        const QImage shown = paint(box);
+        EXPECT_GT(countOf(shown, QColor(Qt::white)), 0);
+        EXPECT_LT(countOf(shown, QColor(Qt::white)), 70 * 90);
+        EXPECT_EQ(page.copy(box.rect()), shown);
+        // Nothing of it lands outside its place.
+        EXPECT_EQ(countOf(page, QColor(Qt::white)), 160 * 140 - 70 * 90 + countOf(shown, QColor(Qt::white)));
+    }
 }
 
 TEST(EntityPainter, ScaleBarLabelsItsMajorTicksAndDrawsTheMinorOnes)
