@@ -69,15 +69,6 @@ void round40(const Split& s, std::uint64_t& sig, int& e)
     e = exp2 - 1 + 129;
 }
 
-using real6detail::round40;
-
-std::uint64_t bitsOf(double v)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
-
 // The six bytes of a rounded significand and stored exponent (1..255).
 void pack(std::uint64_t sig, int e, bool negative, std::uint8_t* out)
 {
@@ -89,16 +80,6 @@ void pack(std::uint64_t sig, int e, bool negative, std::uint8_t* out)
     }
     if (negative)
         out[5] |= 0x80;
-}
-
-// round40 of a double's bits; false for an underflow (stored as 0), throws
-// base::OverflowError for what does not fit.
-bool roundDouble(std::uint64_t bits, std::uint64_t& sig, int& e)
-{
-    round40(bits, sig, e);
-    if (e > 255)
-        real6detail::throwOverflow();
-    return e > 0;
 }
 
 }  // namespace
@@ -165,21 +146,6 @@ Real6Bytes doubleToReal6(double value)
     Real6Bytes b{};
     doubleToReal6(value, b.data());
     return b;
-}
-
-double roundToReal6(double value)
-{
-    const std::uint64_t bits = bitsOf(value);
-    std::uint64_t sig = 0;
-    int e = 0;
-    if (!roundDouble(bits, sig, e))
-        return 0.0;
-    // What real6ToDouble reads back: exponents 1..255 are all normal doubles.
-    const std::uint64_t back = (bits & (std::uint64_t(1) << 63)) | (std::uint64_t(e - 129 + 1023) << 52)
-                               | ((sig & FractionMask) << 13);
-    double v;
-    std::memcpy(&v, &back, sizeof v);
-    return v;
 }
 
 Real6Bytes doubleToReal6(long double value)

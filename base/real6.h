@@ -124,8 +124,27 @@ inline bool fitsReal6(double value)
     return e <= 255;
 }
 
+// Every number a data file holds is rounded so on reading.
+inline double roundToReal6(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::uint64_t sig = 0;
+    int e = 0;
+    real6detail::round40(bits, sig, e);
+    if (e > 255)
+        real6detail::throwOverflow();
+    if (e <= 0)
+        return 0.0;
+    // What real6ToDouble reads back: exponents 1..255 are all normal doubles.
+    const std::uint64_t back = (bits & (std::uint64_t(1) << 63)) | (std::uint64_t(e - 129 + 1023) << 52)
+                               | ((sig & ((std::uint64_t(1) << 39) - 1)) << 13);
+    double v;
+    std::memcpy(&v, &back, sizeof v);
+    return v;
+}
+
 Real6Bytes doubleToReal6(double value);
-double roundToReal6(double value);
 
 // The largest magnitude a Real6 can hold.
 constexpr double Real6Max = 1.7014118346015974e38;  // (2 - 2^-39) * 2^126

@@ -322,20 +322,34 @@ bool parseDataNumber(const char* text, qsizetype n, double& value)
     value = 0;
     qsizetype i = 0;
     auto isDigit = [&](qsizetype k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
+    const bool negative = i < n && text[i] == '-';
     if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
     if (!isDigit(i))
         return false;
-    while (isDigit(i))
+    // The digits as an integer while they stay exact, for the short numbers
+    // that fill data files.
+    std::uint64_t digits = 0;
+    int digitCount = 0, fractionDigits = 0;
+    while (isDigit(i)) {
+        digits = digits * 10 + std::uint64_t(text[i] - '0');
+        ++digitCount;
         ++i;
+    }
     if (i < n && text[i] == '.') {
         ++i;
         if (!isDigit(i))
             return false;
-        while (isDigit(i))
+        while (isDigit(i)) {
+            digits = digits * 10 + std::uint64_t(text[i] - '0');
+            ++digitCount;
+            ++fractionDigits;
             ++i;
+        }
     }
+    bool exponent = false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        exponent = true;
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-'))
             ++i;
@@ -346,11 +360,24 @@ bool parseDataNumber(const char* text, qsizetype n, double& value)
     }
     if (i != n)
         return false;
-    // Plain ASCII by now; from_chars never looks at the user's locale.
-    const char* first = text + (text[0] == '+' ? 1 : 0);
     double v = 0;
-    const auto r = std::from_chars(first, text + n, v);
-    if (r.ec != std::errc() || r.ptr != text + n || !std::isfinite(v) || !base::fitsReal6(v))
+    if (!exponent && digitCount <= 15) {
+        // Both operands are exact doubles (below 2^53, and powers of ten to
+        // 10^15), so the one division rounds correctly: the same double
+        // from_chars gives.
+        static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        v = double(digits) / powers[fractionDigits];
+        if (negative)
+            v = -v;
+    } else {
+        // Plain ASCII by now; from_chars never looks at the user's locale.
+        const char* first = text + (text[0] == '+' ? 1 : 0);
+        const auto r = std::from_chars(first, text + n, v);
+        if (r.ec != std::errc() || r.ptr != text + n)
+            return false;
+    }
+    if (!std::isfinite(v) || !base::fitsReal6(v))
         return false;
     value = base::roundToReal6(v);
     return true;
