@@ -51,7 +51,7 @@ TEST_F(DesignLoad, RecordsBecomeBoxesInTheirAreasWithTheirNames)
     d.entities.push_back(testfix::named(ekLithology, "Lith", 0.5, 1.25, 4.0 / 96, 204.0 / 96));
     d.entities.push_back(testfix::scaleBar(false, 2.0, 100, 20));
     TDesignEntity filled = testfix::named(ekCurve, "GR", 3, 4);
-    filled.setU8(off::curve::Filled, 1);
+    designfile::CurveEdit(filled).setFilled(1);
     d.entities.push_back(filled);
     d.entities.push_back(TDesignEntity(TEntityKind(18)));  // kept, never counted
     DesignState state;

@@ -188,7 +188,7 @@ TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
         TextAnchor want;
     } anchors[] = {{0, {100, 50}}, {-30, {116, 50}}, {30, {100, 50 + 40 - 14}}};
     for (const auto& a : anchors) {
-        text.record.setI16(off::text::Angle, std::int16_t(a.angle));
+        designfile::TextEdit(text.record).setAngle(std::int16_t(a.angle));
         const TextAnchor got = TextAnchorOf(text, 16);  // Round(cos 30 x 16) = 14
         EXPECT_EQ(got.x, a.want.x) << a.angle;
         EXPECT_EQ(got.y, a.want.y) << a.angle;
@@ -201,7 +201,7 @@ TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
     line.record.setKind(designfile::ekHeaderLine);
     line.area = designfile::daHeader2;
     line.x1 = 10, line.y1 = 20, line.x2 = 110, line.y2 = 70;
-    line.record.setU8(off::headerline::Direction, 0);
+    designfile::HeaderLineEdit(line.record).setDirection(0);
     designfile::TDesignEntity r = RecordOfBox(line, 96, 0);
     EXPECT_EQ(r.area(), designfile::daHeader2);
     EXPECT_NEAR(designfile::HeaderLineView(r).y1() * 96, 68, 1e-9);  // the bottom end first
@@ -213,9 +213,9 @@ TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
     TWDComp curve;
     curve.record.setKind(designfile::ekCurve);
     curve.name = "GR";
-    curve.record.setU8(off::curve::Style, 4);
+    designfile::CurveEdit(curve.record).setStyle(4);
     EXPECT_EQ(designfile::CurveView(RecordOfBox(curve, 96, 0)).filled(), 1);
-    curve.record.setU8(off::curve::Style, 3);
+    designfile::CurveEdit(curve.record).setStyle(3);
     EXPECT_EQ(designfile::CurveView(RecordOfBox(curve, 96, 0)).filled(), 0);
     EXPECT_EQ(RecordOfBox(curve, 96, 0).name(), "GR");
 }

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
-namespace o = designfile::off;
 
 namespace {
 

@@ -143,8 +143,9 @@ TEST_F(ColumnDialogs, DescriptionAndTextColumnsSwapEdgesAndTakeTheFont)
     EXPECT_EQ(defaultFont.name, "Times New Roman");
 
     TWDComp text = column(ekTextColumn, "NOTES", 10, 60);
-    text.record.setShortString(off::textcolumn::FontName, 32, "Arial");
-    text.record.setI16(off::textcolumn::FontSize, 12);
+    designfile::EntityFontEdit font(text.record);
+    font.setName("Arial");
+    font.setSize(12);
     workNextDialog<TTxtColDlg>([](TTxtColDlg& d) {
         EXPECT_EQ(d.font.name, "Arial");
         EXPECT_EQ(d.font.size, 12);
@@ -160,8 +161,9 @@ TEST_F(ColumnDialogs, DescriptionAndTextColumnsSwapEdgesAndTakeTheFont)
 TEST_F(ColumnDialogs, FillBarSwatchesFollowTheBrushStyle)
 {
     TWDComp box = column(ekFillBar, "FILL", 10, 40);
-    box.record.setI32(off::fillbar::Color, 0x00FF00);
-    box.record.setU8(off::fillbar::BrushStyle, 6);  // cross
+    designfile::FillBarEdit bar(box.record);
+    bar.setColor(0x00FF00);
+    bar.setBrushStyle(6);  // cross
     workNextDialog<TFillColDlg>([](TFillColDlg& d) {
         EXPECT_EQ(d.PaintBox1->swatch(), 4);
         EXPECT_EQ(d.ColorGrid1->selectedIndex(), 10);  // lime
@@ -205,7 +207,7 @@ TEST_F(ColumnDialogs, BitmapColumnFlags)
 TEST_F(ColumnDialogs, WellConstructionNeedsADiameter)
 {
     TWDComp box = column(ekWellColumn, "WELL", 10, 40);
-    box.record.setF32(off::wellcolumn::MaxDiameter, 8.0f);
+    designfile::WellColumnEdit(box.record).setMaxDiameter(8.0f);
     workNextDialog<TWellConstrDlg>([](TWellConstrDlg& d) {
         EXPECT_DOUBLE_EQ(d.WidthRe->numericValue(), 8.0);
         d.WidthRe->SetValue("0");

@@ -76,12 +76,13 @@ TEST_F(CurveDialogs, CurveFillsFromTheRecordAndWritesEveryFieldBack)
 {
     TWDComp box = curveBox(0, 150, true);
     auto& r = box.record;
-    r.setU8(off::curve::PenStyle, 2);
-    r.setU8(off::curve::Style, 1);
-    r.setU8(off::curve::OutOfRange, 1);
-    r.setI16(off::curve::Symbol, 7);  // not a shape: shown as the square
-    r.setU8(off::curve::SymbolSize, 0);
-    r.setI32(off::curve::SymbolColor, 0x008000);
+    designfile::CurveEdit curveEdit(r);
+    curveEdit.setPenStyle(2);
+    curveEdit.setStyle(1);
+    curveEdit.setOutOfRange(1);
+    curveEdit.setSymbol(7);  // not a shape: shown as the square
+    curveEdit.setSymbolSize(0);
+    curveEdit.setSymbolColor(0x008000);
     workNextDialog<TCurveDlg>([](TCurveDlg& d) {
         EXPECT_EQ(d.windowTitle(), "Curve Column Setup");
         EXPECT_EQ(d.Edit3->text(), "GR");
@@ -141,8 +142,9 @@ TEST_F(CurveDialogs, CurveFillsFromTheRecordAndWritesEveryFieldBack)
 TEST_F(CurveDialogs, StyleRulesFollowTheButtons)
 {
     TWDComp box = curveBox(0, 100, true);
-    box.record.setU8(off::curve::Filled, 1);  // an older file's filled curve
-    box.record.setU8(off::curve::OutOfRange, 2);
+    designfile::CurveEdit curveEdit(box.record);
+    curveEdit.setFilled(1);  // an older file's filled curve
+    curveEdit.setOutOfRange(2);
     workNextDialog<TCurveDlg>([](TCurveDlg& d) {
         EXPECT_TRUE(d.stFilledRb->isChecked());
         // Filled: no wrapping, and "Wrap" fell back to "None".

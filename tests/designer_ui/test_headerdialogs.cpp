@@ -54,7 +54,7 @@ TWDComp lineBox(int direction)
 {
     TWDComp b;
     b.record = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x0000FF, 3, 2);
-    b.record.setU8(off::headerline::Direction, std::uint8_t(direction));
+    designfile::HeaderLineEdit(b.record).setDirection(std::uint8_t(direction));
     b.x1 = 18;
     b.y1 = 8;
     b.x2 = 102;
@@ -97,7 +97,7 @@ TEST_F(HeaderDialogs, RectangleEdgesAreOrderedAndCancelKeepsEverything)
 {
     TWDComp box;
     box.record = testfix::headerRect(daHeader1, 0, 0, 1, 1);
-    box.record.setI32(off::headerrect::Color, 0x123456);  // not one of the sixteen
+    designfile::HeaderRectEdit(box.record).setColor(0x123456);  // not one of the sixteen
     box.x1 = 10;
     box.y1 = 10;
     box.x2 = 50;
@@ -249,8 +249,9 @@ TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
     for (const int result : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
         SCOPED_TRACE(result);
         TDesignEntity e = testfix::headerPattern(daHeader1, 5, true, 0, 0, 1, 1);
-        e.setI32(off::headerpattern::Pattern, 0x00070005);  // only the low 16 bits are the number
-        e.setF32(off::headerpattern::Density, 2.5f);
+        designfile::HeaderPatternEdit pattern(e);
+        pattern.setPattern(0x00070005);  // only the low 16 bits are the number
+        pattern.setDensity(2.5f);
         TWDComp box = libraryBox(e);
         const TWDComp before = box;
         gfx::SetLibraryDialogRunner([&](QDialog& d) {

@@ -33,7 +33,6 @@
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
-namespace o = designfile::off;
 
 namespace {
 

@@ -26,15 +26,15 @@ using testfix::workNextDialog;
 // A scale bar as the designer holds it: extents and offsets in pixels.
 TWDComp scaleBarBox(double majorLeft, double majorRight, double minorLeft, double minorRight)
 {
-    namespace o = off::scalebar;
     TWDComp b;
     b.record = testfix::scaleBar(false, 100, 10, 2, 1);
-    b.record.setReal6(o::MajorLeft, majorLeft);
-    b.record.setReal6(o::MajorRight, majorRight);
-    b.record.setReal6(o::MinorLeft, minorLeft);
-    b.record.setReal6(o::MinorRight, minorRight);
-    b.record.setReal6(o::LabelOffset, 15);
-    b.record.setI16(o::Angle, 0);
+    designfile::ScaleBarEdit scaleBarEdit(b.record);
+    scaleBarEdit.setMajorLeft(majorLeft);
+    scaleBarEdit.setMajorRight(majorRight);
+    scaleBarEdit.setMinorLeft(minorLeft);
+    scaleBarEdit.setMinorRight(minorRight);
+    scaleBarEdit.setLabelOffset(15);
+    scaleBarEdit.setAngle(0);
     b.x1 = 98;
     b.x2 = 140;
     b.y2 = 480;
@@ -81,7 +81,6 @@ TEST_F(ScaleBarDialog, TicksShowAsSideAndSize)
 
 TEST_F(ScaleBarDialog, WritesEveryFieldAndSizesTheBox)
 {
-    namespace o = off::scalebar;
     TWDComp box = scaleBarBox(0, 10, 0, 5);
     workNextDialog<TScaleBarDlg>([](TScaleBarDlg& d) {
         EXPECT_EQ(d.Edit1->Value(), 100);

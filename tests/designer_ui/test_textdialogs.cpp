@@ -24,7 +24,7 @@ TWDComp textBox(TEntityKind kind, int angle)
     TWDComp b;
     b.record = kind == ekEditText ? testfix::editText(daHeader1, "Well", "Well name", 0, 0)
                                   : testfix::staticText(daHeader1, "BOREHOLE LOG", 0, 0, 12, angle);
-    b.record.setI16(off::text::Angle, std::int16_t(angle));
+    designfile::TextEdit(b.record).setAngle(std::int16_t(angle));
     b.name = b.record.name();
     b.area = daHeader1;
     b.x1 = 100;
