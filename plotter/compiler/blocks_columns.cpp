@@ -160,8 +160,8 @@ void ReadBitmapBlock(CompileState& s)
         if (s.clip(top, bottom) == ClipResult::Outside)
             continue;
         clipTo(s, top, bottom);
-        s.log.WriteBitmapBox(e->x1(), top, e->x2(), bottom, logText(file), designfile::BitmapColumnView(*e).border(),
-                             designfile::BitmapColumnView(*e).stretch());
+        const designfile::BitmapColumnView column(*e);
+        s.log.WriteBitmapBox(e->x1(), top, e->x2(), bottom, logText(file), column.border(), column.stretch());
     }
 }
 
