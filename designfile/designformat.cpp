@@ -2,6 +2,7 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "designfile/entityviews.h"
 #include "kit/fileutil.h"
 #include "platform/savefile.h"
 
@@ -52,7 +53,7 @@ void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out
         }
         std::memcpy(e.bytes().data(), r.raw(EntityRecordSize), EntityRecordSize);
         if (e.kind() == ekHeaderPicture) {
-            const std::int32_t count = e.i32(off::picture::ByteCount);
+            const std::int32_t count = PictureView(e).byteCount();
             if (count < 0 || count > r.remaining()) {
                 const qint64 remaining = r.remaining();
                 stop.damage = DesignDamage::PictureOverrun;
@@ -114,7 +115,7 @@ QByteArray encodeDesign(const DesignFile& design)
     for (const TDesignEntity& e : design.entities) {
         if (e.kind() == ekHeaderPicture) {
             TDesignEntity copy = e;
-            copy.setI32(off::picture::ByteCount, std::int32_t(e.picture.size()));
+            PictureEdit(copy).setByteCount(std::int32_t(e.picture.size()));
             w.bytes(copy.bytes().data(), EntityRecordSize);
             w.bytes(e.picture);
         } else {

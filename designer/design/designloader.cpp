@@ -4,6 +4,7 @@
 #include "designer/design/entityrecords.h"
 #include "base/error.h"
 #include "designfile/designformat.h"
+#include "designfile/entityviews.h"
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/prompter.h"
@@ -14,8 +15,6 @@
 namespace designer {
 
 namespace {
-
-namespace off = designfile::off;
 
 QString recordError(int i, const QString& why = QString())
 {
@@ -31,9 +30,10 @@ QString pictureProblem(const designfile::TDesignEntity& e)
     if (!e.picture.isEmpty()) {
         // A picture that would not draw stops here, before it is saved again unseen.
         try {
-            if (e.u8(off::picture::Form) == 0)
+            const std::uint8_t form = designfile::PictureView(e).form();
+            if (form == 0)
                 platform::decodeBmp(e.picture);
-            else if (e.u8(off::picture::Form) == 1)
+            else if (form == 1)
                 platform::readMetafileInfo(e.picture);
         } catch (const base::Error& err) {
             return err.message();
@@ -75,12 +75,12 @@ LoadReport LoadDesignEntities(const QString& path, DesignState& state)
         if (cut && read.damage == designfile::DesignDamage::RecordShort) {
             // The bytes that arrived still make an entity; nothing follows it.
             report.problem = recordError(i);
-        } else if (info && info->areaOffset >= 0 && e.u8(info->areaOffset) > designfile::daFooter) {
-            report.problem = recordError(i, QStringLiteral("its page area %1 is not one of 0 to 3.").arg(e.u8(info->areaOffset)));
+        } else if (info && info->areaOffset >= 0 && e.area() > designfile::daFooter) {
+            report.problem = recordError(i, QStringLiteral("its page area %1 is not one of 0 to 3.").arg(e.area()));
             break;
         } else if (e.kind() == designfile::ekHeaderPicture) {
             const QString why =
-                cut ? QStringLiteral("its picture of %1 bytes runs past the end of the file.").arg(e.i32(off::picture::ByteCount))
+                cut ? QStringLiteral("its picture of %1 bytes runs past the end of the file.").arg(designfile::PictureView(e).byteCount())
                     : pictureProblem(e);
             if (!why.isEmpty()) {
                 report.problem = recordError(i, why);

@@ -2,13 +2,12 @@
 
 #include "designer/design/tdesigntool.h"
 #include "designer/design/twdcomp.h"
+#include "designfile/entityviews.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace designer {
-
-namespace o = designfile::off;
 
 namespace {
 
@@ -24,16 +23,17 @@ void setBounds(TWDComp& box, int left, int top, int width, int height)
     box.y2 = top + height;
 }
 
-void setFont(designfile::TDesignEntity& r, int nameOffset, int sizeOffset, int styleOffset, const DesignFont& font)
+void setFont(designfile::TDesignEntity& r, const DesignFont& font)
 {
-    r.setShortString(nameOffset, 32, font.name.left(32));
-    r.setI16(sizeOffset, std::int16_t(font.size));
-    r.setU8(styleOffset, font.style);
+    designfile::EntityFontEdit f(r);
+    f.setName(font.name.left(32));
+    f.setSize(std::int16_t(font.size));
+    f.setStyle(font.style);
 }
 
 // The grids of a new curve or histogram: dotted minor and solid major
 // lines in black, not plotted.
-void setGrids(designfile::TDesignEntity& r, int valueOffset, int depthOffset)
+void setGrids(designfile::TDesignEntity& r)
 {
     designfile::TValueGrid v;
     v.minorDivisions = 10;
@@ -42,14 +42,15 @@ void setGrids(designfile::TDesignEntity& r, int valueOffset, int depthOffset)
     v.minorPenStyle = 2;
     v.linear = 1;
     v.plot = 0;
-    r.setValueGrid(valueOffset, v);
+    designfile::ScaledColumnEdit column(r);
+    column.setValueGrid(v);
     designfile::TDepthGrid d;
     d.minorInterval = 10;
     d.majorInterval = 50;
     d.majorPenStyle = 0;
     d.minorPenStyle = 2;
     d.plot = 0;
-    r.setDepthGrid(depthOffset, d);
+    column.setDepthGrid(d);
 }
 
 // The band's corners in order, each side at least minW by minH.
@@ -89,12 +90,14 @@ void SetNewEntityDefaults(TWDComp& box, int tool, const NewEntityPlace& place, c
 
     switch (tool) {
     case dtStaticText:
-    case dtEditText:
+    case dtEditText: {
         setBounds(box, place.drop.x(), place.drop.y(), ColumnWidth, textHeight);
-        setFont(r, o::text::FontName, o::text::FontSize, o::text::FontStyle, font);
-        r.setI16(o::text::Angle, 0);
-        r.setShortString(o::text::Text, 63, tool == dtStaticText ? QStringLiteral("Static Text") : QStringLiteral("Default Listing"));
+        setFont(r, font);
+        designfile::TextEdit text(r);
+        text.setAngle(0);
+        text.setText(tool == dtStaticText ? QStringLiteral("Static Text") : QStringLiteral("Default Listing"));
         break;
+    }
     case dtHeaderLine: {
         QPoint end = place.bandEnd;
         if (end == place.drop)
@@ -102,108 +105,129 @@ void SetNewEntityDefaults(TWDComp& box, int tool, const NewEntityPlace& place, c
         const int dx = end.x() - place.drop.x(), dy = end.y() - place.drop.y();
         setBounds(box, std::min(place.drop.x(), end.x()) - 2, std::min(place.drop.y(), end.y()) - 2, std::abs(dx) + 4,
                   std::abs(dy) + 4);
-        r.setU8(o::headerline::Direction, (dx >= 0) == (dy >= 0) ? 1 : 0);
-        r.setI16(o::headerline::Thickness, 1);
-        r.setI32(o::headerline::Color, 0);
-        r.setU8(o::headerline::PenStyle, 0);
+        designfile::HeaderLineEdit line(r);
+        line.setDirection((dx >= 0) == (dy >= 0) ? 1 : 0);
+        line.setThickness(1);
+        line.setColor(0);
+        line.setPenStyle(0);
         break;
     }
-    case dtHeaderRect:
+    case dtHeaderRect: {
         bandBox(box, place, 20, 15);
-        r.setI16(o::headerrect::Thickness, 1);
-        r.setU8(o::headerrect::PenStyle, 0);
-        r.setI32(o::headerrect::Color, 0);
+        designfile::HeaderRectEdit rect(r);
+        rect.setThickness(1);
+        rect.setPenStyle(0);
+        rect.setColor(0);
         break;
+    }
     case dtHeaderPicture:
         setBounds(box, place.drop.x(), place.drop.y(), 0, 0);
-        r.setU8(o::picture::Form, 0);
+        designfile::PictureEdit(r).setForm(0);
         break;
     case dtDescription:
-        setFont(r, o::description::FontName, o::description::FontSize, o::description::FontStyle, font);
-        r.setU8(o::description::Offset, 0);
+        setFont(r, font);
+        designfile::DescriptionEdit(r).setOffset(false);
         break;
-    case dtScaleBar:
+    case dtScaleBar: {
         setBounds(box, place.drop.x(), BodyTop, 20, 210);
         // Pixels while in the designer; the file holds inches.
-        r.setU8(o::scalebar::Elevation, 0);
-        r.setReal6(o::scalebar::BarX, box.x2 - 2);
-        r.setReal6(o::scalebar::MajorLeft, 0);
-        r.setReal6(o::scalebar::MajorRight, 10);
-        r.setReal6(o::scalebar::MinorLeft, 0);
-        r.setReal6(o::scalebar::MinorRight, 5);
-        r.setReal6(o::scalebar::MajorIncrement, 100);
-        r.setReal6(o::scalebar::MinorIncrement, 20);
-        r.setReal6(o::scalebar::LabelOffset, 15);
-        setFont(r, o::scalebar::FontName, o::scalebar::FontSize, o::scalebar::FontStyle, font);
-        r.setI16(o::scalebar::Decimals, 0);
-        r.setI16(o::scalebar::Angle, 0);
-        r.setU8(o::scalebar::Absolute, 0);
+        designfile::ScaleBarEdit bar(r);
+        bar.setElevation(false);
+        bar.setBarX(box.x2 - 2);
+        bar.setMajorLeft(0);
+        bar.setMajorRight(10);
+        bar.setMinorLeft(0);
+        bar.setMinorRight(5);
+        bar.setMajorIncrement(100);
+        bar.setMinorIncrement(20);
+        bar.setLabelOffset(15);
+        setFont(r, font);
+        bar.setDecimals(0);
+        bar.setAngle(0);
+        bar.setAbsolute(false);
         break;
-    case dtCurve:
-        r.setReal6(o::curve::Minimum, 0);
-        r.setReal6(o::curve::Maximum, 100);
-        r.setU8(o::curve::Linear, 1);
-        r.setU8(o::curve::Filled, 0);
-        r.setI32(o::curve::Color, 0);
-        r.setU8(o::curve::PenStyle, 0);
-        r.setI16(o::curve::Thickness, 1);
-        setGrids(r, o::curve::ValueGrid, o::curve::DepthGrid);
-        r.setU8(o::curve::OutOfRange, 0);
-        r.setU8(o::curve::Style, 0);
-        r.setU8(o::curve::SymbolSize, 2);
-        r.setI16(o::curve::Symbol, 0);
-        r.setI32(o::curve::SymbolColor, 0xFF0000);
+    }
+    case dtCurve: {
+        designfile::CurveEdit curve(r);
+        curve.setMinimum(0);
+        curve.setMaximum(100);
+        curve.setLinear(true);
+        curve.setFilled(0);
+        curve.setColor(0);
+        curve.setPenStyle(0);
+        curve.setThickness(1);
+        setGrids(r);
+        curve.setOutOfRange(0);
+        curve.setStyle(0);
+        curve.setSymbolSize(2);
+        curve.setSymbol(0);
+        curve.setSymbolColor(0xFF0000);
         break;
-    case dtHistogram:
-        r.setReal6(o::histogram::Minimum, 0);
-        r.setReal6(o::histogram::Maximum, 100);
-        r.setU8(o::histogram::Linear, 1);
-        r.setI32(o::histogram::FillColor, 0x800000);
-        r.setU8(o::histogram::BrushStyle, 0);
-        setGrids(r, o::histogram::ValueGrid, o::histogram::DepthGrid);
+    }
+    case dtHistogram: {
+        designfile::HistogramEdit histogram(r);
+        histogram.setMinimum(0);
+        histogram.setMaximum(100);
+        histogram.setLinear(true);
+        histogram.setFillColor(0x800000);
+        histogram.setBrushStyle(0);
+        setGrids(r);
         break;
+    }
     case dtTextColumn:
-        setFont(r, o::textcolumn::FontName, o::textcolumn::FontSize, o::textcolumn::FontStyle, font);
-        r.setU8(o::textcolumn::Frame, 1);
+        setFont(r, font);
+        designfile::TextColumnEdit(r).setFrame(true);
         break;
     case dtSymbolColumn:
-        r.setU8(o::symbolcolumn::Frame, 1);
+        designfile::SymbolColumnEdit(r).setFrame(true);
         break;
-    case dtFillBar:
+    case dtFillBar: {
         setBounds(box, place.drop.x(), BodyTop, 25, ColumnHeight);
-        r.setI32(o::fillbar::Color, 0x000080);
-        r.setU8(o::fillbar::BrushStyle, 0);
+        designfile::FillBarEdit bar(r);
+        bar.setColor(0x000080);
+        bar.setBrushStyle(0);
         break;
-    case dtBodyLine:
+    }
+    case dtBodyLine: {
         box.x1 = place.drop.x() - 1;
         box.x2 = place.drop.x() + 3;
-        r.setI16(o::bodyline::Thickness, 1);
-        r.setI32(o::bodyline::Color, 0);
+        designfile::BodyLineEdit line(r);
+        line.setThickness(1);
+        line.setColor(0);
         break;
-    case dtBitmapColumn:
+    }
+    case dtBitmapColumn: {
         setBounds(box, place.drop.x(), BodyTop, 50, ColumnHeight);
-        r.setU8(o::bitmapcolumn::Stretch, 1);
-        r.setU8(o::bitmapcolumn::Border, 1);
+        designfile::BitmapColumnEdit column(r);
+        column.setStretch(true);
+        column.setBorder(true);
         break;
-    case dtWellColumn:
+    }
+    case dtWellColumn: {
         setBounds(box, place.drop.x(), BodyTop, 50, ColumnHeight);
-        r.setU8(o::wellcolumn::Border, 1);
-        r.setF32(o::wellcolumn::MaxDiameter, 12.0f);
+        designfile::WellColumnEdit column(r);
+        column.setBorder(true);
+        column.setMaxDiameter(12.0f);
         break;
-    case dtHeaderSymbol:
+    }
+    case dtHeaderSymbol: {
         bandBox(box, place, 30, 30);
-        r.setU8(o::headersymbol::Frame, 1);
-        r.setI32(o::headersymbol::Symbol, 1);
-        r.setI32(o::headersymbol::Color, 0);
+        designfile::HeaderSymbolEdit symbol(r);
+        symbol.setFrame(true);
+        symbol.setSymbol(1);
+        symbol.setColor(0);
         break;
-    case dtHeaderPattern:
+    }
+    case dtHeaderPattern: {
         bandBox(box, place, 30, 30);
-        r.setU8(o::headerpattern::Frame, 1);
-        r.setI32(o::headerpattern::Pattern, 1);
-        r.setF32(o::headerpattern::Density, 3.0f);
-        r.setI32(o::headerpattern::Color, 0);
-        r.setU8(o::headerpattern::ColorMode, 1);
+        designfile::HeaderPatternEdit pattern(r);
+        pattern.setFrame(true);
+        pattern.setPattern(1);
+        pattern.setDensity(3.0f);
+        pattern.setColor(0);
+        pattern.setColorMode(true);
         break;
+    }
     default:  // lithology, percent: the common box and the kind alone
         break;
     }

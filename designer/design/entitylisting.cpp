@@ -1,6 +1,7 @@
 #include "designer/design/entitylisting.h"
 
 #include "designer/design/twdcomp.h"
+#include "designfile/entityviews.h"
 #include "platform/codepage.h"
 
 namespace designer {
@@ -47,7 +48,7 @@ QString EntityListLine(const TWDComp& box)
     QString line = QString::fromLatin1(k.type);
     if (k.named) {
         // A static text is listed by its text, every other named kind by its name.
-        line += box.kind() == designfile::ekStaticText ? box.record.shortString(designfile::off::text::Text, 63) : box.name;
+        line += box.kind() == designfile::ekStaticText ? designfile::TextView(box.record).text() : box.name;
         line += QStringLiteral(",  ");
     }
     int x1 = box.x1, y1 = box.y1, x2 = box.x2, y2 = box.y2;

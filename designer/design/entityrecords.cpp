@@ -10,12 +10,18 @@ namespace designer {
 
 namespace {
 
-namespace off = designfile::off;
-
 // The scale bar keeps these in pixels while it is in the designer.
-constexpr int ScaleBarPixelFields[] = {off::scalebar::BarX,      off::scalebar::MajorLeft,
-                                       off::scalebar::MajorRight, off::scalebar::MinorLeft,
-                                       off::scalebar::MinorRight, off::scalebar::LabelOffset};
+constexpr struct {
+    double (designfile::ScaleBarView::*get)() const;
+    void (designfile::ScaleBarEdit::*set)(double);
+} ScaleBarPixelFields[] = {
+    {&designfile::ScaleBarView::barX, &designfile::ScaleBarEdit::setBarX},
+    {&designfile::ScaleBarView::majorLeft, &designfile::ScaleBarEdit::setMajorLeft},
+    {&designfile::ScaleBarView::majorRight, &designfile::ScaleBarEdit::setMajorRight},
+    {&designfile::ScaleBarView::minorLeft, &designfile::ScaleBarEdit::setMinorLeft},
+    {&designfile::ScaleBarView::minorRight, &designfile::ScaleBarEdit::setMinorRight},
+    {&designfile::ScaleBarView::labelOffset, &designfile::ScaleBarEdit::setLabelOffset},
+};
 
 constexpr double DegToRad = 0.01745329;
 
@@ -37,7 +43,7 @@ void setName(designfile::TDesignEntity& r, const QString& name)
 
 TextAnchor TextAnchorOf(const TWDComp& box, int textHeight)
 {
-    const int angle = box.record.i16(off::text::Angle);
+    const int angle = designfile::TextView(box.record).angle();
     TextAnchor a{box.x1, box.y1};
     if (angle < 0)
         a.x = box.x1 + textHeight;
@@ -60,35 +66,40 @@ designfile::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeigh
         if (kind == designfile::ekEditText)
             setName(r, box.name);
         const TextAnchor a = TextAnchorOf(box, textHeight);
-        r.setReal6(off::text::AnchorX, PixelsToInches(a.x, ppi));
-        r.setReal6(off::text::AnchorY, PixelsToInches(a.y, ppi));
+        designfile::TextEdit text(r);
+        text.setAnchorX(PixelsToInches(a.x, ppi));
+        text.setAnchorY(PixelsToInches(a.y, ppi));
         break;
     }
     case designfile::ekHeaderLine: {
         r.setArea(box.area);
-        const bool down = r.u8(off::headerline::Direction) == 1;
-        r.setReal6(off::headerline::X1, PixelsToInches(box.x1 + 2, ppi));
-        r.setReal6(off::headerline::X2, PixelsToInches(box.x2 - 2, ppi));
-        r.setReal6(off::headerline::Y1, PixelsToInches(down ? box.y1 + 2 : box.y2 - 2, ppi));
-        r.setReal6(off::headerline::Y2, PixelsToInches(down ? box.y2 - 2 : box.y1 + 2, ppi));
+        designfile::HeaderLineEdit line(r);
+        const bool down = line.direction() == 1;
+        line.setX1(PixelsToInches(box.x1 + 2, ppi));
+        line.setX2(PixelsToInches(box.x2 - 2, ppi));
+        line.setY1(PixelsToInches(down ? box.y1 + 2 : box.y2 - 2, ppi));
+        line.setY2(PixelsToInches(down ? box.y2 - 2 : box.y1 + 2, ppi));
         break;
     }
-    case designfile::ekHeaderPicture:
+    case designfile::ekHeaderPicture: {
         r.setArea(box.area);
-        // Older designers left an in-memory handle here; it means nothing
-        // in a file.
-        r.setI32(off::picture::Handle, 0);
-        r.setI32(off::picture::ByteCount, std::int32_t(r.picture.size()));
+        designfile::PictureEdit picture(r);
+        picture.clearHandle();
+        picture.setByteCount(std::int32_t(r.picture.size()));
         break;
+    }
     case designfile::ekHeaderRect:
     case designfile::ekHeaderSymbol:
     case designfile::ekHeaderPattern:
         r.setArea(box.area);
         break;
-    case designfile::ekScaleBar:
-        for (int offset : ScaleBarPixelFields)
-            r.setReal6(offset, PixelsToInches(box.record.real6(offset), ppi));
+    case designfile::ekScaleBar: {
+        const designfile::ScaleBarView pixels(box.record);
+        designfile::ScaleBarEdit inches(r);
+        for (const auto& field : ScaleBarPixelFields)
+            (inches.*field.set)(PixelsToInches((pixels.*field.get)(), ppi));
         break;
+    }
     case designfile::ekCurve: {
         setName(r, box.name);
         designfile::CurveEdit curve(r);
@@ -96,7 +107,7 @@ designfile::TDesignEntity RecordOfBox(const TWDComp& box, int ppi, int textHeigh
         break;
     }
     case designfile::ekBodyLine:
-        r.setReal6(off::bodyline::X, PixelsToInches(box.x1 + 1, ppi));
+        designfile::BodyLineEdit(r).setX(PixelsToInches(box.x1 + 1, ppi));
         break;
     default:
         setName(r, box.name);  // the column kinds; a kind without a name field ignores it
@@ -121,12 +132,14 @@ std::unique_ptr<TWDComp> BoxOfRecord(const designfile::TDesignEntity& record, in
     box->area = record.area() <= designfile::daFooter ? std::uint8_t(record.area()) : std::uint8_t(designfile::daBody);
     box->name = record.name();
     if (record.kind() == designfile::ekHeaderPicture)
-        box->record.setI32(off::picture::Handle, 0);
+        designfile::PictureEdit(box->record).clearHandle();
     if (record.kind() == designfile::ekScaleBar) {
-        for (int offset : ScaleBarPixelFields) {
-            const long double v = static_cast<long double>(record.real6(offset)) * ppi;
+        const designfile::ScaleBarView inches(record);
+        designfile::ScaleBarEdit pixels(box->record);
+        for (const auto& field : ScaleBarPixelFields) {
+            const long double v = static_cast<long double>((inches.*field.get)()) * ppi;
             if (base::fitsReal6(v))
-                box->record.setReal6(offset, base::roundToReal6(v));
+                (pixels.*field.set)(base::roundToReal6(v));
         }
     }
     if (record.kind() == designfile::ekCurve && designfile::CurveView(record).filled() != 0)

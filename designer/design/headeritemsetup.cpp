@@ -1,28 +1,28 @@
 #include "designer/design/headeritemsetup.h"
 
 #include "designer/design/twdcomp.h"
+#include "designfile/entityviews.h"
 
 #include <utility>
 
 namespace designer {
 
-namespace o = designfile::off;
-
 HeaderLineSetup HeaderLineSetupOf(const TWDComp& box)
 {
+    const designfile::HeaderLineView line(box.record);
     HeaderLineSetup s;
     s.x1 = box.x1 + 2;
     s.x2 = box.x2 - 2;
-    if (box.record.u8(o::headerline::Direction)) {
+    if (line.direction()) {
         s.y1 = box.y1 + 2;
         s.y2 = box.y2 - 2;
     } else {
         s.y1 = box.y2 - 2;
         s.y2 = box.y1 + 2;
     }
-    s.thickness = box.record.i16(o::headerline::Thickness);
-    s.penStyle = box.record.u8(o::headerline::PenStyle);
-    s.color = std::uint32_t(box.record.i32(o::headerline::Color));
+    s.thickness = line.thickness();
+    s.penStyle = line.penStyle();
+    s.color = line.color();
     return s;
 }
 
@@ -45,10 +45,11 @@ void ApplyHeaderLine(TWDComp& box, const HeaderLineSetup& s)
     box.y1 = y1 - 2;
     box.x2 = x2 + 2;
     box.y2 = y2 + 2;
-    box.record.setU8(o::headerline::Direction, std::uint8_t(direction));
-    box.record.setI16(o::headerline::Thickness, std::int16_t(s.thickness));
-    box.record.setU8(o::headerline::PenStyle, std::uint8_t(s.penStyle));
-    box.record.setI32(o::headerline::Color, std::int32_t(s.color));
+    designfile::HeaderLineEdit line(box.record);
+    line.setDirection(std::uint8_t(direction));
+    line.setThickness(std::int16_t(s.thickness));
+    line.setPenStyle(std::uint8_t(s.penStyle));
+    line.setColor(s.color);
 }
 
 HeaderRectSetup HeaderRectSetupOf(const TWDComp& box)
@@ -58,9 +59,10 @@ HeaderRectSetup HeaderRectSetupOf(const TWDComp& box)
     s.top = box.y1;
     s.right = box.x2;
     s.bottom = box.y2;
-    s.thickness = box.record.i16(o::headerrect::Thickness);
-    s.penStyle = box.record.u8(o::headerrect::PenStyle);
-    s.color = std::uint32_t(box.record.i32(o::headerrect::Color));
+    const designfile::HeaderRectView rect(box.record);
+    s.thickness = rect.thickness();
+    s.penStyle = rect.penStyle();
+    s.color = rect.color();
     return s;
 }
 
@@ -79,47 +81,49 @@ void ApplyEdges(TWDComp& box, int left, int top, int right, int bottom)
 void ApplyHeaderRect(TWDComp& box, const HeaderRectSetup& s)
 {
     ApplyEdges(box, s.left, s.top, s.right, s.bottom);
-    box.record.setI16(o::headerrect::Thickness, std::int16_t(s.thickness));
-    box.record.setU8(o::headerrect::PenStyle, std::uint8_t(s.penStyle));
-    box.record.setI32(o::headerrect::Color, std::int32_t(s.color));
+    designfile::HeaderRectEdit rect(box.record);
+    rect.setThickness(std::int16_t(s.thickness));
+    rect.setPenStyle(std::uint8_t(s.penStyle));
+    rect.setColor(s.color);
 }
 
 HeaderSymbolSetup HeaderSymbolSetupOf(const TWDComp& box)
 {
-    const auto& r = box.record;
-    return {box.x1, box.y1, box.x2, box.y2, r.u8(o::headersymbol::Frame) != 0, r.i32(o::headersymbol::Symbol),
-            std::uint32_t(r.i32(o::headersymbol::Color))};
+    const designfile::HeaderSymbolView symbol(box.record);
+    return {box.x1, box.y1, box.x2, box.y2, symbol.frame(), symbol.symbol(), symbol.color()};
 }
 
 void ApplyHeaderSymbol(TWDComp& box, const HeaderSymbolSetup& s)
 {
     ApplyEdges(box, s.left, s.top, s.right, s.bottom);
-    box.record.setU8(o::headersymbol::Frame, s.frame ? 1 : 0);
-    box.record.setI32(o::headersymbol::Symbol, s.symbol);
-    box.record.setI32(o::headersymbol::Color, std::int32_t(s.color));
+    designfile::HeaderSymbolEdit symbol(box.record);
+    symbol.setFrame(s.frame);
+    symbol.setSymbol(s.symbol);
+    symbol.setColor(s.color);
 }
 
 HeaderPatternSetup HeaderPatternSetupOf(const TWDComp& box)
 {
-    const auto& r = box.record;
+    const designfile::HeaderPatternView pattern(box.record);
     return {box.x1,
             box.y1,
             box.x2,
             box.y2,
-            r.u8(o::headerpattern::Frame) != 0,
-            std::int16_t(r.i32(o::headerpattern::Pattern)),
-            double(r.f32(o::headerpattern::Density)),
-            std::uint32_t(r.i32(o::headerpattern::Color)),
-            r.u8(o::headerpattern::ColorMode) != 0};
+            pattern.frame() != 0,
+            std::int16_t(pattern.pattern()),
+            double(pattern.density()),
+            pattern.color(),
+            pattern.colorMode()};
 }
 
 void ApplyHeaderPattern(TWDComp& box, const HeaderPatternSetup& s)
 {
     ApplyEdges(box, s.left, s.top, s.right, s.bottom);
-    box.record.setU8(o::headerpattern::Frame, s.frame ? 1 : 0);
-    box.record.setI32(o::headerpattern::Pattern, std::int32_t(s.pattern));
-    box.record.setF32(o::headerpattern::Density, float(s.density));
-    box.record.setI32(o::headerpattern::Color, std::int32_t(s.color));
+    designfile::HeaderPatternEdit pattern(box.record);
+    pattern.setFrame(s.frame);
+    pattern.setPattern(std::int32_t(s.pattern));
+    pattern.setDensity(float(s.density));
+    pattern.setColor(s.color);
 }
 
 }  // namespace designer

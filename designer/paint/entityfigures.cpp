@@ -88,7 +88,7 @@ void paintPicture(Canvas& c, const TWDComp& box, const Rect& r)
     // Pictures are drawn from memory; one that does not decode draws
     // nothing rather than stopping the repaint or the page.
     try {
-        if (designfile::PictureView(box.record).metafile()) {
+        if (designfile::PictureView(box.record).form() == 1) {
             platform::playMetafile(bytes, c, r);
         } else {
             const QImage img = platform::decodeBmp(bytes);
@@ -336,20 +336,19 @@ void PaintEntity(Canvas& c, const TWDComp& box, const EntityPlace& place)
         break;
     }
     case designfile::ekDescription: {
-        const designfile::DescriptionView description(rec);
+        const designfile::EntityFontView font(rec);
         // The box's own brush fills a description box.
         if (page)
             ClearBrush(c);
         frame(c, r);
-        columnCaption(c, r,
-                      EntityFont(description.fontName(), description.fontSize(), description.fontStyle(), dpi, s),
+        columnCaption(c, r, EntityFont(font.name(), font.size(), font.style(), dpi, s),
                       QStringLiteral("Lith Desc."), QStringLiteral("L"), place.surface);
         break;
     }
     case designfile::ekTextColumn: {
-        const designfile::TextColumnView column(rec);
+        const designfile::EntityFontView font(rec);
         clearFrame(c, r);
-        columnCaption(c, r, EntityFont(column.fontName(), column.fontSize(), column.fontStyle(), dpi, s),
+        columnCaption(c, r, EntityFont(font.name(), font.size(), font.style(), dpi, s),
                       QStringLiteral("Text Col."), QStringLiteral("T"), place.surface);
         break;
     }

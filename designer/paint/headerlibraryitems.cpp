@@ -10,8 +10,6 @@
 
 namespace designer {
 
-namespace off = designfile::off;
-
 namespace {
 
 QString existingOr(const QString& libraryFile, const QString& fallback)

@@ -1,6 +1,7 @@
 #include "designer/paint/headerpictureload.h"
 
 #include "designer/design/twdcomp.h"
+#include "designfile/entityviews.h"
 #include "kit/fileutil.h"
 #include "platform/bmpio.h"
 #include "platform/fonts.h"
@@ -86,7 +87,7 @@ bool LoadHeaderPicture(const QString& file, TWDComp& box)
             return false;
         }
         box.record.picture = bytes;
-        box.record.setU8(designfile::off::picture::Form, 0);
+        designfile::PictureEdit(box.record).setForm(0);
         box.x2 = box.x1 + width;
         box.y2 = box.y1 + height;
         return true;

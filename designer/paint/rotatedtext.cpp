@@ -1,6 +1,7 @@
 #include "designer/paint/rotatedtext.h"
 
 #include "designer/design/twdcomp.h"
+#include "designfile/entityviews.h"
 #include "platform/fonts.h"
 
 #include <cmath>
@@ -22,9 +23,8 @@ platform::Font EntityFont(const QString& name, int points, int style, int dpi, d
 
 platform::Font TextEntityFont(const TWDComp& box, int dpi, double scale)
 {
-    namespace o = designfile::off::text;
-    return EntityFont(box.record.shortString(o::FontName, 32), box.record.i16(o::FontSize), box.record.u8(o::FontStyle),
-                      dpi, scale);
+    const designfile::TextView text(box.record);
+    return EntityFont(text.fontName(), text.fontSize(), text.fontStyle(), dpi, scale);
 }
 
 platform::Font CreateRotatedFont(const platform::Font& font, int angle)

@@ -2,40 +2,41 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/paint/rotatedtext.h"
+#include "designfile/entityviews.h"
 
 #include <algorithm>
 
 namespace designer {
 
-namespace o = designfile::off::text;
-
 TextSetup TextSetupOf(const TWDComp& box)
 {
+    const designfile::TextView text(box.record);
     TextSetup s;
     s.x = box.x1;
     s.y = box.y1;
-    s.text = box.record.shortString(o::Text, 63);
+    s.text = text.text();
     s.name = box.name;
-    s.angle = box.record.i16(o::Angle);
-    s.font.name = box.record.shortString(o::FontName, 32);
-    s.font.size = box.record.i16(o::FontSize);
-    s.font.style = box.record.u8(o::FontStyle);
+    s.angle = text.angle();
+    s.font.name = text.fontName();
+    s.font.size = text.fontSize();
+    s.font.style = text.fontStyle();
     return s;
 }
 
 void ApplyTextSetup(TWDComp& box, const TextSetup& setup, platform::Canvas& canvas, int dpi, DesignFont& defaultFont)
 {
-    box.record.setShortString(o::Text, 63, setup.text.left(63));
+    designfile::TextEdit text(box.record);
+    text.setText(setup.text.left(63));
     if (box.kind() == designfile::ekEditText)
         box.name = setup.name.left(20);
-    box.record.setI16(o::Angle, std::int16_t(std::clamp(setup.angle, -90, 90)));
-    box.record.setShortString(o::FontName, 32, setup.font.name.left(32));
-    box.record.setI16(o::FontSize, std::int16_t(setup.font.size));
-    box.record.setU8(o::FontStyle, setup.font.style);
+    text.setAngle(std::int16_t(std::clamp(setup.angle, -90, 90)));
+    text.setFontName(setup.font.name.left(32));
+    text.setFontSize(std::int16_t(setup.font.size));
+    text.setFontStyle(setup.font.style);
     defaultFont = DesignFont{setup.font.name.left(32), setup.font.size, setup.font.style};
 
     const platform::Font font = TextEntityFont(box, dpi);
-    QRect r = MeasureRotatedText(canvas, QRect(setup.x, setup.y, 1, 1), setup.text, box.record.i16(o::Angle), font);
+    QRect r = MeasureRotatedText(canvas, QRect(setup.x, setup.y, 1, 1), setup.text, text.angle(), font);
     r.moveTop(setup.y);
     box.x1 = r.left();
     box.y1 = r.top();

@@ -2,6 +2,7 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
+#include "designfile/entityviews.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -25,19 +26,20 @@ FontColumnDlg::FontColumnDlg(const Setup& setup, QWidget* parent) : NamedColumnD
     addButtons(setup.helpContext);
 }
 
-bool FontColumnDlg::run(TWDComp& box, DesignFont& defaultFont, const Fields& fields)
+bool FontColumnDlg::run(TWDComp& box, DesignFont& defaultFont, bool& flag)
 {
     showColumn(box);
-    CheckBox1->setChecked(box.record.u8(fields.flag) != 0);
-    font = {box.record.shortString(fields.fontName, 32), box.record.i16(fields.fontSize),
-            box.record.u8(fields.fontStyle)};
+    CheckBox1->setChecked(flag);
+    const designfile::EntityFontView shown(box.record);
+    font = {shown.name(), shown.size(), shown.style()};
     if (ExecDialog(*this) == QDialog::Rejected)
         return true;
     applyColumn(box);
-    box.record.setU8(fields.flag, CheckBox1->isChecked() ? 1 : 0);
-    box.record.setShortString(fields.fontName, 32, font.name);
-    box.record.setI16(fields.fontSize, std::int16_t(font.size));
-    box.record.setU8(fields.fontStyle, font.style);
+    flag = CheckBox1->isChecked();
+    designfile::EntityFontEdit chosen(box.record);
+    chosen.setName(font.name);
+    chosen.setSize(std::int16_t(font.size));
+    chosen.setStyle(font.style);
     defaultFont = font;
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the description and the text column dialogs share: a named column
 // with a font and one flag shown as a check box. The dialogs differ in
-// their title, the check box, the help context and the record offsets.
+// their title, the check box, the help context and where the record keeps
+// the flag.
 
 #include "designer/design/designstate.h"
 #include "designer/ui/namedcolumndlg.h"
@@ -23,13 +24,10 @@ public:
     DesignFont font;
     std::function<bool(DesignFont&)> chooseFont;
 
-    // Where the column's record keeps what the dialog shows.
-    struct Fields {
-        int fontName, fontSize, fontStyle, flag;
-    };
-    // Runs the dialog on the column; the chosen font also becomes the
-    // default font. True when the user cancelled.
-    bool run(TWDComp& box, DesignFont& defaultFont, const Fields& fields);
+    // Runs the dialog on the column with the flag's value, which comes back
+    // as chosen; the chosen font also becomes the default font. True when
+    // the user cancelled.
+    bool run(TWDComp& box, DesignFont& defaultFont, bool& flag);
 
 protected:
     struct Setup {

@@ -53,7 +53,7 @@ bool resizes(int kind)
 
 bool inResizeHandle(const TWDComp& box, int W, int H, QPoint p)
 {
-    const bool topRight = box.kind() == designfile::ekHeaderLine && box.record.u8(designfile::off::headerline::Direction) == 0;
+    const bool topRight = box.kind() == designfile::ekHeaderLine && designfile::HeaderLineView(box.record).direction() == 0;
     const QRect handle = topRight ? QRect(W - 6, 0, 6, 6) : QRect(W - 6, H - 6, 6, 6);
     return handle.contains(p);
 }
@@ -534,7 +534,7 @@ void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
         const QPoint p = e->position().toPoint();
         int width = view->width(), height = view->height();
         if (kind == designfile::ekHeaderLine)
-            height = box->record.u8(designfile::off::headerline::Direction) == 0 ? m_pressHeight - p.y() : p.y() + 4;
+            height = designfile::HeaderLineView(box->record).direction() == 0 ? m_pressHeight - p.y() : p.y() + 4;
         else if (isHeaderKind(kind))
             height = p.y();
         width = kind == designfile::ekHeaderLine ? p.x() + 4 : p.x();

@@ -5,6 +5,7 @@
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/thgdlg.h"
 #include "designer/ui/tvgdlg.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
@@ -111,37 +112,39 @@ bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<TIntegerEdi
     return true;
 }
 
-void ShowColumnAndRange(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries)
+void ShowColumnAndRange(const TWDComp& box, const ScaledColumnEntries& entries)
 {
+    const designfile::ScaledColumnView column(box.record);
     entries.left->SetValue(box.x1);
     entries.right->SetValue(box.x2);
     entries.name->setText(box.name);
-    entries.minimum->setNumericValue(box.record.real6(fields.minimum));
-    entries.maximum->setNumericValue(box.record.real6(fields.maximum));
+    entries.minimum->setNumericValue(column.minimum());
+    entries.maximum->setNumericValue(column.maximum());
 }
 
-void ShowGrids(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-               designfile::TValueGrid& valueGrid, designfile::TDepthGrid& depthGrid)
+void ShowGrids(const TWDComp& box, const ScaledColumnEntries& entries, designfile::TValueGrid& valueGrid,
+               designfile::TDepthGrid& depthGrid)
 {
-    valueGrid = box.record.valueGrid(fields.valueGrid);
-    depthGrid = box.record.depthGrid(fields.depthGrid);
+    const designfile::ScaledColumnView column(box.record);
+    valueGrid = column.valueGrid();
+    depthGrid = column.depthGrid();
     entries.plotValueGrid->setChecked(valueGrid.plot != 0);
     entries.plotDepthGrid->setChecked(depthGrid.plot != 0);
 }
 
-void ApplyScaledColumn(TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-                       bool linear, designfile::TValueGrid& valueGrid, const designfile::TDepthGrid& depthGrid)
+void ApplyScaledColumn(TWDComp& box, const ScaledColumnEntries& entries, bool linear,
+                       designfile::TValueGrid& valueGrid, const designfile::TDepthGrid& depthGrid)
 {
-    auto& r = box.record;
     ApplyEdges(box, entries.left->Value(), box.y1, entries.right->Value(), box.y2);
     box.name = EntityNameText(entries.name->text());
-    r.setName(box.name);
-    r.setReal6(fields.minimum, entries.minimum->numericValue());
-    r.setReal6(fields.maximum, entries.maximum->numericValue());
-    r.setU8(fields.linear, linear ? 1 : 0);
+    box.record.setName(box.name);
+    designfile::ScaledColumnEdit column(box.record);
+    column.setMinimum(entries.minimum->numericValue());
+    column.setMaximum(entries.maximum->numericValue());
+    column.setLinear(linear);
     valueGrid.linear = linear ? 1 : 0;
-    r.setValueGrid(fields.valueGrid, valueGrid);
-    r.setDepthGrid(fields.depthGrid, depthGrid);
+    column.setValueGrid(valueGrid);
+    column.setDepthGrid(depthGrid);
 }
 
 }  // namespace designer

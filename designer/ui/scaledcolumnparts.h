@@ -48,8 +48,7 @@ QGroupBox* NewGridsGroup(QWidget* dialog, const QString& plotValueCaption, const
 bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<TIntegerEdit*> whole, TRealEdit* minimum,
                               TRealEdit* maximum, bool logarithmic);
 
-// The entries both dialogs fill from the record and store back, and where
-// the record keeps them.
+// The entries both dialogs fill from the record and store back.
 struct ScaledColumnEntries {
     QLineEdit* name = nullptr;
     TIntegerEdit* left = nullptr;
@@ -59,18 +58,15 @@ struct ScaledColumnEntries {
     QCheckBox* plotValueGrid = nullptr;
     QCheckBox* plotDepthGrid = nullptr;
 };
-struct ScaledColumnFields {
-    int minimum, maximum, linear, valueGrid, depthGrid;
-};
 // Name, edges and range into the entries. The scale is set afterwards, as
 // switching it to logarithmic moves the range.
-void ShowColumnAndRange(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries);
+void ShowColumnAndRange(const TWDComp& box, const ScaledColumnEntries& entries);
 // The grids into the working copies and their check boxes.
-void ShowGrids(const TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-               designfile::TValueGrid& valueGrid, designfile::TDepthGrid& depthGrid);
+void ShowGrids(const TWDComp& box, const ScaledColumnEntries& entries, designfile::TValueGrid& valueGrid,
+               designfile::TDepthGrid& depthGrid);
 // Everything above back into the box and its record; the value grid takes
 // the scale.
-void ApplyScaledColumn(TWDComp& box, const ScaledColumnFields& fields, const ScaledColumnEntries& entries,
-                       bool linear, designfile::TValueGrid& valueGrid, const designfile::TDepthGrid& depthGrid);
+void ApplyScaledColumn(TWDComp& box, const ScaledColumnEntries& entries, bool linear,
+                       designfile::TValueGrid& valueGrid, const designfile::TDepthGrid& depthGrid);
 
 }  // namespace designer

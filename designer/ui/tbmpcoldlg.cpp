@@ -2,6 +2,7 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
+#include "designfile/entityviews.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,15 +31,15 @@ TBMPColDlg::TBMPColDlg(QWidget* parent) : NamedColumnDlg(tr("Bitmap Column Setup
 
 bool RunBitmapColumnDlg(designer::TWDComp& box, QWidget* parent)
 {
-    namespace f = off::bitmapcolumn;
+    BitmapColumnEdit column(box.record);
     TBMPColDlg d(parent);
     d.showColumn(box);
-    d.StretchCB->setChecked(box.record.u8(f::Stretch) != 0);
-    d.BorderCB->setChecked(box.record.u8(f::Border) != 0);
+    d.StretchCB->setChecked(column.stretch() != 0);
+    d.BorderCB->setChecked(column.border() != 0);
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
     d.applyColumn(box);
-    box.record.setU8(f::Stretch, d.StretchCB->isChecked() ? 1 : 0);
-    box.record.setU8(f::Border, d.BorderCB->isChecked() ? 1 : 0);
+    column.setStretch(d.StretchCB->isChecked());
+    column.setBorder(d.BorderCB->isChecked());
     return false;
 }

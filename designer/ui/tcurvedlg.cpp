@@ -6,6 +6,7 @@
 #include "designer/ui/lograngeedits.h"
 #include "designer/ui/scaledcolumnparts.h"
 #include "designer/ui/tcurvesymbolfrm.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/ui/colorgrid.h"
@@ -204,41 +205,39 @@ void TCurveDlg::OKBtnClick()
 
 bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
 {
-    namespace f = off::curve;
-    auto& r = box.record;
-    const designer::ScaledColumnFields fields{f::Minimum, f::Maximum, f::Linear, f::ValueGrid, f::DepthGrid};
+    CurveEdit curve(box.record);
     TCurveDlg d(parent);
     const designer::ScaledColumnEntries entries{d.Edit3, d.LeftIe, d.RightIe, d.Edit5, d.Edit6, d.ValueGridCB,
                                                 d.DepthGridCB};
-    designer::ShowColumnAndRange(box, fields, entries);
-    d.Edit4->SetValue(r.i16(f::Thickness));
-    (r.u8(f::Linear) ? d.LinearScaleRb : d.LogScaleRb)->setChecked(true);
-    d.ComboBox1->setCurrentIndex(std::min<int>(r.u8(f::PenStyle), 4));
-    d.ColorGrid1->setSelectedColor(std::uint32_t(r.i32(f::Color)));
+    designer::ShowColumnAndRange(box, entries);
+    d.Edit4->SetValue(curve.thickness());
+    (ScaledColumnView(box.record).linearByte() ? d.LinearScaleRb : d.LogScaleRb)->setChecked(true);
+    d.ComboBox1->setCurrentIndex(std::min<int>(curve.penStyle(), 4));
+    d.ColorGrid1->setSelectedColor(curve.color());
     // Older files mark a filled curve by a flag of its own.
-    const int style = r.u8(f::Filled) ? 4 : r.u8(f::Style);
+    const int style = curve.filled() ? 4 : curve.style();
     QRadioButton* styles[] = {d.stLineRb, d.stLineSymRb, d.stSymbolRb, d.stBlockRb, d.stFilledRb};
     styles[std::min(style, 4)]->setChecked(true);
     QRadioButton* wraps[] = {d.wrNoneRb, d.wrTruncRb, d.wrTwoXRb, d.wrTenXRb};
-    wraps[std::min<int>(r.u8(f::OutOfRange), 3)]->setChecked(true);
-    d.symbolSize = r.u8(f::SymbolSize) == 0 ? 2 : r.u8(f::SymbolSize);
-    const int shape = r.i16(f::Symbol);
+    wraps[std::min<int>(curve.outOfRange(), 3)]->setChecked(true);
+    d.symbolSize = curve.symbolSize() == 0 ? 2 : curve.symbolSize();
+    const int shape = curve.symbol();
     d.symbolShape = shape >= 0 && shape <= 3 ? shape : 0;
-    d.symbolColor = std::uint32_t(r.i32(f::SymbolColor));
-    designer::ShowGrids(box, fields, entries, d.valueGrid, d.depthGrid);
+    d.symbolColor = curve.symbolColor();
+    designer::ShowGrids(box, entries, d.valueGrid, d.depthGrid);
     d.redrawSymbol();
     d.FormShow();
     d.Edit3->setFocus();
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyScaledColumn(box, fields, entries, d.LinearScaleRb->isChecked(), d.valueGrid, d.depthGrid);
-    r.setI16(f::Thickness, std::int16_t(d.Edit4->Value()));
-    r.setU8(f::PenStyle, std::uint8_t(d.ComboBox1->currentIndex()));
-    r.setI32(f::Color, std::int32_t(d.ColorGrid1->selectedColor()));
-    r.setU8(f::SymbolSize, std::uint8_t(d.symbolSize));
-    r.setI16(f::Symbol, std::int16_t(d.symbolShape));
-    r.setI32(f::SymbolColor, std::int32_t(d.symbolColor));
+    designer::ApplyScaledColumn(box, entries, d.LinearScaleRb->isChecked(), d.valueGrid, d.depthGrid);
+    curve.setThickness(std::int16_t(d.Edit4->Value()));
+    curve.setPenStyle(std::uint8_t(d.ComboBox1->currentIndex()));
+    curve.setColor(d.ColorGrid1->selectedColor());
+    curve.setSymbolSize(std::uint8_t(d.symbolSize));
+    curve.setSymbol(std::int16_t(d.symbolShape));
+    curve.setSymbolColor(d.symbolColor);
     int wrap = 3;
     if (d.wrNoneRb->isChecked())
         wrap = 0;
@@ -246,14 +245,14 @@ bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
         wrap = 1;
     else if (d.wrTwoXRb->isChecked())
         wrap = 2;
-    r.setU8(f::OutOfRange, std::uint8_t(wrap));
+    curve.setOutOfRange(std::uint8_t(wrap));
     int chosen = 4;
     for (int i = 0; i < 4; ++i)
         if (styles[i]->isChecked()) {
             chosen = i;
             break;
         }
-    r.setU8(f::Style, std::uint8_t(chosen));
-    r.setU8(f::Filled, 0);
+    curve.setStyle(std::uint8_t(chosen));
+    curve.setFilled(0);
     return false;
 }

@@ -1,6 +1,6 @@
 #include "designer/ui/tdescsetupdlg.h"
 
-#include "designfile/designentity.h"
+#include "designfile/entityviews.h"
 
 TDescSetupDlg::TDescSetupDlg(QWidget* parent)
     : FontColumnDlg({.title = tr("Description Column Setup"),
@@ -13,7 +13,10 @@ TDescSetupDlg::TDescSetupDlg(QWidget* parent)
 
 bool RunDescriptionDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent)
 {
-    namespace f = designfile::off::description;
     TDescSetupDlg d(parent);
-    return d.run(box, defaultFont, {f::FontName, f::FontSize, f::FontStyle, f::Offset});
+    bool offset = designfile::DescriptionView(box.record).offset();
+    if (d.run(box, defaultFont, offset))
+        return true;
+    designfile::DescriptionEdit(box.record).setOffset(offset);
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "designer/design/twdcomp.h"
 #include "designer/ui/brushswatchbox.h"
 #include "designer/ui/dialogsupport.h"
+#include "designfile/entityviews.h"
 #include "platform/ui/colorgrid.h"
 
 #include <QFormLayout>
@@ -21,17 +22,17 @@ TFillColDlg::TFillColDlg(QWidget* parent) : NamedColumnDlg(tr("Fill Bar Setup"),
 
 bool RunFillBarDlg(designer::TWDComp& box, QWidget* parent)
 {
-    namespace f = off::fillbar;
+    FillBarEdit bar(box.record);
     TFillColDlg d(parent);
     d.showColumn(box);
-    d.ColorGrid1->setSelectedColor(std::uint32_t(box.record.i32(f::Color)));
-    d.PaintBox1->setSwatch(designer::SwatchOfBrushStyle(box.record.u8(f::BrushStyle)));
+    d.ColorGrid1->setSelectedColor(bar.color());
+    d.PaintBox1->setSwatch(designer::SwatchOfBrushStyle(bar.brushStyle()));
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
     d.applyColumn(box);
-    box.record.setI32(f::Color, std::int32_t(d.ColorGrid1->selectedColor()));
+    bar.setColor(d.ColorGrid1->selectedColor());
     const int style = designer::BrushStyleOfSwatch(d.PaintBox1->swatch());
     if (style >= 0)
-        box.record.setU8(f::BrushStyle, std::uint8_t(style));
+        bar.setBrushStyle(std::uint8_t(style));
     return false;
 }

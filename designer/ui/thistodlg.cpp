@@ -6,6 +6,7 @@
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/lograngeedits.h"
 #include "designer/ui/scaledcolumnparts.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/ui/colorgrid.h"
@@ -94,26 +95,24 @@ void THistoDlg::OKBtnClick()
 
 bool RunHistogramDlg(designer::TWDComp& box, QWidget* parent)
 {
-    namespace f = off::histogram;
-    auto& r = box.record;
-    const designer::ScaledColumnFields fields{f::Minimum, f::Maximum, f::Linear, f::ValueGrid, f::DepthGrid};
+    HistogramEdit histogram(box.record);
     THistoDlg d(parent);
     const designer::ScaledColumnEntries entries{d.Edit3, d.Edit1, d.Edit2, d.Edit4, d.Edit5, d.PlotValGridCB,
                                                 d.PlotDepthGridCB};
-    designer::ShowColumnAndRange(box, fields, entries);
-    d.CheckBox1->setChecked(r.u8(f::Linear) == 0);
-    d.ColorGrid1->setSelectedColor(std::uint32_t(r.i32(f::FillColor)));
-    d.HistFillPb->setSwatch(designer::SwatchOfBrushStyle(r.u8(f::BrushStyle)));
-    designer::ShowGrids(box, fields, entries, d.valueGrid, d.depthGrid);
+    designer::ShowColumnAndRange(box, entries);
+    d.CheckBox1->setChecked(ScaledColumnView(box.record).linearByte() == 0);
+    d.ColorGrid1->setSelectedColor(histogram.fillColor());
+    d.HistFillPb->setSwatch(designer::SwatchOfBrushStyle(histogram.brushStyle()));
+    designer::ShowGrids(box, entries, d.valueGrid, d.depthGrid);
     d.FormShow();
     d.Edit3->setFocus();
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyScaledColumn(box, fields, entries, !d.CheckBox1->isChecked(), d.valueGrid, d.depthGrid);
-    r.setI32(f::FillColor, std::int32_t(d.ColorGrid1->selectedColor()));
+    designer::ApplyScaledColumn(box, entries, !d.CheckBox1->isChecked(), d.valueGrid, d.depthGrid);
+    histogram.setFillColor(d.ColorGrid1->selectedColor());
     const int style = designer::BrushStyleOfSwatch(d.HistFillPb->swatch());
     if (style >= 0)
-        r.setU8(f::BrushStyle, std::uint8_t(style));
+        histogram.setBrushStyle(std::uint8_t(style));
     return false;
 }

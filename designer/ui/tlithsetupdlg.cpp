@@ -2,6 +2,7 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "platform/prompter.h"
 
@@ -78,7 +79,7 @@ bool RunLithologyDlg(designer::TWDComp& box, QWidget* parent)
     d.RightIe->SetValue(box.x2);
     const bool symbol = box.kind() == ekSymbolColumn;
     if (symbol)
-        d.FrameCb->setChecked(box.record.u8(off::symbolcolumn::Frame) != 0);
+        d.FrameCb->setChecked(SymbolColumnView(box.record).frame());
     if (designer::ExecDialog(d) != QDialog::Accepted)
         return false;
     box.name = d.LithNameEd->text().left(NameCapacity);
@@ -86,6 +87,6 @@ bool RunLithologyDlg(designer::TWDComp& box, QWidget* parent)
     box.x1 = d.LeftIe->Value();
     box.x2 = d.RightIe->Value();
     if (symbol)
-        box.record.setU8(off::symbolcolumn::Frame, d.FrameCb->isChecked() ? 1 : 0);
+        SymbolColumnEdit(box.record).setFrame(d.FrameCb->isChecked());
     return true;
 }

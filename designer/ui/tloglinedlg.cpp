@@ -2,6 +2,7 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "platform/ui/colorgrid.h"
 
@@ -34,18 +35,18 @@ TLogLineDlg::TLogLineDlg(QWidget* parent) : QDialog(parent)
 
 bool RunBodyLineDlg(designer::TWDComp& box, QWidget* parent)
 {
-    namespace f = off::bodyline;
+    BodyLineEdit line(box.record);
     TLogLineDlg d(parent);
     // The line lies one pixel right of the box's left edge.
     d.Edit1->SetValue(box.x1 + 1);
-    d.Edit2->SetValue(box.record.i16(f::Thickness));
-    d.ColorGrid1->setSelectedColor(std::uint32_t(box.record.i32(f::Color)));
+    d.Edit2->SetValue(line.thickness());
+    d.ColorGrid1->setSelectedColor(line.color());
     if (designer::ExecDialog(d) == QDialog::Rejected)
         return true;
     const int x = d.Edit1->Value();
     box.x1 = x - 1;
     box.x2 = x + 2;
-    box.record.setI16(f::Thickness, std::int16_t(d.Edit2->Value()));
-    box.record.setI32(f::Color, std::int32_t(d.ColorGrid1->selectedColor()));
+    line.setThickness(std::int16_t(d.Edit2->Value()));
+    line.setColor(d.ColorGrid1->selectedColor());
     return false;
 }

@@ -1,6 +1,6 @@
 #include "designer/ui/ttxtcoldlg.h"
 
-#include "designfile/designentity.h"
+#include "designfile/entityviews.h"
 
 TTxtColDlg::TTxtColDlg(QWidget* parent)
     : FontColumnDlg({.title = tr("Text Column Setup"),
@@ -13,7 +13,10 @@ TTxtColDlg::TTxtColDlg(QWidget* parent)
 
 bool RunTextColumnDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent)
 {
-    namespace f = designfile::off::textcolumn;
     TTxtColDlg d(parent);
-    return d.run(box, defaultFont, {f::FontName, f::FontSize, f::FontStyle, f::Frame});
+    bool frame = designfile::TextColumnView(box.record).frame();
+    if (d.run(box, defaultFont, frame))
+        return true;
+    designfile::TextColumnEdit(box.record).setFrame(frame);
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
@@ -71,20 +72,20 @@ void TWellConstrDlg::OKBtnClick()
 
 bool RunWellColumnDlg(designer::TWDComp& box, QWidget* parent)
 {
-    namespace f = off::wellcolumn;
+    WellColumnEdit column(box.record);
     TWellConstrDlg d(parent);
     d.ColNameEd->setText(box.name);
     d.LeftEd->SetValue(box.x1);
     d.RightEd->SetValue(box.x2);
-    d.WidthRe->setNumericValue(box.record.f32(f::MaxDiameter));
-    d.FrameCb->setChecked(box.record.u8(f::Border) != 0);
+    d.WidthRe->setNumericValue(column.maxDiameter());
+    d.FrameCb->setChecked(column.border());
     if (designer::ExecDialog(d) != QDialog::Accepted)
         return false;
     box.name = d.ColNameEd->text().left(NameCapacity);
     box.record.setName(box.name);
     box.x1 = d.LeftEd->Value();
     box.x2 = d.RightEd->Value();
-    box.record.setF32(f::MaxDiameter, float(d.WidthRe->numericValue()));
-    box.record.setU8(f::Border, d.FrameCb->isChecked() ? 1 : 0);
+    column.setMaxDiameter(float(d.WidthRe->numericValue()));
+    column.setBorder(d.FrameCb->isChecked());
     return true;
 }

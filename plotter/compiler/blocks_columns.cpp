@@ -19,7 +19,6 @@
 namespace plot {
 
 using designfile::TDesignEntity;
-namespace off = designfile::off;
 
 namespace {
 
@@ -161,8 +160,8 @@ void ReadBitmapBlock(CompileState& s)
         if (s.clip(top, bottom) == ClipResult::Outside)
             continue;
         clipTo(s, top, bottom);
-        s.log.WriteBitmapBox(e->x1(), top, e->x2(), bottom, logText(file), e->u8(off::bitmapcolumn::Border),
-                             e->u8(off::bitmapcolumn::Stretch));
+        const designfile::BitmapColumnView column(*e);
+        s.log.WriteBitmapBox(e->x1(), top, e->x2(), bottom, logText(file), column.border(), column.stretch());
     }
 }
 
@@ -189,7 +188,7 @@ void DrawWellRow(CompileState& s, const TDesignEntity& e, const QString& materia
     if (!k)
         return;
     const WellRowGeometry g =
-        WellRowBoxes(e.x1(), e.x2(), e.f32(off::wellcolumn::MaxDiameter), float(outer), float(inner));
+        WellRowBoxes(e.x1(), e.x2(), designfile::WellColumnView(e).maxDiameter(), float(outer), float(inner));
     if (g.boxes.empty())
         return;
     const double density = k->density * double(s.settings.patternDensityFactor);

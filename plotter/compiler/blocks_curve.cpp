@@ -18,7 +18,6 @@
 namespace plot {
 
 using designfile::TDesignEntity;
-namespace off = designfile::off;
 
 ValueScale ValueScale::of(double x1, double x2, double minimum, double maximum, bool linear)
 {

@@ -16,7 +16,6 @@
 namespace plot {
 
 using designfile::TDesignEntity;
-namespace off = designfile::off;
 
 const TKeyRec* FindKeyword(const CompileState& s, const QString& text)
 {
@@ -84,11 +83,12 @@ int rowsOf(double depths, double dpp)
     return int(std::clamp(rows, -double(1 << 30), double(1 << 30))) + 1;
 }
 
-void setFonts(CompileState& s, TextMeasurer& m, const TDesignEntity& e, int nameAt, int sizeAt, int styleAt)
+void setFonts(CompileState& s, TextMeasurer& m, const TDesignEntity& e)
 {
-    const QByteArray face = e.shortStringBytes(nameAt, 32);
-    s.log.WriteFont(face, e.i16(sizeAt), e.u8(styleAt));
-    m.setFont(platform::fromWindows1252(face), e.i16(sizeAt), e.u8(styleAt));
+    const designfile::EntityFontView font(e);
+    const QByteArray face = font.nameBytes();
+    s.log.WriteFont(face, font.size(), font.style());
+    m.setFont(platform::fromWindows1252(face), font.size(), font.style());
 }
 
 // Reads continuation lines until one holds the terminator (removed, its
@@ -132,8 +132,7 @@ void ReadLithologyBlock(CompileState& s)
     auto measurer = makeMeasurer(s);
     double x1d = 0, x2d = 0;
     if (D) {
-        setFonts(s, *measurer, *D, off::description::FontName, off::description::FontSize,
-                 off::description::FontStyle);
+        setFonts(s, *measurer, *D);
         x1d = D->x1() + 0.1;
         x2d = D->x2() - 0.1;
     }
@@ -185,7 +184,7 @@ void ReadLithologyBlock(CompileState& s)
         if (!D)
             continue;
         s.log.WritePenColor(0);
-        if (!D->u8(off::description::Offset)) {
+        if (!designfile::DescriptionView(*D).offset()) {
             const int h = rowsOf(top - bottom, dpp);
             if (auto m = MeasureText(s, *measurer, text, x1d, x2d, h))
                 s.log.WriteTextBlock(0, 1, x1d, top, x2d, bottom, m->text);
@@ -236,7 +235,7 @@ void ReadTextColumnBlock(CompileState& s)
         return SkipBlockRows(s);
     auto measurer = makeMeasurer(s);
     s.log.WritePenColor(0);
-    setFonts(s, *measurer, *T, off::textcolumn::FontName, off::textcolumn::FontSize, off::textcolumn::FontStyle);
+    setFonts(s, *measurer, *T);
     const QChar term = s.settings.terminator;
     while (s.nextRow()) {
         const double depth = s.scanner.NextReal();

@@ -40,10 +40,11 @@ void headerBox(CompileState& s, std::uint8_t band, const TDesignEntity& e)
     s.log.WriteHeaderLine(band, x1, y2, x1, y1);
 }
 
-void columnGrids(CompileState& s, const TDesignEntity& e, int depthGridAt, int valueGridAt, int minAt, int maxAt)
+void columnGrids(CompileState& s, const TDesignEntity& e)
 {
-    DrawDepthGrid(s, e.depthGrid(depthGridAt), e.x1(), e.x2());
-    DrawValueGrid(s, e.valueGrid(valueGridAt), e.x1(), e.x2(), e.real6(minAt), e.real6(maxAt));
+    const ScaledColumnView column(e);
+    DrawDepthGrid(s, column.depthGrid(), e.x1(), e.x2());
+    DrawValueGrid(s, column.valueGrid(), e.x1(), e.x2(), column.minimum(), column.maximum());
 }
 
 void compileEntity(CompileState& s, const TDesignEntity& e)
@@ -69,7 +70,7 @@ void compileEntity(CompileState& s, const TDesignEntity& e)
         break;
     case ekHeaderPicture:
         // Form 0 holds a .bmp file (picture kind 1), form 1 metafile records (kind 0).
-        log.WritePicture(e.picture, e.x1(), e.y1(), e.x2(), e.y2(), e.u8(off::picture::Form) == 0 ? 1 : 0, band);
+        log.WritePicture(e.picture, e.x1(), e.y1(), e.x2(), e.y2(), PictureView(e).form() == 0 ? 1 : 0, band);
         break;
     case ekScaleBar:
         DrawScaleBar(s, e);
@@ -77,13 +78,12 @@ void compileEntity(CompileState& s, const TDesignEntity& e)
     case ekCurve:
         keep(s, e);
         ColumnBox(s, e);
-        columnGrids(s, e, off::curve::DepthGrid, off::curve::ValueGrid, off::curve::Minimum, off::curve::Maximum);
+        columnGrids(s, e);
         break;
     case ekHistogram:
         keep(s, e);
         ColumnBox(s, e);
-        columnGrids(s, e, off::histogram::DepthGrid, off::histogram::ValueGrid, off::histogram::Minimum,
-                    off::histogram::Maximum);
+        columnGrids(s, e);
         break;
     case ekFillBar:
     case ekPercent:
@@ -92,17 +92,17 @@ void compileEntity(CompileState& s, const TDesignEntity& e)
         break;
     case ekTextColumn:
         keep(s, e);
-        if (e.u8(off::textcolumn::Frame))
+        if (TextColumnView(e).frame())
             ColumnBox(s, e);
         break;
     case ekSymbolColumn:
         keep(s, e);
-        if (e.u8(off::symbolcolumn::Frame))
+        if (SymbolColumnView(e).frame())
             ColumnBox(s, e);
         break;
     case ekWellColumn:
         keep(s, e);
-        if (e.u8(off::wellcolumn::Border))
+        if (WellColumnView(e).border())
             ColumnBox(s, e);
         break;
     case ekEditText:

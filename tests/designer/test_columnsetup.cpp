@@ -7,6 +7,7 @@
 #include "designer/design/logrange.h"
 #include "designer/design/scalebarsetup.h"
 #include "designer/design/twdcomp.h"
+#include "designfile/entityviews.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,8 @@ TEST(ScaleBarSetup, BoxEnclosesBarTicksAndLabels)
         ApplyScaleBar(box, s, 96);
         EXPECT_EQ(box.x1, c.x1);
         EXPECT_EQ(box.x2, c.x2);
-        EXPECT_EQ(box.record.real6(designfile::off::scalebar::BarX), 100);
-        EXPECT_EQ(box.record.i16(designfile::off::scalebar::Angle), c.angle);
+        EXPECT_EQ(designfile::ScaleBarView(box.record).barX(), 100);
+        EXPECT_EQ(designfile::ScaleBarView(box.record).angle(), c.angle);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "designer/design/gridspacing.h"
 #include "designer/design/historylist.h"
 #include "designer/design/pagesize.h"
+#include "designfile/entityviews.h"
 #include "platform/scriptedprompter.h"
 
 #include <QFile>
@@ -50,7 +51,7 @@ TEST_F(DesignLoad, RecordsBecomeBoxesInTheirAreasWithTheirNames)
     d.entities.push_back(testfix::named(ekLithology, "Lith", 0.5, 1.25, 4.0 / 96, 204.0 / 96));
     d.entities.push_back(testfix::scaleBar(false, 2.0, 100, 20));
     TDesignEntity filled = testfix::named(ekCurve, "GR", 3, 4);
-    filled.setU8(off::curve::Filled, 1);
+    designfile::CurveEdit(filled).setFilled(1);
     d.entities.push_back(filled);
     d.entities.push_back(TDesignEntity(TEntityKind(18)));  // kept, never counted
     DesignState state;
@@ -66,9 +67,9 @@ TEST_F(DesignLoad, RecordsBecomeBoxesInTheirAreasWithTheirNames)
     EXPECT_EQ(lith.name, "Lith");
     EXPECT_EQ(lith.rect(), QRect(48, 4, 72, 200));
     // The scale bar keeps pixels while in the designer.
-    EXPECT_DOUBLE_EQ(state.EntityList[2]->record.real6(off::scalebar::BarX), 192.0);
-    EXPECT_NEAR(state.EntityList[2]->record.real6(off::scalebar::LabelOffset), -24.0, 1e-9);
-    EXPECT_EQ(state.EntityList[3]->record.u8(off::curve::Style), 4);
+    EXPECT_DOUBLE_EQ(designfile::ScaleBarView(state.EntityList[2]->record).barX(), 192.0);
+    EXPECT_NEAR(designfile::ScaleBarView(state.EntityList[2]->record).labelOffset(), -24.0, 1e-9);
+    EXPECT_EQ(designfile::CurveView(state.EntityList[3]->record).style(), 4);
     EXPECT_EQ(state.EntityList[4]->rect(), QRect());
     EXPECT_EQ(state.EntityCounter.Total(), 4);
     EXPECT_EQ(state.EntityCounter.Count(ecEditText), 1);

@@ -14,6 +14,7 @@
 #include "designer/paint/designsession.h"
 #include "base/error.h"
 #include "designfile/designformat.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/jpegio.h"
 #include "platform/scriptedprompter.h"
@@ -187,24 +188,24 @@ TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
         TextAnchor want;
     } anchors[] = {{0, {100, 50}}, {-30, {116, 50}}, {30, {100, 50 + 40 - 14}}};
     for (const auto& a : anchors) {
-        text.record.setI16(off::text::Angle, std::int16_t(a.angle));
+        designfile::TextEdit(text.record).setAngle(std::int16_t(a.angle));
         const TextAnchor got = TextAnchorOf(text, 16);  // Round(cos 30 x 16) = 14
         EXPECT_EQ(got.x, a.want.x) << a.angle;
         EXPECT_EQ(got.y, a.want.y) << a.angle;
         const designfile::TDesignEntity r = RecordOfBox(text, 96, 16);
-        EXPECT_NEAR(r.real6(off::text::AnchorX) * 96, a.want.x, 1e-9);
-        EXPECT_NEAR(r.real6(off::text::AnchorY) * 96, a.want.y, 1e-9);
+        EXPECT_NEAR(designfile::TextView(r).anchorX() * 96, a.want.x, 1e-9);
+        EXPECT_NEAR(designfile::TextView(r).anchorY() * 96, a.want.y, 1e-9);
     }
 
     TWDComp line;
     line.record.setKind(designfile::ekHeaderLine);
     line.area = designfile::daHeader2;
     line.x1 = 10, line.y1 = 20, line.x2 = 110, line.y2 = 70;
-    line.record.setU8(off::headerline::Direction, 0);
+    designfile::HeaderLineEdit(line.record).setDirection(0);
     designfile::TDesignEntity r = RecordOfBox(line, 96, 0);
     EXPECT_EQ(r.area(), designfile::daHeader2);
-    EXPECT_NEAR(r.real6(off::headerline::Y1) * 96, 68, 1e-9);  // the bottom end first
-    EXPECT_NEAR(r.real6(off::headerline::Y2) * 96, 22, 1e-9);
+    EXPECT_NEAR(designfile::HeaderLineView(r).y1() * 96, 68, 1e-9);  // the bottom end first
+    EXPECT_NEAR(designfile::HeaderLineView(r).y2() * 96, 22, 1e-9);
     const auto back = BoxOfRecord(r, 96);
     EXPECT_EQ(back->rect(), line.rect());
     EXPECT_EQ(RecordOfBox(*back, 96, 0), r);
@@ -212,10 +213,10 @@ TEST(EntityRecords, TextAnchorsHeaderLineEndsAndScaleBarPixels)
     TWDComp curve;
     curve.record.setKind(designfile::ekCurve);
     curve.name = "GR";
-    curve.record.setU8(off::curve::Style, 4);
-    EXPECT_EQ(RecordOfBox(curve, 96, 0).u8(off::curve::Filled), 1);
-    curve.record.setU8(off::curve::Style, 3);
-    EXPECT_EQ(RecordOfBox(curve, 96, 0).u8(off::curve::Filled), 0);
+    designfile::CurveEdit(curve.record).setStyle(4);
+    EXPECT_EQ(designfile::CurveView(RecordOfBox(curve, 96, 0)).filled(), 1);
+    designfile::CurveEdit(curve.record).setStyle(3);
+    EXPECT_EQ(designfile::CurveView(RecordOfBox(curve, 96, 0)).filled(), 0);
     EXPECT_EQ(RecordOfBox(curve, 96, 0).name(), "GR");
 }
 
@@ -230,8 +231,8 @@ TEST_F(DesignStorage, EveryKindFromAnIndependentWriterSavesBackByteForByte)
     // Area bytes and names reach the boxes; the curve's filled flag becomes style 4.
     EXPECT_EQ(state.EntityList[1]->name, "Well Name");
     EXPECT_EQ(state.EntityList[1]->area, designfile::daHeader2);
-    EXPECT_EQ(state.EntityList[9]->record.u8(off::curve::Style), 4);
-    EXPECT_DOUBLE_EQ(state.EntityList[8]->record.real6(off::scalebar::BarX), 70);
+    EXPECT_EQ(designfile::CurveView(state.EntityList[9]->record).style(), 4);
+    EXPECT_DOUBLE_EQ(designfile::ScaleBarView(state.EntityList[8]->record).barX(), 70);
     EXPECT_EQ(state.EntityList[4]->record.picture, smallBmp());
 
     const QString out = path("saved.wdf");
@@ -367,7 +368,7 @@ TEST_F(DesignStorage, AnEmptyHeaderPictureIsReportedAndTheSaveGoesOn)
     SaveDesign(out, state);
     const designfile::DesignFile d = designfile::readDesignFile(out);
     ASSERT_EQ(d.entities.size(), 1u);
-    EXPECT_EQ(d.entities[0].i32(off::picture::ByteCount), 0);
+    EXPECT_EQ(designfile::PictureView(d.entities[0]).byteCount(), 0);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Unable to save the Header Picture. Invalid BMP format or out of resources.");
 }

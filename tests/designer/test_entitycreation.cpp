@@ -8,6 +8,7 @@
 #include "designer/design/tcopybuffer.h"
 #include "designer/design/tdesigntool.h"
 #include "designer/paint/headerpictureload.h"
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/scriptedprompter.h"
 #include "platform/wmfwriter.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
-namespace o = designfile::off;
 
 namespace {
 
@@ -70,44 +70,47 @@ TEST(NewEntity, BoxesFromTheDropPointAndTheBand)
         EXPECT_EQ(b.kind(), designer::KindOfTool(c.tool));
         EXPECT_EQ(b.record.area(), area);
     }
-    EXPECT_EQ(newEntity(dtHeaderLine, {50, 60}, {50, 60}).record.u8(o::headerline::Direction), 1);
-    EXPECT_EQ(newEntity(dtHeaderLine, {50, 60}, {90, 40}).record.u8(o::headerline::Direction), 0);
-    EXPECT_EQ(newEntity(dtHeaderLine, {50, 60}, {10, 20}).record.u8(o::headerline::Direction), 1);
+    EXPECT_EQ(designfile::HeaderLineView(newEntity(dtHeaderLine, {50, 60}, {50, 60}).record).direction(), 1);
+    EXPECT_EQ(designfile::HeaderLineView(newEntity(dtHeaderLine, {50, 60}, {90, 40}).record).direction(), 0);
+    EXPECT_EQ(designfile::HeaderLineView(newEntity(dtHeaderLine, {50, 60}, {10, 20}).record).direction(), 1);
 }
 
 TEST(NewEntity, RecordDefaultsOfTheKinds)
 {
     const TWDComp text = newEntity(dtStaticText, {0, 0}, {0, 0});
-    EXPECT_EQ(text.record.shortString(o::text::Text, 63), "Static Text");
-    EXPECT_EQ(text.record.shortString(o::text::FontName, 32), "Courier New");
-    EXPECT_EQ(text.record.i16(o::text::FontSize), 10);
-    EXPECT_EQ(newEntity(dtEditText, {0, 0}, {0, 0}).record.shortString(o::text::Text, 63), "Default Listing");
+    const designfile::TextView textView(text.record);
+    EXPECT_EQ(textView.text(), "Static Text");
+    EXPECT_EQ(textView.fontName(), "Courier New");
+    EXPECT_EQ(textView.fontSize(), 10);
+    EXPECT_EQ(designfile::TextView(newEntity(dtEditText, {0, 0}, {0, 0}).record).text(), "Default Listing");
 
     const TWDComp curve = newEntity(dtCurve, {10, 0}, {}, designfile::daBody);
-    EXPECT_EQ(curve.record.real6(o::curve::Maximum), 100);
-    EXPECT_EQ(curve.record.u8(o::curve::Linear), 1);
-    EXPECT_EQ(curve.record.u8(o::curve::SymbolSize), 2);
-    EXPECT_EQ(curve.record.i32(o::curve::SymbolColor), 0xFF0000);
-    EXPECT_EQ(curve.record.valueGrid(o::curve::ValueGrid).minorDivisions, 10);
-    EXPECT_EQ(curve.record.valueGrid(o::curve::ValueGrid).minorPenStyle, 2);
-    EXPECT_EQ(curve.record.depthGrid(o::curve::DepthGrid).majorInterval, 50);
+    const designfile::CurveView curveView(curve.record);
+    EXPECT_EQ(curveView.maximum(), 100);
+    EXPECT_TRUE(curveView.linear());
+    EXPECT_EQ(curveView.symbolSize(), 2);
+    EXPECT_EQ(curveView.symbolColor(), 0xFF0000);
+    EXPECT_EQ(curveView.valueGrid().minorDivisions, 10);
+    EXPECT_EQ(curveView.valueGrid().minorPenStyle, 2);
+    EXPECT_EQ(curveView.depthGrid().majorInterval, 50);
     EXPECT_EQ(curve.record.name(), "entity1");
 
     const TWDComp hist = newEntity(dtHistogram, {10, 0}, {}, designfile::daBody);
-    EXPECT_EQ(hist.record.i32(o::histogram::FillColor), 0x800000);
-    EXPECT_EQ(hist.record.depthGrid(o::histogram::DepthGrid).minorInterval, 10);
+    EXPECT_EQ(designfile::HistogramView(hist.record).fillColor(), 0x800000);
+    EXPECT_EQ(designfile::HistogramView(hist.record).depthGrid().minorInterval, 10);
 
     // The scale bar's bar sits 2 pixels inside its right edge.
     const TWDComp bar = newEntity(dtScaleBar, {120, 0}, {}, designfile::daBody);
-    EXPECT_EQ(bar.record.real6(o::scalebar::BarX), 138);
-    EXPECT_EQ(bar.record.real6(o::scalebar::LabelOffset), 15);
-    EXPECT_EQ(bar.record.real6(o::scalebar::MinorIncrement), 20);
+    const designfile::ScaleBarView scaleBarView(bar.record);
+    EXPECT_EQ(scaleBarView.barX(), 138);
+    EXPECT_EQ(scaleBarView.labelOffset(), 15);
+    EXPECT_EQ(scaleBarView.minorIncrement(), 20);
 
-    EXPECT_EQ(newEntity(dtWellColumn, {0, 0}, {}, 0).record.f32(o::wellcolumn::MaxDiameter), 12.0f);
-    EXPECT_EQ(newEntity(dtFillBar, {0, 0}, {}, 0).record.i32(o::fillbar::Color), 0x000080);
-    EXPECT_EQ(newEntity(dtHeaderPattern, {0, 0}, {0, 0}).record.f32(o::headerpattern::Density), 3.0f);
-    EXPECT_EQ(newEntity(dtHeaderPattern, {0, 0}, {0, 0}).record.u8(o::headerpattern::ColorMode), 1);
-    EXPECT_EQ(newEntity(dtHeaderSymbol, {0, 0}, {0, 0}).record.i32(o::headersymbol::Symbol), 1);
+    EXPECT_EQ(designfile::WellColumnView(newEntity(dtWellColumn, {0, 0}, {}, 0).record).maxDiameter(), 12.0f);
+    EXPECT_EQ(designfile::FillBarView(newEntity(dtFillBar, {0, 0}, {}, 0).record).color(), 0x000080);
+    EXPECT_EQ(designfile::HeaderPatternView(newEntity(dtHeaderPattern, {0, 0}, {0, 0}).record).density(), 3.0f);
+    EXPECT_TRUE(designfile::HeaderPatternView(newEntity(dtHeaderPattern, {0, 0}, {0, 0}).record).colorMode());
+    EXPECT_EQ(designfile::HeaderSymbolView(newEntity(dtHeaderSymbol, {0, 0}, {0, 0}).record).symbol(), 1);
 }
 
 TEST(NewEntity, NamesSkipTheNamesOfLiveEntities)
@@ -157,7 +160,7 @@ TEST(CopyBuffer, PastesBesideTheCopyOrOnTheOtherHeaderPage)
     scale.Copy(newEntity(dtScaleBar, {100, 0}, {}, designfile::daBody));
     const TWDComp d = scale.Paste(1, "entity3");
     EXPECT_EQ(d.x1, 110);
-    EXPECT_EQ(d.record.real6(o::scalebar::BarX), 128);
+    EXPECT_EQ(designfile::ScaleBarView(d.record).barX(), 128);
 }
 
 TEST(CopyBuffer, HoldsAPictureOfItsOwn)
@@ -284,7 +287,7 @@ TEST(HeaderPicture, UsablePicturesOnlyBecomeEntities)
         EXPECT_EQ(designer::LoadHeaderPicture(c.file, box), c.made);
         if (c.made) {
             EXPECT_EQ(box.rect(), QRect(QPoint(5, 6), c.size));
-            EXPECT_EQ(box.record.u8(o::picture::Form), 0);
+            EXPECT_EQ(designfile::PictureView(box.record).form(), 0);
             EXPECT_EQ(platform::decodeBmp(box.record.picture).size(), c.size);
             EXPECT_TRUE(ui.messages().empty());
         } else {

@@ -15,6 +15,7 @@
 #include "designer/ui/tloglinedlg.h"
 #include "designer/ui/ttxtcoldlg.h"
 #include "designer/ui/twellconstrdlg.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/scriptedprompter.h"
@@ -105,7 +106,7 @@ TEST_F(ColumnDialogs, LithologyKindsRefuseBadEdgesAndStoreTheirFields)
         EXPECT_EQ(box.name, "SAND");
         EXPECT_EQ(box.record.name(), "SAND");
         if (k.kind == ekSymbolColumn) {
-            EXPECT_EQ(box.record.u8(off::symbolcolumn::Frame), 1);
+            EXPECT_TRUE(designfile::SymbolColumnView(box.record).frame());
         }
     }
 }
@@ -134,15 +135,17 @@ TEST_F(ColumnDialogs, DescriptionAndTextColumnsSwapEdgesAndTakeTheFont)
     EXPECT_EQ(desc.x1, 80);
     EXPECT_EQ(desc.x2, 120);
     EXPECT_EQ(desc.record.name(), "Remarks");
-    EXPECT_EQ(desc.record.u8(off::description::Offset), 1);
-    EXPECT_EQ(desc.record.shortString(off::description::FontName, 32), "Times New Roman");
-    EXPECT_EQ(desc.record.i16(off::description::FontSize), 9);
-    EXPECT_EQ(desc.record.u8(off::description::FontStyle), 2);
+    EXPECT_TRUE(designfile::DescriptionView(desc.record).offset());
+    const designfile::EntityFontView descFont(desc.record);
+    EXPECT_EQ(descFont.name(), "Times New Roman");
+    EXPECT_EQ(descFont.size(), 9);
+    EXPECT_EQ(descFont.style(), 2);
     EXPECT_EQ(defaultFont.name, "Times New Roman");
 
     TWDComp text = column(ekTextColumn, "NOTES", 10, 60);
-    text.record.setShortString(off::textcolumn::FontName, 32, "Arial");
-    text.record.setI16(off::textcolumn::FontSize, 12);
+    designfile::EntityFontEdit font(text.record);
+    font.setName("Arial");
+    font.setSize(12);
     workNextDialog<TTxtColDlg>([](TTxtColDlg& d) {
         EXPECT_EQ(d.font.name, "Arial");
         EXPECT_EQ(d.font.size, 12);
@@ -150,16 +153,17 @@ TEST_F(ColumnDialogs, DescriptionAndTextColumnsSwapEdgesAndTakeTheFont)
         d.OKBtn->click();
     });
     EXPECT_FALSE(RunTextColumnDlg(text, defaultFont));
-    EXPECT_EQ(text.record.u8(off::textcolumn::Frame), 1);
-    EXPECT_EQ(text.record.shortString(off::textcolumn::FontName, 32), "Arial");
+    EXPECT_TRUE(designfile::TextColumnView(text.record).frame());
+    EXPECT_EQ(designfile::EntityFontView(text.record).name(), "Arial");
     EXPECT_EQ(defaultFont.name, "Arial");
 }
 
 TEST_F(ColumnDialogs, FillBarSwatchesFollowTheBrushStyle)
 {
     TWDComp box = column(ekFillBar, "FILL", 10, 40);
-    box.record.setI32(off::fillbar::Color, 0x00FF00);
-    box.record.setU8(off::fillbar::BrushStyle, 6);  // cross
+    designfile::FillBarEdit bar(box.record);
+    bar.setColor(0x00FF00);
+    bar.setBrushStyle(6);  // cross
     workNextDialog<TFillColDlg>([](TFillColDlg& d) {
         EXPECT_EQ(d.PaintBox1->swatch(), 4);
         EXPECT_EQ(d.ColorGrid1->selectedIndex(), 10);  // lime
@@ -171,8 +175,8 @@ TEST_F(ColumnDialogs, FillBarSwatchesFollowTheBrushStyle)
         d.OKBtn->click();
     });
     EXPECT_FALSE(RunFillBarDlg(box));
-    EXPECT_EQ(box.record.u8(off::fillbar::BrushStyle), 2);
-    EXPECT_EQ(box.record.i32(off::fillbar::Color), 0xFF0000);
+    EXPECT_EQ(designfile::FillBarView(box.record).brushStyle(), 2);
+    EXPECT_EQ(designfile::FillBarView(box.record).color(), 0xFF0000);
 
     // A swatch beyond the eighth keeps the style.
     workNextDialog<TFillColDlg>([](TFillColDlg& d) {
@@ -180,7 +184,7 @@ TEST_F(ColumnDialogs, FillBarSwatchesFollowTheBrushStyle)
         d.OKBtn->click();
     });
     EXPECT_FALSE(RunFillBarDlg(box));
-    EXPECT_EQ(box.record.u8(off::fillbar::BrushStyle), 2);
+    EXPECT_EQ(designfile::FillBarView(box.record).brushStyle(), 2);
 }
 
 TEST_F(ColumnDialogs, BitmapColumnFlags)
@@ -194,8 +198,8 @@ TEST_F(ColumnDialogs, BitmapColumnFlags)
         d.OKBtn->click();
     });
     EXPECT_FALSE(RunBitmapColumnDlg(box));
-    EXPECT_EQ(box.record.u8(off::bitmapcolumn::Stretch), 1);
-    EXPECT_EQ(box.record.u8(off::bitmapcolumn::Border), 1);
+    EXPECT_EQ(designfile::BitmapColumnView(box.record).stretch(), 1);
+    EXPECT_EQ(designfile::BitmapColumnView(box.record).border(), 1);
     EXPECT_EQ(box.x1, 5);
     EXPECT_EQ(box.x2, 10);
 }
@@ -203,7 +207,7 @@ TEST_F(ColumnDialogs, BitmapColumnFlags)
 TEST_F(ColumnDialogs, WellConstructionNeedsADiameter)
 {
     TWDComp box = column(ekWellColumn, "WELL", 10, 40);
-    box.record.setF32(off::wellcolumn::MaxDiameter, 8.0f);
+    designfile::WellColumnEdit(box.record).setMaxDiameter(8.0f);
     workNextDialog<TWellConstrDlg>([](TWellConstrDlg& d) {
         EXPECT_DOUBLE_EQ(d.WidthRe->numericValue(), 8.0);
         d.WidthRe->SetValue("0");
@@ -216,8 +220,8 @@ TEST_F(ColumnDialogs, WellConstructionNeedsADiameter)
     });
     EXPECT_TRUE(RunWellColumnDlg(box));
     EXPECT_EQ(shown(), QStringList{"The diagram width must be greater than 0."});
-    EXPECT_FLOAT_EQ(box.record.f32(off::wellcolumn::MaxDiameter), 0.5f);
-    EXPECT_EQ(box.record.u8(off::wellcolumn::Border), 1);
+    EXPECT_FLOAT_EQ(designfile::WellColumnView(box.record).maxDiameter(), 0.5f);
+    EXPECT_TRUE(designfile::WellColumnView(box.record).border());
 }
 
 TEST_F(ColumnDialogs, BodyLineBoxLiesAroundTheLine)
@@ -241,7 +245,7 @@ TEST_F(ColumnDialogs, BodyLineBoxLiesAroundTheLine)
     EXPECT_EQ(shown(), QStringList{"Error in entry: 12"});
     EXPECT_EQ(box.x1, 299);
     EXPECT_EQ(box.x2, 302);
-    EXPECT_EQ(box.record.i16(off::bodyline::Thickness), 3);
+    EXPECT_EQ(designfile::BodyLineView(box.record).thickness(), 3);
 }
 
 TEST_F(ColumnDialogs, CancelChangesNothing)

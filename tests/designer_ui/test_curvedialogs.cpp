@@ -12,6 +12,7 @@
 #include "designer/ui/thgdlg.h"
 #include "designer/ui/thistodlg.h"
 #include "designer/ui/tvgdlg.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/scriptedprompter.h"
@@ -75,12 +76,13 @@ TEST_F(CurveDialogs, CurveFillsFromTheRecordAndWritesEveryFieldBack)
 {
     TWDComp box = curveBox(0, 150, true);
     auto& r = box.record;
-    r.setU8(off::curve::PenStyle, 2);
-    r.setU8(off::curve::Style, 1);
-    r.setU8(off::curve::OutOfRange, 1);
-    r.setI16(off::curve::Symbol, 7);  // not a shape: shown as the square
-    r.setU8(off::curve::SymbolSize, 0);
-    r.setI32(off::curve::SymbolColor, 0x008000);
+    designfile::CurveEdit curveEdit(r);
+    curveEdit.setPenStyle(2);
+    curveEdit.setStyle(1);
+    curveEdit.setOutOfRange(1);
+    curveEdit.setSymbol(7);  // not a shape: shown as the square
+    curveEdit.setSymbolSize(0);
+    curveEdit.setSymbolColor(0x008000);
     workNextDialog<TCurveDlg>([](TCurveDlg& d) {
         EXPECT_EQ(d.windowTitle(), "Curve Column Setup");
         EXPECT_EQ(d.Edit3->text(), "GR");
@@ -119,28 +121,30 @@ TEST_F(CurveDialogs, CurveFillsFromTheRecordAndWritesEveryFieldBack)
     EXPECT_EQ(box.x2, 400);
     EXPECT_EQ(box.name, "SP");
     EXPECT_EQ(r.name(), "SP");
-    EXPECT_EQ(r.i16(off::curve::Thickness), 3);
-    EXPECT_EQ(r.u8(off::curve::PenStyle), 1);
-    EXPECT_EQ(r.i32(off::curve::Color), 0xFF0000);
-    EXPECT_EQ(r.real6(off::curve::Minimum), -20);
-    EXPECT_EQ(r.real6(off::curve::Maximum), 20);
-    EXPECT_EQ(r.u8(off::curve::Linear), 1);
-    EXPECT_EQ(r.u8(off::curve::Style), 3);
-    EXPECT_EQ(r.u8(off::curve::OutOfRange), 3);
-    EXPECT_EQ(r.u8(off::curve::SymbolSize), 2);
-    EXPECT_EQ(r.i16(off::curve::Symbol), 0);
-    EXPECT_EQ(r.i32(off::curve::SymbolColor), 0x00FFFF);
-    EXPECT_EQ(r.valueGrid(off::curve::ValueGrid).plot, 0);
-    EXPECT_EQ(r.valueGrid(off::curve::ValueGrid).majorDivisions, 4);
-    EXPECT_EQ(r.depthGrid(off::curve::DepthGrid).plot, 1);
-    EXPECT_EQ(r.u8(off::curve::Filled), 0);
+    const designfile::CurveView curveView(r);
+    EXPECT_EQ(curveView.thickness(), 3);
+    EXPECT_EQ(curveView.penStyle(), 1);
+    EXPECT_EQ(curveView.color(), 0xFF0000);
+    EXPECT_EQ(curveView.minimum(), -20);
+    EXPECT_EQ(curveView.maximum(), 20);
+    EXPECT_TRUE(curveView.linear());
+    EXPECT_EQ(curveView.style(), 3);
+    EXPECT_EQ(curveView.outOfRange(), 3);
+    EXPECT_EQ(curveView.symbolSize(), 2);
+    EXPECT_EQ(curveView.symbol(), 0);
+    EXPECT_EQ(curveView.symbolColor(), 0x00FFFF);
+    EXPECT_EQ(curveView.valueGrid().plot, 0);
+    EXPECT_EQ(curveView.valueGrid().majorDivisions, 4);
+    EXPECT_EQ(curveView.depthGrid().plot, 1);
+    EXPECT_EQ(curveView.filled(), 0);
 }
 
 TEST_F(CurveDialogs, StyleRulesFollowTheButtons)
 {
     TWDComp box = curveBox(0, 100, true);
-    box.record.setU8(off::curve::Filled, 1);  // an older file's filled curve
-    box.record.setU8(off::curve::OutOfRange, 2);
+    designfile::CurveEdit curveEdit(box.record);
+    curveEdit.setFilled(1);  // an older file's filled curve
+    curveEdit.setOutOfRange(2);
     workNextDialog<TCurveDlg>([](TCurveDlg& d) {
         EXPECT_TRUE(d.stFilledRb->isChecked());
         // Filled: no wrapping, and "Wrap" fell back to "None".
@@ -159,10 +163,11 @@ TEST_F(CurveDialogs, StyleRulesFollowTheButtons)
         d.OKBtn->click();
     });
     EXPECT_FALSE(RunCurveDlg(box));
-    EXPECT_EQ(box.record.u8(off::curve::Style), 2);
-    EXPECT_EQ(box.record.u8(off::curve::OutOfRange), 1);
-    EXPECT_EQ(box.record.u8(off::curve::Filled), 0);
-    EXPECT_EQ(box.record.depthGrid(off::curve::DepthGrid).plot, 0);
+    const designfile::CurveView curveView(box.record);
+    EXPECT_EQ(curveView.style(), 2);
+    EXPECT_EQ(curveView.outOfRange(), 1);
+    EXPECT_EQ(curveView.filled(), 0);
+    EXPECT_EQ(curveView.depthGrid().plot, 0);
 }
 
 TEST_F(CurveDialogs, LogarithmicRangeRules)
@@ -200,10 +205,11 @@ TEST_F(CurveDialogs, LogarithmicRangeRules)
         d.OKBtn->click();
     });
     EXPECT_FALSE(RunCurveDlg(box));
-    EXPECT_EQ(box.record.u8(off::curve::Linear), 0);
-    EXPECT_EQ(box.record.valueGrid(off::curve::ValueGrid).linear, 0);
-    EXPECT_EQ(box.record.real6(off::curve::Minimum), 1);
-    EXPECT_EQ(box.record.real6(off::curve::Maximum), 10);
+    const designfile::CurveView curveView(box.record);
+    EXPECT_FALSE(curveView.linear());
+    EXPECT_EQ(curveView.valueGrid().linear, 0);
+    EXPECT_EQ(curveView.minimum(), 1);
+    EXPECT_EQ(curveView.maximum(), 10);
 
     // A file's logarithmic curve with a bad minimum is mended on showing.
     TWDComp bad = curveBox(-3, 1000, false);
@@ -213,7 +219,7 @@ TEST_F(CurveDialogs, LogarithmicRangeRules)
         d.OKBtn->click();
     });
     EXPECT_FALSE(RunCurveDlg(bad));
-    EXPECT_EQ(bad.record.real6(off::curve::Minimum), 1);
+    EXPECT_EQ(designfile::CurveView(bad.record).minimum(), 1);
 }
 
 TEST_F(CurveDialogs, HistogramWithANegativeMinimumIsRefusedWhileLogarithmic)
@@ -239,13 +245,14 @@ TEST_F(CurveDialogs, HistogramWithANegativeMinimumIsRefusedWhileLogarithmic)
     EXPECT_FALSE(RunHistogramDlg(box));
     EXPECT_EQ(shown(), QStringList{"The Minimum Value must be greater than 0 with Logarithmic Scaling"});
     auto& r = box.record;
-    EXPECT_EQ(r.u8(off::histogram::Linear), 0);
-    EXPECT_NEAR(r.real6(off::histogram::Minimum), 0.1, 1e-12);
-    EXPECT_NEAR(r.real6(off::histogram::Maximum), 100, 1e-9);
-    EXPECT_EQ(r.u8(off::histogram::BrushStyle), 1);
-    EXPECT_EQ(r.i32(off::histogram::FillColor), 0x800000);
-    EXPECT_EQ(r.depthGrid(off::histogram::DepthGrid).plot, 1);
-    EXPECT_EQ(r.valueGrid(off::histogram::ValueGrid).linear, 0);
+    const designfile::HistogramView histogramView(r);
+    EXPECT_FALSE(histogramView.linear());
+    EXPECT_NEAR(histogramView.minimum(), 0.1, 1e-12);
+    EXPECT_NEAR(histogramView.maximum(), 100, 1e-9);
+    EXPECT_EQ(histogramView.brushStyle(), 1);
+    EXPECT_EQ(histogramView.fillColor(), 0x800000);
+    EXPECT_EQ(histogramView.depthGrid().plot, 1);
+    EXPECT_EQ(histogramView.valueGrid().linear, 0);
 }
 
 TEST_F(CurveDialogs, CancelChangesNothing)

@@ -11,6 +11,7 @@
 #include "designer/ui/thedlindlg.h"
 #include "designer/ui/tpctdlg.h"
 #include "designer/ui/tshifthedlg.h"
+#include "designfile/entityviews.h"
 #include "graphics/ui/librarydialogsupport.h"
 #include "graphics/ui/tpatterndlg.h"
 #include "graphics/ui/tsymboldialog.h"
@@ -53,7 +54,7 @@ TWDComp lineBox(int direction)
 {
     TWDComp b;
     b.record = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x0000FF, 3, 2);
-    b.record.setU8(off::headerline::Direction, std::uint8_t(direction));
+    designfile::HeaderLineEdit(b.record).setDirection(std::uint8_t(direction));
     b.x1 = 18;
     b.y1 = 8;
     b.x2 = 102;
@@ -87,8 +88,8 @@ TEST_F(HeaderDialogs, LineEndsBecomeTheBoxAndTheDirection)
         });
         EXPECT_FALSE(RunHeaderLineDlg(box));
         EXPECT_EQ(box.rect(), QRect(QPoint(18, 8), QPoint(101, 51)));
-        EXPECT_EQ(box.record.u8(off::headerline::Direction), c.direction);
-        EXPECT_EQ(box.record.i32(off::headerline::Color), 0xFF0000);
+        EXPECT_EQ(designfile::HeaderLineView(box.record).direction(), c.direction);
+        EXPECT_EQ(designfile::HeaderLineView(box.record).color(), 0xFF0000);
     }
 }
 
@@ -96,7 +97,7 @@ TEST_F(HeaderDialogs, RectangleEdgesAreOrderedAndCancelKeepsEverything)
 {
     TWDComp box;
     box.record = testfix::headerRect(daHeader1, 0, 0, 1, 1);
-    box.record.setI32(off::headerrect::Color, 0x123456);  // not one of the sixteen
+    designfile::HeaderRectEdit(box.record).setColor(0x123456);  // not one of the sixteen
     box.x1 = 10;
     box.y1 = 10;
     box.x2 = 50;
@@ -117,7 +118,7 @@ TEST_F(HeaderDialogs, RectangleEdgesAreOrderedAndCancelKeepsEverything)
     });
     EXPECT_FALSE(RunHeaderRectDlg(box));
     EXPECT_EQ(box.rect(), QRect(QPoint(50, 5), QPoint(89, 9)));
-    EXPECT_EQ(box.record.i16(off::headerrect::Thickness), 4);
+    EXPECT_EQ(designfile::HeaderRectView(box.record).thickness(), 4);
 }
 
 TEST_F(HeaderDialogs, PictureTakesNewEdgesOnly)
@@ -230,9 +231,10 @@ TEST_F(HeaderDialogs, SymbolDialogPicksFromTheLibraryAndWritesBackOnOkOnly)
         }
         EXPECT_FALSE(cancelled);
         EXPECT_EQ(box.rect(), QRect(QPoint(5, 20), QPoint(9, 79)));
-        EXPECT_EQ(box.record.i32(off::headersymbol::Symbol), 42);
-        EXPECT_EQ(box.record.u8(off::headersymbol::Frame), 1);
-        EXPECT_EQ(box.record.i32(off::headersymbol::Color), 0x0000FF);
+        const designfile::HeaderSymbolView headerSymbolView(box.record);
+        EXPECT_EQ(headerSymbolView.symbol(), 42);
+        EXPECT_TRUE(headerSymbolView.frame());
+        EXPECT_EQ(headerSymbolView.color(), 0x0000FF);
     }
 }
 
@@ -247,8 +249,9 @@ TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
     for (const int result : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
         SCOPED_TRACE(result);
         TDesignEntity e = testfix::headerPattern(daHeader1, 5, true, 0, 0, 1, 1);
-        e.setI32(off::headerpattern::Pattern, 0x00070005);  // only the low 16 bits are the number
-        e.setF32(off::headerpattern::Density, 2.5f);
+        designfile::HeaderPatternEdit pattern(e);
+        pattern.setPattern(0x00070005);  // only the low 16 bits are the number
+        pattern.setDensity(2.5f);
         TWDComp box = libraryBox(e);
         const TWDComp before = box;
         gfx::SetLibraryDialogRunner([&](QDialog& d) {
@@ -292,11 +295,12 @@ TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
         }
         EXPECT_FALSE(cancelled);
         EXPECT_EQ(box.rect(), QRect(QPoint(10, 80), QPoint(69, 89)));
-        EXPECT_EQ(box.record.i32(off::headerpattern::Pattern), 9);
-        EXPECT_FLOAT_EQ(box.record.f32(off::headerpattern::Density), 4.5f);
-        EXPECT_EQ(box.record.i32(off::headerpattern::Color), 0x123456);
-        EXPECT_EQ(box.record.u8(off::headerpattern::Frame), 0);
-        EXPECT_EQ(box.record.u8(off::headerpattern::ColorMode), 1);
+        const designfile::HeaderPatternView headerPatternView(box.record);
+        EXPECT_EQ(headerPatternView.pattern(), 9);
+        EXPECT_FLOAT_EQ(headerPatternView.density(), 4.5f);
+        EXPECT_EQ(headerPatternView.color(), 0x123456);
+        EXPECT_EQ(headerPatternView.frame(), 0);
+        EXPECT_TRUE(headerPatternView.colorMode());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "designer/ui/tshifthedlg.h"
 #include "designer/ui/twyvane98frm.h"
 #include "designfile/designformat.h"
+#include "designfile/entityviews.h"
 #include "kit/programdirs.h"
 #include "platform/printerpage.h"
 #include "platform/scriptedprompter.h"
@@ -194,7 +195,7 @@ TEST_F(DesignerFiles, TheShippedFormatSavesAsShippedAlsoAfterFontAndOkInEveryFon
         if (kind != designfile::ekStaticText && kind != designfile::ekEditText && kind != designfile::ekDescription
             && kind != designfile::ekTextColumn && kind != designfile::ekScaleBar)
             continue;
-        SCOPED_TRACE(box->name.toStdString() + " " + box->record.shortString(designfile::off::text::Text, 63).toStdString());
+        SCOPED_TRACE(box->name.toStdString() + " " + designfile::TextView(box->record).text().toStdString());
         const QRect place = box->rect();
         EXPECT_FALSE(designer::EditEntity(*box, w->state(), w.get()));
         EXPECT_EQ(box->rect(), place);

@@ -10,6 +10,7 @@
 #include "designer/ui/tentlstdlg.h"
 #include "designer/ui/tscrolltrack.h"
 #include "designer/ui/twyvane98frm.h"
+#include "designfile/entityviews.h"
 #include "kit/programdirs.h"
 #include "platform/bmpio.h"
 #include "platform/scriptedprompter.h"
@@ -32,7 +33,6 @@
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
-namespace o = designfile::off;
 
 namespace {
 
@@ -256,10 +256,10 @@ TEST_F(PageEditing, MovesSnapTheDisplacementAndColumnsMoveSideways)
     create(dtScaleBar, {300, 10});
     TWDComp* bar = last();
     const int barLeft = bar->x1;
-    const double barX = bar->record.real6(o::scalebar::BarX);
+    const double barX = designfile::ScaleBarView(bar->record).barX();
     drag(view(bar), {5, 50}, {17, 0});
     EXPECT_EQ(bar->x1, barLeft + 17);
-    EXPECT_EQ(bar->record.real6(o::scalebar::BarX), barX + 17);
+    EXPECT_EQ(designfile::ScaleBarView(bar->record).barX(), barX + 17);
 
     // A press that moves nothing still marks the design modified.
     state().DesignSaved = true;

@@ -7,6 +7,7 @@
 #include "designer/design/designstate.h"
 #include "designer/design/twdcomp.h"
 #include "designer/ui/tscalebardlg.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/scriptedprompter.h"
@@ -25,15 +26,15 @@ using testfix::workNextDialog;
 // A scale bar as the designer holds it: extents and offsets in pixels.
 TWDComp scaleBarBox(double majorLeft, double majorRight, double minorLeft, double minorRight)
 {
-    namespace o = off::scalebar;
     TWDComp b;
     b.record = testfix::scaleBar(false, 100, 10, 2, 1);
-    b.record.setReal6(o::MajorLeft, majorLeft);
-    b.record.setReal6(o::MajorRight, majorRight);
-    b.record.setReal6(o::MinorLeft, minorLeft);
-    b.record.setReal6(o::MinorRight, minorRight);
-    b.record.setReal6(o::LabelOffset, 15);
-    b.record.setI16(o::Angle, 0);
+    designfile::ScaleBarEdit scaleBarEdit(b.record);
+    scaleBarEdit.setMajorLeft(majorLeft);
+    scaleBarEdit.setMajorRight(majorRight);
+    scaleBarEdit.setMinorLeft(minorLeft);
+    scaleBarEdit.setMinorRight(minorRight);
+    scaleBarEdit.setLabelOffset(15);
+    scaleBarEdit.setAngle(0);
     b.x1 = 98;
     b.x2 = 140;
     b.y2 = 480;
@@ -80,7 +81,6 @@ TEST_F(ScaleBarDialog, TicksShowAsSideAndSize)
 
 TEST_F(ScaleBarDialog, WritesEveryFieldAndSizesTheBox)
 {
-    namespace o = off::scalebar;
     TWDComp box = scaleBarBox(0, 10, 0, 5);
     workNextDialog<TScaleBarDlg>([](TScaleBarDlg& d) {
         EXPECT_EQ(d.Edit1->Value(), 100);
@@ -121,21 +121,22 @@ TEST_F(ScaleBarDialog, WritesEveryFieldAndSizesTheBox)
     });
     EXPECT_FALSE(RunScaleBarDlg(box, defaultFont, 96));
     const auto& r = box.record;
-    EXPECT_EQ(r.real6(o::BarX), 200);
-    EXPECT_EQ(r.real6(o::MajorLeft), -15);
-    EXPECT_EQ(r.real6(o::MajorRight), 15);
-    EXPECT_EQ(r.real6(o::MinorLeft), -3);
-    EXPECT_EQ(r.real6(o::MinorRight), 0);
-    EXPECT_EQ(r.real6(o::MajorIncrement), 50);
-    EXPECT_EQ(r.real6(o::MinorIncrement), 10);
-    EXPECT_EQ(r.real6(o::LabelOffset), -40);
-    EXPECT_EQ(r.i16(o::Decimals), 2);
-    EXPECT_EQ(r.i16(o::Angle), -90);
-    EXPECT_EQ(r.u8(o::Elevation), 1);
-    EXPECT_EQ(r.u8(o::Absolute), 1);
-    EXPECT_EQ(r.shortString(o::FontName, 32), "Courier New");
-    EXPECT_EQ(r.i16(o::FontSize), 12);
-    EXPECT_EQ(r.u8(o::FontStyle), 1);
+    const designfile::ScaleBarView scaleBarView(r);
+    EXPECT_EQ(scaleBarView.barX(), 200);
+    EXPECT_EQ(scaleBarView.majorLeft(), -15);
+    EXPECT_EQ(scaleBarView.majorRight(), 15);
+    EXPECT_EQ(scaleBarView.minorLeft(), -3);
+    EXPECT_EQ(scaleBarView.minorRight(), 0);
+    EXPECT_EQ(scaleBarView.majorIncrement(), 50);
+    EXPECT_EQ(scaleBarView.minorIncrement(), 10);
+    EXPECT_EQ(scaleBarView.labelOffset(), -40);
+    EXPECT_EQ(scaleBarView.decimals(), 2);
+    EXPECT_EQ(scaleBarView.angle(), -90);
+    EXPECT_TRUE(scaleBarView.elevation());
+    EXPECT_TRUE(scaleBarView.absolute());
+    EXPECT_EQ(scaleBarView.fontName(), "Courier New");
+    EXPECT_EQ(scaleBarView.fontSize(), 12);
+    EXPECT_EQ(scaleBarView.fontStyle(), 1);
     EXPECT_EQ(defaultFont.size, 12);
     // Labels left of the bar, turned: the box starts a font height (16 px)
     // left of them and ends past the right major ticks.

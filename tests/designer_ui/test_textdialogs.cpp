@@ -7,6 +7,7 @@
 #include "designer/ui/dialogsupport.h"
 #include "designer/ui/tedtxtdlg.h"
 #include "designer/ui/tstxtsetupdlg.h"
+#include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
 #include "platform/scriptedprompter.h"
 
@@ -23,7 +24,7 @@ TWDComp textBox(TEntityKind kind, int angle)
     TWDComp b;
     b.record = kind == ekEditText ? testfix::editText(daHeader1, "Well", "Well name", 0, 0)
                                   : testfix::staticText(daHeader1, "BOREHOLE LOG", 0, 0, 12, angle);
-    b.record.setI16(off::text::Angle, std::int16_t(angle));
+    designfile::TextEdit(b.record).setAngle(std::int16_t(angle));
     b.name = b.record.name();
     b.area = daHeader1;
     b.x1 = 100;
@@ -76,10 +77,11 @@ TEST_F(TextDialogs, StaticTextFillsFromTheEntityAndWritesBack)
     });
     EXPECT_FALSE(RunStaticTextDlg(box, state));
     EXPECT_EQ(seenTitle, "Static Text Setup");
-    EXPECT_EQ(box.record.shortString(off::text::Text, 63), "Site plan");
-    EXPECT_EQ(box.record.shortString(off::text::FontName, 32), "Times New Roman");
-    EXPECT_EQ(box.record.i16(off::text::FontSize), 14);
-    EXPECT_EQ(box.record.u8(off::text::FontStyle), 1);
+    const designfile::TextView textView(box.record);
+    EXPECT_EQ(textView.text(), "Site plan");
+    EXPECT_EQ(textView.fontName(), "Times New Roman");
+    EXPECT_EQ(textView.fontSize(), 14);
+    EXPECT_EQ(textView.fontStyle(), 1);
     EXPECT_EQ(box.x1, 120);
     EXPECT_EQ(box.y1, 50);
     EXPECT_GT(box.width(), 30);

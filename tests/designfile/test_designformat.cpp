@@ -1,4 +1,5 @@
 #include "designfile/designformat.h"
+#include "designfile/entityviews.h"
 #include "designfixture.h"
 
 #include "base/error.h"
@@ -81,10 +82,10 @@ TEST(DesignFormat, EveryKindRoundTripsByteForByte)
     EXPECT_EQ(back.entities[1].name(), QStringLiteral("Client"));
     EXPECT_EQ(back.entities[1].area(), int(daHeader2));
     EXPECT_EQ(back.entities[4].picture, fakePicture('B', 70));
-    EXPECT_EQ(back.entities[19].u8(off::picture::Form), 1);
-    EXPECT_EQ(back.entities[8].valueGrid(off::curve::ValueGrid).majorDivisions, 5);
-    EXPECT_EQ(back.entities[8].depthGrid(off::curve::DepthGrid).majorInterval, 10.0);
-    EXPECT_EQ(back.entities[16].f32(off::wellcolumn::MaxDiameter), 12.25f);
+    EXPECT_EQ(designfile::PictureView(back.entities[19]).form(), 1);
+    EXPECT_EQ(designfile::CurveView(back.entities[8]).valueGrid().majorDivisions, 5);
+    EXPECT_EQ(designfile::CurveView(back.entities[8]).depthGrid().majorInterval, 10.0);
+    EXPECT_EQ(designfile::WellColumnView(back.entities[16]).maxDiameter(), 12.25f);
     EXPECT_EQ(back.entities[17].area(), int(daHeader1));
     EXPECT_EQ(back.entities[5].u8(160), 0xAB);
     // The curve name starts at byte 14 + 8 * 161 + 70 (one picture before it) + 85.
@@ -116,7 +117,7 @@ TEST(DesignFormat, WriterKeepsPictureCountEqualToItsBytes)
     d.entities.push_back(p);
     const QByteArray bytes = encodeDesign(d);
     EXPECT_EQ(bytes.size(), 14 + 161 + 10);
-    EXPECT_EQ(decodeDesign(bytes).entities[0].i32(off::picture::ByteCount), 10);
+    EXPECT_EQ(designfile::PictureView(decodeDesign(bytes).entities[0]).byteCount(), 10);
 }
 
 TEST(DesignFormat, DamagedFilesFailCleanlyOrReadAsFarAsTheyGo)

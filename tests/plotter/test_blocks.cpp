@@ -6,6 +6,7 @@
 #include "plotter/compiledlog/knvdump.h"
 #include "plotter/compiledlog/wrapdrawtext.h"
 
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 #include "platform/scriptedprompter.h"
 
@@ -156,8 +157,9 @@ TEST(DataBlocks, LithologyPatternAndDescriptions)
     platform::ScopedPrompter scoped(prompter);
     CompileFixture fx;
     TDesignEntity desc = named(ekDescription, QStringLiteral("L1"), 2, 4);
-    desc.setShortString(off::description::FontName, 32, QStringLiteral("Arial"));
-    desc.setI16(off::description::FontSize, 12);
+    designfile::EntityFontEdit font(desc);
+    font.setName(QStringLiteral("Arial"));
+    font.setSize(12);
     const QStringList out = compileBlocks(fx, {named(ekLithology, QStringLiteral("L1"), 1, 2), desc},
                                           "LITH: L1\r\n0 -10 SHALE^\r\n-10 -20 SANDSTONE\r\nfine grained\r\nwell sorted^\r\n"
                                           "-20 -30 GRANITE^\r\nEND-DATA:\r\n");
@@ -235,7 +237,7 @@ TEST(DataBlocks, CurveLineWrapsAcrossTheEdge)
     platform::ScopedPrompter scoped(prompter);
     CompileFixture fx;
     TDesignEntity c = curve(QStringLiteral("GR"), 1, 3, 0, 100, true, valueGrid(true, 0, 0, false), depthGrid(0, 0, false));
-    c.setU8(off::curve::OutOfRange, 2);
+    designfile::CurveEdit(c).setOutOfRange(2);
     const QStringList lines =
         compileBlocks(fx, {c}, "CURVE: GR\r\n0 80\r\n-30 250\r\n-40 x\r\n-50 10\r\n-60 20\r\nEND-DATA:\r\n")
             .filter(QStringLiteral("Line"));
@@ -368,7 +370,7 @@ TEST(DataBlocks, BitmapRowsNeedAnExistingBmpFile)
     platform::writeBmp(upper, img, 24);
     img.save(png, "PNG");
     TDesignEntity e = named(ekBitmapColumn, QStringLiteral("Core"), 2, 3);
-    e.setU8(off::bitmapcolumn::Border, 1);
+    designfile::BitmapColumnEdit(e).setBorder(true);
     const QByteArray data = "BITMAP: Core\r\n-10 -20 \"" + upper.toLocal8Bit() + "\"\r\n-20 -30 \"" + png.toLocal8Bit() +
                             "\"\r\n-30 -40 \"" + fx.dir.filePath(QStringLiteral("gone.bmp")).toLocal8Bit() +
                             "\"\r\n-40 -50\r\n-90 -200 \"" + upper.toLocal8Bit() + "\"\r\nEND-DATA:\r\n";
@@ -457,8 +459,9 @@ TEST(DataBlocks, LongestDescriptionIsKeptWhole)
         rows += QByteArray(249, char('a' + i)) + (i == 19 ? "^" : "") + "\r\n";
     rows += "END-DATA:\r\nCURVE: GR\r\n-50 10\r\nEND-DATA:\r\n";
     TDesignEntity desc = named(ekDescription, QStringLiteral("L1"), 1, 8);
-    desc.setShortString(off::description::FontName, 32, QStringLiteral("Arial"));
-    desc.setI16(off::description::FontSize, 8);
+    designfile::EntityFontEdit font(desc);
+    font.setName(QStringLiteral("Arial"));
+    font.setSize(8);
     const QStringList out = compileBlocks(fx, {desc}, rows);
     const QStringList strings = out.filter(QStringLiteral("KnvString"));
     ASSERT_EQ(strings.size(), 1) << qPrintable(joined(out).left(2000));

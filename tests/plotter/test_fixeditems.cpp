@@ -4,6 +4,7 @@
 #include "plotter/compiler/compilestate.h"
 #include "plotter/compiler/scalebargrid.h"
 
+#include "designfile/entityviews.h"
 #include "platform/scriptedprompter.h"
 
 #include <gtest/gtest.h>
@@ -88,11 +89,11 @@ TEST(FixedItems, ColumnFramesBodyLinesAndSkippedKinds)
 {
     TDesignEntity textNoFrame = named(ekTextColumn, QStringLiteral("T"), 1, 2);
     TDesignEntity textFrame = named(ekTextColumn, QStringLiteral("T2"), 2, 3);
-    textFrame.setU8(off::textcolumn::Frame, 1);
+    designfile::TextColumnEdit(textFrame).setFrame(true);
     TDesignEntity symbolsNoFrame = named(ekSymbolColumn, QStringLiteral("S"), 3, 4);
     TDesignEntity wellNoBorder = named(ekWellColumn, QStringLiteral("W"), 4, 5);
     TDesignEntity wellBorder = named(ekWellColumn, QStringLiteral("W2"), 5, 6);
-    wellBorder.setU8(off::wellcolumn::Border, 1);
+    designfile::WellColumnEdit(wellBorder).setBorder(true);
     TDesignEntity kind17(static_cast<TEntityKind>(17));
     TDesignEntity kind18(static_cast<TEntityKind>(18));
     kind17.setBox(0, 0, 1, 1);

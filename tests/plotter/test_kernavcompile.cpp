@@ -1,5 +1,6 @@
 #include "compilefixture.h"
 
+#include "designfile/entityviews.h"
 #include "platform/bmpio.h"
 
 #include <QDir>
@@ -146,7 +147,7 @@ TEST(KernavCompileTool, RelativeBitmapNamesAreFoundBesideTheDataFile)
     CompileFixture fx;
     DesignFile d;
     TDesignEntity column = named(ekBitmapColumn, QStringLiteral("Core"), 1, 3);
-    column.setU8(off::bitmapcolumn::Stretch, 1);
+    designfile::BitmapColumnEdit(column).setStretch(true);
     d.entities.push_back(column);
     fx.writeFormat(d);
     QImage red(4, 4, QImage::Format_RGB32);

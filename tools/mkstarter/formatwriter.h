@@ -10,6 +10,7 @@
 #include "designer/paint/designsaver.h"
 #include "designer/paint/textsetup.h"
 #include "designfile/designformat.h"
+#include "designfile/entityviews.h"
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
 #include "tools/mkstarter/formatdesc.h"
@@ -57,18 +58,18 @@ private:
     designfile::TDesignEntity entity(const QString& kind)
     {
         using namespace designfile;
-        namespace o = designfile::off;
         if (kind == "static-text" || kind == "edit-text") {
             TDesignEntity e(kind == "static-text" ? ekStaticText : ekEditText);
             e.setArea(area());
             const auto b = box();
             e.setBox(b[0], b[1], b[2], b[3]);
-            setFont(e, o::text::FontName, o::text::FontSize, o::text::FontStyle);
+            setFont(e);
             // Unrotated text starts at the box's top left corner.
-            e.setReal6(o::text::AnchorX, b[0]);
-            e.setReal6(o::text::AnchorY, b[1]);
-            e.setI16(o::text::Angle, 0);
-            e.setShortString(o::text::Text, 63, text("text", 63));
+            TextEdit t(e);
+            t.setAnchorX(b[0]);
+            t.setAnchorY(b[1]);
+            t.setAngle(0);
+            t.setText(text("text", 63));
             if (kind == "edit-text")
                 e.setName(text("name", NameCapacity));
             return e;
@@ -84,12 +85,13 @@ private:
             const bool leftFirst = p[0] <= p[2];
             const double lx = leftFirst ? p[0] : p[2], ly = leftFirst ? p[1] : p[3];
             const double rx = leftFirst ? p[2] : p[0], ry = leftFirst ? p[3] : p[1];
-            e.setReal6(o::headerline::X1, lx);
-            e.setReal6(o::headerline::Y1, ly);
-            e.setReal6(o::headerline::X2, rx);
-            e.setReal6(o::headerline::Y2, ry);
-            e.setU8(o::headerline::Direction, ry >= ly ? 1 : 0);
-            setPen(e, o::headerline::Thickness, o::headerline::Color, o::headerline::PenStyle);
+            HeaderLineEdit line(e);
+            line.setX1(lx);
+            line.setY1(ly);
+            line.setX2(rx);
+            line.setY2(ry);
+            line.setDirection(ry >= ly ? 1 : 0);
+            setPen(line);
             return e;
         }
         if (kind == "header-rect") {
@@ -97,7 +99,8 @@ private:
             e.setArea(area());
             const auto b = box();
             e.setBox(b[0], b[1], b[2], b[3]);
-            setPen(e, o::headerrect::Thickness, o::headerrect::Color, o::headerrect::PenStyle);
+            HeaderRectEdit rect(e);
+            setPen(rect);
             return e;
         }
         if (kind == "header-symbol") {
@@ -105,9 +108,10 @@ private:
             e.setArea(area());
             const auto b = box();
             e.setBox(b[0], b[1], b[2], b[3]);
-            e.setI32(o::headersymbol::Symbol, int(integer("symbol", 1, 325)));
-            e.setI32(o::headersymbol::Color, std::int32_t(colour("colour")));
-            e.setU8(o::headersymbol::Frame, flag("frame"));
+            HeaderSymbolEdit symbol(e);
+            symbol.setSymbol(int(integer("symbol", 1, 325)));
+            symbol.setColor(colour("colour"));
+            symbol.setFrame(flag("frame"));
             return e;
         }
         if (kind == "body-line") {
@@ -115,33 +119,35 @@ private:
             const double x = numbers("at", 1)[0];
             // The line sits one pixel inside its three-pixel box.
             e.setBox(x - DesignerPixel, 0.0, x + 2 * DesignerPixel, 3.0);
-            e.setReal6(o::bodyline::X, x);
-            setPen(e, o::bodyline::Thickness, o::bodyline::Color, o::bodyline::PenStyle);
+            BodyLineEdit line(e);
+            line.setX(x);
+            setPen(line);
             return e;
         }
         if (kind == "scale-bar") {
             TDesignEntity e(ekScaleBar);
             bodyBox(e);
-            e.setU8(o::scalebar::Elevation, flag("elevation"));
-            e.setReal6(o::scalebar::BarX, numbers("bar", 1)[0]);
+            ScaleBarEdit bar(e);
+            bar.setElevation(flag("elevation"));
+            bar.setBarX(numbers("bar", 1)[0]);
             const auto t = numbers("ticks", 4);
             if (t[0] > 0 || t[2] > 0 || t[1] < 0 || t[3] < 0)
                 fail("ticks", QStringLiteral("left extents are 0 or negative, right ones 0 or positive"));
-            e.setReal6(o::scalebar::MajorLeft, t[0]);
-            e.setReal6(o::scalebar::MajorRight, t[1]);
-            e.setReal6(o::scalebar::MinorLeft, t[2]);
-            e.setReal6(o::scalebar::MinorRight, t[3]);
+            bar.setMajorLeft(t[0]);
+            bar.setMajorRight(t[1]);
+            bar.setMinorLeft(t[2]);
+            bar.setMinorRight(t[3]);
             const auto s = numbers("steps", 2);
-            e.setReal6(o::scalebar::MajorIncrement, s[0]);
-            e.setReal6(o::scalebar::MinorIncrement, s[1]);
+            bar.setMajorIncrement(s[0]);
+            bar.setMinorIncrement(s[1]);
             const auto l = numbers("labels", 2);
-            e.setReal6(o::scalebar::LabelOffset, l[0]);
+            bar.setLabelOffset(l[0]);
             if (l[1] < 0 || l[1] > 20 || l[1] != int(l[1]))
                 fail("labels", QStringLiteral("the decimals run from 0 to 20"));
-            e.setI16(o::scalebar::Decimals, std::int16_t(l[1]));
-            e.setI16(o::scalebar::Angle, 0);
-            setFont(e, o::scalebar::FontName, o::scalebar::FontSize, o::scalebar::FontStyle);
-            e.setU8(o::scalebar::Absolute, flag("absolute"));
+            bar.setDecimals(std::int16_t(l[1]));
+            bar.setAngle(0);
+            setFont(e);
+            bar.setAbsolute(flag("absolute"));
             return e;
         }
         if (kind == "lithology") {
@@ -153,9 +159,9 @@ private:
         if (kind == "description") {
             TDesignEntity e(ekDescription);
             bodyBox(e);
-            setFont(e, o::description::FontName, o::description::FontSize, o::description::FontStyle);
+            setFont(e);
             e.setName(text("name", NameCapacity));
-            e.setU8(o::description::Offset, flag("offset"));
+            DescriptionEdit(e).setOffset(flag("offset"));
             return e;
         }
         if (kind == "curve")
@@ -166,8 +172,8 @@ private:
     designfile::TDesignEntity curve()
     {
         using namespace designfile;
-        namespace c = designfile::off::curve;
         TDesignEntity e(ekCurve);
+        CurveEdit curve(e);
         bodyBox(e);
         e.setName(text("name", NameCapacity));
         const QStringList r = words(field("range").rest);
@@ -178,17 +184,17 @@ private:
         const bool linear = r[2] == "linear";
         if (lo == hi || (!linear && (lo <= 0 || hi <= 0)))
             fail("range", QStringLiteral("the range must be wide and, on a log scale, positive"));
-        e.setReal6(c::Minimum, lo);
-        e.setReal6(c::Maximum, hi);
-        e.setU8(c::Linear, linear ? 1 : 0);
-        setPen(e, c::Thickness, c::Color, c::PenStyle);
+        curve.setMinimum(lo);
+        curve.setMaximum(hi);
+        curve.setLinear(linear);
+        setPen(curve);
         const int style = choice("style", {"line", "line-symbols", "symbols", "block", "filled"});
-        e.setU8(c::Style, std::uint8_t(style));
-        e.setU8(c::Filled, style == 4 ? 1 : 0);
-        e.setU8(c::OutOfRange, std::uint8_t(choice("out-of-range", {"none", "truncate", "wrap", "wrap10"}, 0)));
-        e.setU8(c::SymbolSize, 2);
-        e.setI16(c::Symbol, 0);
-        e.setI32(c::SymbolColor, e.i32(c::Color));
+        curve.setStyle(std::uint8_t(style));
+        curve.setFilled(style == 4 ? 1 : 0);
+        curve.setOutOfRange(std::uint8_t(choice("out-of-range", {"none", "truncate", "wrap", "wrap10"}, 0)));
+        curve.setSymbolSize(2);
+        curve.setSymbol(0);
+        curve.setSymbolColor(curve.color());
 
         const QStringList v = words(field("value-grid").rest);
         if (v.size() != 4)
@@ -200,7 +206,7 @@ private:
         vg.minorColor = std::int32_t(colourWord("value-grid", v[3]));
         vg.linear = linear ? 1 : 0;
         vg.plot = 1;
-        e.setValueGrid(c::ValueGrid, vg);
+        curve.setValueGrid(vg);
 
         const QStringList d = words(field("depth-grid").rest);
         if (d.size() != 4)
@@ -211,7 +217,7 @@ private:
         dg.majorColor = std::int32_t(colourWord("depth-grid", d[2]));
         dg.minorColor = std::int32_t(colourWord("depth-grid", d[3]));
         dg.plot = 1;
-        e.setDepthGrid(c::DepthGrid, dg);
+        curve.setDepthGrid(dg);
         return e;
     }
 
@@ -286,13 +292,13 @@ private:
         return t;
     }
 
-    std::uint8_t flag(const QString& key)
+    bool flag(const QString& key)
     {
         if (!has(key))
-            return 0;
+            return false;
         if (!field(key).rest.isEmpty())
             fail(key, QStringLiteral("\"%1\" takes no value").arg(key));
-        return 1;
+        return true;
     }
 
     quint32 colourWord(const QString& key, const QString& word)
@@ -316,22 +322,24 @@ private:
     }
 
     // pen <width> <colour> [style]
-    void setPen(designfile::TDesignEntity& e, int widthAt, int colourAt, int styleAt)
+    // Any edit with a thickness, colour and pen style.
+    template <class PenEdit>
+    void setPen(PenEdit& e)
     {
         const QStringList w = words(field("pen").rest);
         if (w.size() < 2 || w.size() > 3)
             fail("pen", QStringLiteral("pen <width> <colour> [solid|dash|dot|dashdot|dashdotdot]"));
-        e.setI16(widthAt, std::int16_t(toInt(*m_d.src, field("pen").line, w[0], 0, 100)));
-        e.setI32(colourAt, std::int32_t(colourWord("pen", w[1])));
+        e.setThickness(std::int16_t(toInt(*m_d.src, field("pen").line, w[0], 0, 100)));
+        e.setColor(colourWord("pen", w[1]));
         const QStringList styles{"solid", "dash", "dot", "dashdot", "dashdotdot"};
         const qsizetype s = w.size() == 3 ? styles.indexOf(w[2]) : 0;
         if (s < 0)
             fail("pen", QStringLiteral("pen styles: %1").arg(styles.join(QStringLiteral(", "))));
-        e.setU8(styleAt, std::uint8_t(s));
+        e.setPenStyle(std::uint8_t(s));
     }
 
     // font <name words...> <size> [bold] [italic] [underline] [strikeout]
-    void setFont(designfile::TDesignEntity& e, int nameAt, int sizeAt, int styleAt)
+    void setFont(designfile::TDesignEntity& e)
     {
         QStringList w = words(field("font").rest);
         const QStringList styleNames{"bold", "italic", "underline", "strikeout"};
@@ -344,9 +352,10 @@ private:
         const QString name = w.join(QLatin1Char(' '));
         if (name.size() > 32)
             fail("font", QStringLiteral("a font name has at most 32 characters"));
-        e.setShortString(nameAt, 32, name);
-        e.setI16(sizeAt, std::int16_t(size));
-        e.setU8(styleAt, style);
+        designfile::EntityFontEdit font(e);
+        font.setName(name);
+        font.setSize(std::int16_t(size));
+        font.setStyle(style);
     }
 
     const FormatDescription& m_d;
