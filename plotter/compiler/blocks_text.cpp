@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace plot {
 
@@ -142,6 +144,9 @@ void ReadLithologyBlock(CompileState& s)
     const QChar term = s.settings.terminator;
     // Each entry's text is built in the same string: its room is kept.
     QString text;
+    // A log names a few lithologies over and over: each is looked up in the
+    // keywords once a block, the most recent first.
+    std::vector<std::pair<QString, const TKeyRec*>> keysFound;
 
     while (s.nextRow()) {
         double top = s.scanner.NextReal();
@@ -174,7 +179,17 @@ void ReadLithologyBlock(CompileState& s)
         bottom = std::max(bottom, s.PB);
 
         if (L) {
-            if (const TKeyRec* key = FindKeyword(s, k)) {
+            auto found = std::find_if(keysFound.begin(), keysFound.end(), [&](const auto& f) { return f.first == k; });
+            if (found == keysFound.end()) {
+                constexpr std::size_t Kept = 16;
+                if (keysFound.size() >= Kept)
+                    keysFound.pop_back();
+                found = keysFound.emplace(keysFound.begin(), k, FindKeyword(s, k));
+            } else {
+                std::rotate(keysFound.begin(), found, found + 1);
+                found = keysFound.begin();
+            }
+            if (const TKeyRec* key = found->second) {
                 const double density = key->density * double(s.settings.patternDensityFactor);
                 const double x = L->x1() + (L->x2() - L->x1()) * key->fillWidth * 0.01;
                 s.log.WritePenColor(key->color);
