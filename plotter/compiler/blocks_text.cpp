@@ -8,6 +8,7 @@
 #include "plotter/compiledlog/gd_object.h"
 
 #include "designfile/designentity.h"
+#include "platform/asciicopy.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -64,12 +65,8 @@ QByteArray logText(const QString& text)
 {
     // Descriptions are mostly plain ASCII, which the code page keeps as it is.
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* o = out.data();
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return platform::toWindows1252(text);
-        *o++ = char(c.unicode());
-    }
+    if (!platform::narrowAscii(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), out.data()))
+        return platform::toWindows1252(text);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/real6.h"
+#include "platform/asciicopy.h"
 #include "platform/codepage.h"
 
 #include <QFile>
@@ -204,15 +205,11 @@ const QString& TTextScanner::line() const
     if (!m_lineMade) {
         const char* r = m_raw + m_at;
         const qsizetype n = m_size - m_at;
-        if (std::all_of(r, r + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            // Into the line's own storage: no new string for every line.
-            m_line.resize(n);
-            QChar* out = m_line.data();
-            for (qsizetype i = 0; i < n; ++i)
-                out[i] = QChar(char16_t(r[i]));
-        } else {
+        // Into the line's own storage: no new string for every line. A line
+        // beyond ASCII is made again through the code page.
+        m_line.resize(n);
+        if (!platform::widenAscii(r, n, reinterpret_cast<char16_t*>(m_line.data())))
             m_line = platform::fromWindows1252(r, n);
-        }
         m_lineMade = true;
     }
     return m_line;
