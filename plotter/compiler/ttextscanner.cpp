@@ -14,6 +14,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plot {
 
 namespace {
@@ -129,6 +133,26 @@ void TTextScanner::takePhysicalLine()
         const qsizetype stop = std::min(m_end, m_pos + (MaxLineLength - n));
         const qsizetype from = m_pos;
         qsizetype i = from;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while none of them ends the line or is
+        // cleaned up; the group that holds either goes byte by byte.
+        const __m128i lastControl = _mm_set1_epi8(0x1F), allOnes = _mm_set1_epi8(char(0xFF));
+        const __m128i brace = _mm_set1_epi8('{'), colon = _mm_set1_epi8(':'), comma = _mm_set1_epi8(',');
+        for (; stop - i >= 16; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            const __m128i control = _mm_or_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, lastControl), lastControl),
+                                                 _mm_cmpeq_epi8(v, allOnes));
+            if (_mm_movemask_epi8(control))
+                break;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, brace)))
+                holds |= HoldsBrace;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, colon)))
+                holds |= HoldsColon;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))
+                holds |= HoldsComma;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + n + (i - from)), v);
+        }
+#endif
         for (; i < stop; ++i) {
             const unsigned e = table[d[i]];
             if (e & EndsLine)
