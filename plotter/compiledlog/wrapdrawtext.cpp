@@ -372,24 +372,33 @@ std::optional<QStringList> WrapDrawText(TextMeasurer& measurer, const QString& t
     return lines;
 }
 
-std::optional<QString> WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags,
-                                          WrapRect& rect)
+bool WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags, WrapRect& rect,
+                        QString& joined)
 {
     // One list of spans for every text: the compiler wraps thousands.
     static thread_local std::vector<LineSpan> spans;
     if (!wrapSpans(measurer, text, length, flags, rect, spans))
-        return std::nullopt;
+        return false;
     qsizetype size = 0;
     for (const LineSpan& l : spans)
         size += l.length + 1;
-    QString out;
-    out.reserve(size);
+    joined.resize(0);
+    joined.reserve(size);
     const QStringView view(text);
     for (const LineSpan& l : spans) {
-        out += view.mid(l.start, l.length);
-        out += QLatin1Char('\r');
+        joined += view.mid(l.start, l.length);
+        joined += QLatin1Char('\r');
     }
-    return out;
+    return true;
+}
+
+std::optional<QString> WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags,
+                                          WrapRect& rect)
+{
+    QString joined;
+    if (!WrapDrawTextJoined(measurer, text, length, flags, rect, joined))
+        return std::nullopt;
+    return joined;
 }
 
 QString JoinLines(const QStringList& lines)

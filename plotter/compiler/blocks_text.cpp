@@ -44,10 +44,11 @@ std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, cons
     WrapRect r{int(std::lround(left * ppi)), 0, int(std::lround(right * ppi)), height};
     const int flags = s.settings.breakOnSpace ? (wfCalcRect | wfNoClip | wfWordBreak)
                                               : (wfCalcRect | wfNoClip | wfEditControl);
-    const auto joined = WrapDrawTextJoined(m, text, -1, flags, r);
-    if (!joined)
+    // One string for the lines of every text: a log wraps thousands.
+    static thread_local QString joined;
+    if (!WrapDrawTextJoined(m, text, -1, flags, r, joined))
         return std::nullopt;
-    return Measured{logText(*joined), r.bottom};
+    return Measured{logText(joined), r.bottom};
 }
 
 bool endsTextContinuation(const QString& line)
@@ -139,8 +140,9 @@ void ReadLithologyBlock(CompileState& s)
     const double dpp = s.depthPerPixel();
     double shift = 0, lastEnd = 1.0e20;
     const QChar term = s.settings.terminator;
-    // Each entry's text is built in the same string: its room is kept.
-    QString text;
+    // Each entry's keyword and text are built in the same strings: their
+    // room is kept.
+    QString k, text;
     // A log names a few lithologies over and over: each is looked up in the
     // keywords once a block, the most recent first.
     std::vector<std::pair<QString, const TKeyRec*>> keysFound;
@@ -154,10 +156,16 @@ void ReadLithologyBlock(CompileState& s)
             return s.fail(ceLithologyData, 1);
         if (!s.acceptInterval(top, bottom, true))
             return;
-        const QString rest = s.scanner.line();
+        // The scanner's line, good until the next line is read.
+        QStringView rest = s.scanner.line();
         if (rest.size() >= 61)
             return s.fail(ceKeywordTooLong, 2);
-        QString k = TTextScanner::TrimToString(rest).left(60);
+        while (!rest.isEmpty() && rest.front().unicode() <= 32)
+            rest = rest.mid(1);
+        while (!rest.isEmpty() && rest.back().unicode() <= 32)
+            rest.chop(1);
+        k.resize(0);
+        k += rest.left(60);
         text.resize(0);
         const qsizetype at = k.indexOf(term);
         if (at >= 0) {
