@@ -103,7 +103,9 @@ bool readContinuation(CompileState& s, QString& text, bool leadingBlank, int col
         s.scanner.ReadLine();
         ++s.blockStartLine;
         const QString& line = s.scanner.line();
-        if (s.scanner.atEnd() || endsTextContinuation(line)) {
+        // Only a line with a colon can end the block: most lines of a
+        // description are not searched for one.
+        if (s.scanner.atEnd() || (s.scanner.lineContains(':') && endsTextContinuation(line))) {
             s.fail(ceDescriptionTerminator, column);
             return false;
         }
