@@ -134,23 +134,26 @@ void TTextScanner::takePhysicalLine()
         const qsizetype from = m_pos;
         qsizetype i = from;
 #if defined(__SSE2__)
-        // Sixteen bytes at a time while none of them ends the line or is
-        // cleaned up; the group that holds either goes byte by byte.
+        // Sixteen bytes at a time while none of them ends the line, control
+        // bytes and 255 made blanks as the table makes them; the group that
+        // holds the line end goes byte by byte.
         const __m128i lastControl = _mm_set1_epi8(0x1F), allOnes = _mm_set1_epi8(char(0xFF));
+        const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), blank = _mm_set1_epi8(' ');
         const __m128i brace = _mm_set1_epi8('{'), colon = _mm_set1_epi8(':'), comma = _mm_set1_epi8(',');
         for (; stop - i >= 16; i += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))))
+                break;
             const __m128i control = _mm_or_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, lastControl), lastControl),
                                                  _mm_cmpeq_epi8(v, allOnes));
-            if (_mm_movemask_epi8(control))
-                break;
+            const __m128i cleaned = _mm_or_si128(_mm_andnot_si128(control, v), _mm_and_si128(control, blank));
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, brace)))
                 holds |= HoldsBrace;
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, colon)))
                 holds |= HoldsColon;
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))
                 holds |= HoldsComma;
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + n + (i - from)), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + n + (i - from)), cleaned);
         }
 #endif
         for (; i < stop; ++i) {
