@@ -7,8 +7,13 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plot {
 
@@ -159,8 +164,17 @@ bool CanvasMeasurer::cumulativeWidths(QStringView text, CumulativeWidths& widths
     std::int64_t sum = 0;
     std::int32_t unsureSoFar = 0;
     x[0] = 0;
-    unsure[0] = 0;
-    for (qsizetype k = 0; k < text.size(); ++k) {
+    // Printable ASCII first, where nothing is unsure: the loop only adds.
+    qsizetype k = 0;
+    for (; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        if (c < 0x20 || c >= 0x7f)
+            break;
+        sum += ascii[c];
+        x[k + 1] = sum;
+    }
+    std::fill(unsure, unsure + k + 1, 0);
+    for (; k < text.size(); ++k) {
         const char16_t c = text[k].unicode();
         if (c >= 0x20 && c < 0x7f) {
             sum += ascii[c];
@@ -258,19 +272,43 @@ struct LineSpan {
     qsizetype start = 0, length = 0;
 };
 
+bool isBreakCandidate(char16_t c)
+{
+    return c == u'\t' || c == u'\r' || c == u' ' || c == u'-';
+}
+
+// The first position from i before end that holds a character a line may
+// break at, or end. Texts are mostly letters: eight are looked at at once.
+qsizetype nextBreakCandidate(const char16_t* text, qsizetype i, qsizetype end)
+{
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi16('\t'), cr = _mm_set1_epi16('\r'), space = _mm_set1_epi16(' '),
+                  hyphen = _mm_set1_epi16('-');
+    for (; end - i >= 8; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, tab), _mm_cmpeq_epi16(v, cr)),
+                                         _mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, hyphen)));
+        if (const unsigned bits = unsigned(_mm_movemask_epi8(hit)))
+            return i + std::countr_zero(bits) / 2;
+    }
+#endif
+    for (; i < end; ++i)
+        if (isBreakCandidate(text[i]))
+            return i;
+    return end;
+}
+
 void wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl, std::vector<LineSpan>& lines)
 {
     lines.clear();
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.utf16());
     qsizetype s = 0, b = 0;
     for (qsizetype i = 0; i < n; ++i) {
+        // The last character is always a candidate, and every one in an
+        // edit control.
+        if (!editControl)
+            i = nextBreakCandidate(chars, i, n - 1);
         const QChar c = text[i];
-        // Every break character sorts at or below '-': letters pass at once.
-        if (c.unicode() > u'-' && i != n - 1 && !editControl)
-            continue;
-        const bool candidate = c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char(' ') ||
-                               c == QLatin1Char('-') || i == n - 1 || editControl;
-        if (!candidate)
-            continue;
         const bool fits = fit.fits(s, i - s + (dropsAtBreak(c) ? 0 : 1));
         const bool carriageReturn = c == QLatin1Char('\r');
         if (fits && !carriageReturn) {
@@ -334,24 +372,33 @@ std::optional<QStringList> WrapDrawText(TextMeasurer& measurer, const QString& t
     return lines;
 }
 
-std::optional<QString> WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags,
-                                          WrapRect& rect)
+bool WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags, WrapRect& rect,
+                        QString& joined)
 {
     // One list of spans for every text: the compiler wraps thousands.
     static thread_local std::vector<LineSpan> spans;
     if (!wrapSpans(measurer, text, length, flags, rect, spans))
-        return std::nullopt;
+        return false;
     qsizetype size = 0;
     for (const LineSpan& l : spans)
         size += l.length + 1;
-    QString out;
-    out.reserve(size);
+    joined.resize(0);
+    joined.reserve(size);
     const QStringView view(text);
     for (const LineSpan& l : spans) {
-        out += view.mid(l.start, l.length);
-        out += QLatin1Char('\r');
+        joined += view.mid(l.start, l.length);
+        joined += QLatin1Char('\r');
     }
-    return out;
+    return true;
+}
+
+std::optional<QString> WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags,
+                                          WrapRect& rect)
+{
+    QString joined;
+    if (!WrapDrawTextJoined(measurer, text, length, flags, rect, joined))
+        return std::nullopt;
+    return joined;
 }
 
 QString JoinLines(const QStringList& lines)

@@ -123,5 +123,9 @@ QString JoinLines(const QStringList& lines);
 // JoinLines of WrapDrawText's lines, built straight from the text.
 std::optional<QString> WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags,
                                           WrapRect& rect);
+// The same into joined, whose room is kept from text to text; false (joined
+// and rect untouched) where WrapDrawText gives nothing.
+bool WrapDrawTextJoined(TextMeasurer& measurer, const QString& text, int length, int flags, WrapRect& rect,
+                        QString& joined);
 
 }  // namespace plot

@@ -8,10 +8,13 @@
 #include "plotter/compiledlog/gd_object.h"
 
 #include "designfile/designentity.h"
+#include "platform/asciicopy.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace plot {
 
@@ -40,10 +43,11 @@ std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, cons
     WrapRect r{int(std::lround(left * ppi)), 0, int(std::lround(right * ppi)), height};
     const int flags = s.settings.breakOnSpace ? (wfCalcRect | wfNoClip | wfWordBreak)
                                               : (wfCalcRect | wfNoClip | wfEditControl);
-    const auto joined = WrapDrawTextJoined(m, text, -1, flags, r);
-    if (!joined)
+    // One string for the lines of every text: a log wraps thousands.
+    static thread_local QString joined;
+    if (!WrapDrawTextJoined(m, text, -1, flags, r, joined))
         return std::nullopt;
-    return Measured{logText(*joined), r.bottom};
+    return Measured{logText(joined), r.bottom};
 }
 
 bool endsTextContinuation(const QString& line)
@@ -61,12 +65,8 @@ QByteArray logText(const QString& text)
 {
     // Descriptions are mostly plain ASCII, which the code page keeps as it is.
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* o = out.data();
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return platform::toWindows1252(text);
-        *o++ = char(c.unicode());
-    }
+    if (!platform::narrowAscii(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), out.data()))
+        return platform::toWindows1252(text);
     return out;
 }
 
@@ -103,7 +103,9 @@ bool readContinuation(CompileState& s, QString& text, bool leadingBlank, int col
         s.scanner.ReadLine();
         ++s.blockStartLine;
         const QString& line = s.scanner.line();
-        if (s.scanner.atEnd() || endsTextContinuation(line)) {
+        // Only a line with a colon can end the block: most lines of a
+        // description are not searched for one.
+        if (s.scanner.atEnd() || (s.scanner.lineContains(':') && endsTextContinuation(line))) {
             s.fail(ceDescriptionTerminator, column);
             return false;
         }
@@ -139,8 +141,12 @@ void ReadLithologyBlock(CompileState& s)
     const double dpp = s.depthPerPixel();
     double shift = 0, lastEnd = 1.0e20;
     const QChar term = s.settings.terminator;
-    // Each entry's text is built in the same string: its room is kept.
-    QString text;
+    // Each entry's keyword and text are built in the same strings: their
+    // room is kept.
+    QString k, text;
+    // A log names a few lithologies over and over: each is looked up in the
+    // keywords once a block, the most recent first.
+    std::vector<std::pair<QString, const TKeyRec*>> keysFound;
 
     while (s.nextRow()) {
         double top = s.scanner.NextReal();
@@ -151,10 +157,16 @@ void ReadLithologyBlock(CompileState& s)
             return s.fail(ceLithologyData, 1);
         if (!s.acceptInterval(top, bottom, true))
             return;
-        const QString rest = s.scanner.line();
+        // The scanner's line, good until the next line is read.
+        QStringView rest = s.scanner.line();
         if (rest.size() >= 61)
             return s.fail(ceKeywordTooLong, 2);
-        QString k = TTextScanner::TrimToString(rest).left(60);
+        while (!rest.isEmpty() && rest.front().unicode() <= 32)
+            rest = rest.mid(1);
+        while (!rest.isEmpty() && rest.back().unicode() <= 32)
+            rest.chop(1);
+        k.resize(0);
+        k += rest.left(60);
         text.resize(0);
         const qsizetype at = k.indexOf(term);
         if (at >= 0) {
@@ -173,7 +185,17 @@ void ReadLithologyBlock(CompileState& s)
         bottom = std::max(bottom, s.PB);
 
         if (L) {
-            if (const TKeyRec* key = FindKeyword(s, k)) {
+            auto found = std::find_if(keysFound.begin(), keysFound.end(), [&](const auto& f) { return f.first == k; });
+            if (found == keysFound.end()) {
+                constexpr std::size_t Kept = 16;
+                if (keysFound.size() >= Kept)
+                    keysFound.pop_back();
+                found = keysFound.emplace(keysFound.begin(), k, FindKeyword(s, k));
+            } else {
+                std::rotate(keysFound.begin(), found, found + 1);
+                found = keysFound.begin();
+            }
+            if (const TKeyRec* key = found->second) {
                 const double density = key->density * double(s.settings.patternDensityFactor);
                 const double x = L->x1() + (L->x2() - L->x1()) * key->fillWidth * 0.01;
                 s.log.WritePenColor(key->color);

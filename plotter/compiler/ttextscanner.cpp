@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/real6.h"
+#include "platform/asciicopy.h"
 #include "platform/codepage.h"
 
 #include <QFile>
@@ -12,6 +13,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plot {
 
@@ -128,6 +133,29 @@ void TTextScanner::takePhysicalLine()
         const qsizetype stop = std::min(m_end, m_pos + (MaxLineLength - n));
         const qsizetype from = m_pos;
         qsizetype i = from;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while none of them ends the line, control
+        // bytes and 255 made blanks as the table makes them; the group that
+        // holds the line end goes byte by byte.
+        const __m128i lastControl = _mm_set1_epi8(0x1F), allOnes = _mm_set1_epi8(char(0xFF));
+        const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), blank = _mm_set1_epi8(' ');
+        const __m128i brace = _mm_set1_epi8('{'), colon = _mm_set1_epi8(':'), comma = _mm_set1_epi8(',');
+        for (; stop - i >= 16; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))))
+                break;
+            const __m128i control = _mm_or_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, lastControl), lastControl),
+                                                 _mm_cmpeq_epi8(v, allOnes));
+            const __m128i cleaned = _mm_or_si128(_mm_andnot_si128(control, v), _mm_and_si128(control, blank));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, brace)))
+                holds |= HoldsBrace;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, colon)))
+                holds |= HoldsColon;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))
+                holds |= HoldsComma;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + n + (i - from)), cleaned);
+        }
+#endif
         for (; i < stop; ++i) {
             const unsigned e = table[d[i]];
             if (e & EndsLine)
@@ -204,15 +232,11 @@ const QString& TTextScanner::line() const
     if (!m_lineMade) {
         const char* r = m_raw + m_at;
         const qsizetype n = m_size - m_at;
-        if (std::all_of(r, r + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            // Into the line's own storage: no new string for every line.
-            m_line.resize(n);
-            QChar* out = m_line.data();
-            for (qsizetype i = 0; i < n; ++i)
-                out[i] = QChar(char16_t(r[i]));
-        } else {
+        // Into the line's own storage: no new string for every line. A line
+        // beyond ASCII is made again through the code page.
+        m_line.resize(n);
+        if (!platform::widenAscii(r, n, reinterpret_cast<char16_t*>(m_line.data())))
             m_line = platform::fromWindows1252(r, n);
-        }
         m_lineMade = true;
     }
     return m_line;

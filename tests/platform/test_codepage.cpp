@@ -1,4 +1,7 @@
+#include "platform/asciicopy.h"
 #include "platform/codepage.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -47,4 +50,36 @@ TEST(Codepage, UnmappableCharactersBecomeQuestionMarks)
     const QString text = QStringLiteral("a\u0416b\u0080c\u4E2D") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("\u00E9");
     EXPECT_EQ(toWindows1252(text), QByteArray("a?b?c??\xE9"));
     EXPECT_FALSE(isWindows1252(text));
+}
+
+TEST(Codepage, AsciiCopiesFlagEveryCharacterBeyondAscii)
+{
+    // The copies go sixteen characters at a time with a plain tail: one
+    // character beyond ASCII anywhere in texts of every length up to past
+    // two groups is flagged, and plain ASCII comes through unchanged.
+    const char16_t beyond[] = {0x80, 0xFF, 0x100, 0x17F, 0x2013, 0xFF7F};
+    for (qsizetype n = 0; n <= 40; ++n) {
+        QByteArray bytes(n, Qt::Uninitialized);
+        std::u16string chars(std::size_t(n), u'\0');
+        for (qsizetype i = 0; i < n; ++i) {
+            bytes[i] = char(0x20 + (i * 7) % 0x5F);
+            chars[std::size_t(i)] = char16_t(0x7F - i % 3);
+        }
+        std::u16string widened(std::size_t(n), u'?');
+        ASSERT_TRUE(platform::widenAscii(bytes.constData(), n, widened.data())) << n;
+        EXPECT_EQ(QString::fromStdU16String(widened), QString::fromLatin1(bytes)) << n;
+        QByteArray narrowed(n, '?');
+        ASSERT_TRUE(platform::narrowAscii(chars.data(), n, narrowed.data())) << n;
+        EXPECT_EQ(QString::fromLatin1(narrowed), QString::fromStdU16String(chars)) << n;
+        for (qsizetype at = 0; at < n; ++at) {
+            QByteArray high = bytes;
+            high[at] = char(0x80 + at);
+            EXPECT_FALSE(platform::widenAscii(high.constData(), n, widened.data())) << n << " at " << at;
+            for (char16_t c : beyond) {
+                std::u16string wide = chars;
+                wide[std::size_t(at)] = c;
+                EXPECT_FALSE(platform::narrowAscii(wide.data(), n, narrowed.data())) << n << " at " << at;
+            }
+        }
+    }
 }

@@ -142,6 +142,48 @@ TEST(TextScanner, ControlCharactersBecomeBlanksAndMissingFileThrows)
     EXPECT_THROW(t.Open(dir.filePath(QStringLiteral("none.dat"))), base::IoError);
 }
 
+// Lines are read sixteen bytes at a time where nothing in them needs a look:
+// a byte that is cleaned up, ends the line, cuts it or is noted as held is
+// seen wherever it stands, at the edges of those groups too.
+TEST(TextScanner, EveryByteThatMattersIsSeenWhereverItStands)
+{
+    constexpr int Length = 41;
+    struct Mark {
+        char byte;
+        QChar becomes;  // in line(), when the line is not cut or ended there
+    };
+    const Mark marks[] = {{'\x01', u' '}, {'\t', u' '}, {'\x1f', u' '}, {'\xff', u' '}, {'\x80', u'\u20ac'},
+                          {' ', u' '},     {':', u':'},   {',', u','},    {'{', u'{'},    {'\n', u'\n'}};
+    QByteArray data;
+    for (const Mark& m : marks)
+        for (int at = 1; at < Length; ++at) {
+            QByteArray line(Length, 'a');
+            line[at] = m.byte;
+            data += line + "\r\n";
+        }
+    QTemporaryDir dir;
+    TTextScanner s;
+    s.Open(writeFile(dir, data));
+    for (const Mark& m : marks)
+        for (int at = 1; at < Length; ++at) {
+            SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(m.byte)) << " at " << at);
+            s.ReadLine();
+            QString expected(Length, QLatin1Char('a'));
+            expected[at] = m.becomes;
+            if (m.byte == '{' || m.byte == '\n')
+                expected.truncate(at);
+            EXPECT_EQ(s.line(), expected);
+            EXPECT_EQ(s.lineContains(':'), m.byte == ':');
+            EXPECT_EQ(s.lineContains(','), m.byte == ',');
+            if (m.byte == '\n') {
+                s.ReadLine();
+                EXPECT_EQ(s.line(), QString(Length - at - 1, QLatin1Char('a')));
+            }
+        }
+    s.ReadLine();
+    EXPECT_TRUE(s.atEnd());
+}
+
 // The file is read through a buffer filled again and again: line ends that
 // straddle a fill (CR LF split, a lone CR last in it, a long line across it)
 // end lines as they do anywhere else.

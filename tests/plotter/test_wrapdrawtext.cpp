@@ -162,3 +162,34 @@ TEST(WrapDrawText, FixedWidthsNeverMeasure)
     EXPECT_EQ(*lines, (QStringList{"abcd", "efgh", "ij k", "lm"}));
     EXPECT_EQ(m.calls, 0);
 }
+
+TEST(WrapDrawText, BreakCharactersAreFoundWhereverTheyStand)
+{
+    // Letters are passed over several at a time: a break character is found
+    // at every place, the ends of such a group included, and characters
+    // that only share a byte with one (or sort below it) never break.
+    struct Mark {
+        char16_t c;
+        bool breaks;
+        bool kept;  // stays at the end of its line
+    };
+    const Mark marks[] = {{u' ', true, false},    {u'\t', true, false},   {u'-', true, true},
+                          {u',', false, false},   {u'\u0120', false, false}, {u'\u2d2d', false, false},
+                          {u'\u0909', false, false}, {u'\u0d0d', false, false}};
+    constexpr int Length = 40;
+    FixedMeasurer m(10, 16);
+    for (const Mark& mark : marks) {
+        for (int at = 1; at < Length - 1; ++at) {
+            SCOPED_TRACE(testing::Message() << "U+" << std::hex << int(mark.c) << std::dec << " at " << at);
+            QString text(Length, QLatin1Char('a'));
+            text[at] = QChar(mark.c);
+            WrapRect r{0, 0, 10 * (Length - 1), 0};
+            const auto lines = WrapDrawText(m, text, -1, wfCalcRect | wfWordBreak, r);
+            ASSERT_TRUE(lines);
+            const QStringList expected = mark.breaks
+                ? QStringList{text.left(mark.kept ? at + 1 : at), text.mid(at + 1)}
+                : QStringList{text};
+            EXPECT_EQ(*lines, expected);
+        }
+    }
+}
