@@ -30,6 +30,30 @@ inline double real6ToDouble(const std::uint8_t* b)
 }
 inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()); }
 
+// An integer that orders as the values do (every zero is 0), so that a scan
+// over millions of stored reals finds the least and the greatest without
+// converting each; real6KeyToDouble gives the value back exactly.
+inline std::int64_t real6Key(const std::uint8_t* b)
+{
+    const std::uint64_t frac = std::uint64_t(b[1]) | (std::uint64_t(b[2]) << 8) | (std::uint64_t(b[3]) << 16)
+                               | (std::uint64_t(b[4]) << 24) | (std::uint64_t(b[5] & 0x7F) << 32);
+    const std::int64_t magnitude = b[0] == 0 ? 0 : std::int64_t((std::uint64_t(b[0]) << 39) | frac);
+    return (b[5] & 0x80) ? -magnitude : magnitude;
+}
+
+inline double real6KeyToDouble(std::int64_t key)
+{
+    const std::uint64_t magnitude = key < 0 ? std::uint64_t(-key) : std::uint64_t(key);
+    const std::uint64_t exponent = magnitude >> 39;
+    if (exponent == 0)
+        return 0.0;
+    const std::uint64_t frac = magnitude & ((std::uint64_t(1) << 39) - 1);
+    const std::uint64_t bits = (key < 0 ? std::uint64_t(1) << 63 : 0) | ((exponent - 129 + 1023) << 52) | (frac << 13);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 // Rounds the significand to 39 bits (halves away from zero); magnitudes
 // below 2^-128 become 0; magnitudes that do not fit (and NaN/infinity) throw
 // base::OverflowError.

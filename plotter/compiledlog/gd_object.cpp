@@ -804,15 +804,17 @@ bool gd_object::indexRecords()
         runRecords = 0;
         setters.clear();
     };
+    auto openRun = [&](qint64 at) {
+        run = RecordRun{};
+        run.start = at;
+        run.yMin = std::numeric_limits<double>::infinity();
+        run.yMax = -std::numeric_limits<double>::infinity();
+    };
     auto addToRun = [&](qint64 at, const RecordNote& n, bool line) {
         if (runRecords == RecordsPerRun)
             closeRun();
-        if (runRecords == 0) {
-            run = RecordRun{};
-            run.start = at;
-            run.yMin = std::numeric_limits<double>::infinity();
-            run.yMax = -std::numeric_limits<double>::infinity();
-        }
+        if (runRecords == 0)
+            openRun(at);
         if (n.hasDepth) {
             run.yMin = std::min(run.yMin, n.yMin);
             run.yMax = std::max(run.yMax, n.yMax);
@@ -832,12 +834,8 @@ bool gd_object::indexRecords()
     auto addLine = [&](qint64 at, double y1, double x2, double y2) {
         if (runRecords == RecordsPerRun)
             closeRun();
-        if (runRecords == 0) {
-            run = RecordRun{};
-            run.start = at;
-            run.yMin = std::numeric_limits<double>::infinity();
-            run.yMax = -std::numeric_limits<double>::infinity();
-        }
+        if (runRecords == 0)
+            openRun(at);
         run.yMin = std::min({run.yMin, y1, y2});
         run.yMax = std::max({run.yMax, y1, y2});
         run.clip = RecordRun::Clip::Body;
@@ -857,14 +855,39 @@ bool gd_object::indexRecords()
             if (fromFile && Remaining() >= LineRecord) {
                 const qint64 span = std::min<qint64>(Remaining(), LineRecord * RecordsPerRun);
                 const auto* p = reinterpret_cast<const std::uint8_t*>(PeekBytes(span));
+                auto isLine = [](const std::uint8_t* r) {
+                    return (r[0] | (r[1] << 8)) == KnvLine && (r[2] | (r[3] << 8)) == knv::Line::size;
+                };
                 qint64 used = 0;
-                while (used + LineRecord <= span && (p[used] | (p[used + 1] << 8)) == KnvLine
-                       && (p[used + 2] | (p[used + 3] << 8)) == knv::Line::size) {
-                    // A six-byte real is always a finite number.
-                    const std::uint8_t* body = p + used + 4;
-                    addLine(at + used, base::real6ToDouble(body + 6), base::real6ToDouble(body + 18),
-                            base::real6ToDouble(body + 24));
-                    used += LineRecord;
+                while (used + LineRecord <= span && isLine(p + used)) {
+                    if (runRecords == RecordsPerRun)
+                        closeRun();
+                    if (runRecords == 0)
+                        openRun(at + used);
+                    // The lines that still fit the run, their depths compared
+                    // as stored; only the extremes and the last end become
+                    // doubles. A six-byte real is always a finite number.
+                    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+                    std::int64_t most = std::numeric_limits<std::int64_t>::min();
+                    const std::uint8_t* body = nullptr;
+                    int taken = 0;
+                    const int room = RecordsPerRun - runRecords;
+                    do {
+                        body = p + used + 4;
+                        const std::int64_t y1 = base::real6Key(body + 6), y2 = base::real6Key(body + 24);
+                        least = std::min({least, y1, y2});
+                        most = std::max({most, y1, y2});
+                        used += LineRecord;
+                        ++taken;
+                    } while (taken < room && used + LineRecord <= span && isLine(p + used));
+                    run.yMin = std::min(run.yMin, base::real6KeyToDouble(least));
+                    run.yMax = std::max(run.yMax, base::real6KeyToDouble(most));
+                    run.clip = RecordRun::Clip::Body;
+                    run.hasLine = true;
+                    run.lastX = base::real6ToDouble(body + 18);
+                    run.lastY = base::real6ToDouble(body + 24);
+                    run.end = at + used;
+                    runRecords += taken;
                 }
                 if (used > 0) {
                     SkipBytes(used);

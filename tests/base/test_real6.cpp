@@ -10,6 +10,7 @@
 #include <string>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,35 @@ TEST(Real6, ZeroExponentMeansZeroWhateverTheRest)
 {
     base::Real6Bytes b{0, 0xFF, 0x12, 0x34, 0x56, 0xFF};
     EXPECT_EQ(base::real6ToDouble(b), 0.0);
+}
+
+TEST(Real6, KeysOrderAsTheValuesAndGiveThemBack)
+{
+    // Random bytes (any exponent, either sign), the zeros with stray bits,
+    // and the range ends.
+    std::mt19937_64 rng(7);
+    std::vector<base::Real6Bytes> reals = {{0, 0, 0, 0, 0, 0}, {0, 0xFF, 0x12, 0x34, 0x56, 0xFF},
+                                           {0, 0, 0, 0, 0, 0x80}, {1, 0, 0, 0, 0, 0},
+                                           {1, 0, 0, 0, 0, 0x80}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
+                                           {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+    for (int i = 0; i < 2000; ++i) {
+        base::Real6Bytes b;
+        for (auto& byte : b)
+            byte = std::uint8_t(rng());
+        if (i % 4 == 0)
+            b[0] = std::uint8_t(0x80 + i % 3);  // close values, so that the fractions decide
+        reals.push_back(b);
+    }
+    for (std::size_t i = 0; i < reals.size(); ++i) {
+        const double v = base::real6ToDouble(reals[i]);
+        const std::int64_t key = base::real6Key(reals[i].data());
+        ASSERT_EQ(base::real6KeyToDouble(key), v) << i;
+        const auto& other = reals[(i * 7919 + 1) % reals.size()];
+        const double w = base::real6ToDouble(other);
+        const std::int64_t otherKey = base::real6Key(other.data());
+        ASSERT_EQ(key < otherKey, v < w) << i;
+        ASSERT_EQ(key == otherKey, v == w) << i;
+    }
 }
 
 TEST(Real6, RangeEnds)
