@@ -12,22 +12,34 @@ namespace base {
 
 using Real6Bytes = std::array<std::uint8_t, 6>;
 
-// Exact. Inline: opening a long log reads millions of them.
-inline double real6ToDouble(const std::uint8_t* b)
+// A Real6 as one word, byte i in bits 8i..8i+7: the exponent in bits 0..7,
+// the fraction in 8..46, the sign in 47. Kept in a register, the six bytes
+// are loaded and stored whole, and the next wide load of a stored record
+// takes them straight from the store queue.
+inline std::uint64_t loadReal6Word(const std::uint8_t* b)
 {
-    if (b[0] == 0)
-        return 0.0;
     // Written out byte by byte, which compilers read as one load.
-    const std::uint64_t frac = std::uint64_t(b[1]) | (std::uint64_t(b[2]) << 8) | (std::uint64_t(b[3]) << 16)
-                               | (std::uint64_t(b[4]) << 24) | (std::uint64_t(b[5] & 0x7F) << 32);
-    const std::uint64_t sign = std::uint64_t(b[5] & 0x80) << 56;
+    return std::uint64_t(b[0]) | (std::uint64_t(b[1]) << 8) | (std::uint64_t(b[2]) << 16)
+           | (std::uint64_t(b[3]) << 24) | (std::uint64_t(b[4]) << 32) | (std::uint64_t(b[5]) << 40);
+}
+
+// Exact.
+inline double real6WordToDouble(std::uint64_t word)
+{
+    const std::uint64_t exponent = word & 0xFF;
+    if (exponent == 0)
+        return 0.0;
+    const std::uint64_t frac = (word >> 8) & ((std::uint64_t(1) << 39) - 1);
     // Exponents -128..126 are all normal doubles; the 39 fraction bits
     // become the top of the double's 52.
-    const std::uint64_t bits = sign | (std::uint64_t(int(b[0]) - 129 + 1023) << 52) | (frac << 13);
+    const std::uint64_t bits = ((word >> 47) << 63) | ((exponent - 129 + 1023) << 52) | (frac << 13);
     double v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
 }
+
+// Exact. Inline: opening a long log reads millions of them.
+inline double real6ToDouble(const std::uint8_t* b) { return real6WordToDouble(loadReal6Word(b)); }
 inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()); }
 
 // An integer that orders as the values do (every zero is 0), so that a scan
@@ -35,23 +47,18 @@ inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()
 // converting each; real6KeyToDouble gives the value back exactly.
 inline std::int64_t real6Key(const std::uint8_t* b)
 {
-    const std::uint64_t frac = std::uint64_t(b[1]) | (std::uint64_t(b[2]) << 8) | (std::uint64_t(b[3]) << 16)
-                               | (std::uint64_t(b[4]) << 24) | (std::uint64_t(b[5] & 0x7F) << 32);
-    const std::int64_t magnitude = b[0] == 0 ? 0 : std::int64_t((std::uint64_t(b[0]) << 39) | frac);
-    return (b[5] & 0x80) ? -magnitude : magnitude;
+    const std::uint64_t word = loadReal6Word(b);
+    const std::uint64_t exponent = word & 0xFF;
+    const std::uint64_t frac = (word >> 8) & ((std::uint64_t(1) << 39) - 1);
+    const std::int64_t magnitude = exponent == 0 ? 0 : std::int64_t((exponent << 39) | frac);
+    return (word >> 47) ? -magnitude : magnitude;
 }
 
 inline double real6KeyToDouble(std::int64_t key)
 {
     const std::uint64_t magnitude = key < 0 ? std::uint64_t(-key) : std::uint64_t(key);
-    const std::uint64_t exponent = magnitude >> 39;
-    if (exponent == 0)
-        return 0.0;
     const std::uint64_t frac = magnitude & ((std::uint64_t(1) << 39) - 1);
-    const std::uint64_t bits = (key < 0 ? std::uint64_t(1) << 63 : 0) | ((exponent - 129 + 1023) << 52) | (frac << 13);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
+    return real6WordToDouble((magnitude >> 39) | (frac << 8) | (key < 0 ? std::uint64_t(1) << 47 : 0));
 }
 
 // Rounds the significand to 39 bits (halves away from zero); magnitudes
@@ -105,9 +112,7 @@ inline void round40(std::uint64_t bits, std::uint64_t& sig, int& e)
 
 }  // namespace real6detail
 
-// The six bytes of a double as a Real6, byte i in bits 8i..8i+7 of the
-// word: kept in a register until stored, so that the bytes go out in wide
-// stores that later wide loads can take straight from the store queue.
+// A double rounded to a Real6 word; throws like doubleToReal6.
 inline std::uint64_t real6Word(double value)
 {
     std::uint64_t bits;
@@ -149,24 +154,7 @@ inline bool fitsReal6(double value)
 }
 
 // Every number a data file holds is rounded so on reading.
-inline double roundToReal6(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    std::uint64_t sig = 0;
-    int e = 0;
-    real6detail::round40(bits, sig, e);
-    if (e > 255)
-        real6detail::throwOverflow();
-    if (e <= 0)
-        return 0.0;
-    // What real6ToDouble reads back: exponents 1..255 are all normal doubles.
-    const std::uint64_t back = (bits & (std::uint64_t(1) << 63)) | (std::uint64_t(e - 129 + 1023) << 52)
-                               | ((sig & ((std::uint64_t(1) << 39) - 1)) << 13);
-    double v;
-    std::memcpy(&v, &back, sizeof v);
-    return v;
-}
+inline double roundToReal6(double value) { return real6WordToDouble(real6Word(value)); }
 
 Real6Bytes doubleToReal6(double value);
 
