@@ -152,20 +152,28 @@ void paintFillBar(Canvas& c, const designfile::TDesignEntity& record, const Rect
     frame(c, r);
 }
 
+// The depth and value grids of a curve or histogram column: the depth grid
+// drawn at depthScale, the value grid down to valueBottom.
+void paintColumnGrids(Canvas& c, const designfile::TDesignEntity& record, const Rect& r, double depthScale,
+                      int valueBottom, double s)
+{
+    const designfile::ScaledColumnView column(record);
+    const designfile::TDepthGrid dg = column.depthGrid();
+    const designfile::TValueGrid vg = column.valueGrid();
+    if (dg.plot)
+        DrawDepthGridPreview(c, dg, r.left, r.right, r.top, depthScale);
+    if (vg.plot)
+        DrawValueGridPreview(c, vg, r.left, r.right, r.top, valueBottom, column.minimum(), column.maximum(), s);
+}
+
 void paintCurve(Canvas& c, const TWDComp& box, const Rect& r, const EntityPlace& place)
 {
     const bool page = place.surface == EntitySurface::Page;
     const double s = place.scale;
-    const designfile::CurveView curve(box.record);
     // The page frames the column under the zig-zag, the box over it.
     if (page)
         clearFrame(c, r);
-    const designfile::TDepthGrid dg = curve.depthGrid();
-    const designfile::TValueGrid vg = curve.valueGrid();
-    if (dg.plot)
-        DrawDepthGridPreview(c, dg, r.left, r.right, r.top, page ? r.height() * 0.005 : place.dpi / 96.0);
-    if (vg.plot)
-        DrawValueGridPreview(c, vg, r.left, r.right, r.top, r.bottom, curve.minimum(), curve.maximum(), s);
+    paintColumnGrids(c, box.record, r, page ? r.height() * 0.005 : place.dpi / 96.0, r.bottom, s);
     const int k = r.width() / 10;
     const int m = RoundEven(20 * s);
     auto at = [&](int kx, int my) { return platform::Point{r.left + kx * k, r.top + my * m}; };
@@ -194,14 +202,8 @@ void paintHistogram(Canvas& c, const TWDComp& box, const Rect& r, const EntityPl
     if (page)
         ClearBrush(c);
     frame(c, r);
-    const designfile::TDepthGrid dg = histogram.depthGrid();
-    const designfile::TValueGrid vg = histogram.valueGrid();
-    if (dg.plot)
-        DrawDepthGridPreview(c, dg, r.left, r.right, r.top, s);
     // The box's value grid is as high as its bars' span, whatever its height.
-    if (vg.plot)
-        DrawValueGridPreview(c, vg, r.left, r.right, r.top, page ? r.bottom : r.top + 200, histogram.minimum(),
-                             histogram.maximum(), s);
+    paintColumnGrids(c, box.record, r, s, page ? r.bottom : r.top + 200, s);
     const auto color = histogram.fillColor();
     const int style = histogram.brushStyle();
     SetPen(c, 1, 0, style == 1 ? color : Black);
