@@ -782,8 +782,11 @@ bool gd_object::indexRecords()
     // The strike-and-dip size is drawing state that the notes read.
     const double strikeDipSize = m_strikeDipSize;
     constexpr qint64 LineRecord = 4 + knv::Line::size;
-    // A log of curves is nearly all runs of lines.
-    m_runs.reserve(std::size_t(FileSize() / (LineRecord * RecordsPerRun) + 16));
+    // A log of curves is nearly all runs of lines, and a few more where
+    // other records cut them short. Room that is never filled costs no
+    // memory; one run too many would copy them all.
+    const auto lineRuns = std::size_t(FileSize() / (LineRecord * RecordsPerRun));
+    m_runs.reserve(lineRuns + lineRuns / 4 + 64);
     // The records of the run being gathered that set some of the state.
     std::vector<Setter> setters;
     RecordRun run;
