@@ -4,12 +4,15 @@
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -53,6 +56,43 @@ const QString& calibrationText()
     return text;
 }
 
+// The runs measured, looked up by the text's own view without copying it.
+// Hashed and compared here rather than by Qt's string hash: that one leaves
+// the processor's vector state dirty for the SSE code after it, which then
+// pays on every lookup far more than the lookup itself.
+struct RunHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view s) const
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+        const char* p = reinterpret_cast<const char*>(s.data());
+        std::size_t n = s.size() * sizeof(char16_t);
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+        return std::size_t(h ^ (h >> 32));
+    }
+};
+
+struct RunEqual {
+    using is_transparent = void;
+    bool operator()(std::u16string_view a, std::u16string_view b) const
+    {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    }
+};
+
+std::u16string_view runView(QStringView text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
+
 }  // namespace
 
 struct CanvasMeasurer::FontData {
@@ -64,7 +104,7 @@ struct CanvasMeasurer::FontData {
     int trusted = -1;                    // -1 not yet calibrated
     // Runs measured on the canvas: logs repeat their descriptions, and a
     // run that lies near the edge once does so every time.
-    QHash<QString, int> measured;
+    std::unordered_map<std::u16string, int, RunHash, RunEqual> measured;
 
     std::int32_t advance(int slot, char16_t c)
     {
@@ -109,16 +149,17 @@ void CanvasMeasurer::setFont(const QString& face, int points, int style)
     m_canvas.setFont(f);
 }
 
-int CanvasMeasurer::textWidth(const QString& text)
+int CanvasMeasurer::textWidth(QStringView text)
 {
     FontData& d = current();
-    if (const auto it = d.measured.constFind(text); it != d.measured.cend())
-        return *it;
-    constexpr qsizetype Kept = 4096;
+    const std::u16string_view run = runView(text);
+    if (const auto it = d.measured.find(run); it != d.measured.end())
+        return it->second;
+    constexpr std::size_t Kept = 4096;
     if (d.measured.size() >= Kept)
         d.measured.clear();
-    const int width = m_canvas.textExtent(text).cx;
-    d.measured.insert(text, width);
+    const int width = m_canvas.textExtent(text.toString()).cx;
+    d.measured.emplace(run, width);
     return width;
 }
 
@@ -249,10 +290,39 @@ public:
             if (estimate - tolerance > available)
                 return false;
         }
-        const int w = m_measurer.textWidth(m_text.mid(from, length));
+        const int w = m_measurer.textWidth(QStringView(m_text).mid(from, length));
         if (sure && std::abs(std::int64_t(w) * 64 - estimate) > tolerance)
             m_strayed = true;
         return w <= m_available;
+    }
+
+    // The end of the longest run from `from` that surely fits: fits() of
+    // every run from there that ends at or before it is true without
+    // measuring. `from` where nothing is sure.
+    qsizetype sureEnd(qsizetype from) const
+    {
+        if (!m_estimated)
+            return from;
+        const std::int64_t* x = m_widths.x.data();
+        const std::int64_t room = (std::int64_t(m_available) - m_widths.tolerance) * 64;
+        if (room < 0)
+            return from;
+        // The cumulative widths only grow: the last end within the room, by
+        // halving without branches, which a wrap's few searches a line
+        // would otherwise mispredict half the time.
+        const std::int64_t limit = x[from] + room;
+        const std::int64_t* last = x + from;
+        for (std::size_t len = m_widths.x.size() - std::size_t(from); len > 1;) {
+            const std::size_t half = len / 2;
+            last = last[half] <= limit ? last + half : last;
+            len -= half;
+        }
+        qsizetype e = last - x;
+        // A run holding an unsure character is measured.
+        const std::int32_t* unsure = m_widths.unsure.data();
+        if (unsure[e] != unsure[from])
+            e = std::upper_bound(unsure + from, unsure + e, unsure[from]) - unsure - 1;
+        return std::max(e, from);
     }
 
     bool strayed() const { return m_strayed; }
@@ -298,12 +368,54 @@ qsizetype nextBreakCandidate(const char16_t* text, qsizetype i, qsizetype end)
     return end;
 }
 
+// The first carriage return from i before end, or end; eight characters
+// looked at at once.
+qsizetype nextCarriageReturn(const char16_t* text, qsizetype i, qsizetype end)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16('\r');
+    for (; end - i >= 8; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        if (const unsigned bits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, cr))))
+            return i + std::countr_zero(bits) / 2;
+    }
+#endif
+    for (; i < end; ++i)
+        if (text[i] == u'\r')
+            return i;
+    return end;
+}
+
 void wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl, std::vector<LineSpan>& lines)
 {
     lines.clear();
     const char16_t* chars = reinterpret_cast<const char16_t*>(text.utf16());
+    // The next carriage return at or after a line's start, n for none.
+    qsizetype cr = -1;
     qsizetype s = 0, b = 0;
     for (qsizetype i = 0; i < n; ++i) {
+        if (i == s) {
+            // Every candidate that ends a run within the line's sure width
+            // fits: the last of them before any carriage return is the
+            // line's break so far, and the wrap goes on after it.
+            if (cr < s)
+                cr = nextCarriageReturn(chars, s, n);
+            const qsizetype stop = std::min(fit.sureEnd(s), cr);
+            if (stop > s) {
+                qsizetype last = -1;
+                if (editControl || stop == n)
+                    last = stop - 1;  // every character, or the last one, is a candidate
+                else
+                    for (qsizetype k = stop - 1; k >= s && last < 0; --k)
+                        if (isBreakCandidate(chars[k]))
+                            last = k;
+                if (last >= 0)
+                    b = last;
+                i = stop;
+                if (i >= n)
+                    break;
+            }
+        }
         // The last character is always a candidate, and every one in an
         // edit control.
         if (!editControl)

@@ -47,7 +47,7 @@ public:
     // The log's font: face name, point size, style bits (1 bold, 2 italic,
     // 4 underline, 8 strike-out).
     virtual void setFont(const QString& face, int points, int style) = 0;
-    virtual int textWidth(const QString& text) = 0;  // pixels
+    virtual int textWidth(QStringView text) = 0;  // pixels
     virtual int maxCharWidth() = 0;
     virtual int lineHeight() = 0;  // the font's height, no external leading
     // The widths of every prefix of text, from one pass over it. False when
@@ -66,7 +66,7 @@ public:
     explicit CanvasMeasurer(platform::Canvas& canvas);
     ~CanvasMeasurer() override;
     void setFont(const QString& face, int points, int style) override;
-    int textWidth(const QString& text) override;
+    int textWidth(QStringView text) override;
     int maxCharWidth() override;
     int lineHeight() override;
     bool cumulativeWidths(QStringView text, CumulativeWidths& widths) override;
@@ -87,7 +87,7 @@ public:
     FixedMeasurer(int charWidth, int lineHeight, int pixelsPerInch = 96)
         : m_charWidth(charWidth), m_lineHeight(lineHeight), m_ppi(pixelsPerInch) {}
     void setFont(const QString& face, int points, int style) override;
-    int textWidth(const QString& text) override { return int(text.size()) * m_charWidth; }
+    int textWidth(QStringView text) override { return int(text.size()) * m_charWidth; }
     int maxCharWidth() override { return m_charWidth; }
     int lineHeight() override { return m_lineHeight; }
     bool cumulativeWidths(QStringView text, CumulativeWidths& widths) override;

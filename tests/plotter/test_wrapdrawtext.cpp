@@ -18,7 +18,7 @@ class EveryRunMeasurer : public TextMeasurer {
 public:
     explicit EveryRunMeasurer(TextMeasurer& inner) : m_inner(inner) {}
     void setFont(const QString& face, int points, int style) override { m_inner.setFont(face, points, style); }
-    int textWidth(const QString& text) override
+    int textWidth(QStringView text) override
     {
         ++calls;
         return m_inner.textWidth(text);
@@ -36,7 +36,7 @@ template <class Base>
 class Counting : public Base {
 public:
     using Base::Base;
-    int textWidth(const QString& text) override
+    int textWidth(QStringView text) override
     {
         ++calls;
         return Base::textWidth(text);
@@ -86,6 +86,7 @@ const char* const awkward[] = {
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
     "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii iiiiiiiiiiiiiiiiiiiiiiiiiiiii",
     "a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9",
+    "combining marks: cafe\u0301 and na\u0308ive stand in a sentence long enough to wrap more than once",
 };
 
 }  // namespace
