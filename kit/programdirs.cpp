@@ -122,4 +122,22 @@ QString MakeTempFileName(const QString& prefix)
     }
 }
 
+QString ClaimTempFileName(const QString& prefix)
+{
+    // Another process may make the free name between the look and the
+    // claim: the claim fails then, and the next free name is tried.
+    constexpr int Tries = 64;
+    QString name;
+    for (int i = 0; i < Tries; ++i) {
+        name = MakeTempFileName(prefix);
+        QFile f(name);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink())
+            break;  // nothing can be made there
+    }
+    return name;
+}
+
 }  // namespace kit

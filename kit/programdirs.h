@@ -43,4 +43,10 @@ bool FileCanOpen(const QString& fileName);
 // whose name is free + ".tmp". Nothing is created.
 QString MakeTempFileName(const QString& prefix);
 
+// MakeTempFileName's name, with the file made there at once, empty, so that
+// another instance of the programs asking meanwhile gets another name: for
+// a work file that is written long after its name is chosen. The name alone
+// where the folder takes no file; whoever writes it then says why.
+QString ClaimTempFileName(const QString& prefix);
+
 }  // namespace kit

@@ -73,7 +73,9 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
     };
     // The compile never writes over a file anyone else looks at: it goes to a
     // name of its own, which becomes the output only when it is complete.
-    const QString work = kit::MakeTempFileName(QStringLiteral("~Kbt"));
+    // The name is claimed at once: another batch run in the same folder
+    // would otherwise take it too while this one compiles.
+    const QString work = kit::ClaimTempFileName(QStringLiteral("~Kbt"));
     RemoveOnExit removeWork(work);
     CompileResult result;
     try {

@@ -184,7 +184,7 @@ void logmf_object::Play()
     m_secondPass = false;
     try {
         if (twoPass) {
-            scratchFile.path = kit::MakeTempFileName(QStringLiteral("$wmf"));
+            scratchFile.path = kit::ClaimTempFileName(QStringLiteral("$wmf"));
             m_scratch = std::make_unique<Scratch>();
             m_scratch->log.FileName = scratchFile.path;
             m_scratch->log.OpenWrite();

@@ -67,6 +67,14 @@ TEST(ProgramDirs, TemporaryNamesTakeTheLowestFreeNumber)
     locked.setPermissions(QFileDevice::Permissions());
     EXPECT_EQ(MakeTempFileName("Knpr"), w + "Knpr4.tmp");
     locked.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // A claimed name is made at once, empty, and is no longer free.
+    const QString claimed = ClaimTempFileName("~Kbt");
+    EXPECT_EQ(claimed, w + "~Kbt1.tmp");
+    EXPECT_TRUE(QFileInfo(claimed).isFile());
+    EXPECT_EQ(QFileInfo(claimed).size(), 0);
+    EXPECT_EQ(MakeTempFileName("~Kbt"), w + "~Kbt2.tmp");
+    EXPECT_EQ(ClaimTempFileName("~Kbt"), w + "~Kbt2.tmp");
 }
 
 TEST(ProgramDirs, FileCanOpenMeansReadable)

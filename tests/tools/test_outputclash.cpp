@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -149,6 +151,37 @@ TEST_F(ToolFiles, BatchTakesTheGivenNamesFromTheFolderItStartsIn)
     EXPECT_TRUE(QFileInfo::exists(path("item.knv")));
     EXPECT_TRUE(QFileInfo::exists(path("batch.log")));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("data/batch.log"))));
+}
+
+// Batch runs started at once work in the same program folder: each keeps
+// its work file to itself, so every item of every run compiles.
+TEST_F(ToolFiles, BatchRunsAtOnceKeepTheirWorkFilesApart)
+{
+    constexpr int Runs = 6;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < Runs; ++i) {
+        plot::TBatchObj item;
+        item.dataFile = path("in.dat");
+        item.formatFile = path("in.wdf");
+        item.print = false;
+        item.outputFile = m_dir.filePath(QStringLiteral("item%1.knv").arg(i));
+        const QString list = m_dir.filePath(QStringLiteral("list%1.btc").arg(i));
+        plot::writeBatchFile(list, {item});
+        auto p = std::make_unique<QProcess>();
+        p->start(toolPath("kernav-compile"),
+                 {QStringLiteral("--batch"), list, QStringLiteral("--log"), m_dir.filePath(QStringLiteral("run%1.log").arg(i))});
+        runs.push_back(std::move(p));
+    }
+    for (int i = 0; i < Runs; ++i) {
+        SCOPED_TRACE(testing::Message() << "run " << i);
+        QProcess& p = *runs[std::size_t(i)];
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QByteArray log = bytesOf(m_dir.filePath(QStringLiteral("run%1.log").arg(i)));
+        EXPECT_TRUE(log.contains("successfully compiled")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Error")) << log.toStdString();
+        EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("item%1.knv").arg(i))).size() > 0);
+    }
 }
 
 }  // namespace
