@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 
 #include <filesystem>
 #include <system_error>
@@ -25,6 +26,7 @@ QString named(const QString& what, const QString& path)
 bool OutputFile::open(OpenMode mode)
 {
     m_shortWrite.clear();
+    m_written = m_sentToDisk = 0;
     return QSaveFile::open(mode | QIODevice::Unbuffered);
 }
 
@@ -40,6 +42,17 @@ qint64 OutputFile::writeData(const char* data, qint64 len)
             m_shortWrite = QStringLiteral("the write fell short");
         return -1;
     }
+    m_written += n;
+#if defined(__linux__)
+    // A large file goes out to the disk while the rest is still being made,
+    // without waiting for it; a failure there is the commit's sync's to
+    // report, so the answer is not looked at.
+    constexpr qint64 SendEvery = 4 << 20;
+    if (m_written - m_sentToDisk >= SendEvery) {
+        ::sync_file_range(int(handle()), m_sentToDisk, m_written - m_sentToDisk, SYNC_FILE_RANGE_WRITE);
+        m_sentToDisk = m_written;
+    }
+#endif
     return n;
 }
 

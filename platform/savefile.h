@@ -52,6 +52,9 @@ protected:
 
 private:
     QString m_shortWrite;  // why a write fell short; empty while none did
+    // The bytes written, and how many of them the disk was asked to take
+    // already: the commit's sync then waits only for the last few.
+    qint64 m_written = 0, m_sentToDisk = 0;
 };
 
 // For a file written whole by other code (a converter, a replay) into a
