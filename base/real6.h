@@ -45,13 +45,17 @@ inline double real6ToDouble(const Real6Bytes& b) { return real6ToDouble(b.data()
 // An integer that orders as the values do (every zero is 0), so that a scan
 // over millions of stored reals finds the least and the greatest without
 // converting each; real6KeyToDouble gives the value back exactly.
-inline std::int64_t real6Key(const std::uint8_t* b)
+inline std::int64_t real6KeyOfWord(std::uint64_t word)
 {
-    const std::uint64_t word = loadReal6Word(b);
     const std::uint64_t exponent = word & 0xFF;
     const std::uint64_t frac = (word >> 8) & ((std::uint64_t(1) << 39) - 1);
     const std::int64_t magnitude = exponent == 0 ? 0 : std::int64_t((exponent << 39) | frac);
     return (word >> 47) ? -magnitude : magnitude;
+}
+
+inline std::int64_t real6Key(const std::uint8_t* b)
+{
+    return real6KeyOfWord(loadReal6Word(b));
 }
 
 inline double real6KeyToDouble(std::int64_t key)

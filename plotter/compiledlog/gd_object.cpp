@@ -875,11 +875,21 @@ bool gd_object::indexRecords()
                     const std::uint8_t* body = nullptr;
                     int taken = 0;
                     const int room = RecordsPerRun - runRecords;
+                    // A curve's lines join end to start: a start where the
+                    // last line ended adds nothing. No stored word is all ones.
+                    std::uint64_t lastEnd = ~std::uint64_t(0);
                     do {
                         body = p + used + 4;
-                        const std::int64_t y1 = base::real6Key(body + 6), y2 = base::real6Key(body + 24);
-                        least = std::min({least, y1, y2});
-                        most = std::max({most, y1, y2});
+                        const std::uint64_t start = base::loadReal6Word(body + 6);
+                        if (start != lastEnd) {
+                            const std::int64_t y1 = base::real6KeyOfWord(start);
+                            least = std::min(least, y1);
+                            most = std::max(most, y1);
+                        }
+                        lastEnd = base::loadReal6Word(body + 24);
+                        const std::int64_t y2 = base::real6KeyOfWord(lastEnd);
+                        least = std::min(least, y2);
+                        most = std::max(most, y2);
                         used += LineRecord;
                         ++taken;
                     } while (taken < room && used + LineRecord <= span && isLine(p + used));
