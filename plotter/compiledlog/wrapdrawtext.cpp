@@ -342,48 +342,35 @@ struct LineSpan {
     qsizetype start = 0, length = 0;
 };
 
-bool isBreakCandidate(char16_t c)
-{
-    return c == u'\t' || c == u'\r' || c == u' ' || c == u'-';
-}
-
-// The first position from i before end that holds a character a line may
-// break at, or end. Texts are mostly letters: eight are looked at at once.
-qsizetype nextBreakCandidate(const char16_t* text, qsizetype i, qsizetype end)
+// The first position from i before end that holds one of the characters,
+// or end. Texts are mostly letters: eight are looked at at once.
+template <char16_t... Wanted>
+qsizetype nextOf(const char16_t* text, qsizetype i, qsizetype end)
 {
 #if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi16('\t'), cr = _mm_set1_epi16('\r'), space = _mm_set1_epi16(' '),
-                  hyphen = _mm_set1_epi16('-');
     for (; end - i >= 8; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, tab), _mm_cmpeq_epi16(v, cr)),
-                                         _mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, hyphen)));
+        __m128i hit = _mm_setzero_si128();
+        ((hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, _mm_set1_epi16(short(Wanted))))), ...);
         if (const unsigned bits = unsigned(_mm_movemask_epi8(hit)))
             return i + std::countr_zero(bits) / 2;
     }
 #endif
     for (; i < end; ++i)
-        if (isBreakCandidate(text[i]))
+        if (((text[i] == Wanted) || ...))
             return i;
     return end;
 }
 
-// The first carriage return from i before end, or end; eight characters
-// looked at at once.
-qsizetype nextCarriageReturn(const char16_t* text, qsizetype i, qsizetype end)
+bool isBreakCandidate(char16_t c)
 {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi16('\r');
-    for (; end - i >= 8; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        if (const unsigned bits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, cr))))
-            return i + std::countr_zero(bits) / 2;
-    }
-#endif
-    for (; i < end; ++i)
-        if (text[i] == u'\r')
-            return i;
-    return end;
+    return c == u'\t' || c == u'\r' || c == u' ' || c == u'-';
+}
+
+// Where a line may break.
+qsizetype nextBreakCandidate(const char16_t* text, qsizetype i, qsizetype end)
+{
+    return nextOf<u'\t', u'\r', u' ', u'-'>(text, i, end);
 }
 
 void wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl, std::vector<LineSpan>& lines)
@@ -399,7 +386,7 @@ void wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl, 
             // fits: the last of them before any carriage return is the
             // line's break so far, and the wrap goes on after it.
             if (cr < s)
-                cr = nextCarriageReturn(chars, s, n);
+                cr = nextOf<u'\r'>(chars, s, n);
             const qsizetype stop = std::min(fit.sureEnd(s), cr);
             if (stop > s) {
                 qsizetype last = -1;
