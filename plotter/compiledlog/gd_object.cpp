@@ -878,15 +878,23 @@ bool gd_object::indexRecords()
                     // A curve's lines join end to start: a start where the
                     // last line ended adds nothing. No stored word is all ones.
                     std::uint64_t lastEnd = ~std::uint64_t(0);
+                    // A line's body goes on after its last end: each real is
+                    // read as eight bytes, the two after it dropped.
+                    auto realWord = [](const std::uint8_t* b) {
+                        std::uint64_t w;
+                        std::memcpy(&w, b, sizeof w);
+                        return w & ((std::uint64_t(1) << 48) - 1);
+                    };
+                    static_assert(24 + 8 <= knv::Line::size);
                     do {
                         body = p + used + 4;
-                        const std::uint64_t start = base::loadReal6Word(body + 6);
+                        const std::uint64_t start = realWord(body + 6);
                         if (start != lastEnd) {
                             const std::int64_t y1 = base::real6KeyOfWord(start);
                             least = std::min(least, y1);
                             most = std::max(most, y1);
                         }
-                        lastEnd = base::loadReal6Word(body + 24);
+                        lastEnd = realWord(body + 24);
                         const std::int64_t y2 = base::real6KeyOfWord(lastEnd);
                         least = std::min(least, y2);
                         most = std::max(most, y2);
