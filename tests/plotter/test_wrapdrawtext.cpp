@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 using namespace plot;
 
 namespace {
@@ -132,6 +135,51 @@ TEST(WrapDrawText, CumulativeWidthsBreakAsMeasuringEveryLine)
     }
     // The point of it: most lines are decided without measuring.
     EXPECT_LT(fastCalls * 10, referenceCalls) << fastCalls << " of " << referenceCalls;
+}
+
+// Random texts of letters, blanks, hyphens, tabs, line ends and characters
+// whose width is only known by measuring, wrapped at many widths: the same
+// lines as measuring every candidate line, on fixed and on real widths.
+TEST(WrapDrawText, RandomTextsBreakAsMeasuringEveryLine)
+{
+    static const char16_t pieces[] = {u'a', u'e', u'n', u's', u'W', u'i', u'm', u'1', u' ', u' ', u' ', u'-',
+                                      u'\t', u'\r', u'\n', u'\u00e9', u'\u0301', u'\u2013', u'\u0007'};
+    std::mt19937 rng(11);
+    auto randomText = [&] {
+        QString t;
+        const int length = int(rng() % 160);
+        for (int k = 0; k < length; ++k) {
+            // Mostly letters: words of a few characters between the rest.
+            const std::size_t pick = rng() % 4 ? rng() % 8 : rng() % std::size(pieces);
+            t += QChar(pieces[pick]);
+        }
+        return t;
+    };
+    const int flagSets[] = {wfCalcRect | wfNoClip | wfWordBreak, wfCalcRect | wfNoClip | wfEditControl};
+    auto compare = [&](TextMeasurer& fast, TextMeasurer& inner, int texts, int widthStep) {
+        EveryRunMeasurer reference(inner);
+        for (int n = 0; n < texts; ++n) {
+            const QString t = randomText();
+            for (int flags : flagSets)
+                for (int width = 1; width < 400; width += widthStep) {
+                    SCOPED_TRACE(testing::Message() << "text " << n << " width " << width << " flags " << flags);
+                    WrapRect a{3, 0, 3 + width, 0}, b = a;
+                    const auto expected = WrapDrawText(reference, t, -1, flags, a);
+                    const auto got = WrapDrawText(fast, t, -1, flags, b);
+                    ASSERT_EQ(got.has_value(), expected.has_value());
+                    if (expected) {
+                        ASSERT_EQ(*got, *expected);
+                        ASSERT_EQ(b.bottom, a.bottom);
+                    }
+                }
+        }
+    };
+    FixedMeasurer fixed(7, 16), fixedInner(7, 16);
+    compare(fixed, fixedInner, 400, 5);
+    MeasureCanvas canvas(96);
+    CanvasMeasurer real(*canvas.canvas()), realInner(*canvas.canvas());
+    real.setFont(QStringLiteral("Arial"), 10, 0);
+    compare(real, realInner, 40, 23);
 }
 
 TEST(WrapDrawText, WrongCumulativeWidthsAreCaughtAndMeasured)
