@@ -232,19 +232,15 @@ private:
     const TDesignEntity& m_r;
 };
 
+// The range, scale and grids are written through ScaledColumnEdit.
 class CurveEdit : public CurveView {
 public:
     explicit CurveEdit(TDesignEntity& record) : CurveView(record), m_w(record) {}
 
-    void setMinimum(double v) { m_w.setReal6(off::curve::Minimum, v); }
-    void setMaximum(double v) { m_w.setReal6(off::curve::Maximum, v); }
-    void setLinear(bool on) { m_w.setU8(off::curve::Linear, on ? 1 : 0); }
     void setFilled(std::uint8_t v) { m_w.setU8(off::curve::Filled, v); }
     void setColor(std::uint32_t c) { m_w.setI32(off::curve::Color, std::int32_t(c)); }
     void setPenStyle(std::uint8_t style) { m_w.setU8(off::curve::PenStyle, style); }
     void setThickness(std::int16_t t) { m_w.setI16(off::curve::Thickness, t); }
-    void setValueGrid(const TValueGrid& g) { m_w.setValueGrid(off::curve::ValueGrid, g); }
-    void setDepthGrid(const TDepthGrid& g) { m_w.setDepthGrid(off::curve::DepthGrid, g); }
     void setOutOfRange(std::uint8_t v) { m_w.setU8(off::curve::OutOfRange, v); }
     void setStyle(std::uint8_t v) { m_w.setU8(off::curve::Style, v); }
     void setSymbolSize(std::uint8_t size) { m_w.setU8(off::curve::SymbolSize, size); }
@@ -272,17 +268,13 @@ private:
     const TDesignEntity& m_r;
 };
 
+// The range, scale and grids are written through ScaledColumnEdit.
 class HistogramEdit : public HistogramView {
 public:
     explicit HistogramEdit(TDesignEntity& record) : HistogramView(record), m_w(record) {}
 
-    void setMinimum(double v) { m_w.setReal6(off::histogram::Minimum, v); }
-    void setMaximum(double v) { m_w.setReal6(off::histogram::Maximum, v); }
-    void setLinear(bool on) { m_w.setU8(off::histogram::Linear, on ? 1 : 0); }
     void setFillColor(std::uint32_t c) { m_w.setI32(off::histogram::FillColor, std::int32_t(c)); }
     void setBrushStyle(std::uint8_t style) { m_w.setU8(off::histogram::BrushStyle, style); }
-    void setValueGrid(const TValueGrid& g) { m_w.setValueGrid(off::histogram::ValueGrid, g); }
-    void setDepthGrid(const TDepthGrid& g) { m_w.setDepthGrid(off::histogram::DepthGrid, g); }
 
 private:
     TDesignEntity& m_w;

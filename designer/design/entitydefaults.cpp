@@ -31,10 +31,14 @@ void setFont(designfile::TDesignEntity& r, const DesignFont& font)
     f.setStyle(font.style);
 }
 
-// The grids of a new curve or histogram: dotted minor and solid major
-// lines in black, not plotted.
-void setGrids(designfile::TDesignEntity& r)
+// A new curve or histogram: 0 to 100 on a linear scale, with dotted minor
+// and solid major grid lines in black, not plotted.
+void setScaledColumn(designfile::TDesignEntity& r)
 {
+    designfile::ScaledColumnEdit column(r);
+    column.setMinimum(0);
+    column.setMaximum(100);
+    column.setLinear(true);
     designfile::TValueGrid v;
     v.minorDivisions = 10;
     v.majorDivisions = 5;
@@ -42,7 +46,6 @@ void setGrids(designfile::TDesignEntity& r)
     v.minorPenStyle = 2;
     v.linear = 1;
     v.plot = 0;
-    designfile::ScaledColumnEdit column(r);
     column.setValueGrid(v);
     designfile::TDepthGrid d;
     d.minorInterval = 10;
@@ -148,15 +151,12 @@ void SetNewEntityDefaults(TWDComp& box, int tool, const NewEntityPlace& place, c
         break;
     }
     case dtCurve: {
+        setScaledColumn(r);
         designfile::CurveEdit curve(r);
-        curve.setMinimum(0);
-        curve.setMaximum(100);
-        curve.setLinear(true);
         curve.setFilled(0);
         curve.setColor(0);
         curve.setPenStyle(0);
         curve.setThickness(1);
-        setGrids(r);
         curve.setOutOfRange(0);
         curve.setStyle(0);
         curve.setSymbolSize(2);
@@ -165,13 +165,10 @@ void SetNewEntityDefaults(TWDComp& box, int tool, const NewEntityPlace& place, c
         break;
     }
     case dtHistogram: {
+        setScaledColumn(r);
         designfile::HistogramEdit histogram(r);
-        histogram.setMinimum(0);
-        histogram.setMaximum(100);
-        histogram.setLinear(true);
         histogram.setFillColor(0x800000);
         histogram.setBrushStyle(0);
-        setGrids(r);
         break;
     }
     case dtTextColumn:

@@ -184,9 +184,10 @@ private:
         const bool linear = r[2] == "linear";
         if (lo == hi || (!linear && (lo <= 0 || hi <= 0)))
             fail("range", QStringLiteral("the range must be wide and, on a log scale, positive"));
-        curve.setMinimum(lo);
-        curve.setMaximum(hi);
-        curve.setLinear(linear);
+        ScaledColumnEdit column(e);
+        column.setMinimum(lo);
+        column.setMaximum(hi);
+        column.setLinear(linear);
         setPen(curve);
         const int style = choice("style", {"line", "line-symbols", "symbols", "block", "filled"});
         curve.setStyle(std::uint8_t(style));
@@ -206,7 +207,7 @@ private:
         vg.minorColor = std::int32_t(colourWord("value-grid", v[3]));
         vg.linear = linear ? 1 : 0;
         vg.plot = 1;
-        curve.setValueGrid(vg);
+        column.setValueGrid(vg);
 
         const QStringList d = words(field("depth-grid").rest);
         if (d.size() != 4)
@@ -217,7 +218,7 @@ private:
         dg.majorColor = std::int32_t(colourWord("depth-grid", d[2]));
         dg.minorColor = std::int32_t(colourWord("depth-grid", d[3]));
         dg.plot = 1;
-        curve.setDepthGrid(dg);
+        column.setDepthGrid(dg);
         return e;
     }
 
