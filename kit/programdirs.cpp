@@ -1,6 +1,7 @@
 #include "kit/programdirs.h"
 
 #include "kit/appsettings.h"
+#include "platform/savefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -130,8 +131,7 @@ QString ClaimTempFileName(const QString& prefix)
     QString name;
     for (int i = 0; i < Tries; ++i) {
         name = MakeTempFileName(prefix);
-        QFile f(name);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (platform::createEmptyFile(name))
             return name;
         const QFileInfo info(name);
         if (!info.exists() && !info.isSymLink())

@@ -3,6 +3,7 @@
 #include "base/error.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
@@ -134,6 +136,18 @@ void putInPlace(const QString& finished, const QString& target)
     if (ec)
         throw base::IoError(base::IoError::WriteFailed, target,
                            QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
+}
+
+bool createEmptyFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    if (::close(fd) != 0) {
+        QFile::remove(path);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -63,4 +63,10 @@ private:
 // the temporary file where it was when that fails.
 void putInPlace(const QString& finished, const QString& target);
 
+// Makes an empty file of that name only where nothing of that name is, in
+// one step, so that another process asking at the same moment is refused:
+// the way to reserve a work file's name. Nothing is written, so nothing can
+// be lost; false when the name is taken or the folder takes no file.
+bool createEmptyFile(const QString& path);
+
 }  // namespace platform

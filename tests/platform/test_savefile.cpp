@@ -131,3 +131,23 @@ TEST(OutputFile, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsMode)
 }
 
 }  // namespace
+
+// Reserving a name never touches a file that is already there.
+TEST(SaveFile, AnEmptyFileIsMadeOnlyWhereNoneWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("work1.tmp"));
+    ASSERT_TRUE(platform::createEmptyFile(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("taken");
+    }
+    EXPECT_FALSE(platform::createEmptyFile(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("taken"));
+    EXPECT_FALSE(platform::createEmptyFile(dir.filePath(QStringLiteral("no/such/folder/work1.tmp"))));
+}
