@@ -158,15 +158,11 @@ void ReadLithologyBlock(CompileState& s)
         if (!s.acceptInterval(top, bottom, true))
             return;
         // The scanner's line, good until the next line is read.
-        QStringView rest = s.scanner.line();
+        const QString& rest = s.scanner.line();
         if (rest.size() >= 61)
             return s.fail(ceKeywordTooLong, 2);
-        while (!rest.isEmpty() && rest.front().unicode() <= 32)
-            rest = rest.mid(1);
-        while (!rest.isEmpty() && rest.back().unicode() <= 32)
-            rest.chop(1);
         k.resize(0);
-        k += rest.left(60);
+        k += TTextScanner::Trimmed(rest).left(60);
         text.resize(0);
         const qsizetype at = k.indexOf(term);
         if (at >= 0) {

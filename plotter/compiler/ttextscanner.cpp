@@ -333,6 +333,11 @@ double TTextScanner::NextReal()
 
 QString TTextScanner::TrimToString(const QString& text)
 {
+    return Trimmed(text).toString();
+}
+
+QStringView TTextScanner::Trimmed(QStringView text)
+{
     qsizetype a = 0, b = text.size();
     while (a < b && text[a].unicode() <= 32)
         ++a;

@@ -36,6 +36,9 @@ public:
     void Close();
 
     static QString TrimToString(const QString& text);
+    // The same without a copy: the part of text between its blanks and
+    // control characters.
+    static QStringView Trimmed(QStringView text);
 
     const QString& name() const { return m_name; }
     // The current line after clean-up, cut at "{", tokens taken off its front.
