@@ -2,8 +2,8 @@
 // tests/golden/output_hashes.txt (see outputlisting.h). Compiling and
 // drawing may get faster; what they write must stay byte for byte the same.
 //
-// Slow (a 100,000-row log): run with --gtest_also_run_disabled_tests
-// --gtest_filter='OutputGolden.*'. UPDATE_GOLDEN=1 writes the hashes anew.
+// It runs with every test, so that no output changes unseen.
+// UPDATE_GOLDEN=1 writes the hashes anew.
 
 #include "goldenlisting.h"
 #include "outputlisting.h"
@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(OutputGolden, DISABLED_SampleEveryBlockAndBigLog)
+TEST(OutputGolden, SampleEveryBlockAndBigLog)
 {
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
