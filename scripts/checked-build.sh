@@ -12,6 +12,9 @@ checked_build_configure() {
   fi
   if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
+    # Worktrees and clean clones build in other folders: debug information
+    # must not tie a cache entry to the folder it was built in.
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
   # A folder configured for another compiler cannot be switched in place.
