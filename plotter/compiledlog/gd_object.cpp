@@ -421,6 +421,15 @@ bool readsFont(std::uint16_t code)
     }
 }
 
+// A turned text of these modes sets the font's height from its own size;
+// the others keep the height of the font before it.
+bool rotatedTextSetsHeight(std::int32_t angle, std::uint8_t mode)
+{
+    if (angle == 0)
+        return mode <= 5;
+    return mode == 0 || mode == 2 || mode == 3 || mode == 5;
+}
+
 // Records per indexed run: short enough that a page passes over nearly all
 // of a curve that it does not show, long enough that the runs stay few.
 constexpr int RecordsPerRun = 64;
@@ -461,6 +470,11 @@ void gd_object::RecordNote::span(double y, double reach)
 RunPass gd_object::PassRun(const RecordRun&)
 {
     return RunPass::Draw;
+}
+
+bool gd_object::TextBlockUnseen(const knv::TextBlock&)
+{
+    return false;
 }
 
 bool gd_object::BeginPassedText(const RecordRun&)
@@ -644,15 +658,40 @@ void gd_object::playPendingText()
         gd_object& log;
         ~CopyEnd() { log.EndCopy(); }
     } copyEnd{*this};
+    struct Playing {
+        bool& flag;
+        ~Playing() { flag = false; }
+    } playing{m_playingPending};
+    m_playingPending = true;
+    // The blocks that waited outside a run are told as a run of no depth
+    // that no renderer remembers.
+    static const RecordRun outsideRuns = [] {
+        RecordRun r;
+        r.yMin = std::numeric_limits<double>::infinity();
+        r.yMax = -std::numeric_limits<double>::infinity();
+        r.finite = false;
+        return r;
+    }();
     for (std::size_t i = 0; i < pending.size();) {
-        const RecordRun& run = *pending[i].run;
+        const RecordRun* inRun = pending[i].run;
+        const RecordRun& run = inRun ? *inRun : outsideRuns;
         std::size_t j = i;
-        while (j < pending.size() && pending[j].run == &run)
+        while (j < pending.size() && pending[j].run == inRun)
             ++j;
         const bool recalled = BeginPassedText(run);
         if (!recalled)
-            for (std::size_t t = i; t < j; ++t)
-                replayKept(pending[t].kept);
+            for (std::size_t t = i; t < j; ++t) {
+                if (inRun) {
+                    replayKept(pending[t].kept);
+                    continue;
+                }
+                EndCopy();
+                ReadFrom(pending[t].at);
+                m_recordAt = pending[t].at;
+                std::uint16_t code = 0, length = 0;
+                readRecordHead(code, length);
+                replayRecord(code, length, true);
+            }
         EndPassedText(run, recalled);
         i = j;
     }
@@ -735,7 +774,8 @@ void gd_object::Play()
                 const auto b = readBody<knv::Line>();
                 DrawLine(b.x1, b.y1, b.x2, b.y2);
             } else {
-                if (!m_pendingText.empty()) {
+                // A turned text and a text block decide once their body is read.
+                if (!m_pendingText.empty() && code != KnvRotatedText && code != KnvTextBlock) {
                     if (code == KnvFont)
                         m_pendingText.clear();
                     else if (readsFont(code))
@@ -1140,6 +1180,14 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
     }
     case KnvRotatedText: {
         const auto b = readBody<knv::RotatedText>();
+        // Text blocks passed over before it shrank only the font's height:
+        // a text that sets the height itself reads nothing they leave.
+        if (draw && !m_pendingText.empty()) {
+            if (rotatedTextSetsHeight(b.angle, b.mode))
+                m_pendingText.clear();
+            else
+                playPendingText();
+        }
         if (draw)
             DrawRotatedText(b.angle, b.mode, b.x, b.y, b.z, b.textSize, b.text, true);
         // A text sets the font height from its own size, except in the modes
@@ -1190,13 +1238,21 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
                                         .arg(FileName)
                                         .arg(at));
         };
-        if (!draw) {
+        // A block the renderer says shows nothing leaves only the font it
+        // shrinks: it waits with the blocks of passed runs until a later
+        // record reads the font, which is seldom.
+        const bool waits = draw && !m_playingPending && TextBlockUnseen(b);
+        if (!draw || waits) {
             // Only looked at, where it stands in the read buffer.
             if (n == 0 || n > Remaining() || !std::memchr(PeekBytes(n), 0, n))
                 throw noZero();
             SkipBytes(n);
+            if (waits)
+                m_pendingText.push_back({nullptr, 0, m_recordAt});
             break;
         }
+        if (!m_playingPending)
+            playPendingText();
         const QByteArray bytes = ReadNewGlobal(n);  // checked against the file first
         const qsizetype end = bytes.indexOf('\0');
         if (end < 0)

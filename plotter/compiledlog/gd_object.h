@@ -212,6 +212,12 @@ public:
     // other kept records but not its text blocks, and EndPassedText (told
     // whether they were recalled) follows either way.
     virtual bool BeginPassedText(const RecordRun& run);
+    // Asked of a text block met while drawing: true when it shows nothing
+    // on the page and leaves nothing but the font it shrinks. The renderer
+    // has then done to its canvas what the block would do besides the
+    // font; the block waits like those of passed runs (told as a run of no
+    // depth) and is replayed only when a later record reads the font.
+    virtual bool TextBlockUnseen(const knv::TextBlock& block);
     virtual void EndPassedText(const RecordRun& run, bool recalled);
     // Counts the indexes made; a renderer's notes on runs hold for one.
     std::uint64_t indexGeneration() const { return m_indexGeneration; }
@@ -326,11 +332,15 @@ private:
     // Replays the text blocks waiting, run by run (BeginPassedText and
     // EndPassedText around each), and goes on reading where it was.
     void playPendingText();
+    // A text block waiting: kept record kept of a passed run, or a block
+    // met outside the runs passed over (run null) at file position at.
     struct PendingText {
         const RecordRun* run = nullptr;
         std::uint32_t kept = 0;
+        qint64 at = 0;
     };
     std::vector<PendingText> m_pendingText;
+    bool m_playingPending = false;
     // A record that sets some of the drawing state: where it starts and
     // ends (with the records it reads after it) and what it sets.
     struct Setter {

@@ -615,6 +615,21 @@ void kerno_object::DrawBitmapBox(const QByteArray& path, std::uint8_t frame, dou
     }
 }
 
+bool kerno_object::TextBlockUnseen(const knv::TextBlock& b)
+{
+    auto* painter = dynamic_cast<platform::PainterCanvas*>(Canvas);
+    if (!painter || !paintsImage(*painter))
+        return false;
+    const int top = MapY(b.y1), bottom = MapY(b.y2);
+    // Below the body band its frame, drawn in the body region with the
+    // current pen, and its lines, which start below its top, paint nothing:
+    // it selects the body and shrinks the font.
+    if (bottom < m_clipTop || std::min(top, bottom) - painter->pen().width - 2 <= PageHeight)
+        return false;
+    selectBody();
+    return true;
+}
+
 void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2,
                                  double y2, const QByteArray& text)
 {
@@ -654,41 +669,54 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
             return;
         }
     }
-    const QString all = text1252(text);
-    const QStringList parts = all.split(QLatin1Char('\r'));
-    const int n = int(parts.size()) - 1;
+    // The lines are the text up to each carriage return; what follows the
+    // last one is no line. A line is looked at only when it is drawn where
+    // it may show or when its height is the one the block leaves.
+    const char* bytes = text.constData();
+    const qsizetype size = text.size();
+    const int n = int(std::count(bytes, bytes + size, '\r'));
     if (n > 0) {
         const int lineHeight = frame ? c.textExtent(QStringLiteral("Xy")).cy : area.height() / n;
         platform::Font font = c.font();
         int startHeight = font.height;
         if (startHeight == 0)
             startHeight = c.fontMetrics().height;
-        // A block whose lines all start below the page or whose clip misses
-        // the page shows nothing; only the font its last line leaves matters.
+        // The loop ends after the first line whose top lies below the text
+        // area; that line, or the last, leaves its height to the font.
         int last = n - 1;
-        if (unseen) {
-            for (int i = 0, current = area.top; i < n; ++i, current += lineHeight)
-                if (current > area.bottom) {
-                    last = i;
-                    break;
-                }
-        }
-        int current = area.top;
-        for (int i = unseen ? last : 0; i < n; ++i) {
-            QString line = parts[i];
-            line.remove(QLatin1Char('\n'));
-            font.height = fittingHeight(c, font, line, area.width(), startHeight);
-            c.setFont(font);
-            if (unseen) {
-                block.setsHeight = true;
-                block.fontHeight = font.height;
+        for (int i = 0, current = area.top; i < n; ++i, current += lineHeight)
+            if (current > area.bottom) {
+                last = i;
                 break;
             }
-            c.textOut(area.left, current, line);
-            const int drawnTop = current;
-            current += lineHeight;
-            if (drawnTop > area.bottom)
-                break;
+        // On an image a line drawn wholly outside the clip paints nothing,
+        // and no line is taller than twice the height it starts from. A
+        // printer gets every line.
+        const bool image = painter && paintsImage(*painter) && !(painter->textAlign() & platform::TextAlign::UpdateCP);
+        const int reach = 3 * (std::abs(startHeight) + 2);
+        const int clipTop = std::max(m_clipTop, 0), clipBottom = std::min(area.bottom, PageHeight);
+        qsizetype from = 0;
+        int current = area.top;
+        for (int i = unseen ? last : 0; i <= last; ++i, current += lineHeight) {
+            if (unseen)
+                for (int skip = 0; skip < i; ++skip)
+                    from = text.indexOf('\r', from) + 1;
+            const qsizetype end = text.indexOf('\r', from);
+            const bool shows = !unseen && (!image || (current - reach < clipBottom && current + reach > clipTop));
+            if (shows || i == last) {
+                QString line = text1252(QByteArray::fromRawData(bytes + from, end - from));
+                line.remove(QLatin1Char('\n'));
+                font.height = fittingHeight(c, font, line, area.width(), startHeight);
+                c.setFont(font);
+                if (unseen) {
+                    block.setsHeight = true;
+                    block.fontHeight = font.height;
+                    break;
+                }
+                if (shows)
+                    c.textOut(area.left, current, line);
+            }
+            from = end + 1;
         }
     }
     if (keep)

@@ -113,6 +113,9 @@ public:
     // over below the page are replayed only when a later record reads the
     // font; a canvas kept from one page to the next would see the font of
     // a page's end differ, but only an image is passed over so.
+    // On an image a text block below the body band shows nothing: it
+    // waits, and when a later record reads the font it is replayed.
+    bool TextBlockUnseen(const knv::TextBlock& block) override;
     bool BeginPassedText(const RecordRun& run) override;
     void EndPassedText(const RecordRun& run, bool recalled) override;
     void RunDrawn(const RecordRun& run) override;

@@ -5,6 +5,7 @@
 #include "biglog.h"
 #include "compilefixture.h"
 #include "pageimage.h"
+#include "userlog.h"
 
 #include "plotter/compiler/measurecanvas.h"
 
@@ -415,25 +416,6 @@ QByteArray curveLogData(int rows, double step)
     return out;
 }
 
-// Lithology intervals of the given thickness, each with a three-line description.
-QByteArray describedIntervals(int intervals, double thickness)
-{
-    QByteArray out;
-    out.reserve(qsizetype(intervals) * 200 + 4096);
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "SETUP:\t0\t%.2f\t0\t0\t0\nLITH: Lith\n", -thickness * intervals);
-    out += buf;
-    for (int i = 0; i < intervals; ++i) {
-        std::snprintf(buf, sizeof buf,
-                      "%.2f\t%.2f\tSHALE\nShale, dark grey, fissile, with thin silt laminae\nand pyrite nodules, "
-                      "calcareous in part, firm to hard,\nblocky with scattered shell fragments.^\n",
-                      -thickness * i, -thickness * (i + 1));
-        out += buf;
-    }
-    out += "END-DATA:\nEND-LOG:\n";
-    return out;
-}
-
 struct ToolRun {
     double ms = -1;
     long long peakKb = 0;
@@ -598,16 +580,39 @@ TEST(PlotBenchmark, DISABLED_OpenLongLogs)
     std::printf("page 1 of the 1,000,000-row log as a metafile, size: %.2f x (%.2f to %.2f; goal 2.0)\n", size.median,
                 size.least, size.most);
 
-    // Goal 2: 100,000 described intervals over 10,000 units against 1,000
-    // over 100, both at 10 units an inch.
-    const QString fewKnv = compile(describedIntervals(1000, 0.1), QStringLiteral("few"), 10, -100);
-    const QString manyKnv = compile(describedIntervals(100000, 0.1), QStringLiteral("many"), 10, -10000);
-    printRatio("open a log of 100,000 described intervals and draw page 1",
+    // Goal 2: a log like a user's (seventeen columns, 100,000 lithology
+    // intervals whose descriptions differ, over 10,000 units) against the
+    // same log cut to 1,000 intervals over 100 units, at the same scales.
+    // At 10 units an inch the long log has some hundred pages: its middle
+    // one stands for a page far down; at 1 unit an inch, page 500.
+    auto compileUserLog = [&](int intervals, double depth, const QString& name) {
+        useUserLogFormat(fx);
+        return compile(userLogData(intervals, depth), name, 10, float(-depth));
+    };
+    const QString fewKnv = compileUserLog(1000, 100, QStringLiteral("few"));
+    const QString manyKnv = compileUserLog(100000, 10000, QStringLiteral("many"));
+    const double knvMb = QFileInfo(manyKnv).size() / 1048576.0;
+    std::printf("a user's log: %.1f MB compiled (1,000 intervals: %.1f MB)\n", knvMb,
+                QFileInfo(fewKnv).size() / 1048576.0);
+    printRatio("a user's log of 100,000 described intervals, page 1 at 10 units an inch",
                alternate(Times, openPage(fewKnv, QStringLiteral("10"), 1), openPage(manyKnv, QStringLiteral("10"), 1),
                          &a, &b),
                a, b, 2);
-    const double knvMb = QFileInfo(manyKnv).size() / 1048576.0;
     std::printf("its peak memory: %.1f MB for a %.1f MB compiled log = the log + %.1f MB (goal: + 30 MB); the "
                 "short log's %.1f MB\n",
                 b.peakKb / 1024.0, knvMb, b.peakKb / 1024.0 - knvMb, a.peakKb / 1024.0);
+    const int middle = [&] {
+        PageImages pages(manyKnv, 10);
+        return pages.pageCount() / 2 + 1;
+    }();
+    printRatio(qPrintable(QStringLiteral("the same, page %1 (the middle) at 10 units an inch").arg(middle)),
+               alternate(Times, openPage(fewKnv, QStringLiteral("10"), 1),
+                         openPage(manyKnv, QStringLiteral("10"), middle), &a, &b),
+               a, b, 2);
+    printRatio("the same, page 500 at 1 unit an inch (the short log's page 1)",
+               alternate(Times, openPage(fewKnv, QStringLiteral("1"), 1), openPage(manyKnv, QStringLiteral("1"), 500),
+                         &a, &b),
+               a, b, 2);
+    std::printf("its peak memory: %.1f MB = the log + %.1f MB (goal: + 30 MB)\n", b.peakKb / 1024.0,
+                b.peakKb / 1024.0 - knvMb);
 }

@@ -5,6 +5,7 @@
 #include "compilefixture.h"
 #include "kernopage.h"
 #include "pageimage.h"
+#include "userlog.h"
 
 #include "base/error.h"
 #include "base/fields.h"
@@ -184,10 +185,12 @@ void writeMixedLog(const QString& file)
     });
 }
 
-// Draws every run it is offered: each page replays every record.
+// Draws every run it is offered and every text block where it stands: each
+// page replays every record in file order.
 class WholeKerno : public plot::kerno_object {
 public:
     plot::RunPass PassRun(const plot::RecordRun&) override { return plot::RunPass::Draw; }
+    bool TextBlockUnseen(const plot::knv::TextBlock&) override { return false; }
 };
 
 // The page as a replay of every record draws it.
@@ -556,6 +559,83 @@ TEST_F(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
         const QImage reindexed = pages.page(i);
         EXPECT_TRUE(indexed == reindexed);
         EXPECT_FALSE(pages.log().recordRuns().empty());
+    }
+}
+
+TEST_F(RecordRuns, EveryPageOfADescribedLogMatchesAWholeReplay)
+{
+    // A log like a user's: descriptions that differ from interval to
+    // interval, offset descriptions, notes, curves and fills. Every page,
+    // turned to from the page before, is the page a replay of every record
+    // draws; some, drawn first after opening the log (as by a program
+    // started for that page), are the same.
+    CompileFixture fx;
+    useUserLogFormat(fx);
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = -120;
+    ASSERT_EQ(fx.compile(userLogData(1200, 120)).result.errorCode, 0);
+    const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+    for (const double scale : {2.0, 5.0}) {
+        SCOPED_TRACE(scale);
+        PageImages turned(knv, scale);
+        ASSERT_GT(turned.pageCount(), 2);
+        for (int i = 0; i < turned.pageCount(); ++i) {
+            SCOPED_TRACE(i);
+            const QImage page = turned.page(i);
+            EXPECT_TRUE(page == wholeLike(turned.log(), knv, page.size()));
+            if (i == 1 || i == turned.pageCount() - 1) {
+                PageImages opened(knv, scale);
+                EXPECT_TRUE(opened.page(i) == page);
+            }
+        }
+    }
+}
+
+TEST_F(RecordRuns, DescriptionsBelowThePageAreNotMeasuredWhereverTheyStand)
+{
+    // A description column from the top of the log to its bottom, then the
+    // next column, which sets its own font before its first block on the
+    // page. The last descriptions stand in one run with the next column's
+    // top, which is drawn: they and those of the runs passed below the page
+    // shrink a font that nothing reads, so none of them is measured.
+    const QString file = dir.filePath(QStringLiteral("columns.knv"));
+    writeLog(file, [](plot::kerno_object& k) {
+        k.WriteFont("Arial", 10, 0);
+        // 1 + 4 x 2,000 records: the last block begins a run of its own.
+        for (int i = 0; i < 2000; ++i) {
+            const double y = -20.0 * i;
+            k.WritePenColor(0x808080);
+            k.WritePatternBox(1.0, y, 2.0, y - 20, 1 + i % 20, 3, 3, 1);
+            k.WritePenColor(0);
+            k.WriteTextBlock(0, 1, 2.2, y, 4.0, y - 20,
+                             "Shale " + QByteArray::number(i) + ", dark grey, fissile, with\rpyrite nodules\r");
+        }
+        k.WritePenColor(0);
+        k.WriteFont("Arial", 8, 0);
+        for (int i = 0; i < 2000; ++i)
+            k.WriteTextBlock(1, 0, 4.2, -20.0 * i, 6.0, -20.0 * i - 20, "Offset note " + QByteArray::number(i) + "\r");
+    });
+    // Counts the texts measured.
+    struct Measuring : platform::PainterCanvas {
+        using PainterCanvas::PainterCanvas;
+        int measured = 0;
+        platform::Size textExtent(const QString& text) override
+        {
+            ++measured;
+            return PainterCanvas::textExtent(text);
+        }
+    };
+    // Some 45 intervals of each column to a page of the 2,000.
+    for (int page : {0, 20}) {
+        SCOPED_TRACE(page);
+        plot::kerno_object fresh;
+        setUp(fresh, file);
+        QImage drawn(PageWidth, PageHeight, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        Measuring canvas(&drawn);
+        playPage(fresh, canvas, page, 45);
+        EXPECT_LT(canvas.measured, 1000);
+        EXPECT_TRUE(drawn == wholePage(file, page, 45));
     }
 }
 
