@@ -8,8 +8,6 @@ namespace plot {
 
 namespace {
 
-const QString kEmpty;
-
 PageKindInfo info(PageKind kind, const char* code, const char* keyword, int help, QStringList columns, int fixed, const char* word)
 {
     return {kind, QString::fromLatin1(code), QString::fromLatin1(keyword), help, std::move(columns), fixed, QString::fromLatin1(word)};
@@ -94,68 +92,6 @@ std::optional<PageKind> blockKindOfLine(QStringView line)
             return kind;
     }
     return std::nullopt;
-}
-
-// ---------------------------------------------------------------- DataGrid
-
-DataGrid::DataGrid(QStringList headers, int rowCount)
-    : m_headers(std::move(headers)), m_rows(std::max(0, rowCount))
-{
-    m_cells.resize(size_t(m_rows) * size_t(m_headers.size()));
-}
-
-const QString& DataGrid::cell(int row, int column) const
-{
-    if (row < 1 || row > m_rows || column < 0 || column >= columnCount())
-        return kEmpty;
-    return m_cells[size_t(row - 1) * size_t(columnCount()) + size_t(column)];
-}
-
-int DataGrid::lastFilledRow() const
-{
-    const size_t cols = size_t(columnCount());
-    for (int row = m_rows; row >= 1; --row) {
-        const size_t base = size_t(row - 1) * cols;
-        for (size_t c = 0; c < cols; ++c) {
-            if (!m_cells[base + c].isEmpty())
-                return row;
-        }
-    }
-    return 0;
-}
-
-void DataGrid::setCell(int row, int column, const QString& text)
-{
-    Q_ASSERT(row >= 1 && row <= m_rows && column >= 0 && column < columnCount());
-    m_cells[size_t(row - 1) * size_t(columnCount()) + size_t(column)] = text;
-}
-
-void DataGrid::setRowCount(int rows)
-{
-    m_rows = std::max(0, rows);
-    m_cells.resize(size_t(m_rows) * size_t(columnCount()));
-}
-
-void DataGrid::setHeaders(const QStringList& headers)
-{
-    const int oldCols = columnCount();
-    const int newCols = int(headers.size());
-    if (newCols != oldCols) {
-        std::vector<QString> cells(size_t(m_rows) * size_t(newCols));
-        const int keep = std::min(oldCols, newCols);
-        for (int r = 0; r < m_rows; ++r) {
-            for (int c = 0; c < keep; ++c)
-                cells[size_t(r) * size_t(newCols) + size_t(c)] = std::move(m_cells[size_t(r) * size_t(oldCols) + size_t(c)]);
-        }
-        m_cells = std::move(cells);
-    }
-    m_headers = headers;
-}
-
-void DataGrid::clearCells()
-{
-    for (QString& c : m_cells)
-        c.clear();
 }
 
 // ---------------------------------------------------------------- DataPage
@@ -280,16 +216,16 @@ int DataDocument::editTextCount() const
     return index < 0 ? 0 : m_pages[size_t(index)]->grid().rowCount();
 }
 
-const QString& DataDocument::editTextName(int row) const
+QString DataDocument::editTextName(int row) const
 {
     const int index = editTextPageIndex();
-    return index < 0 ? kEmpty : m_pages[size_t(index)]->grid().cell(row, 0);
+    return index < 0 ? QString() : m_pages[size_t(index)]->grid().cell(row, 0);
 }
 
-const QString& DataDocument::editTextText(int row) const
+QString DataDocument::editTextText(int row) const
 {
     const int index = editTextPageIndex();
-    return index < 0 ? kEmpty : m_pages[size_t(index)]->grid().cell(row, 1);
+    return index < 0 ? QString() : m_pages[size_t(index)]->grid().cell(row, 1);
 }
 
 int DataDocument::findEditText(const QString& name) const

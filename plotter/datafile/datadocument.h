@@ -12,6 +12,8 @@
 // All changes go through DataDocument, which checks the texts that would
 // not survive a save and sets the modified flag.
 
+#include "plotter/datafile/datagrid.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -59,33 +61,6 @@ bool hasNamedColumns(PageKind kind);
 // The data kind whose keyword begins the line, compared without regard to
 // letter case.
 std::optional<PageKind> blockKindOfLine(QStringView line);
-
-// A rectangle of text cells with a header row.
-class DataGrid {
-public:
-    DataGrid(QStringList headers, int rowCount);
-
-    int columnCount() const { return int(m_headers.size()); }
-    int rowCount() const { return m_rows; }
-    const QStringList& headers() const { return m_headers; }
-    // An empty text for a cell outside the grid.
-    const QString& cell(int row, int column) const;
-    // The highest data row holding text in any cell; 0 when none.
-    int lastFilledRow() const;
-
-    // Unchecked changes, for DataDocument and the file reader only.
-    void setCell(int row, int column, const QString& text);
-    void setRowCount(int rows);
-    // Changes the column count to headers.size(), keeping the cells of the
-    // columns that remain.
-    void setHeaders(const QStringList& headers);
-    void clearCells();
-
-private:
-    QStringList m_headers;
-    int m_rows = 0;
-    std::vector<QString> m_cells;  // row-major, data rows only
-};
 
 class DataPage {
 public:
@@ -148,7 +123,7 @@ public:
     void clear();
 
     // The setup page: five values in row 1 and the comment lines.
-    const QString& setupValue(int column) const { return m_pages.front()->m_grid.cell(1, column); }
+    QString setupValue(int column) const { return m_pages.front()->m_grid.cell(1, column); }
     const QStringList& comments() const { return m_comments; }
     void setComments(const QStringList& lines);
     // Splits at CR LF, CR or LF.
@@ -157,8 +132,8 @@ public:
     // Edit texts: rows 1..editTextCount() of the edit-text page, column 0
     // the entity name, column 1 its text.
     int editTextCount() const;
-    const QString& editTextName(int row) const;
-    const QString& editTextText(int row) const;
+    QString editTextName(int row) const;
+    QString editTextText(int row) const;
     // The row whose name equals name as a whole, without regard to letter
     // case; 0 when none.
     int findEditText(const QString& name) const;

@@ -1,6 +1,7 @@
 #include "plotter/datafile/datafile.h"
 
 #include "base/error.h"
+#include "platform/codepage.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
 #include "plotter/datafile/datadocument.h"
@@ -9,6 +10,9 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+
+#include <array>
+#include <functional>
 
 namespace plot {
 
@@ -73,7 +77,7 @@ class RowTokens {
 public:
     explicit RowTokens(QStringView line) : m_line(line), m_tabs(line.contains(QLatin1Char('\t'))) {}
 
-    QString next()
+    QStringView next()
     {
         const qsizetype n = m_line.size();
         if (!m_tabs) {
@@ -82,14 +86,14 @@ public:
             const qsizetype start = m_pos;
             while (m_pos < n && isTokenChar(m_line[m_pos]))
                 ++m_pos;
-            const QString token = m_line.mid(start, m_pos - start).toString();
+            const QStringView token = m_line.mid(start, m_pos - start);
             if (m_pos < n)
                 ++m_pos;  // the character that ended the token goes with it
             m_tokenEnd = m_pos;
             return token;
         }
         if (m_pos > n)
-            return QString();
+            return QStringView();
         qsizetype fieldEnd = m_line.indexOf(QLatin1Char('\t'), m_pos);
         if (fieldEnd < 0)
             fieldEnd = n;
@@ -101,7 +105,7 @@ public:
             ++q;
         m_tokenEnd = q < fieldEnd ? q + 1 : fieldEnd + 1;
         m_pos = fieldEnd + 1;
-        return m_line.mid(start, q - start).toString();
+        return m_line.mid(start, q - start);
     }
 
     // What follows the values taken: the text after the separator that
@@ -139,13 +143,89 @@ private:
     qsizetype m_tokenEnd = 0;
 };
 
+// Where the line that starts at pos ends (LF, CR LF or a lone CR, as the
+// compiler reads it), and where the next one starts.
+template <class Char>
+void lineBounds(const Char* data, qsizetype size, qsizetype pos, qsizetype& end, qsizetype& next)
+{
+    end = pos;
+    while (end < size && data[end] != Char('\n') && data[end] != Char('\r'))
+        ++end;
+    next = end + 1;
+    if (end + 1 < size && data[end] == Char('\r') && data[end + 1] == Char('\n'))
+        ++next;
+}
+
+// The lines of a file's text, one at a time; a line stays valid until the
+// next one is asked for.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    virtual bool next(QStringView& line) = 0;
+};
+
+class TextLines : public LineSource {
+public:
+    explicit TextLines(QStringView text) : m_text(text) {}
+    bool next(QStringView& line) override
+    {
+        if (m_pos >= m_text.size())
+            return false;
+        qsizetype end, next;
+        lineBounds(m_text.data(), m_text.size(), m_pos, end, next);
+        line = m_text.mid(m_pos, end - m_pos);
+        m_pos = next;
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// The file's bytes decoded a line at a time into one buffer, so that a long
+// file never stands in memory as text as well as bytes.
+class FileBytesLines : public LineSource {
+public:
+    explicit FileBytesLines(const QByteArray& bytes) : m_bytes(bytes) {}
+    bool next(QStringView& line) override
+    {
+        if (m_pos >= m_bytes.size())
+            return false;
+        qsizetype end, next;
+        lineBounds(m_bytes.constData(), m_bytes.size(), m_pos, end, next);
+        m_line.resize(end - m_pos);
+        char16_t* out = reinterpret_cast<char16_t*>(m_line.data());
+        const auto* in = reinterpret_cast<const unsigned char*>(m_bytes.constData());
+        for (qsizetype i = m_pos; i < end; ++i)
+            *out++ = m_table[in[i]];
+        line = m_line;
+        m_pos = next;
+        return true;
+    }
+
+private:
+    static std::array<char16_t, 256> table()
+    {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = platform::fromWindows1252(char(b)).unicode();
+        return t;
+    }
+
+    const std::array<char16_t, 256> m_table = table();
+    const QByteArray& m_bytes;
+    qsizetype m_pos = 0;
+    QString m_line;
+};
+
 }  // namespace
 
 // ------------------------------------------------------------------ reader
 
 class DataFileReader {
 public:
-    DataFileReader(DataDocument& doc, const QString& text) : m_doc(doc), m_text(text) { splitLines(); }
+    DataFileReader(DataDocument& doc, LineSource& lines) : m_doc(doc), m_lines(lines) {}
 
     void run()
     {
@@ -178,23 +258,6 @@ public:
     }
 
 private:
-    // A line ends at LF, CR LF or a lone CR, as the compiler reads it.
-    void splitLines()
-    {
-        const QStringView all(m_text);
-        const qsizetype size = all.size();
-        qsizetype start = 0;
-        while (start < size) {
-            qsizetype end = start;
-            while (end < size && all[end] != QLatin1Char('\n') && all[end] != QLatin1Char('\r'))
-                ++end;
-            m_lines.push_back(all.mid(start, end - start));
-            start = end + 1;
-            if (end + 1 < size && all[end] == QLatin1Char('\r') && all[end + 1] == QLatin1Char('\n'))
-                ++start;
-        }
-    }
-
     // The first line that could not be placed is remembered for the report.
     void markUnread()
     {
@@ -205,10 +268,21 @@ private:
 
     bool nextLine(QStringView& line)
     {
-        if (m_next >= m_lines.size())
+        if (m_pushedBack) {
+            m_pushedBack = false;
+        } else if (!m_lines.next(m_current)) {
             return false;
-        line = m_lines[m_next++];
+        }
+        ++m_next;
+        line = m_current;
         return true;
+    }
+
+    // The line just read is read again by the next nextLine.
+    void pushBack()
+    {
+        m_pushedBack = true;
+        --m_next;
     }
 
     // Inside blocks empty lines and comment lines are passed over.
@@ -301,14 +375,14 @@ private:
                 RowTokens t(data);
                 for (int c = 0; c < 4; ++c)
                     grid.setCell(row, c, t.next());
-                grid.setCell(row, 4, t.rest().toString());
+                grid.setCell(row, 4, t.rest());
                 break;
             }
             case PageKind::Bitmap: {
                 RowTokens t(data);
                 for (int c = 0; c < 2; ++c)
                     grid.setCell(row, c, t.next());
-                grid.setCell(row, 2, trimBlanks(t.rest()).toString());
+                grid.setCell(row, 2, trimBlanks(t.rest()));
                 break;
             }
             default: {
@@ -350,10 +424,10 @@ private:
         const QStringView rest = t.rest();
         const qsizetype term = rest.indexOf(m_doc.terminator());
         if (term >= 0) {
-            grid.setCell(row, 2, trimBlanks(rest.left(term)).toString());
+            grid.setCell(row, 2, trimBlanks(rest.left(term)));
             return true;
         }
-        grid.setCell(row, 2, trimBlanks(rest).toString());
+        grid.setCell(row, 2, trimBlanks(rest));
         QString description;
         const bool entryEnded = readContinuation(description, false);
         grid.setCell(row, 3, description);
@@ -389,7 +463,7 @@ private:
             if (line.contains(kBlockEnd))
                 return false;
             if (isLogEnd(line)) {
-                --m_next;
+                pushBack();
                 return false;
             }
             const qsizetype term = line.indexOf(m_doc.terminator());
@@ -417,17 +491,17 @@ private:
         }
         const QStringView first = line.left(tab);
         RowTokens rest(line.mid(tab + 1));
-        QStringList values;
+        std::vector<QStringView> values;
         RowTokens ft(first);
         while (!ft.atEnd() && values.size() < 2)
-            values.append(ft.next());
+            values.push_back(ft.next());
         const bool hasBlank = first.contains(QLatin1Char(' '));
-        QString depth;
-        QString symbol;
+        QStringView depth;
+        QStringView symbol;
         if (values.size() == 2) {
             depth = values[0];
             symbol = values[1];
-        } else if (values.isEmpty()) {
+        } else if (values.empty()) {
             if (!hasBlank)
                 symbol = rest.next();
         } else if (!hasBlank) {
@@ -444,9 +518,10 @@ private:
     }
 
     DataDocument& m_doc;
-    const QString& m_text;
-    std::vector<QStringView> m_lines;
-    size_t m_next = 0;
+    LineSource& m_lines;
+    QStringView m_current;
+    bool m_pushedBack = false;
+    size_t m_next = 0;  // the number of the line last read, from 1
 };
 
 // ------------------------------------------------------------------ writer
@@ -455,7 +530,10 @@ namespace {
 
 class DataFileWriter {
 public:
-    DataFileWriter(const DataDocument& doc) : m_doc(doc), m_term(doc.terminator()) {}
+    // Text is handed to sink in pieces as it is made, when there is a sink;
+    // run() then returns nothing.
+    using Sink = std::function<void(const QString&)>;
+    DataFileWriter(const DataDocument& doc, Sink sink = {}) : m_doc(doc), m_term(doc.terminator()), m_sink(std::move(sink)) {}
 
     QString run(bool saving, const QString& dateText)
     {
@@ -491,6 +569,10 @@ public:
                 writePage(m_doc.page(i));
         }
         line(kLogEnd);
+        if (m_sink) {
+            m_sink(m_out);
+            m_out.clear();
+        }
         return m_out;
     }
 
@@ -498,14 +580,24 @@ private:
     void line(QStringView s)
     {
         m_out += s;
+        endLine();
+    }
+
+    void endLine()
+    {
         m_out += kCrLf;
+        constexpr qsizetype PieceChars = qsizetype(1) << 20;
+        if (m_sink && m_out.size() >= PieceChars) {
+            m_sink(m_out);
+            m_out.clear();
+        }
     }
 
     // Refuses, before anything is written, a cell that would not read back as
     // it stands.
     void check() const
     {
-        const auto lineBreak = [](const QString& s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); };
+        const auto lineBreak = [](QStringView s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); };
         for (const QString& c : m_doc.comments()) {
             if (lineBreak(c))
                 throw base::Error(QStringLiteral("A comment line holds a line break."));
@@ -516,9 +608,9 @@ private:
             const int rows = grid.lastFilledRow();
             for (int row = 1; row <= rows; ++row) {
                 for (int col = 0; col < grid.columnCount(); ++col) {
-                    const QString& cell = grid.cell(row, col);
-                    if (cell.isEmpty())
+                    if (grid.isCellEmpty(row, col))
                         continue;
+                    const QStringView cell = grid.cellView(row, col, m_scratch);
                     QString problem;
                     if (lineBreak(cell))
                         problem = QStringLiteral("holds a line break");
@@ -581,14 +673,16 @@ private:
                 line(grid.cell(row, 0) + QLatin1Char(' ') + grid.cell(row, 1) + QLatin1Char('\t') + grid.cell(row, 2));
                 break;
             default: {
-                QString cells;
+                const qsizetype start = m_out.size();
                 for (int c = 0; c < grid.columnCount(); ++c) {
                     if (c > 0)
-                        cells += QLatin1Char('\t');
-                    cells += grid.cell(row, c);
+                        m_out += QLatin1Char('\t');
+                    m_out += grid.cellView(row, c, m_scratch);
                 }
                 // A row of one empty cell still needs a line of its own.
-                line(cells.isEmpty() ? QStringLiteral(" ") : cells);
+                if (m_out.size() == start)
+                    m_out += QLatin1Char(' ');
+                endLine();
                 break;
             }
             }
@@ -661,7 +755,9 @@ private:
 
     const DataDocument& m_doc;
     QChar m_term;
+    Sink m_sink;
     QString m_out;
+    mutable QString m_scratch;
 };
 
 class BusyCursor {
@@ -686,12 +782,22 @@ QString dataFileText(const DataDocument& doc, bool saving, const QString& dateTe
 
 void WriteDataFile(const DataDocument& doc, const QString& fileName, bool saving)
 {
-    platform::saveFile(fileName, toFileText(dataFileText(doc, saving)));
+    // Written as it is made: a long log is never held as one text and its
+    // bytes besides.
+    platform::OutputFile out(fileName);
+    out.openOrThrow();
+    DataFileWriter(doc, [&out](const QString& piece) {
+        const QByteArray bytes = toFileText(piece);
+        // A short write is remembered by the file and fails the commit.
+        out.write(bytes);
+    }).run(saving, currentDateText());
+    out.commitOrThrow();
 }
 
 void readDataText(DataDocument& doc, const QString& text)
 {
-    DataFileReader(doc, text).run();
+    TextLines lines(text);
+    DataFileReader(doc, lines).run();
 }
 
 void ReadDataFile(DataDocument& doc, const QString& fileName)
@@ -709,7 +815,8 @@ void ReadDataFile(DataDocument& doc, const QString& fileName)
         if (file.error() != QFileDevice::NoError) {
             throw base::IoError(base::IoError::ReadPastEnd, fileName, QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
         }
-        readDataText(doc, fromFileText(bytes));
+        FileBytesLines lines(bytes);
+        DataFileReader(doc, lines).run();
     }
     if (doc.unreadInformation())
         platform::prompter().warning(QString::fromLatin1(UnreadInformationWarning));

@@ -2,6 +2,9 @@
 #include "platform/scriptedprompter.h"
 #include "plotter/datafile/datadocument.h"
 #include "plotter/datafile/datafile.h"
+#include "plotter/datafile/filetext.h"
+
+#include "longdatafile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -495,6 +498,83 @@ TEST(DataFile, ShippedSampleReadsWholeAndRoundTrips)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     expectRoundTrip(QString::fromLatin1(file.readAll()));
+}
+
+// A file read from the disk gives the cells its text gives, whatever its
+// code page characters and line ends, and is written back byte for byte as
+// the text would be, though both go a piece at a time.
+TEST(DataFile, LongFilesReadAndWriteThroughTheDiskAsTheirText)
+{
+    QByteArray bytes = testfix::LongDataFile().make(2.5);
+    bytes.prepend(":Bohrung \x80 \x9F \xC4\xE9 \xFF\r:lone CR above, LF below\n");
+    ASSERT_GT(bytes.size(), 2 << 20);  // more than one piece of the writer
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.dat"));
+    const QString out = dir.filePath(QStringLiteral("out.dat"));
+    {
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    DataDocument fromDisk;
+    plot::ReadDataFile(fromDisk, in);
+    EXPECT_FALSE(fromDisk.unreadInformation());
+    DataDocument fromText;
+    plot::readDataText(fromText, plot::fromFileText(bytes));
+    const QStringList expected = cells(fromText);
+    EXPECT_EQ(cells(fromDisk), expected);
+    EXPECT_TRUE(expected.contains(QStringLiteral("comment|Bohrung \u20AC \u0178 \u00C4\u00E9 \u00FF")));
+
+    plot::WriteDataFile(fromDisk, out, false);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == plot::toFileText(plot::dataFileText(fromText, false)));
+}
+
+// Cells keep the text last set, short or long, Latin-1 or not, through
+// edits that leave old texts behind and through changes of the grid's shape.
+TEST(DataGrid, CellsKeepTheirTextsThroughEditsAndReshaping)
+{
+    const QString texts[] = {
+        QString(), QStringLiteral("1"), QStringLiteral("-1234.5"), QStringLiteral("-1234.56"),
+        QStringLiteral("\u00E9t\u00E9 \u00FF"), QStringLiteral("\u20AC"), QStringLiteral("caf\u00E9 \u20AC and more text"),
+        QString(300, QLatin1Char('x')), QStringLiteral("\U0001F600"),
+    };
+    const int n = int(std::size(texts));
+    plot::DataGrid grid({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, n);
+    const auto expected = [&](int row, int column, int round) { return texts[(row + column + round) % n]; };
+    // Enough rounds of long texts replacing each other that the pool is
+    // written anew several times.
+    for (int round = 0; round < 4000; ++round) {
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 0; c < 3; ++c)
+                grid.setCell(r, c, expected(r, c, round));
+        }
+    }
+    QString scratch;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+            EXPECT_EQ(grid.cell(r, c), expected(r, c, 3999));
+            EXPECT_EQ(grid.cellView(r, c, scratch), expected(r, c, 3999));
+            EXPECT_EQ(grid.isCellEmpty(r, c), expected(r, c, 3999).isEmpty());
+        }
+    }
+    EXPECT_EQ(grid.cell(0, 0), QString());
+    EXPECT_EQ(grid.cell(n + 1, 0), QString());
+
+    grid.setHeaders({QStringLiteral("A"), QStringLiteral("B")});
+    grid.setHeaders({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    grid.setRowCount(3);
+    grid.setRowCount(n);
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(testing::Message() << "reshaped: row " << r << ", column " << c);
+            EXPECT_EQ(grid.cell(r, c), r <= 3 && c < 2 ? expected(r, c, 3999) : QString());
+        }
+    }
+    grid.clearCells();
+    EXPECT_EQ(grid.lastFilledRow(), 0);
 }
 
 // Not run by default: reading speed on a large file.
