@@ -598,6 +598,7 @@ void TLogEditorFrm::New1Click()
     m_doc.clear();
     m_doc.setModified(false);
     m_fileName = Untitled;
+    m_partialLoad = false;
     m_templateFormatFile.clear();
     RebuildPages();
 }
@@ -613,6 +614,7 @@ bool TLogEditorFrm::loadFile(const QString& fileName)
         return false;
     }
     fresh.setModified(false);
+    m_partialLoad = fresh.unreadInformation();
     m_doc = std::move(fresh);
     m_fileName = fileName;
     RebuildPages();
@@ -665,6 +667,7 @@ bool TLogEditorFrm::saveTo(const QString& fileName)
         return false;
     }
     m_fileName = fileName;
+    m_partialLoad = false;
     m_doc.setModified(false);
     // Read it back so the pages show exactly what the file holds.
     if (!m_closing)
@@ -675,7 +678,11 @@ bool TLogEditorFrm::saveTo(const QString& fileName)
 
 void TLogEditorFrm::Save1Click()
 {
-    if (m_fileName == Untitled) {
+    if (!finishCellEditing())
+        return;
+    // After a load that dropped lines the file holds more than the pages:
+    // the save dialog, preset with the file, asks before it is replaced.
+    if (m_fileName == Untitled || m_partialLoad) {
         SaveAs1Click();
         return;
     }

@@ -285,6 +285,8 @@ private:
 
     plot::DataDocument m_doc;
     QString m_fileName;
+    // The file was read with lines dropped: saving over it asks first.
+    bool m_partialLoad = false;
     bool m_closing = false;
     bool m_batchPending = false;
     QString m_batchFile;

@@ -381,6 +381,7 @@ bool TLogEditorFrm::SelectFormat1Click()
         m_doc.setCell(plot::DataDocument::setupPageIndex(), 1, c, values[c]);
     m_doc.setActivePage(plot::DataDocument::setupPageIndex());
     m_fileName = QStringLiteral("untitled");
+    m_partialLoad = false;
     RebuildPages();
     if (QTableView* setup = gridView(0))
         setup->setCurrentIndex(setup->model()->index(0, 2));

@@ -1,7 +1,9 @@
 // What the user typed or opened is never lost on the way out of a cell or
 // a file: a text the cell refuses stays in its open editor on every way out
-// of the cell, with one message; Escape changes nothing.
+// of the cell, with one message; Escape changes nothing; a file read with
+// lines dropped is not saved over without asking.
 
+#include "platform/jpegio.h"
 #include "platform/scriptedprompter.h"
 #include "platform/ui/multirowtabbar.h"
 #include "plotter/datafile/datafile.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -296,6 +299,65 @@ TEST(RefusedCell, OnlyAChangeThatStaysMarksTheDocumentModified)
             EXPECT_TRUE(e.ui.messages().empty());
             EXPECT_EQ(fileBytes(e.path), e.saved);
         }
+    }
+}
+
+TEST(RefusedCell, SaveAfterALoadThatDroppedLinesAsksBeforeReplacingTheFile)
+{
+    SettingsGuard keep;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 255));
+    platform::writeJpeg(photo, image, 75);
+    const QByteArray bytes = fileBytes(photo);
+    ASSERT_FALSE(bytes.isEmpty());
+
+    const std::pair<const char*, std::function<void(TLogEditorFrm&)>> saves[] = {
+        {"tool bar", [](TLogEditorFrm& w) { clickToolButton(w, "SaveTBtn"); }},
+        {"menu", [](TLogEditorFrm& w) { menuAction(w.FileMenu, QStringLiteral("&Save"))->trigger(); }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        platform::ScriptedPrompter ui;
+        platform::ScopedPrompter scope(ui);
+        TLogEditorFrm w;
+        w.openCommandLine({photo});
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        // The warning names the file it could not read whole.
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
+        EXPECT_TRUE(ui.messages()[0].text.contains(photo)) << qPrintable(ui.messages()[0].text);
+        EXPECT_TRUE(ui.messages()[0].text.contains(QString::fromLatin1(plot::UnreadInformationWarning)));
+
+        // Save asks where to, preset with the file; Cancel leaves it whole.
+        ui.queueFileName(std::nullopt);
+        save(w);
+        settle();
+        ASSERT_EQ(ui.fileRequests().size(), 1u);
+        EXPECT_EQ(ui.fileRequests()[0].initialName, photo);
+        EXPECT_TRUE(ui.fileRequests()[0].overwritePrompt);
+        EXPECT_EQ(fileBytes(photo), bytes);
+        EXPECT_EQ(w.fileName(), photo);
+
+        // A name given there (the dialog asked before replacing) is saved,
+        // and from then on Save writes the file it holds without asking.
+        const QString other = dir.filePath(QStringLiteral("%1.dat").arg(QLatin1String(name).left(4)));
+        ui.queueFileName(other);
+        save(w);
+        settle();
+        ASSERT_EQ(ui.fileRequests().size(), 2u);
+        EXPECT_TRUE(QFile::exists(other));
+        EXPECT_EQ(w.fileName(), other);
+        save(w);
+        settle();
+        EXPECT_EQ(ui.fileRequests().size(), 2u);
+        EXPECT_EQ(fileBytes(photo), bytes);
+        EXPECT_TRUE(ui.unexpected().isEmpty());
     }
 }
 
