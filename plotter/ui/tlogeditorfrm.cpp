@@ -490,6 +490,7 @@ void TLogEditorFrm::onTabChanged(int index)
                 TabPC->setCurrentIndex(m_lastTab);
             }
             left->leaveCell();
+            UpdateCaptionAndStatus();
             return;
         }
         left->leaveCell();
