@@ -114,7 +114,15 @@ struct Editor {
     }
     plot::DataGridView* view(int page) { return qobject_cast<plot::DataGridView*>(w.gridView(page)); }
     QString cell(int page, int row, int column) { return w.document().page(page).grid().cell(row, column); }
-    QLineEdit* editor(int page) { return qobject_cast<QLineEdit*>(view(page)->openEditor()); }
+    // The cell editor open in the grid: a closed one is hidden until Qt
+    // deletes it.
+    QLineEdit* editor(int page)
+    {
+        for (QLineEdit* e : view(page)->viewport()->findChildren<QLineEdit*>())
+            if (!e->isHidden() && view(page)->isEditing())
+                return e;
+        return nullptr;
+    }
 
     // Types text into the cell with keys, as the user does: the first key
     // starts the edit, the others go to the cell's editor.
