@@ -819,7 +819,13 @@ void ReadDataFile(DataDocument& doc, const QString& fileName)
         DataFileReader(doc, lines).run();
     }
     if (doc.unreadInformation())
-        platform::prompter().warning(QString::fromLatin1(UnreadInformationWarning));
+        platform::prompter().warning(unreadInformationWarning(fileName, doc.firstUnreadLine()));
+}
+
+QString unreadInformationWarning(const QString& fileName, int firstUnreadLine)
+{
+    return QStringLiteral("Line %1 of [%2] could not be read.\r").arg(firstUnreadLine).arg(fileName)
+           + QString::fromLatin1(UnreadInformationWarning);
 }
 
 }  // namespace plot

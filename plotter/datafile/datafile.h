@@ -61,9 +61,15 @@ void readDataText(DataDocument& doc, const QString& text);
 
 // Reads the file into the document with the busy cursor shown; afterwards
 // warns "Kernavo was unable to load some of the information from your data
-// file..." when lines were dropped. Throws base::IoError when the file cannot
+// file..." when lines were dropped, naming the file and the first of them,
+// so that a file opened by mistake (a picture) is recognised before it is
+// saved over. Throws base::IoError when the file cannot
 // be opened or read; the document is then left as it was.
 void ReadDataFile(DataDocument& doc, const QString& fileName);
+
+// The warning after such a load: the file and its first line dropped, then
+// UnreadInformationWarning.
+QString unreadInformationWarning(const QString& fileName, int firstUnreadLine);
 
 inline const char* const UnreadInformationWarning =
     "Kernavo was unable to load some of the information from your data file.\r"

@@ -282,19 +282,19 @@ QTableView* TLogEditorFrm::gridView(int pageIndex) const
     return pageIndex >= 0 && pageIndex < int(m_views.size()) ? m_views[size_t(pageIndex)].data() : nullptr;
 }
 
-void TLogEditorFrm::finishCellEditing()
+bool TLogEditorFrm::finishCellEditing()
 {
-    // Taking the focus from an open cell editor makes the grid store its
-    // text and close it, as leaving the cell would.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !TabPC->isAncestorOf(focus))
-        return;
-    for (const QPointer<QTableView>& view : m_views) {
-        if (view && view->isAncestorOf(focus) && focus != view) {
-            focus->clearFocus();
-            return;
-        }
+    for (size_t i = 0; i < m_views.size(); ++i) {
+        auto* view = qobject_cast<plot::DataGridView*>(m_views[i].data());
+        if (!view || !view->isEditing())
+            continue;
+        // The refused text is shown where it was typed.
+        if (view->holdsRefusedText() && TabPC->currentIndex() != int(i))
+            activatePage(int(i));
+        if (!view->leaveCell())
+            return false;
     }
+    return true;
 }
 
 namespace {
@@ -480,6 +480,21 @@ void TLogEditorFrm::onTabChanged(int index)
 {
     if (m_rebuilding || index < 0)
         return;
+    // Another page's tab leaves the cell being typed in. While its editor
+    // holds a text the cell refuses, the page stays and the editor keeps
+    // the text.
+    if (auto* left = qobject_cast<plot::DataGridView*>(gridView(m_lastTab)); left && m_lastTab != index) {
+        if (left->holdsRefusedText()) {
+            {
+                const QSignalBlocker block(TabPC);
+                TabPC->setCurrentIndex(m_lastTab);
+            }
+            left->leaveCell();
+            UpdateCaptionAndStatus();
+            return;
+        }
+        left->leaveCell();
+    }
     // The keyword selector writes into the lithology grid it was opened
     // from; it goes when that grid is left.
     if (m_lastTab >= 0 && m_lastTab < m_doc.pageCount() && m_lastTab != index
@@ -560,7 +575,8 @@ void TLogEditorFrm::UpdateHistoryMenu()
 
 bool TLogEditorFrm::askSaveModifications()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return false;
     if (!m_doc.modified())
         return true;
     const platform::Answer a = platform::prompter().ask(
@@ -583,6 +599,7 @@ void TLogEditorFrm::New1Click()
     m_doc.clear();
     m_doc.setModified(false);
     m_fileName = Untitled;
+    m_partialLoad = false;
     m_templateFormatFile.clear();
     RebuildPages();
 }
@@ -598,6 +615,7 @@ bool TLogEditorFrm::loadFile(const QString& fileName)
         return false;
     }
     fresh.setModified(false);
+    m_partialLoad = fresh.unreadInformation();
     m_doc = std::move(fresh);
     m_fileName = fileName;
     RebuildPages();
@@ -641,7 +659,8 @@ void TLogEditorFrm::HistMnuClick(int entry)
 
 bool TLogEditorFrm::saveTo(const QString& fileName)
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return false;
     try {
         plot::WriteDataFile(m_doc, fileName, true);
     } catch (...) {
@@ -649,6 +668,7 @@ bool TLogEditorFrm::saveTo(const QString& fileName)
         return false;
     }
     m_fileName = fileName;
+    m_partialLoad = false;
     m_doc.setModified(false);
     // Read it back so the pages show exactly what the file holds.
     if (!m_closing)
@@ -659,7 +679,11 @@ bool TLogEditorFrm::saveTo(const QString& fileName)
 
 void TLogEditorFrm::Save1Click()
 {
-    if (m_fileName == Untitled) {
+    if (!finishCellEditing())
+        return;
+    // After a load that dropped lines the file holds more than the pages:
+    // the save dialog, preset with the file, asks before it is replaced.
+    if (m_fileName == Untitled || m_partialLoad) {
         SaveAs1Click();
         return;
     }
@@ -668,6 +692,8 @@ void TLogEditorFrm::Save1Click()
 
 void TLogEditorFrm::SaveAs1Click()
 {
+    if (!finishCellEditing())
+        return;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Save As");
     request.filter = DataFilter;

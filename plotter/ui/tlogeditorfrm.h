@@ -241,6 +241,10 @@ private:
     void fitFrameToScreen();
     void buildMenus();
     void buildToolBar();
+    // Runs handler on the action's trigger once the cell being typed in is
+    // left: the one road of every menu, tool bar and pop-up command.
+    void connectCommand(QAction* action, std::function<void()> handler);
+    QAction* addCommand(QMenu* menu, const QString& caption, std::function<void()> handler);
     bool saveTo(const QString& fileName);
     void markModified();
     void onTabChanged(int index);
@@ -254,8 +258,10 @@ private:
     bool compileShownPages();
     void placePlotWindow();
     // Ends the typing in a cell, storing what was typed, before the pages
-    // are written or rebuilt.
-    void finishCellEditing();
+    // are written or rebuilt. False when an open cell editor holds a text
+    // its cell refuses: it stays open with the text, the user has been
+    // told why, and the command must stop.
+    [[nodiscard]] bool finishCellEditing();
     // Column widths from the headers and the keywords a column may hold.
     void sizeColumns(QTableView* view, const plot::DataPage& page, int keywordWidth);
     void buildGridPopup();
@@ -279,6 +285,8 @@ private:
 
     plot::DataDocument m_doc;
     QString m_fileName;
+    // The file was read with lines dropped: saving over it asks first.
+    bool m_partialLoad = false;
     bool m_closing = false;
     bool m_batchPending = false;
     QString m_batchFile;

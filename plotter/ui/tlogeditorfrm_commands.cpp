@@ -86,46 +86,58 @@ struct HideStatusOnExit {
     ~HideStatusOnExit() { kit::HideStatus(); }
 };
 
-QAction* addCommand(QMenu* menu, const QString& caption, QObject* owner, std::function<void()> handler)
+}  // namespace
+
+void TLogEditorFrm::connectCommand(QAction* action, std::function<void()> handler)
 {
-    QAction* a = menu->addAction(caption);
-    QObject::connect(a, &QAction::triggered, owner, [handler = std::move(handler)] { handler(); });
-    return a;
+    // A command leaves the cell being typed in first; one that holds a
+    // text the cell refuses keeps the command from running.
+    connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
+        if (finishCellEditing())
+            handler();
+        else if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+    });
 }
 
-}  // namespace
+QAction* TLogEditorFrm::addCommand(QMenu* menu, const QString& caption, std::function<void()> handler)
+{
+    QAction* a = menu->addAction(caption);
+    connectCommand(a, std::move(handler));
+    return a;
+}
 
 // ---- menus and tool bar ----
 
 void TLogEditorFrm::buildMenus()
 {
     FileMenu = menuBar()->addMenu(tr("&File"));
-    addCommand(FileMenu, tr("&New"), this, [this] { New1Click(); });
-    addCommand(FileMenu, tr("&Open"), this, [this] { Open1Click(); });
-    addCommand(FileMenu, tr("&Save"), this, [this] { Save1Click(); });
-    addCommand(FileMenu, tr("Save &As"), this, [this] { SaveAs1Click(); });
+    addCommand(FileMenu, tr("&New"), [this] { New1Click(); });
+    addCommand(FileMenu, tr("&Open"), [this] { Open1Click(); });
+    addCommand(FileMenu, tr("&Save"), [this] { Save1Click(); });
+    addCommand(FileMenu, tr("Save &As"), [this] { SaveAs1Click(); });
     FileMenu->addSeparator();
-    addCommand(FileMenu, tr("&Wizard..."), this, [this] { WizardBtnClick(); });
-    addCommand(FileMenu, tr("P&rint Setup..."), this, [this] { PrintSetup1Click(); });
-    addCommand(FileMenu, tr("Printer &Font"), this, [this] { PrinterFont1Click(); });
-    addCommand(FileMenu, tr("&Print"), this, [this] { Print1Click(); });
+    addCommand(FileMenu, tr("&Wizard..."), [this] { WizardBtnClick(); });
+    addCommand(FileMenu, tr("P&rint Setup..."), [this] { PrintSetup1Click(); });
+    addCommand(FileMenu, tr("Printer &Font"), [this] { PrinterFont1Click(); });
+    addCommand(FileMenu, tr("&Print"), [this] { Print1Click(); });
     m_historySeparator = FileMenu->addSeparator();
     for (int i = 0; i < 4; ++i) {
         QAction* a = FileMenu->addAction(QString());
-        connect(a, &QAction::triggered, this, [this, i] { HistMnuClick(i); });
+        connectCommand(a, [this, i] { HistMnuClick(i); });
         HistoryItems.push_back(a);
     }
     FileMenu->addSeparator();
-    addCommand(FileMenu, tr("E&xit"), this, [this] { Exit1Click(); });
+    addCommand(FileMenu, tr("E&xit"), [this] { Exit1Click(); });
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    addCommand(edit, tr("Cu&t"), this, [this] { Cut1Click(); })->setShortcut(QKeySequence::Cut);
-    addCommand(edit, tr("&Copy"), this, [this] { Copy1Click(); })->setShortcut(QKeySequence::Copy);
-    addCommand(edit, tr("&Paste"), this, [this] { Paste1Click(); })->setShortcut(QKeySequence::Paste);
-    addCommand(edit, tr("&Select All"), this, [this] { SelectAll1Click(); })->setShortcut(QKeySequence::SelectAll);
+    addCommand(edit, tr("Cu&t"), [this] { Cut1Click(); })->setShortcut(QKeySequence::Cut);
+    addCommand(edit, tr("&Copy"), [this] { Copy1Click(); })->setShortcut(QKeySequence::Copy);
+    addCommand(edit, tr("&Paste"), [this] { Paste1Click(); })->setShortcut(QKeySequence::Paste);
+    addCommand(edit, tr("&Select All"), [this] { SelectAll1Click(); })->setShortcut(QKeySequence::SelectAll);
 
     DataMenu = menuBar()->addMenu(tr("&Data"));
-    addCommand(DataMenu, tr("&Create Template from Format..."), this, [this] { SelectFormat1Click(); });
+    addCommand(DataMenu, tr("&Create Template from Format..."), [this] { SelectFormat1Click(); });
     QMenu* newItem = DataMenu->addMenu(tr("&New Data Item..."));
     using plot::PageKind;
     const std::pair<const char*, PageKind> kinds[] = {
@@ -138,41 +150,41 @@ void TLogEditorFrm::buildMenus()
     };
     for (const auto& [caption, kind] : kinds) {
         if (kind == PageKind::EditText)
-            addCommand(newItem, tr(caption), this, [this] { AddanEditText1Click(); });
+            addCommand(newItem, tr(caption), [this] { AddanEditText1Click(); });
         else
-            addCommand(newItem, tr(caption), this, [this, kind = kind] { InsertANewpage(kind); });
+            addCommand(newItem, tr(caption), [this, kind = kind] { InsertANewpage(kind); });
     }
-    EditEntityNameItem = addCommand(DataMenu, tr("&Edit Entity Name..."), this, [this] { EditEntityNameClick(); });
-    DeletePageItem = addCommand(DataMenu, tr("&Delete Data Page"), this, [this] { DeleteCurrPage(); });
+    EditEntityNameItem = addCommand(DataMenu, tr("&Edit Entity Name..."), [this] { EditEntityNameClick(); });
+    DeletePageItem = addCommand(DataMenu, tr("&Delete Data Page"), [this] { DeleteCurrPage(); });
     connect(DataMenu, &QMenu::aboutToShow, this, [this] { updateDataMenu(); });
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    addCommand(view, tr("&Data as Text..."), this, [this] { TextView1Click(); });
-    addCommand(view, tr("&Current Log Format..."), this, [this] { ViewtheCurrentFormat1Click(); });
+    addCommand(view, tr("&Data as Text..."), [this] { TextView1Click(); });
+    addCommand(view, tr("&Current Log Format..."), [this] { ViewtheCurrentFormat1Click(); });
 
     QMenu* log = menuBar()->addMenu(tr("&Log"));
-    addCommand(log, tr("&Compile a Log..."), this, [this] { Compile1Click(); });
-    addCommand(log, tr("&Batch Compile..."), this, [this] { BatchCompile1Click(); });
+    addCommand(log, tr("&Compile a Log..."), [this] { Compile1Click(); });
+    addCommand(log, tr("&Batch Compile..."), [this] { BatchCompile1Click(); });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    addCommand(tools, tr("Edit &Keywords..."), this, [this] { plot::KeyWordEditor1Click(this); });
-    addCommand(tools, tr("Edit &Patterns..."), this, [] { plot::EditPatterns1Click(); });
-    addCommand(tools, tr("Edit &Symbols..."), this, [] { plot::EditSymbols1Click(); });
+    addCommand(tools, tr("Edit &Keywords..."), [this] { plot::KeyWordEditor1Click(this); });
+    addCommand(tools, tr("Edit &Patterns..."), [] { plot::EditPatterns1Click(); });
+    addCommand(tools, tr("Edit &Symbols..."), [] { plot::EditSymbols1Click(); });
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
-    addCommand(options, tr("&Log Settings..."), this, [this] { OptionsClick(0); });
-    addCommand(options, tr("&System Settings..."), this, [this] { OptionsClick(1); });
-    addCommand(options, tr("Program &Files..."), this, [this] { OptionsClick(2); });
+    addCommand(options, tr("&Log Settings..."), [this] { OptionsClick(0); });
+    addCommand(options, tr("&System Settings..."), [this] { OptionsClick(1); });
+    addCommand(options, tr("Program &Files..."), [this] { OptionsClick(2); });
     options->addSeparator();
-    ScrollingTabsItem = addCommand(options, tr("Scrolling &Tabs"), this, [this] { ScrollingTabs1Click(); });
+    ScrollingTabsItem = addCommand(options, tr("Scrolling &Tabs"), [this] { ScrollingTabs1Click(); });
     ScrollingTabsItem->setCheckable(true);
     ScrollingTabsItem->setChecked(plot::LogEdSettings.scrollingTabs);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    addCommand(help, tr("&Contents..."), this, [this] { HelpTBtnClick(); });
-    addCommand(help, tr("&Index...."), this, [this] { HelpTBtnClick(); });
-    addCommand(help, tr("&Tutorial..."), this, [this] { Tutorial1Click(); });
-    addCommand(help, tr("&About Kernavo 98..."), this, [this] { About1Click(); });
+    addCommand(help, tr("&Contents..."), [this] { HelpTBtnClick(); });
+    addCommand(help, tr("&Index...."), [this] { HelpTBtnClick(); });
+    addCommand(help, tr("&Tutorial..."), [this] { Tutorial1Click(); });
+    addCommand(help, tr("&About Kernavo 98..."), [this] { About1Click(); });
 }
 
 void TLogEditorFrm::buildToolBar()
@@ -189,7 +201,7 @@ void TLogEditorFrm::buildToolBar()
         a->setToolTip(QLatin1String(hint));
         a->setStatusTip(QLatin1String(hint));
         if (handler)
-            connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+            connectCommand(a, std::move(handler));
         else
             a->setEnabled(false);
         return a;
@@ -233,7 +245,8 @@ bool TLogEditorFrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick
         && (watched == statusBar() || std::find(m_panels.begin(), m_panels.end(), watched) != m_panels.end())) {
-        OptionsClick(0);
+        if (finishCellEditing())
+            OptionsClick(0);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -249,7 +262,8 @@ void TLogEditorFrm::activatePage(int index)
 
 void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     const plot::PageKindInfo& info = plot::pageKindInfo(kind);
     if (kind == plot::PageKind::MultiCurve || kind == plot::PageKind::MultiHistogram) {
         m_doc.setActivePage(m_doc.addDataPage(kind, info.nameWord));
@@ -271,7 +285,8 @@ void TLogEditorFrm::InsertANewpage(plot::PageKind kind)
 
 void TLogEditorFrm::AddanEditText1Click()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     QString name;
     if (!m_dialogs.entityName(name, QStringLiteral("EDIT-TEXT: Entity Name")) || name.trimmed().isEmpty())
         return;
@@ -281,7 +296,8 @@ void TLogEditorFrm::AddanEditText1Click()
 
 void TLogEditorFrm::EditEntityNameClick()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;
@@ -318,7 +334,8 @@ void TLogEditorFrm::EditEntityNameClick()
 
 void TLogEditorFrm::DeleteCurrPage()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     const int index = TabPC->currentIndex();
     if (index <= 0 || index >= m_doc.pageCount())
         return;
@@ -364,6 +381,7 @@ bool TLogEditorFrm::SelectFormat1Click()
         m_doc.setCell(plot::DataDocument::setupPageIndex(), 1, c, values[c]);
     m_doc.setActivePage(plot::DataDocument::setupPageIndex());
     m_fileName = QStringLiteral("untitled");
+    m_partialLoad = false;
     RebuildPages();
     if (QTableView* setup = gridView(0))
         setup->setCurrentIndex(setup->model()->index(0, 2));
@@ -375,7 +393,8 @@ bool TLogEditorFrm::SelectFormat1Click()
 
 void TLogEditorFrm::Compile1Click()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     auto& settings = plot::LogEdSettings;
     settings.topDepth = depthOf(m_doc.setupValue(0));
     settings.bottomDepth = depthOf(m_doc.setupValue(1));

@@ -58,7 +58,7 @@ void TLogEditorFrm::buildGridPopup()
     auto item = [this](const char* name, const QString& caption, std::function<void()> handler) {
         QAction* a = GridPopupMnu->addAction(caption);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+        connectCommand(a, std::move(handler));
         return a;
     };
     item("Cut2", tr("Cu&t"), [this] { Cut1Click(); });
@@ -84,10 +84,15 @@ void TLogEditorFrm::connectGrid(QTableView* table, int pageIndex)
         return;
     view->deletePressed = [this] { GridDeleteKey(); };
     view->cellActivated = [this] { GRIDDblClick(); };
-    view->typingStarted = [this] { markModified(); };
+    // Typing alone changes nothing: the cell's text marks the document
+    // modified once it is stored (Escape stores nothing).
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint& pos) { GridPopupMnu->popup(view->viewport()->mapToGlobal(pos)); });
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& pos) {
+        // The click that asked for the menu has left the cell, unless its
+        // editor holds a refused text; the user has been told so then.
+        if (!view->isEditing())
+            GridPopupMnu->popup(view->viewport()->mapToGlobal(pos));
+    });
     const plot::DataPage& page = m_doc.page(pageIndex);
     view->setItemDelegate(new plot::CheckedCellDelegate(cellRefusal(pageIndex), view));
     if (page.kind() == PageKind::SymbolColumn) {
@@ -180,7 +185,8 @@ void TLogEditorFrm::Copy1Click()
         CommentsMem->copy();
         return;
     }
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     if (!activeGrid())
         return;
     QApplication::clipboard()->setText(gridSelectionText(false));
@@ -192,7 +198,8 @@ void TLogEditorFrm::Cut1Click()
         CommentsMem->cut();
         return;
     }
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     if (auto* view = qobject_cast<plot::DataGridView*>(activeGrid()))
         view->setEditingMode(false);
     if (!activeGrid())
@@ -202,7 +209,8 @@ void TLogEditorFrm::Cut1Click()
 
 void TLogEditorFrm::GridDeleteKey()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     if (activeGrid())
         gridSelectionText(true);
 }
@@ -218,7 +226,8 @@ void TLogEditorFrm::Paste1Click()
         CommentsMem->paste();
         return;
     }
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     QTableView* view = activeGrid();
     if (!view)
         return;
@@ -297,7 +306,8 @@ void TLogEditorFrm::SelectAll1Click()
 
 void TLogEditorFrm::fillColumn(bool intervals)
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     QTableView* view = activeGrid();
     if (!view)
         return;
@@ -349,7 +359,8 @@ void TLogEditorFrm::AppendRows1Click()
     const int page = TabPC->currentIndex();
     if (!activeGrid() || !isDataKind(m_doc.page(page).kind()) || !m_dialogs.appendRows)
         return;
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     const int rows = m_dialogs.appendRows();
     if (rows <= 0)
         return;
@@ -363,7 +374,8 @@ void TLogEditorFrm::EditPercentageHeaders1Click()
     const int page = TabPC->currentIndex();
     if (!activeGrid() || m_doc.page(page).kind() != PageKind::Percent || !m_dialogs.percentHeaders)
         return;
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     QStringList headers = m_doc.page(page).grid().headers();
     QStringList keywords = headers.mid(2);
     auto& s = plot::LogEdSettings;
@@ -391,7 +403,8 @@ void TLogEditorFrm::EditMultiColumnHeaders1Click()
     const PageKind kind = m_doc.page(page).kind();
     if (kind != PageKind::MultiCurve && kind != PageKind::MultiHistogram)
         return;
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     QStringList headers = m_doc.page(page).grid().headers();
     if (!m_dialogs.multiColumnHeaders(headers))
         return;
@@ -433,7 +446,8 @@ void TLogEditorFrm::GRIDDblClick()
     auto* view = qobject_cast<plot::DataGridView*>(activeGrid());
     if (!view || !view->currentIndex().isValid())
         return;
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     const int page = TabPC->currentIndex();
     const PageKind kind = m_doc.page(page).kind();
     const int row = view->currentIndex().row() + 1;
@@ -480,6 +494,9 @@ void TLogEditorFrm::GRIDDblClick()
         // there goes into the grid's current row at the time.
         m_dialogs.showKeySelector(cell, mode, [this, page, guard, mode, store](const QString& keyword) {
             if (!guard || gridView(page) != guard.data() || !guard->currentIndex().isValid())
+                return;
+            // A pick leaves the cell being typed in, as a command does.
+            if (!finishCellEditing())
                 return;
             const int r = guard->currentIndex().row() + 1;
             if (!store(r, mode == 1 ? 2 : 4, keyword))

@@ -121,7 +121,8 @@ void printTextLines(QPagedPaintDevice& device, const QFont& font, const QStringL
 
 void TLogEditorFrm::Print1Click()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     try {
         const bool toPrinter = m_dialogs.printerAvailable && m_dialogs.printerAvailable();
         platform::PrintRequest request;
@@ -196,7 +197,8 @@ QString roundTrip(QTemporaryFile& file, const QString& text)
 
 void TLogEditorFrm::TextView1Click()
 {
-    finishCellEditing();
+    if (!finishCellEditing())
+        return;
     // The text travels through a file of the temporary folder, unique to
     // this view and removed with it however the view ends.
     QTemporaryFile textFile(QDir::tempPath() + QStringLiteral("/D_IN_XXXXXX.dat"));

@@ -444,7 +444,9 @@ TEST(DataFile, UnreadLinesWarnAndMissingFilesThrow)
     EXPECT_TRUE(doc.unreadInformation());
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(prompter.messages()[0].text, QString::fromLatin1(plot::UnreadInformationWarning));
+    // The file is named, so that one opened by mistake is recognised.
+    EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("Line 3 of [%1] could not be read.\r").arg(path)
+                                               + QString::fromLatin1(plot::UnreadInformationWarning));
     EXPECT_FALSE(prompter.busy());
 
     EXPECT_THROW(plot::ReadDataFile(doc, dir.filePath(QStringLiteral("none.dat"))), base::IoError);

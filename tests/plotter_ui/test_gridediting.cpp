@@ -282,13 +282,15 @@ TEST(GridEditing, KeysStartEditingOnlyForPrintableText)
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
     QApplication::sendEvent(v, &press);
     EXPECT_TRUE(v->isEditing());
-    EXPECT_TRUE(e.w.document().modified());
+    // Typing alone is no change yet: Escape could still give it up.
+    EXPECT_FALSE(e.w.document().modified());
     auto* editor = v->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "5");
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the grid stores the text once the key is done
     EXPECT_EQ(e.grid(1).cell(3, 1), QStringLiteral("é5"));
+    EXPECT_TRUE(e.w.document().modified());
     EXPECT_FALSE(v->isEditing());
     EXPECT_EQ(e.w.statusPanel(0)->text(), "Row = 3");
 }
