@@ -101,11 +101,9 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
 
     showPrinterScaling = [this](const QString& file, bool bestFit) { viewer::ShowPrinterScaling(file, bestFit, this); };
     runPrinterSetup = [this] {
-        if (!viewer::SystemHasPrinter()) {
-            platform::prompter().information(
-                QStringLiteral("No printer is installed. Drawings are printed to PDF files on Letter paper."));
-            return false;
-        }
+        // Without a printer the paper of the PDF files is chosen instead.
+        if (!viewer::SystemHasPrinter())
+            return viewer::ChooseViewerPdfPage();
         return QPageSetupDialog(&viewer::ViewerPrinter(), this).exec() == QDialog::Accepted;
     };
 
