@@ -126,7 +126,11 @@ private:
     }
 
     void selectObject(int index);
-    void drawText(int x, int y, const QByteArray& bytes, unsigned options, const Rect* rect);
+    // dx: the logical advance of each character; empty to draw the text as
+    // the font spaces it.
+    void drawText(int x, int y, const QByteArray& bytes, unsigned options, const Rect* rect,
+                  const std::vector<int>& dx = {});
+    void drawSpacedText(int x, int y, const QString& text, const std::vector<int>& dx);
     void drawBitmap(const Rect& dest, const QImage& image, int sx, int sy, int sw, int sh, std::uint32_t rop);
     void patBlt(const Rect& dest, std::uint32_t rop);
     std::vector<Point> readPoints(base::ByteReader& r, int count);
@@ -139,7 +143,16 @@ private:
     int m_palette = -1;
     int m_saves = 0;
     ColorRef m_bkColor = 0xFFFFFF;
-    std::vector<ColorRef> m_bkStack;  // m_bkColor at each SAVEDC of the file
+    unsigned m_textAlign = TextAlign::Left | TextAlign::Top;
+    // What a device context keeps beyond the canvas's own state: SAVEDC
+    // saves it, RESTOREDC brings it back. The window origin and extent are
+    // part of it, so a file may change its scale between the two.
+    struct Saved {
+        ColorRef bkColor;
+        unsigned textAlign;
+        int winX, winY, winCx, winCy;
+    };
+    std::vector<Saved> m_savedStates;
 };
 
 void Player::begin()
@@ -157,7 +170,7 @@ void Player::begin()
     m_canvas.setTextColor(0);
     m_canvas.setBkColor(0xFFFFFF);
     m_canvas.setBkMode(BkMode::Opaque);
-    m_canvas.setTextAlign(TextAlign::Left | TextAlign::Top);
+    m_canvas.setTextAlign(m_textAlign);
     m_canvas.setPolyFillMode(PolyFillMode::Alternate);
 }
 
@@ -210,7 +223,8 @@ void Player::selectObject(int index)
     }
 }
 
-void Player::drawText(int x, int y, const QByteArray& bytes, unsigned options, const Rect* rect)
+void Player::drawText(int x, int y, const QByteArray& bytes, unsigned options, const Rect* rect,
+                      const std::vector<int>& dx)
 {
     const QString text = fromWindows1252(bytes);
     if (rect && (options & wmf::EtoOpaque)) {
@@ -225,10 +239,49 @@ void Player::drawText(int x, int y, const QByteArray& bytes, unsigned options, c
         m_canvas.save();
         m_canvas.intersectClipRect(mapRect(rect->left, rect->top, rect->right, rect->bottom));
     }
-    if (!text.isEmpty())
-        m_canvas.textOut(X(x), Y(y), text);
+    if (!text.isEmpty()) {
+        if (!dx.empty() && std::size_t(text.size()) == dx.size())
+            drawSpacedText(x, y, text, dx);
+        else
+            m_canvas.textOut(X(x), Y(y), text);
+    }
     if (clip)
         m_canvas.restore();
+}
+
+void Player::drawSpacedText(int x, int y, const QString& text, const std::vector<int>& dx)
+{
+    // Each character starts where the advances of those before it end, along
+    // the baseline (turned by the font's escapement). Centred and
+    // right-aligned text is placed by the sum of the advances, the width
+    // GDI gives it; each character is then drawn left-aligned from its place.
+    double total = 0;
+    for (int d : dx)
+        total += d;
+    double start = 0;
+    const unsigned horizontal = m_textAlign & TextAlign::HorizontalMask;
+    if (horizontal == TextAlign::Center)
+        start = -total / 2;
+    else if (horizontal == TextAlign::Right)
+        start = -total;
+    const double angle = m_canvas.font().escapement * M_PI / 1800.0;
+    // One logical unit along the baseline in device pixels; device y grows downwards.
+    const double ux = std::cos(angle) * std::abs(m_sx), uy = -std::sin(angle) * std::abs(m_sy);
+    // Text that updates the current position starts from it (the record's
+    // point is not used) and leaves it after the last advance.
+    const bool updateCp = m_textAlign & TextAlign::UpdateCP;
+    const Point cp = m_canvas.currentPosition();
+    const double ox = updateCp ? cp.x : m_dest.left + (double(x) - m_winX) * m_sx;
+    const double oy = updateCp ? cp.y : m_dest.top + (double(y) - m_winY) * m_sy;
+    m_canvas.setTextAlign((m_textAlign & TextAlign::VerticalMask) | TextAlign::Left);
+    double along = start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        m_canvas.textOut(clampCoord(ox + along * ux), clampCoord(oy + along * uy), text.mid(i, 1));
+        along += dx[std::size_t(i)];
+    }
+    m_canvas.setTextAlign(m_textAlign);
+    if (updateCp)
+        m_canvas.moveTo(clampCoord(ox + (start + total) * ux), clampCoord(oy + (start + total) * uy));
 }
 
 void Player::drawBitmap(const Rect& dest, const QImage& image, int sx, int sy, int sw, int sh, std::uint32_t rop)
@@ -291,7 +344,10 @@ void Player::play(const MetafileRecord& rec)
         break;
     }
     case wmf::SetTextColor: m_canvas.setTextColor(color(r.u32())); break;
-    case wmf::SetTextAlign: m_canvas.setTextAlign(r.u16() & 0x1F); break;
+    case wmf::SetTextAlign:
+        m_textAlign = r.u16() & 0x1F;
+        m_canvas.setTextAlign(m_textAlign);
+        break;
     case wmf::SetPolyFillMode:
         m_canvas.setPolyFillMode(r.u16() == 2 ? PolyFillMode::Winding : PolyFillMode::Alternate);
         break;
@@ -422,7 +478,7 @@ void Player::play(const MetafileRecord& rec)
     }
     case wmf::SaveDc:
         m_canvas.save();
-        m_bkStack.push_back(m_bkColor);
+        m_savedStates.push_back(Saved{m_bkColor, m_textAlign, m_winX, m_winY, m_winCx, m_winCy});
         ++m_saves;
         break;
     case wmf::RestoreDc: {
@@ -432,8 +488,11 @@ void Player::play(const MetafileRecord& rec)
         pops = std::clamp(pops, 0, m_saves);
         for (int i = 0; i < pops; ++i) {
             m_canvas.restore();
-            m_bkColor = m_bkStack.back();
-            m_bkStack.pop_back();
+            const Saved saved = m_savedStates.back();
+            m_savedStates.pop_back();
+            m_bkColor = saved.bkColor;
+            m_textAlign = saved.textAlign;
+            setWindow(saved.winX, saved.winY, saved.winCx, saved.winCy);
             --m_saves;
         }
         break;
@@ -466,7 +525,18 @@ void Player::play(const MetafileRecord& rec)
         }
         if (n < 0 || n > r.remaining())
             throw base::FormatError(QString(), r.pos(), QStringLiteral("text past the record"));
-        drawText(x, y, r.bytes(n), opts, haveRect ? &rect : nullptr);
+        const QByteArray bytes = r.bytes(n);
+        // The spacing array, when the record holds one: a logical advance
+        // per character, after the text padded to a whole word.
+        std::vector<int> dx;
+        if (n % 2 && r.remaining() > 0)
+            r.u8();
+        if (n > 0 && r.remaining() >= qsizetype(n) * 2) {
+            dx.reserve(std::size_t(n));
+            for (int i = 0; i < n; ++i)
+                dx.push_back(r.i16());
+        }
+        drawText(x, y, bytes, opts, haveRect ? &rect : nullptr, dx);
         break;
     }
     case wmf::SelectObject: selectObject(r.u16()); break;

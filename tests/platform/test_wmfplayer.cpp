@@ -6,10 +6,15 @@
 #include "platform/wmfrecords.h"
 #include "platform/wmfwriter.h"
 
+#include "libwmffonts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -309,5 +314,113 @@ TEST(WmfPlayer, DrawsTheSharedSampleFiles)
             EXPECT_EQ(img.pixel(340, 97), qRgb(0, 0, 255));
             EXPECT_EQ(img.pixel(362, 97), qRgb(255, 255, 0));
         }
+    }
+}
+
+namespace {
+
+struct PlacedText {
+    double x, y;
+    QString text;
+};
+
+// Least squares of v = a u + b over the pairs; the largest residual.
+double worstFit(const std::vector<std::pair<double, double>>& uv)
+{
+    double su = 0, sv = 0, suu = 0, suv = 0;
+    const double n = double(uv.size());
+    for (const auto& [u, v] : uv) {
+        su += u;
+        sv += v;
+        suu += u * u;
+        suv += u * v;
+    }
+    const double d = n * suu - su * su;
+    const double a = d != 0 ? (n * suv - su * sv) / d : 0.0;
+    const double b = (sv - a * su) / n;
+    double worst = 0;
+    for (const auto& [u, v] : uv)
+        worst = std::max(worst, std::abs(a * u + b - v));
+    return worst;
+}
+
+}  // namespace
+
+// Two sample files of libwmf's own examples, judged by libwmf's wmf2svg:
+// cell.wmf sets its window extent, saves, changes it for the plot and
+// restores it for the axis labels; p0000001.wmf places the characters of
+// its formulas by ExtTextOut's spacing array. Every character is drawn where
+// libwmf draws it, up to one mapping from its picture to ours (the two
+// programs frame the picture differently).
+TEST(WmfPlayer, RestoredWindowsAndSpacedCharactersAgreeWithLibwmf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "wmf2svg not installed";
+    if (!QFile::exists(testfix::liberationSansPath()))
+        GTEST_SKIP() << "Liberation fonts for libwmf not installed";
+    QTemporaryDir dir;
+    const QString fonts = testfix::makeLibwmfFontDir(dir);
+    for (const char* name : {"cell.wmf", "p0000001.wmf"}) {
+        SCOPED_TRACE(name);
+        const QByteArray data = readFixture(QString::fromLatin1(name));
+        if (data.isEmpty())
+            GTEST_SKIP() << "shared sample files not found";
+        const QString in = dir.filePath(QString::fromLatin1(name)), out = in + QStringLiteral(".svg");
+        {
+            QFile f(in);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        }
+        QProcess p;
+        p.start(tool, {QStringLiteral("--wmf-fontdir=") + fonts, QStringLiteral("-o"), out, in});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(f.readAll());
+        std::vector<PlacedText> theirs;
+        static const QRegularExpression textRe(QStringLiteral(
+            R"re(<text[^>]*transform="matrix\([-\d.]+ [-\d.]+ [-\d.]+ [-\d.]+ ([-\d.]+) ([-\d.]+)\)"\s*>([^<]*)</text>)re"));
+        for (auto it = textRe.globalMatch(svg); it.hasNext();) {
+            const auto m = it.next();
+            theirs.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        }
+        ASSERT_GT(theirs.size(), 20u);
+
+        const MetafileInfo info = readMetafileInfo(data);
+        RecordingCanvas ours;
+        playMetafile(data, ours, Rect{0, 0, std::abs(info.bounds.width()), std::abs(info.bounds.height())});
+        std::vector<PlacedText> mine;
+        static const QRegularExpression outRe(QStringLiteral(R"re(^textOut (-?\d+) (-?\d+) "(.*)"$)re"));
+        for (const QString& line : ours.linesOf(QStringLiteral("textOut"))) {
+            const auto m = outRe.match(line);
+            ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+            mine.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        }
+        // libwmf writes a character beyond ASCII (here of the Symbol font)
+        // as U+FFFD: compare such characters by their place only.
+        auto shown = [](const std::vector<PlacedText>& texts) {
+            QStringList out;
+            for (const PlacedText& t : texts) {
+                QString s = t.text;
+                for (QChar& c : s)
+                    if (c.unicode() > 0x7E)
+                        c = QLatin1Char('?');
+                out << s;
+            }
+            return out.join(QLatin1Char('|')).toStdString();
+        };
+        ASSERT_EQ(shown(mine), shown(theirs));
+
+        // Where the characters go across and down, one mapping for all of
+        // them; a label drawn at the wrong scale or a character at the
+        // font's own spacing stands out of it by many units.
+        std::vector<std::pair<double, double>> xs, ys;
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            xs.push_back({theirs[i].x, mine[i].x});
+            ys.push_back({theirs[i].y, mine[i].y});
+        }
+        EXPECT_LT(worstFit(xs), 0.01 * std::abs(info.bounds.width()));
+        EXPECT_LT(worstFit(ys), 0.03 * std::abs(info.bounds.height()));
     }
 }

@@ -241,7 +241,7 @@ TEST_F(DxfReader, MTextLinesEndAtTheFirstEmptyParagraph)
     EXPECT_EQ(c.texts[0].height, 2.0);
     EXPECT_EQ(c.texts[0].y - c.texts[1].y, 2.0);
     EXPECT_EQ(c.texts[0].alignment, 111);  // attachment 1: top left
-    EXPECT_EQ(c.texts[0].color, 0x00FF00u);
+    EXPECT_EQ(c.texts[0].color, 0x008000u);  // colour 3, green
 }
 
 TEST_F(DxfReader, OtherEntitiesAskOnceAbortFails)
@@ -289,12 +289,30 @@ TEST_F(DxfReader, DamagedFilesFailWithTheLineAndLeaveNoOutput)
     }
 }
 
-TEST_F(DxfReader, ColoursAreTheStandardSix)
+// Colour numbers as the import's own table gives them (red, green, blue);
+// every other number is black.
+TEST_F(DxfReader, ColourNumbersGiveTheTablesColours)
 {
-    const std::pair<int, std::uint32_t> cases[] = {{1, 0x0000FF}, {2, 0x00FFFF}, {3, 0x00FF00}, {4, 0xFFFF00},
-                                                   {5, 0xFF0000}, {6, 0xFF00FF}, {7, 0},        {256, 0}};
-    for (const auto& [number, color] : cases)
-        EXPECT_EQ(viewer::TDxf_Reader::colorOf(number), color) << number;
+    struct Case {
+        int number;
+        int red, green, blue;
+    };
+    const Case cases[] = {{1, 255, 0, 0},   {2, 255, 255, 0}, {3, 0, 128, 0}, {4, 0, 0, 255}, {5, 0, 0, 255},
+                          {6, 128, 0, 128}, {7, 0, 0, 0},     {0, 0, 0, 0},   {256, 0, 0, 0}};
+    QStringList groups;
+    for (const Case& k : cases)
+        groups << QStringLiteral("0 LINE") << QStringLiteral("10 0") << QStringLiteral("20 0")
+               << QStringLiteral("11 1") << QStringLiteral("21 1") << QStringLiteral("62 %1").arg(k.number);
+    const QString out = import(dxf(entities(groups)));
+    ASSERT_FALSE(out.isEmpty()) << warnings().join(" | ").toStdString();
+    const TsyCollector c(out);
+    ASSERT_EQ(c.lineColors.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& k = cases[i];
+        SCOPED_TRACE(k.number);
+        // A Windows colour value: 0x00BBGGRR.
+        EXPECT_EQ(c.lineColors[i], std::uint32_t(k.red | (k.green << 8) | (k.blue << 16)));
+    }
 }
 
 // The drawings of the shared test data: their lines, polylines and texts as

@@ -4,6 +4,7 @@
 #include "independenttsy.h"
 #include "viewerfixture.h"
 
+#include "viewer/convert/appendgraphicfile.h"
 #include "viewer/legend/legendbuilder.h"
 #include "viewer/options/tgeneraloptions.h"
 
@@ -255,6 +256,12 @@ TEST_F(LegendBuilderTest, LogoIsReadAndCheckedOrNamedAsMissing)
     EXPECT_EQ(warnings[1], QStringLiteral("No Logo file was selected.\r\nThe Logo will be skipped."));
 }
 
+// tsytool legend writes what the viewer's Legend command makes: a copy of
+// the drawing with the legend file appended, the legend built for the whole
+// drawing with its half-percent margin. After the drawing's own records come
+// those of the legend file after its header: the default font its writer
+// starts with, then pen colour, width and style, fill style and the legend's
+// font.
 TEST_F(LegendBuilderTest, LegendIsAppendedBesideTheDrawing)
 {
     IndependentTsy t(0, 1000, 0, 500);
@@ -264,10 +271,32 @@ TEST_F(LegendBuilderTest, LegendIsAppendedBesideTheDrawing)
     o.legendHScaleBar = 1;
     const QString out = path(QStringLiteral("withlegend.tsy"));
     ASSERT_TRUE(viewer::LegendToFile(in, out, o));
+
+    const viewer::LegendExtents window{-5, 1005, -5, 505};
+    const QString legend = path(QStringLiteral("LGND1.tmp")), copy = path(QStringLiteral("apnd1.tmp"));
+    viewer::BuildLegend(legend, o, window, viewer::LegendWidth(o, window, 0));
+    ASSERT_TRUE(QFile::copy(in, copy));
+    viewer::AppendGraphicFile(copy, legend);
+    QFile a(out), b(copy);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+
     const auto all = readRecords(out);
+    const auto drawing = readRecords(in);
+    ASSERT_GT(all.size(), drawing.size() + 6);
+    for (std::size_t i = 1; i < drawing.size(); ++i)
+        EXPECT_EQ(all[i].body, drawing[i].body) << i;
+    const int codes[] = {30, 14, 16, 15, 4, 30};  // font, pen colour, width, style, fill style, font
+    for (std::size_t i = 0; i < std::size(codes); ++i)
+        EXPECT_EQ(all[drawing.size() + i].code, codes[i]) << i;
+    EXPECT_TRUE(all[drawing.size()].body.contains("Arial"));
+    EXPECT_TRUE(all[drawing.size() + 5].body.contains("Courier New"));
+
+    // The box starts one hundredth of the window's width (10.1) right of it
+    // and is a quarter of that width (252.5) wide.
     const auto h = all.front().reals(4);
     EXPECT_DOUBLE_EQ(h[0], 0);
-    EXPECT_DOUBLE_EQ(h[1], 1260);
+    EXPECT_NEAR(h[1], 1005 + 10.1 + 252.5, 1e-6);
     EXPECT_DOUBLE_EQ(h[3], 500);
     EXPECT_EQ(recordsOf(all, 21).size(), 1u);
 

@@ -1,6 +1,6 @@
 // Printing at scale's values: units, the first showing's scales and place,
 // filling the page, page counts, and the page and band loop on a recording
-// device (column by column, bands, the first printer error ends the job).
+// device (column by column, bands, printer errors shown while the bands go on).
 
 #include "viewerfixture.h"
 
@@ -11,6 +11,7 @@
 #include "platform/recordingcanvas.h"
 
 #include <QRegularExpression>
+#include <map>
 
 namespace {
 
@@ -100,7 +101,8 @@ TEST(PrintScaling, ADiagramTwoAndAHalfPagesWideAndOneFifthTallerNeedsSixPages)
 class RecordingBands : public viewer::BandDevice {
 public:
     int bandsPerPage = 1;
-    int failWith = 0;  // a printer error on every band
+    int failWith = 0;  // a printer error on every band, with no band
+    std::map<int, int> failAt;  // band call (from 1) -> the error given with that call's band
     int bandCalls = 0;
     int newPages = 0;
     platform::RecordingCanvas rec{platform::Rect{0, 0, 1000, 1000}, 100};
@@ -108,17 +110,21 @@ public:
     int nextBand(QRect& band) override
     {
         ++bandCalls;
-        if (failWith)
+        if (failWith) {
+            band = QRect(0, 0, 1000, 1000);
             return failWith;
+        }
+        const auto error = failAt.find(bandCalls);
+        const int code = error == failAt.end() ? 0 : error->second;
         if (m_given == bandsPerPage) {
             m_given = 0;
             band = QRect();
-            return 0;
+            return code;
         }
         const int h = 1000 / bandsPerPage;
         band = QRect(0, m_given * h, 1000, h);
         ++m_given;
-        return 0;
+        return code;
     }
     void newPage() override
     {
@@ -182,7 +188,10 @@ TEST_F(BandPrintTest, PagesArePrintedColumnByColumnWithTheirOffsets)
                                    "moveTo -1999 1199", "moveTo -1999 199"}));
 }
 
-TEST_F(BandPrintTest, EveryBandRendersTheFileAndThePrintersFirstErrorEndsTheJob)
+// A printer error is shown and the page's bands go on to the empty band
+// that ends the page, whether the error comes with a band to print or with
+// the empty one; the job goes on with the next pages.
+TEST_F(BandPrintTest, EveryBandRendersTheFileAndPrinterErrorsGoOnToTheEmptyBand)
 {
     RecordingBands banded;
     banded.bandsPerPage = 2;
@@ -192,18 +201,36 @@ TEST_F(BandPrintTest, EveryBandRendersTheFileAndThePrintersFirstErrorEndsTheJob)
     EXPECT_EQ(banded.rec.linesOf(QStringLiteral("lineTo")).size(), 2);
     EXPECT_EQ(banded.bandCalls, 3);
 
-    const int codes[] = {-1, -3, -4, -5};
-    for (int code : codes) {
-        SCOPED_TRACE(code);
+    struct Case {
+        int code;
+        int call;  // 1: the first band of page 1; 3: page 1's empty band; 9: the last page's first band
+    };
+    const Case cases[] = {{-1, 1}, {-3, 1}, {-4, 3}, {-5, 3}, {-1, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " on call " << c.call);
         ui.clear();
         RecordingBands failing;
-        failing.failWith = code;
-        EXPECT_EQ(viewer::printBanded(failing, sixPageJob()), viewer::BandPrintResult::PrinterError);
-        EXPECT_EQ(failing.bandCalls, 1);
+        failing.bandsPerPage = 2;
+        failing.failAt[c.call] = c.code;
+        EXPECT_EQ(viewer::printBanded(failing, sixPageJob()), viewer::BandPrintResult::Printed);
+        EXPECT_EQ(failing.bandCalls, 6 * 3);
+        EXPECT_EQ(failing.newPages, 5);
+        // The last page's two bands both drew the line.
+        EXPECT_EQ(failing.rec.linesOf(QStringLiteral("lineTo")).size(), 2);
         ASSERT_EQ(errorsShown().size(), 1);
-        EXPECT_EQ(errorsShown()[0], viewer::bandErrorMessage(code));
+        EXPECT_EQ(errorsShown()[0], viewer::bandErrorMessage(c.code));
         EXPECT_TRUE(errorsShown()[0].startsWith(QStringLiteral("Printer Banding: ")));
     }
+
+    // A printer that never stops failing never hands out the empty band:
+    // the job ends after a bounded run of errors.
+    ui.clear();
+    RecordingBands broken;
+    broken.failWith = -1;
+    EXPECT_EQ(viewer::printBanded(broken, sixPageJob()), viewer::BandPrintResult::PrinterError);
+    EXPECT_EQ(broken.bandCalls, viewer::MaxBandErrorsInARow);
+    EXPECT_EQ(errorsShown().size(), viewer::MaxBandErrorsInARow);
+    EXPECT_EQ(broken.newPages, 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -39,27 +40,54 @@ TEST_F(AnnotationDialogsTest, SizeButtonsAndTypedSize)
     EXPECT_TRUE(f.ManualPanel->isVisibleTo(&f));
 }
 
-TEST_F(AnnotationDialogsTest, CancelKeepsNoEditAndOkRefusesAZeroInterval)
+// The edited options stay in the settings however the dialog ends; only
+// OK checks them first.
+TEST_F(AnnotationDialogsTest, EveryWayOutKeepsTheEditsAndOkRefusesAZeroInterval)
 {
-    const QByteArray before = kit::AppSettings().bytes();
-    {
+    const struct {
+        const char* how;
+        std::function<void(TAnnotationForm&)> leave;
+    } ways[] = {
+        {"the Cancel button", [](TAnnotationForm& f) { QTest::mouseClick(f.CancelBtn, Qt::LeftButton); }},
+        {"Escape", [](TAnnotationForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"the close box", [](TAnnotationForm& f) { f.close(); }},
+    };
+    int n = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const QString title = QStringLiteral("Northing %1").arg(++n);
+        const std::uint8_t north = kit::AppSettings().byteAt(O::BorderNorthAxis);
         TAnnotationForm f;
+        f.show();
         f.NorthernAxis->click();
-        f.WestTitle->setText(QStringLiteral("Northing"));
-        f.CancelBtn->click();
+        f.WestTitle->setText(title);
+        f.ManualIntervals->click();
+        f.Xmajor->setText(QStringLiteral("0"));
+        way.leave(f);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(kit::AppSettings().byteAt(O::BorderNorthAxis), north ? 0 : 1);
+        EXPECT_EQ(kit::AppSettings().shortStringAt(O::BorderWestTitle), title);
+        EXPECT_EQ(kit::AppSettings().byteAt(O::BorderManualIntervals), 1);
+        EXPECT_EQ(kit::AppSettings().real6At(O::BorderXMajor), 0.0);
+        // The next showing starts from them.
+        TAnnotationForm again;
+        EXPECT_EQ(again.WestTitle->text(), title);
+        EXPECT_EQ(again.Xmajor->text(), QStringLiteral("0"));
+        EXPECT_TRUE(ui.messages().empty());
     }
-    EXPECT_EQ(kit::AppSettings().bytes(), before);
 
+    const QByteArray before = kit::AppSettings().bytes();
     TAnnotationForm f;
-    f.ManualIntervals->click();
+    f.show();
     f.Xmajor->setText(QStringLiteral("0"));
-    f.OKBtnClick();
-    EXPECT_EQ(f.result(), QDialog::Rejected);
+    QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(kit::AppSettings().bytes(), before);
     ASSERT_EQ(ui.messages().size(), 1u);
     f.Xmajor->setText(QStringLiteral("1,000"));
     f.SouthTitle->setText(QStringLiteral("Easting"));
-    f.OKBtnClick();
+    QTest::mouseClick(f.OKBtn, Qt::LeftButton);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(kit::AppSettings().real6At(O::BorderXMajor), 1000);
     EXPECT_EQ(kit::AppSettings().shortStringAt(O::BorderSouthTitle), QStringLiteral("Easting"));

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -311,7 +312,7 @@ TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
         EXPECT_EQ(viewer::GeneralOptions().dlgLineWidth, 3);
         EXPECT_EQ(viewer::GeneralOptions().dlgPlotUndefined, plotUndefined ? 1 : 0);
         const QString report = kit::WorkDir() + QStringLiteral("DLG.REP");
-        EXPECT_EQ(reports, (QStringList{report, QStringLiteral("Map Information (") + report + ")"}));
+        EXPECT_EQ(reports, (QStringList{report, QStringLiteral("Map Information (DLG.REP)")}));
         EXPECT_TRUE(readAll(report).contains("Map Scale ........................... 1:24000"));
     }
 }
@@ -379,6 +380,44 @@ TEST_F(DlgImportTest, TheAttributeEditorKeepsRowsWithoutADescription)
     EXPECT_EQ(ui.messages().back().text, QStringLiteral("Save changes to ") + table + "?");
     EXPECT_EQ(e.AttrGrid->item(1, 1), nullptr);
     EXPECT_TRUE(e.fileName().isEmpty());
+}
+
+// A table that cannot be written names the file; the grid keeps its edits
+// and the editor still counts them as unsaved, by Save and by Save As alike.
+TEST_F(DlgImportTest, TheAttributeEditorSaysWhichTableItCouldNotSave)
+{
+    TDLGAttrFrm e;
+    e.show();
+    ASSERT_TRUE(e.LoadTable(table));
+    e.AttrGrid->setItem(3, 7, new QTableWidgetItem(QStringLiteral("edited")));
+    e.CellClicked(3, 7);
+    ASSERT_TRUE(e.modified());
+    const QString nowhere = path(QStringLiteral("gone/table.atd"));
+    ASSERT_TRUE(QFile::rename(table, path(QStringLiteral("moved.atd"))));
+    ASSERT_TRUE(QDir().mkpath(table));  // a folder where the table was
+    const struct {
+        const char* how;
+        QString target;
+        std::function<void()> save;
+    } ways[] = {
+        {"Save", table, [&] { e.Save1->trigger(); }},
+        {"Save As", nowhere, [&] {
+             ui.queueFileName(nowhere);
+             e.SaveAs1->trigger();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ui.clear();
+        way.save();
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Error);
+        EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Unable to save ") + way.target);
+        EXPECT_TRUE(e.modified());
+        EXPECT_EQ(e.fileName(), table);
+        EXPECT_EQ(e.AttrGrid->item(3, 7)->text(), QStringLiteral("edited"));
+    }
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include "../viewer/viewerfixture.h"
 
 #include "viewer/ui/tprinterscalingform.h"
+#include "viewer/ui/tvistrelform.h"
+#include "viewer/ui/viewerprinter.h"
 
 #include "kit/ui/trealedit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAction>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -134,6 +139,56 @@ TEST_F(PrinterScalingTest, PrintsToAPdfFileAfterThePageCountQuestion)
         QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(second.out.contains("SouthEast"));
     EXPECT_FALSE(second.out.contains("NorthWest"));
+}
+
+// Without a printer, Print Setup (and Configure in the dialog) chooses the
+// paper and orientation of the PDF files, which the dialog measures and the
+// printing writes; the choice stays for the rest of the run.
+TEST_F(PrinterScalingTest, ThePaperChosenInPrintSetupIsMeasuredAndPrinted)
+{
+    if (viewer::SystemHasPrinter())
+        GTEST_SKIP() << "this machine has a printer";
+    struct Reset {
+        ~Reset() { viewer::ViewerPdfPage() = platform::PageChoice{}; }
+    } reset;
+    TVistrelForm w;
+    ui.queuePageChoice(platform::PageChoice{QPageSize::A4, QPageLayout::Landscape});
+    w.PrintSetupOption->trigger();
+    ASSERT_EQ(ui.pageSetupRequests().size(), 1u);
+    EXPECT_EQ(ui.pageSetupRequests()[0].paper, QPageSize::Letter);
+    EXPECT_EQ(ui.pageSetupRequests()[0].orientation, QPageLayout::Portrait);
+    EXPECT_TRUE(ui.messages().empty());
+    // Cancel keeps the paper chosen before.
+    ui.queuePageChoice(std::nullopt);
+    w.PrintSetupOption->trigger();
+    ASSERT_EQ(ui.pageSetupRequests().size(), 2u);
+    EXPECT_EQ(ui.pageSetupRequests()[1].paper, QPageSize::A4);
+
+    // A4 across: 297 x 210 mm, the whole sheet printable; 130 units between
+    // inch margins give 130 / (297 / 25.4 - 2) units per inch.
+    auto f = form(false);
+    f->show();
+    EXPECT_NEAR(f->scaling().page.widthInches(), 297 / 25.4, 0.01);
+    EXPECT_NEAR(f->scaling().page.heightInches(), 210 / 25.4, 0.01);
+    EXPECT_NEAR(f->XScale->numericValue(), 130 / (f->scaling().page.widthInches() - 2), 1e-6);
+
+    // Configure: A5 upright, measured at once.
+    ui.queuePageChoice(platform::PageChoice{QPageSize::A5, QPageLayout::Portrait});
+    QTest::mouseClick(f->ConfigurePrinterButton, Qt::LeftButton);
+    ASSERT_EQ(ui.pageSetupRequests().size(), 3u);
+    EXPECT_EQ(ui.pageSetupRequests()[2].orientation, QPageLayout::Landscape);
+    EXPECT_NEAR(f->scaling().page.widthInches(), 148 / 25.4, 0.01);
+    EXPECT_NEAR(f->XScale->numericValue(), 130 / (f->scaling().page.widthInches() - 2), 1e-6);
+    EXPECT_EQ(viewer::ViewerPdfPage().paper, QPageSize::A5);
+
+    if (!testfix::haveTool(QStringLiteral("pdfinfo")))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const QString pdf = path(QStringLiteral("plan.pdf"));
+    f->choosePdfFile = [&] { return std::optional<QString>(pdf); };
+    QTest::mouseClick(f->StartPrintingButton, Qt::LeftButton);
+    EXPECT_EQ(testfix::pdfPages(pdf), 1);
+    const testfix::ToolOutput info = testfix::runTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.out.contains("(A5)")) << info.out.toStdString();
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include "viewer/ui/tcliptsyfrm.h"
 #include "viewer/ui/tfitcoordsdlg.h"
+#include "viewer/ui/tlegendfrm.h"
 #include "viewer/ui/treescalefrm.h"
 #include "viewer/ui/tutm2lldlg.h"
 #include "viewer/ui/tvistrelform.h"
+#include "viewer/ui/vistrelimage.h"
 
 #include "kit/ui/trealedit.h"
 
@@ -20,6 +22,9 @@
 #include <QGroupBox>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QPointer>
 #include <QRadioButton>
 #include <memory>
@@ -178,12 +183,61 @@ TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
     EXPECT_FALSE(QFile::exists(temp));
 }
 
+// The legend is built for the whole drawing with its margin, whatever part
+// of it is on show: a zoomed view becomes the whole drawing again (without
+// being drawn again) before the dialog sees it.
+TEST_F(UtilitiesTest, TheLegendIsBuiltForTheWholeDrawingEvenWhenZoomedIn)
+{
+    viewer::FillDefaultGeneralOptions(viewer::GeneralOptions());
+    w->ZoomButton->trigger();
+    const QPoint centre = w->view().pixelOf(505000, 5303000).toPoint();
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, centre - QPoint(20, 20));
+    QTest::mouseMove(w->Image1, centre + QPoint(20, 20));
+    QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, centre + QPoint(20, 20));
+    ASSERT_GT(w->view().ViewXMin, 501000.0);
+    const QImage zoomed = w->Image1->image();
+    const double zoomedScale = w->view().ViewXScale;
+
+    QString summary;
+    viewer::LegendExtents seen{};
+    w->chooseLegend = [&](const QString& file, double xmin, double xmax, double ymin, double ymax) {
+        seen = {xmin, xmax, ymin, ymax};
+        TLegendFrm f(file, viewer::LegendExtents{xmin, xmax, ymin, ymax});
+        summary = f.MapSumMe->toPlainText();
+        f.show();
+        QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+        return f.result() == QDialog::Accepted;
+    };
+    w->Legend1->trigger();
+    // Half a percent of the x extent (10000) on every side.
+    EXPECT_DOUBLE_EQ(seen.xmin, 499950.0);
+    EXPECT_DOUBLE_EQ(seen.xmax, 510050.0);
+    EXPECT_DOUBLE_EQ(seen.ymin, 5299950.0);
+    EXPECT_DOUBLE_EQ(seen.ymax, 5306050.0);
+    EXPECT_TRUE(summary.contains(QStringLiteral("Map Width  = 10100.000000"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Minimum X  = 499950.000000"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Maximum Y  = 5306050.000000"))) << summary.toStdString();
+    EXPECT_DOUBLE_EQ(w->view().ViewXMin, 499950.0);
+    EXPECT_DOUBLE_EQ(w->view().ViewYMax, 5306050.0);
+    EXPECT_EQ(w->Image1->image(), zoomed);
+    EXPECT_DOUBLE_EQ(w->view().ViewXScale, zoomedScale);
+
+    TVistrelForm* r = opened();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(QFileInfo(r->FileName()).fileName().startsWith(QStringLiteral("apnd")));
+    // The legend stands one hundredth of the view's width right of it.
+    EXPECT_GT(r->view().ViewXMax, 510050.0 + 101.0);
+    EXPECT_TRUE(QDir(path(QString())).entryList({QStringLiteral("LGND*")}).isEmpty());
+}
+
 TEST_F(UtilitiesTest, CancelledDialogsWriteNothing)
 {
     w->chooseRescale = [](viewer::RescaleChoice&) { return false; };
     w->chooseFit = [](double&, double&, double&, double&) { return false; };
     w->chooseUtm = [](bool, int&, bool&) { return false; };
     w->chooseClip = [](double&, double&, double&, double&) { return false; };
+    w->chooseLegend = [](const QString&, double, double, double, double) { return false; };
+    w->Legend1Click();
     w->RescaleShift1Click();
     w->NewCoordinates1Click();
     w->UTMtoDegrees1Click();

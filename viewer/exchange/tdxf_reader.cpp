@@ -98,10 +98,10 @@ std::uint32_t TDxf_Reader::colorOf(int colorNumber)
     switch (colorNumber) {
     case 1: return 0x0000FF;  // red
     case 2: return 0x00FFFF;  // yellow
-    case 3: return 0x00FF00;  // green
-    case 4: return 0xFFFF00;  // cyan
+    case 3: return 0x008000;  // green
+    case 4:
     case 5: return 0xFF0000;  // blue
-    case 6: return 0xFF00FF;  // magenta
+    case 6: return 0x800080;  // purple
     default: return 0;
     }
 }

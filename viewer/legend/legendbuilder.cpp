@@ -1,6 +1,7 @@
 #include "viewer/legend/legendbuilder.h"
 
 #include "viewer/options/tgeneraloptions.h"
+#include "viewer/view/drawingview.h"
 
 #include "base/error.h"
 #include "graphics/g_object.h"
@@ -379,41 +380,30 @@ bool LegendToFile(const QString& source, const QString& target, const TGeneralOp
     if (!probe.IsOpen())
         return false;
     probe.Close();
-    const LegendExtents e{probe.Xmin, probe.Xmax, probe.Ymin, probe.Ymax};
+    // As the viewer's Legend command: the legend is made for the whole
+    // drawing with its margin.
+    const ViewWindow w = wholeDrawingWindow(probe.Xmin, probe.Xmax, probe.Ymin, probe.Ymax);
+    const LegendExtents e{w.xmin, w.xmax, w.ymin, w.ymax};
     const double width = LegendWidth(o, e, o.legendWidthPercent * (e.xmax - e.xmin) * 0.01);
     if (const auto problem = legendProblem(o, e, width))
         throw base::Error(problem->message);
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw base::IoError(base::IoError::FileNotFound, source,
-                           QStringLiteral("Cannot open %1: %2").arg(source, in.errorString()));
-    const QByteArray bytes = in.readAll();
-    in.close();
-    // The drawing's records (after its header record, whatever length that
-    // gives) and the legend's go into one file written beside the target:
-    // no file of its own is left for the legend, in the temporary folder or
-    // anywhere, when the process is stopped part way.
-    qint64 start = 4 + 36;
-    if (bytes.size() >= 4)
-        start = 4 + (quint8(bytes[2]) | (quint8(bytes[3]) << 8));
-    start = std::min<qint64>(start, bytes.size());
-
     kit::WriteStatusLine(QStringLiteral("Creating ") + target + QStringLiteral("..."));
     kit::ShowProgress(0);
+    // The drawing and the legend go through one writer into the target's
+    // save file: no file of its own is left for the legend, in the temporary
+    // folder or anywhere, when the process is stopped part way. The records
+    // are those of the viewer's command, a copy of the drawing with the
+    // legend file appended: the drawing's own records as they are, then what
+    // the legend file holds after its header, which begins with the default
+    // font every new drawing starts with.
     gfx::g_object g;
     g.FileName = target;
-    g.OpenWrite();
-    g.WriteBytes(bytes.constData() + start, bytes.size() - start);
+    if (!g.OpenWriteAppending(source))
+        return false;
+    g.WriteFont(QStringLiteral("Arial"), 12, 0);
     writeLegend(g, o, e, width);
-    // The legend widens the drawing's extents; a drawing with nothing in it
-    // (its placeholder extents) takes the legend's.
-    if (probe.Xmin <= probe.Xmax && probe.Ymin <= probe.Ymax) {
-        g.Xmin = std::min(g.Xmin, probe.Xmin);
-        g.Xmax = std::max(g.Xmax, probe.Xmax);
-        g.Ymin = std::min(g.Ymin, probe.Ymin);
-        g.Ymax = std::max(g.Ymax, probe.Ymax);
-    }
+    // Appending widens x and y only.
     g.Zmin = probe.Zmin;
     g.Zmax = probe.Zmax;
     g.WriteHeader();

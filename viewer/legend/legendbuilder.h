@@ -39,8 +39,10 @@ std::optional<LegendProblem> legendProblem(const TGeneralOptions& o, const Legen
 void BuildLegend(const QString& file, const TGeneralOptions& o, const LegendExtents& e, double width);
 
 
-// The drawing source with the legend built from o after its records,
-// written to target through a temporary file in the target's folder that
+// The drawing source with the legend built from o after its records, as
+// the viewer's Legend command makes it (the legend sized for the whole
+// drawing with its margin), written to target through a temporary file in
+// the target's folder that
 // vanishes with the process unless it completes. False when source is no
 // drawing (the numbered error has been shown). Throws base::Error naming the
 // problem when the choices cannot make a legend for this drawing.

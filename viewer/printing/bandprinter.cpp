@@ -43,12 +43,16 @@ BandPrintResult printBanded(BandDevice& device, const ScaledPrintJob& job)
         for (int j = 1; j <= job.pagesDown; ++j) {
             if (j > 1)
                 r.YOffset += job.pageHeightInches;
+            int errorsInARow = 0;
             for (;;) {
                 QRect band;
                 const int code = device.nextBand(band);
                 if (code < 0) {
                     platform::prompter().error(bandErrorMessage(code));
-                    return BandPrintResult::PrinterError;
+                    if (++errorsInARow >= MaxBandErrorsInARow)
+                        return BandPrintResult::PrinterError;
+                } else {
+                    errorsInARow = 0;
                 }
                 kit::WriteStatusLine(QStringLiteral("Band Dimensions = ") + kit::IntToStrSep(band.left())
                                      + QLatin1Char(' ') + kit::IntToStrSep(band.top()) + QLatin1Char(' ')

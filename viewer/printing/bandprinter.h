@@ -16,10 +16,10 @@ namespace viewer {
 class BandDevice {
 public:
     virtual ~BandDevice() = default;
-    // The next band of the current page: 0 with the band's rectangle
-    // (device pixels; an empty one ends the page), or a negative printer
-    // error (-1 general, -3 cancelled in the print manager, -4 no disk
-    // space, -5 no memory).
+    // The next band of the current page: its rectangle (device pixels; an
+    // empty one ends the page), and 0 or a negative printer error (-1
+    // general, -3 cancelled in the print manager, -4 no disk space, -5 no
+    // memory) that comes with it.
     virtual int nextBand(QRect& band) = 0;
     virtual void newPage() = 0;
     virtual platform::Canvas& canvas() = 0;
@@ -47,10 +47,12 @@ enum class BandPrintResult {
 QString bandErrorMessage(int code);
 
 // Prints the job column by column, each page's bands in turn; every band
-// renders the whole file. The first printer error is shown once and ends
-// the job (a printer that keeps failing would otherwise never reach the
-// empty band that ends a page). Each band is logged to the status window.
+// renders the whole file. A printer error is shown and the bands go on
+// until the printer hands out the empty band that ends the page. A printer
+// that reports nothing but errors would never get there: after this many
+// in a row the job ends. Each band is logged to the status window.
 // Throws base::Error when the file cannot be read.
+inline constexpr int MaxBandErrorsInARow = 16;
 BandPrintResult printBanded(BandDevice& device, const ScaledPrintJob& job);
 
 }  // namespace viewer

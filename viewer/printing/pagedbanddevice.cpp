@@ -55,34 +55,39 @@ int PagedBandDevice::resolutionY() const
 
 namespace {
 
-void setUpLetter(QPdfWriter& writer)
+void setUpPage(QPdfWriter& writer, const platform::PageChoice& paper)
 {
     writer.setResolution(PdfResolution);
     writer.setTitle(QStringLiteral("Vistrel"));
     writer.setCreator(QStringLiteral("Vistrel"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Inch));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(paper.paper), paper.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
 }
 
 }  // namespace
 
-PrinterPage pdfLetterPage()
+PrinterPage pdfPage(const platform::PageChoice& paper)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    setUpLetter(writer);
+    setUpPage(writer, paper);
     return platform::measurePrinter(writer);
 }
 
-BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job)
+PrinterPage pdfLetterPage()
+{
+    return pdfPage(platform::PageChoice{});
+}
+
+BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job, const platform::PageChoice& paper)
 {
     platform::OutputFile file(path);
     file.openOrThrow();
     BandPrintResult result;
     {
         QPdfWriter writer(&file);
-        setUpLetter(writer);
+        setUpPage(writer, paper);
         PagedBandDevice device(writer);
         result = printBanded(device, job);
     }

@@ -5,6 +5,8 @@
 #include "viewer/printing/bandprinter.h"
 #include "viewer/printing/printscaling.h"
 
+#include "platform/prompter.h"
+
 #include <memory>
 
 class QPagedPaintDevice;
@@ -33,16 +35,19 @@ private:
     bool m_pageBanded = false;
 };
 
-// Printing where there is no printer: PDF files on Letter paper, the whole
-// sheet printable, at this resolution.
+// Printing where there is no printer: PDF files on the paper and in the
+// orientation chosen in Print Setup (Letter, portrait until then), the
+// whole sheet printable, at this resolution.
 inline constexpr int PdfResolution = 600;
+PrinterPage pdfPage(const platform::PageChoice& paper);
 PrinterPage pdfLetterPage();
 
-// Prints the job into a PDF file of Letter pages. The file is written
-// through a temporary file that replaces path only when complete; a failed
-// or cancelled job leaves an existing file as it was. Throws base::IoError
-// when the file cannot be written.
-BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job);
+// Prints the job into a PDF file of pages of that paper. The file is
+// written through a temporary file that replaces path only when complete; a
+// failed or cancelled job leaves an existing file as it was. Throws
+// base::IoError when the file cannot be written.
+BandPrintResult printScaledToPdf(const QString& path, const ScaledPrintJob& job,
+                                 const platform::PageChoice& paper = {});
 
 // The job of a dialog's values.
 ScaledPrintJob scaledPrintJob(const QString& fileName, const PrintScaling& s, bool monochrome);

@@ -263,6 +263,20 @@ void TAnnotationForm::OKBtnClick()
     accept();
 }
 
+void TAnnotationForm::done(int result)
+{
+    // Cancel keeps the edits too: the user comes back to them next time.
+    // They are checked only before an annotation is drawn with them.
+    if (result != QDialog::Accepted) {
+        try {
+            kit::AppSettings() = edited();
+        } catch (const base::Error&) {
+            // A value beyond what the settings hold: the settings stay as they were.
+        }
+    }
+    QDialog::done(result);
+}
+
 namespace viewer {
 
 bool ShowAnnotationOptions(QWidget* parent)

@@ -1,7 +1,9 @@
 #pragma once
 // TAnnotationForm ("Annotation Options"): the border annotation options,
-// edited on a copy of the program-wide settings. OK checks them and puts
-// them into the settings; Cancel leaves the settings as they were.
+// edited on a copy of the program-wide settings. However the dialog ends
+// (OK, Cancel, Escape, its close box) the edited options go into the
+// settings; OK first checks them and stays open on a bad value, and only
+// OK goes on to annotate.
 
 #include "kit/appsettings.h"
 
@@ -35,6 +37,9 @@ public:
     kit::TAppSettings edited() const;
     void OKBtnClick();
     void updateControls();
+
+protected:
+    void done(int result) override;
 
 private:
     void showColor(QPushButton* b, std::uint32_t color);

@@ -166,12 +166,13 @@ bool TDLGAttrFrm::SaveTable(const QString& path)
         }
         rows << row;
     }
-    const bool saved = platform::runGuarded([&] {
+    try {
         platform::saveFile(path, viewer::dlgAttributeText(rows), QStringLiteral("the attribute table"));
-        return true;
-    });
-    if (!saved)
+    } catch (const std::exception&) {
+        // The table stays in the grid, still marked modified.
+        platform::prompter().error(QStringLiteral("Unable to save ") + path);
         return false;
+    }
     m_modified = false;
     return true;
 }

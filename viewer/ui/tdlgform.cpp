@@ -186,9 +186,8 @@ void TDlgForm::DlgSummaryBtnClick()
         OkBtn->setEnabled(false);
         return;
     }
-    // The full name says where the report was written.
     if (showTextFile)
-        showTextFile(report, QStringLiteral("Map Information (") + report + QStringLiteral(")"));
+        showTextFile(report, QStringLiteral("Map Information (DLG.REP)"));
 }
 
 void TDlgForm::OkBtnClick()

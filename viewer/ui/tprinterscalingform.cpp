@@ -190,7 +190,7 @@ viewer::PrinterPage TPrinterScalingForm::currentPage()
 {
     if (printerAvailable && printerAvailable())
         return platform::measurePrinter(viewer::ViewerPrinter());
-    return viewer::pdfLetterPage();
+    return viewer::pdfPage(viewer::ViewerPdfPage());
 }
 
 void TPrinterScalingForm::resetValues()
@@ -361,9 +361,10 @@ void TPrinterScalingForm::LowerMarginChange()
 
 void TPrinterScalingForm::ConfigurePrinterButtonClick()
 {
+    // Without a printer the paper of the PDF files is chosen instead.
     if (!(printerAvailable && printerAvailable())) {
-        platform::prompter().information(
-            QStringLiteral("No printer is installed. Drawings are printed to PDF files on Letter paper."));
+        if (viewer::ChooseViewerPdfPage())
+            resetValues();
         return;
     }
     if (runPrintDialog && runPrintDialog(viewer::ViewerPrinter()))
@@ -401,7 +402,7 @@ void TPrinterScalingForm::StartPrintingButtonClick()
         viewer::PagedBandDevice device(p);
         viewer::printBanded(device, job);
     } else {
-        viewer::printScaledToPdf(*pdf, job);
+        viewer::printScaledToPdf(*pdf, job, viewer::ViewerPdfPage());
     }
     accept();
 }

@@ -48,7 +48,7 @@ public:
     void CancelButtonClick();
 
     // Whether the system has a printer; without one the job goes to a PDF
-    // file on Letter paper.
+    // file on the paper chosen in Print Setup (or under Configure).
     std::function<bool()> printerAvailable;
     std::function<bool(QPrinter&)> runPrintDialog;
     std::function<std::optional<QString>()> choosePdfFile;

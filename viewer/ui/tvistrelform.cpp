@@ -101,11 +101,9 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
 
     showPrinterScaling = [this](const QString& file, bool bestFit) { viewer::ShowPrinterScaling(file, bestFit, this); };
     runPrinterSetup = [this] {
-        if (!viewer::SystemHasPrinter()) {
-            platform::prompter().information(
-                QStringLiteral("No printer is installed. Drawings are printed to PDF files on Letter paper."));
-            return false;
-        }
+        // Without a printer the paper of the PDF files is chosen instead.
+        if (!viewer::SystemHasPrinter())
+            return viewer::ChooseViewerPdfPage();
         return QPageSetupDialog(&viewer::ViewerPrinter(), this).exec() == QDialog::Accepted;
     };
 
@@ -123,6 +121,9 @@ TVistrelForm::TVistrelForm(QWidget* parent) : QMainWindow(parent), m_view(platfo
         f.DlgFileName = dlgFile;
         f.OutputName = output;
         return f.exec() == QDialog::Accepted;
+    };
+    chooseLegend = [this](const QString& file, double xmin, double xmax, double ymin, double ymax) {
+        return viewer::ShowLegendDialog(file, xmin, xmax, ymin, ymax, this);
     };
     chooseWmfDensity = [this](double& d) { return viewer::ShowWmfOptions(d, this); };
     chooseDxfOptions = [this](viewer::DxfOptions& o) { return viewer::ShowDxfOptions(o, this); };
@@ -783,12 +784,16 @@ void TVistrelForm::Legend1Click()
 {
     if (!requireFile())
         return;
-    std::optional<viewer::GraphicExtents> e;
-    guarded([&] { e = viewer::graphicExtents(m_view.FileName); });
-    if (!e)
+    // The legend is sized for the whole drawing, whatever part of it is on
+    // show: the view window becomes the drawing with its margin again (the
+    // picture stays as it is until the next drawing).
+    bool read = false;
+    guarded([&] { read = m_view.readExtents(); });
+    if (!read)
         return;
     const QString legend = kit::MakeTempFileName(QStringLiteral("LGND"));
-    if (!viewer::ShowLegendDialog(legend, e->xmin, e->xmax, e->ymin, e->ymax, this)) {
+    if (!(chooseLegend
+          && chooseLegend(legend, m_view.ViewXMin, m_view.ViewXMax, m_view.ViewYMin, m_view.ViewYMax))) {
         QFile::remove(legend);
         kit::HideStatus();
         return;

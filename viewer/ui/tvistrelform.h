@@ -105,6 +105,9 @@ public:
     std::function<bool(bool& append, QString& output)> chooseAgl;
     // The DLG import dialog on a chosen file: true when output holds the drawing.
     std::function<bool(const QString& dlgFile, const QString& output)> runDlgImport;
+    // The legend dialog: true when it wrote the legend into file for the
+    // given drawing window.
+    std::function<bool(const QString& file, double xmin, double xmax, double ymin, double ymax)> chooseLegend;
     std::function<bool(double& patternDensity)> chooseWmfDensity;
     std::function<bool(viewer::DxfOptions& options)> chooseDxfOptions;
     // The windows the tools open (OpenViewerWindow unless replaced).

@@ -17,4 +17,19 @@ bool SystemHasPrinter()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+platform::PageChoice& ViewerPdfPage()
+{
+    static platform::PageChoice page;
+    return page;
+}
+
+bool ChooseViewerPdfPage()
+{
+    const std::optional<platform::PageChoice> c = platform::prompter().pageSetupDialog(ViewerPdfPage());
+    if (!c)
+        return false;
+    ViewerPdfPage() = *c;
+    return true;
+}
+
 }  // namespace viewer

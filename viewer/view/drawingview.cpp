@@ -8,6 +8,18 @@
 
 namespace viewer {
 
+ViewWindow wholeDrawingWindow(double xmin, double xmax, double ymin, double ymax)
+{
+    // The x extent sets the margin of both axes; a drawing without one (a
+    // vertical line, a point) would get a view of no width and a zero scale.
+    double m = 0.005 * std::fabs(xmax - xmin);
+    if (m == 0.0)
+        m = 0.005 * std::fabs(ymax - ymin);
+    if (m == 0.0)
+        m = 0.5;
+    return {xmin - m, xmax + m, ymin - m, ymax + m};
+}
+
 DrawingView::DrawingView(int pixelsPerInch) : m_ppi(pixelsPerInch > 0 ? pixelsPerInch : 96) {}
 
 void DrawingView::setViewWindow(double xmin, double xmax, double ymin, double ymax)
@@ -28,14 +40,8 @@ bool DrawingView::readExtents()
     if (!g.IsOpen())
         return false;
     g.Close();
-    // The x extent sets the margin of both axes; a drawing without one (a
-    // vertical line, a point) would get a view of no width and a zero scale.
-    double m = 0.005 * std::fabs(g.Xmax - g.Xmin);
-    if (m == 0.0)
-        m = 0.005 * std::fabs(g.Ymax - g.Ymin);
-    if (m == 0.0)
-        m = 0.5;
-    setViewWindow(g.Xmin - m, g.Xmax + m, g.Ymin - m, g.Ymax + m);
+    const ViewWindow w = wholeDrawingWindow(g.Xmin, g.Xmax, g.Ymin, g.Ymax);
+    setViewWindow(w.xmin, w.xmax, w.ymin, w.ymax);
     return true;
 }
 

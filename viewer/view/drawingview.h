@@ -22,6 +22,15 @@ enum class DrawOrigin {
     FileHeader,  // the file header's minimum (open, zoom out, first showing)
 };
 
+// The window that shows a whole drawing: its header's extents with a margin
+// of half a percent of the x extent on every side. A drawing without x
+// extent takes the margin from its y extent, a single point one unit, so no
+// scale becomes zero.
+struct ViewWindow {
+    double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+};
+ViewWindow wholeDrawingWindow(double xmin, double xmax, double ymin, double ymax);
+
 class DrawingView {
 public:
     // pixelsPerInch: the screen's, used for the scales and the drawing.
@@ -37,11 +46,9 @@ public:
 
     int pixelsPerInch() const { return m_ppi; }
 
-    // Loads the header's extents into the view window with a margin of half
-    // a percent of the x extent on every side. A drawing without x extent
-    // takes the margin from its y extent, a single point one unit, so no
-    // scale becomes zero. False when the file is not a graphic (the numbered
-    // error has been shown); throws base::Error when it cannot be read.
+    // The view window becomes the whole drawing (wholeDrawingWindow of its
+    // header). False when the file is not a graphic (the numbered error has
+    // been shown); throws base::Error when it cannot be read.
     bool readExtents();
     // Scales that fit the view window into an image of the given size.
     void stretchScales(int imageWidth, int imageHeight);
