@@ -391,7 +391,7 @@ void TLogEditorFrm::Compile1Click()
     compileShownPages();
 }
 
-bool TLogEditorFrm::compileShownPages()
+bool TLogEditorFrm::compileShownPages(bool pageCheckStops)
 {
     auto& settings = plot::LogEdSettings;
     const QString dataFile = plot::InteractiveDataFile();
@@ -403,7 +403,7 @@ bool TLogEditorFrm::compileShownPages()
         BusyScope busy;
         RemoveOnExit removeData(dataFile);
         plot::WriteDataFile(m_doc, dataFile, false);
-        if (m_plotLink && !m_plotLink->checkPrinterAndPage())
+        if (m_plotLink && !m_plotLink->checkPrinterAndPage() && pageCheckStops)
             return false;
         if (m_plotLink && !m_plotLink->askSavePlot())
             return false;
