@@ -579,8 +579,8 @@ void TLogEditorFrm::WizardBtnClick()
     WizardCommands commands;
     commands.settings = [this] { OptionsClick(0); };
     commands.viewFormat = [this] { ViewtheCurrentFormat1Click(); };
-    commands.open = [this] { return Open1Click(); };
-    commands.create = [this] { return SelectFormat1Click(); };
+    commands.open = [this] { Open1Click(); };
+    commands.create = [this] { SelectFormat1Click(); };
     commands.compile = [this] { Compile1Click(); };
     try {
         TWizardFrm wizard(std::move(commands), this);
