@@ -54,6 +54,7 @@ void file_object::OpenWrite()
 {
     Close();
     Abandon();
+    ReleaseHeld();
     m_out = std::make_unique<platform::OutputFile>(FileName);
     if (!m_out->open(QIODevice::WriteOnly)) {
         const QString reason = m_out->errorString();
@@ -69,18 +70,61 @@ void file_object::OpenWrite()
     m_fileSize = 0;
 }
 
+void file_object::openForReading(QFile& file) const
+{
+    file.setFileName(FileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const bool exists = QFileInfo::exists(FileName);
+        fail(exists ? base::IoError::AccessDenied : base::IoError::FileNotFound,
+             QStringLiteral("Cannot open file %1: %2").arg(FileName, file.errorString()));
+    }
+}
+
+void file_object::HoldOpen()
+{
+    Close();
+    auto file = std::make_shared<QFile>();
+    openForReading(*file);
+    m_held = std::move(file);
+    m_heldName = FileName;
+    m_heldSize = m_held->size();
+}
+
+void file_object::ShareHeld(const file_object& other)
+{
+    Close();
+    FileName = other.m_held ? other.m_heldName : other.FileName;
+    m_held = other.m_held;
+    m_heldName = other.m_heldName;
+    m_heldSize = other.m_heldSize;
+}
+
+void file_object::ReleaseHeld()
+{
+    if (m_open && m_readingHeld)
+        Close();
+    m_readingHeld = false;
+    m_held.reset();
+    m_heldName.clear();
+}
+
 void file_object::OpenRead()
 {
     Close();
-    m_file.setFileName(FileName);
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        const bool exists = QFileInfo::exists(FileName);
-        fail(exists ? base::IoError::AccessDenied : base::IoError::FileNotFound,
-             QStringLiteral("Cannot open file %1: %2").arg(FileName, m_file.errorString()));
+    m_readingHeld = m_held && FileName == m_heldName;
+    if (m_readingHeld) {
+        // Emptied or cut by another program since: what was held is gone,
+        // and reading on would draw nothing where the pages were.
+        if (m_held->size() < m_heldSize)
+            fail(base::IoError::ReadPastEnd,
+                 QStringLiteral("The file %1 was cut short while it was being read").arg(FileName));
+        m_fileSize = m_heldSize;
+    } else {
+        openForReading(m_file);
+        m_fileSize = m_file.size();
     }
     m_open = true;
     m_writing = false;
-    m_fileSize = m_file.size();
     m_readPos = 0;
     // Read in chunks, never mapped: another program that shortens the file
     // during a replay makes a read fail, where a mapping would crash.
@@ -188,13 +232,14 @@ void file_object::fillRead(qint64 n)
     if (m_readPos >= m_bufferStart && m_readPos + n <= bufEnd)
         return;
     // Refill from the current position with at least n bytes.
-    if (!m_file.seek(m_readPos))
+    QFile& file = readFile();
+    if (!file.seek(m_readPos))
         fail(base::IoError::ReadPastEnd, QStringLiteral("Seek failed in %1").arg(FileName));
     const qint64 want = std::min(std::max(n, ReadChunk), m_fileSize - m_readPos);
     // Into the same memory chunk after chunk: a fresh megabyte for every
     // chunk of a long file costs more in page faults than the read itself.
     m_buffer.resize(qsizetype(want));
-    const qint64 got = m_file.read(m_buffer.data(), want);
+    const qint64 got = file.read(m_buffer.data(), want);
     m_buffer.resize(qsizetype(std::max<qint64>(got, 0)));
     m_bufferStart = m_readPos;
     if (m_buffer.size() < n)

@@ -38,6 +38,19 @@ public:
     virtual void SkipBytes(qint64 n);
     virtual void OpenRead();
 
+    // Keeps the file open for reading from now on: every later OpenRead of
+    // that name reads this same open file from its start, as long as it was
+    // when held, whatever has since been put under its name (a save
+    // replaces a file by renaming another over it), until ReleaseHeld or
+    // OpenWrite. A file shortened since fails the next OpenRead or read with
+    // base::IoError. Another FileName is read by its name as before.
+    // Throws base::IoError when the file cannot be opened.
+    void HoldOpen();
+    // Reads the file other holds (the same open file, not its name).
+    void ShareHeld(const file_object& other);
+    void ReleaseHeld();
+    bool HoldsFile() const { return bool(m_held); }
+
     void WriteRecord(std::uint16_t code, const void* body, std::uint16_t length);
     void WriteRecord(std::uint16_t code, const QByteArray& body);
     // Writes the block whole; the bytes travel outside any record length.
@@ -96,7 +109,16 @@ private:
     // A write fell short: tells the user once, drops the file and throws.
     [[noreturn]] void failWrite();
 
-    QFile m_file;  // reading
+    QFile& readFile() { return m_readingHeld ? *m_held : m_file; }
+    void openForReading(QFile& file) const;
+
+    QFile m_file;  // reading by name
+    // The file held open, shared with the objects that read it too, and
+    // its size when it was held.
+    std::shared_ptr<QFile> m_held;
+    QString m_heldName;
+    qint64 m_heldSize = 0;
+    bool m_readingHeld = false;
     std::unique_ptr<platform::OutputFile> m_out;  // writing
     bool m_open = false;
     bool m_writing = false;

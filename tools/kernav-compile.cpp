@@ -59,6 +59,7 @@
 #include "plotter/render/plotview.h"
 
 #include <QImage>
+#include <QImageWriter>
 #include "plotter/compiler/makeplot.h"
 #include "plotter/compiler/measurecanvas.h"
 
@@ -67,6 +68,7 @@
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -134,6 +136,18 @@ bool refuseClashes(const std::vector<kit::NamedFile>& inputs, const std::vector<
     return bool(clash);
 }
 
+// A page image as the bytes of a PNG file.
+QByteArray encodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        throw base::Error(QStringLiteral("Cannot encode a page: %1").arg(writer.errorString()));
+    return bytes;
+}
+
 }  // namespace
 
 // Opens the compiled log in a view on the default page (Letter less its
@@ -148,90 +162,57 @@ bool openView(plot::PlotView& view, const platform::ScriptedPrompter& prompter, 
     return false;
 }
 
-// Draws pages of the compiled log as the plot window shows them.
-int renderPages(const plot::TLogEdSettings& settings, const QString& knv, const QString& png, int page,
-                const QString& prefix)
+// Draws pages of the compiled log as the plot window shows them. Every
+// page of --all-pages is drawn before any file is written, so that a page
+// that cannot be read leaves no pages behind.
+int renderPages(plot::PlotView& view, const QString& png, int page, const QString& prefix)
 {
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
-    plot::PlotView view(settings, 96);
-    if (!openView(view, prompter, knv))
-        return 1;
-    auto drawPage = [&](int index, const QString& file) {
+    auto drawPage = [&](int index) -> const QImage& {
         // Opening the log drew its first page; the image shown is the page.
         if (index != view.currentPage())
             view.goToPage(index);
-        try {
-            platform::saveImage(file, view.pageImage(), "PNG");
-        } catch (const base::Error& e) {
-            std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
-            return false;
-        }
-        return true;
+        return view.pageImage();
     };
     if (!png.isEmpty()) {
         if (page - 1 > view.lastPage()) {
             std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, view.lastPage() + 1);
             return 1;
         }
-        if (!drawPage(page - 1, png))
-            return 1;
+        platform::saveImage(png, drawPage(page - 1), "PNG");
     }
     if (!prefix.isEmpty()) {
+        std::vector<QByteArray> pages;
         for (int i = 0; i <= view.lastPage(); ++i)
-            if (!drawPage(i, prefix + QString::number(i + 1) + QStringLiteral(".png")))
-                return 1;
+            pages.push_back(encodePng(drawPage(i)));
+        for (int i = 0; i <= view.lastPage(); ++i)
+            platform::saveFile(prefix + QString::number(i + 1) + QStringLiteral(".png"), pages[std::size_t(i)]);
     }
-    printMessages(prompter);
-    std::printf("%d pages\n", view.lastPage() + 1);
     return 0;
 }
 
 // Exports page N (from 1) or the whole log as a metafile through the plot
-// window's export, on the same 8 x 10.5 inch page at 96 pixels per inch.
-int exportMetafile(const plot::TLogEdSettings& settings, const QString& knv, const QString& wmf,
+// window's export, on the view's page at its pixels per inch, from the log
+// the view holds open.
+int exportMetafile(const plot::TLogEdSettings& settings, const plot::PlotView& view, const QString& wmf,
                    plot::MetafileExportMode mode, int page)
 {
-    constexpr double PageW = 8.0, PageH = 10.5;
-    constexpr int Ppi = 96;
-    plot::gd_object log;
-    log.FileName = knv;
-    log.OpenRead();
-    if (!log.IsOpen())
-        return 1;
-    log.Close();
-    plot::PageCountInput in;
-    in.lowY = log.extents().Ymin;
-    in.highY = log.extents().Ymax;
-    in.verticalScale = settings.scale / Ppi;
-    in.pageWidthInches = PageW;
-    in.pageHeightInches = PageH;
-    in.headerMargin = settings.headerMargin;
-    in.headerOnEveryPage = settings.headerOnEveryPage;
-    in.header1Inches = std::max(0.0, log.extents().Zmin);
-    in.header2Inches = std::max(0.0, log.extents().Zmax);
-    const plot::PageCount count = plot::countPages(in);
-    if (!count.ok) {
-        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(count.error));
-        return 1;
-    }
-    if (page - 1 > count.lastPage) {
-        std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, count.lastPage + 1);
+    if (page - 1 > view.lastPage()) {
+        std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, view.lastPage() + 1);
         return 1;
     }
     plot::MetafileExportRequest request;
-    request.sourceFile = knv;
+    request.sourceFile = view.outputFile();
+    request.shown = view.renderer();
     request.targetFile = wmf;
     request.mode = mode;
     request.page = page - 1;
-    request.lastPageIndex = count.lastPage;
-    request.pageWidthInches = PageW;
-    request.pageHeightInches = PageH;
-    request.screenPpi = Ppi;
+    request.lastPageIndex = view.lastPage();
+    request.pageWidthInches = view.pageWidthInches();
+    request.pageHeightInches = view.pageHeightInches();
+    request.screenPpi = view.screenPpi();
     plot::ExportLogMetafile(request, settings);
     if (!QFileInfo::exists(wmf))
         return 1;
-    std::printf("%d pages\n", count.lastPage + 1);
     return 0;
 }
 
@@ -260,13 +241,8 @@ struct PageExports {
     bool any() const { return !bmp.isEmpty() || !jpeg.isEmpty() || !pdf.isEmpty(); }
 };
 
-int exportPages(const plot::TLogEdSettings& settings, const QString& knv, int page, const PageExports& x)
+int exportPages(plot::PlotView& view, int page, const PageExports& x)
 {
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
-    plot::PlotView view(settings, 96);
-    if (!openView(view, prompter, knv))
-        return 1;
     if ((!x.bmp.isEmpty() || !x.jpeg.isEmpty()) && page - 1 > view.lastPage()) {
         std::fprintf(stderr, "kernav-compile: page %d of %d does not exist\n", page, view.lastPage() + 1);
         return 1;
@@ -279,9 +255,38 @@ int exportPages(const plot::TLogEdSettings& settings, const QString& knv, int pa
         view.exportJpeg(x.jpeg, x.quality, x.gray);
     if (!x.pdf.isEmpty())
         view.printToPdf(x.pdf, 0, view.lastPage(), 1);
-    printMessages(prompter);
-    std::printf("%d pages\n", view.lastPage() + 1);
     return 0;
+}
+
+// The page options and exports of one run, all from the one compiled log
+// opened here: a log put in its place or emptied meanwhile changes none of
+// them, and a page that can no longer be read fails the run. The page
+// count is printed when everything was made.
+int showPages(const plot::TLogEdSettings& settings, const QString& knv, int page, const QString& png,
+              const QString& prefix, const QString& wmf, plot::MetafileExportMode wmfMode, const PageExports& exports)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    plot::PlotView view(settings, 96);
+    if (!openView(view, prompter, knv))
+        return 1;
+    int rc = 0;
+    try {
+        if (!png.isEmpty() || !prefix.isEmpty() || (wmf.isEmpty() && !exports.any()))
+            rc = renderPages(view, png, page, prefix);
+        if (rc == 0 && !wmf.isEmpty())
+            rc = exportMetafile(settings, view, wmf, wmfMode, page);
+        if (rc == 0 && exports.any())
+            rc = exportPages(view, page, exports);
+    } catch (const base::Error& e) {
+        printMessages(prompter);
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    printMessages(prompter);
+    if (rc == 0)
+        std::printf("%d pages\n", view.lastPage() + 1);
+    return rc;
 }
 
 // Compiles every item of the list; the batch log names each item.
@@ -351,23 +356,7 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
         std::fprintf(stderr, "kernav-compile: cannot open the folder of %s\n", qPrintable(knv));
         return 1;
     }
-    try {
-        int rc = 0;
-        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || (wmfFile.isEmpty() && !exports.any()))
-            rc = renderPages(settings, knv, pngFile, pageNumber, pagesPrefix);
-        if (rc == 0 && !wmfFile.isEmpty()) {
-            platform::ScriptedPrompter prompter(false);
-            platform::ScopedPrompter scoped(prompter);
-            rc = exportMetafile(settings, knv, wmfFile, wmfMode, pageNumber);
-            printMessages(prompter);
-        }
-        if (rc == 0 && exports.any())
-            rc = exportPages(settings, knv, pageNumber, exports);
-        return rc;
-    } catch (const base::Error& e) {
-        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));
-        return 1;
-    }
+    return showPages(settings, knv, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports);
 }
 
 int main(int argc, char** argv)
@@ -542,20 +531,10 @@ int main(int argc, char** argv)
         log->Finish();
         log->Close();
         log.reset();
-        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty()) {
-            const int rc = renderPages(settings, outFile, pngFile, pageNumber, pagesPrefix);
-            if (rc != 0 || (wmfFile.isEmpty() && !exports.any()))
-                return rc;
-        }
-        if (!wmfFile.isEmpty()) {
+        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || !wmfFile.isEmpty() || exports.any()) {
             prompter.clear();
-            const int rc = exportMetafile(settings, outFile, wmfFile, wmfMode, pageNumber);
-            printMessages(prompter);
-            if (rc != 0 || !exports.any())
-                return rc;
+            return showPages(settings, outFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports);
         }
-        if (exports.any())
-            return exportPages(settings, outFile, pageNumber, exports);
     } catch (const base::Error& e) {
         printMessages(prompter);
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));

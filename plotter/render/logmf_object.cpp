@@ -488,6 +488,8 @@ void ExportLogMetafile(const MetafileExportRequest& request, const TLogEdSetting
     mf.Create(settings.patternLibrary, settings.symbolLibrary);
     try {
         mf.FileName = request.sourceFile;
+        if (request.shown && request.shown->HoldsFile())
+            mf.ShareHeld(*request.shown);
         // A file that is not a compiled log has been reported by the reader
         // (numbered error 1033); nothing is written.
         mf.OpenRead();

@@ -146,6 +146,9 @@ enum class MetafileExportMode { PageWithHeader, PageWithoutHeader, LogWithFirstH
 
 struct MetafileExportRequest {
     QString sourceFile;  // the compiled log shown
+    // The object showing it: the log is read from the file it holds open
+    // (when it holds one) rather than from whatever now has its name.
+    const kit::file_object* shown = nullptr;
     QString targetFile;  // the .wmf to write (deleted first if it exists)
     MetafileExportMode mode = MetafileExportMode::PageWithHeader;
     int page = 0;           // 0-based current page (page modes)

@@ -194,6 +194,10 @@ bool PlotView::openLog(const QString& file)
     // no compiled log leaves the log shown, its name and its pages alone.
     std::unique_ptr<gd_object> fresh;
     NewPlotObject(fresh, [this] { return makeRenderer(); }, file, false, m_settings);
+    // Every page comes from the file opened now, even when another is put
+    // in its place or it is emptied meanwhile: a page is this log's or
+    // none.
+    fresh->HoldOpen();
     fresh->OpenRead();
     if (!fresh->IsOpen())
         return false;  // the object has reported numbered error 1033

@@ -100,7 +100,9 @@ public:
     // Takes file as the compiled log shown: checks its header (numbered
     // error 1033 for anything else, reported by the object), counts its
     // pages and shows page 0. On any failure nothing of the view changes
-    // and false is returned; a paging failure is reported here.
+    // and false is returned; a paging failure is reported here. The file
+    // is held open: every page shown, printed or exported later is read
+    // from it, and one that can no longer be read throws base::IoError.
     bool openLog(const QString& file);
     const QString& outputFile() const { return m_outputFile; }
     void setOutputFile(const QString& file) { m_outputFile = file; }

@@ -28,7 +28,7 @@ void SetDepthDialogSettingsChanged(std::function<void()> callback)
     g_settingsChanged = std::move(callback);
 }
 
-TDepthDLG::TDepthDLG(plot::TLogEdSettings& settings, QWidget* parent)
+TDepthDLG::TDepthDLG(plot::TLogEdSettings& settings, int helpContext, QWidget* parent)
     : QDialog(parent)
     , m_settings(settings)
 {
@@ -46,7 +46,7 @@ TDepthDLG::TDepthDLG(plot::TLogEdSettings& settings, QWidget* parent)
     layout->addWidget(SummaryMem, 1);
     auto* settingsBtn = new QPushButton(QStringLiteral("&Settings"), this);
     layout->addWidget(settingsBtn, 0, Qt::AlignLeft);
-    plot::addOkCancelHelp(this, layout, 0, [this] { OKBtnClick(); });
+    HelpBtn = plot::addOkCancelHelp(this, layout, helpContext, [this] { OKBtnClick(); }).help;
     connect(settingsBtn, &QPushButton::clicked, this, &TDepthDLG::SettingsBtnClick);
     TopRE->installEventFilter(this);
     BottomRE->installEventFilter(this);
@@ -101,8 +101,7 @@ void TDepthDLG::SettingsBtnClick()
 bool RunDepthDialog(int helpContext)
 {
     try {
-        TDepthDLG dlg(plot::LogEdSettings);
-        Q_UNUSED(helpContext);
+        TDepthDLG dlg(plot::LogEdSettings, helpContext);
         return dlg.exec() == QDialog::Accepted;
     } catch (const std::exception&) {
         platform::prompter().error(QStringLiteral("Unable to create or display the Depth dialog."));

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPlainTextEdit;
+class QPushButton;
 class TRealEdit;
 
 namespace plot {
@@ -16,10 +17,12 @@ class TDepthDLG : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TDepthDLG(plot::TLogEdSettings& settings, QWidget* parent = nullptr);
+    // helpContext: the topic Help opens, which names the command that asks.
+    explicit TDepthDLG(plot::TLogEdSettings& settings, int helpContext = 0, QWidget* parent = nullptr);
     TRealEdit* TopRE = nullptr;
     TRealEdit* BottomRE = nullptr;
     QPlainTextEdit* SummaryMem = nullptr;
+    QPushButton* HelpBtn = nullptr;
 
     void refreshSummary();
 

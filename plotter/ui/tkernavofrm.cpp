@@ -511,6 +511,7 @@ void TKernavoFrm::WMF1Click()
     guarded([&] {
         plot::MetafileExportRequest request;
         request.sourceFile = m_view.outputFile();
+        request.shown = m_view.renderer();
         request.targetFile = target;
         request.mode = static_cast<plot::MetafileExportMode>(*mode);
         request.page = m_view.currentPage();

@@ -254,8 +254,9 @@ private:
     void showCompileError(const plot::CompileResult& result);
     // The compile road after the depths are settled: pages to the temporary
     // data file, compile, errors shown, the plot window brought up. True
-    // when the log compiled.
-    bool compileShownPages();
+    // when the log compiled. A failed page check ends the road only where
+    // pageCheckStops: a batch command file's run compiles on after it.
+    bool compileShownPages(bool pageCheckStops = true);
     void placePlotWindow();
     // Ends the typing in a cell, storing what was typed, before the pages
     // are written or rebuilt. False when an open cell editor holds a text

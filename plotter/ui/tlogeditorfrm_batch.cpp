@@ -46,7 +46,9 @@ void TLogEditorFrm::RunCommandFile()
             UpdateCaptionAndStatus();
             if (commands.display) {
                 showNormal();
-                compiled = compileShownPages();
+                // The page check has said what it found; an unattended
+                // run compiles on whatever it said.
+                compiled = compileShownPages(false);
             }
         }
     }

@@ -410,7 +410,7 @@ void TLogEditorFrm::Compile1Click()
     compileShownPages();
 }
 
-bool TLogEditorFrm::compileShownPages()
+bool TLogEditorFrm::compileShownPages(bool pageCheckStops)
 {
     auto& settings = plot::LogEdSettings;
     const QString dataFile = plot::InteractiveDataFile();
@@ -422,7 +422,7 @@ bool TLogEditorFrm::compileShownPages()
         BusyScope busy;
         RemoveOnExit removeData(dataFile);
         plot::WriteDataFile(m_doc, dataFile, false);
-        if (m_plotLink && !m_plotLink->checkPrinterAndPage())
+        if (m_plotLink && !m_plotLink->checkPrinterAndPage() && pageCheckStops)
             return false;
         if (m_plotLink && !m_plotLink->askSavePlot())
             return false;
@@ -598,8 +598,8 @@ void TLogEditorFrm::WizardBtnClick()
     WizardCommands commands;
     commands.settings = [this] { OptionsClick(0); };
     commands.viewFormat = [this] { ViewtheCurrentFormat1Click(); };
-    commands.open = [this] { return Open1Click(); };
-    commands.create = [this] { return SelectFormat1Click(); };
+    commands.open = [this] { Open1Click(); };
+    commands.create = [this] { SelectFormat1Click(); };
     commands.compile = [this] { Compile1Click(); };
     try {
         TWizardFrm wizard(std::move(commands), this);

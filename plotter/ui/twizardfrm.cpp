@@ -180,24 +180,27 @@ void TWizardFrm::ViewFormatBtnClick()
         m_commands.viewFormat();
 }
 
-void TWizardFrm::dataStepDone(bool chosen)
+void TWizardFrm::dataStepDone()
 {
-    // A cancelled Open or Create chooses nothing: the finish page then
-    // offers editing, not compiling a file that is not there.
-    if (chosen)
-        m_dataChosen = true;
+    // Whatever the command's own dialogs ended with: the user went through
+    // the data step, so the finish page offers the compile.
+    m_dataChosen = true;
     raise();
     activateWindow();
 }
 
 void TWizardFrm::OpenBtnClick()
 {
-    dataStepDone(m_commands.open && m_commands.open());
+    if (m_commands.open)
+        m_commands.open();
+    dataStepDone();
 }
 
 void TWizardFrm::CreateBtnClick()
 {
-    dataStepDone(m_commands.create && m_commands.create());
+    if (m_commands.create)
+        m_commands.create();
+    dataStepDone();
 }
 
 void TWizardFrm::NextBtnClick()

@@ -15,8 +15,8 @@ class QStackedWidget;
 struct WizardCommands {
     std::function<void()> settings;    // the options dialog on its first page
     std::function<void()> viewFormat;  // "&Current Log Format..."
-    std::function<bool()> open;        // Open: true when a data file was opened
-    std::function<bool()> create;      // "&Create Template from Format...": true when built
+    std::function<void()> open;        // the editor's Open
+    std::function<void()> create;      // "&Create Template from Format..."
     std::function<void()> compile;     // "&Compile a Log..."
 };
 
@@ -46,7 +46,7 @@ public:
 
 private:
     void pageChanged();
-    void dataStepDone(bool chosen);
+    void dataStepDone();
 
     WizardCommands m_commands;
     QStackedWidget* WizardNB;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,66 @@ TEST(FileObject, AFileShortenedWhileReadMakesTheReadFail)
         },
         base::IoError);
     f.Close();
+}
+
+// A held file is read from its open handle for every later OpenRead of
+// its name: another file renamed over the name changes nothing, a file cut
+// short fails the next open, another name is read by name, and a second
+// object sharing the held file reads the same bytes.
+TEST(FileObject, AHeldFileIsReadFromItsHandleUntilReleased)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("held.bin"));
+    const QString other = dir.filePath(QStringLiteral("other.bin"));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile w(path);
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        w.write(bytes);
+    };
+    auto readAll = [](kit::file_object& f) {
+        f.OpenRead();
+        QByteArray bytes = f.ReadBytes(f.FileSize());
+        f.Close();
+        return bytes;
+    };
+    write(name, "first file");
+    kit::file_object f;
+    f.FileName = name;
+    f.HoldOpen();
+    EXPECT_TRUE(f.HoldsFile());
+    write(other, "the second, longer file");
+    ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(name).constData()), 0);
+    EXPECT_EQ(readAll(f), "first file");
+    EXPECT_EQ(readAll(f), "first file") << "every open starts again at the first byte";
+
+    kit::file_object shared;
+    shared.ShareHeld(f);
+    EXPECT_EQ(shared.FileName, name);
+    EXPECT_EQ(readAll(shared), "first file");
+
+    write(other, "by name");
+    f.FileName = other;
+    EXPECT_EQ(readAll(f), "by name");
+    f.FileName = name;
+    f.ReleaseHeld();
+    EXPECT_EQ(readAll(f), "the second, longer file");
+
+    // Emptied, or cut short by one byte, after it was held: the next read
+    // past what was read already fails, and so does the next open.
+    constexpr qint64 Size = 1 << 20;
+    for (const qint64 keep : {qint64(0), Size - 1}) {
+        SCOPED_TRACE(keep);
+        write(name, QByteArray(Size, 'x'));
+        kit::file_object cut;
+        cut.FileName = name;
+        cut.HoldOpen();
+        cut.OpenRead();
+        EXPECT_EQ(cut.ReadWord(), 0x7878);
+        ASSERT_TRUE(QFile::resize(name, keep));
+        cut.SkipBytes(Size - 4);
+        EXPECT_THROW(cut.ReadWord(), base::IoError);
+        EXPECT_THROW(cut.OpenRead(), base::IoError);
+    }
 }
 
 TEST(FileObject, SkipStopsQuietlyAndCountsAreChecked)

@@ -15,6 +15,7 @@
 #include "plotter/render/plotview.h"
 
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +134,72 @@ TEST_F(PlotViewTest, AFileThatIsNoCompiledLogChangesNothing)
         EXPECT_EQ(view->lastPage(), 1);
         EXPECT_EQ(view->renderer()->FileName, s_log->knv);
         EXPECT_EQ(view->pageImage(), shown);
+    }
+}
+
+// A log shown is one file for as long as it is shown: another log put in
+// its place (as every save does, by renaming) changes no page, and a log
+// emptied or cut short fails every page that is asked for, shown, printed
+// or exported, with no PDF put in place.
+TEST_F(PlotViewTest, EveryPageComesFromTheFileOpened)
+{
+    const QString log = out.filePath(QStringLiteral("shown.knv"));
+    const QString header = out.filePath(QStringLiteral("header.knv"));
+    QFile src(s_log->knv);
+    ASSERT_TRUE(src.open(QIODevice::ReadOnly));
+    const QByteArray bytes = src.readAll();
+    // Another compiled log: the sample's header record alone draws nothing.
+    {
+        QFile h(header);
+        ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+        h.write(bytes.left(4 + 36));
+    }
+    enum class Change { Replaced, Emptied, CutShort };
+    const std::pair<Change, const char*> changes[] = {
+        {Change::Replaced, "replaced"}, {Change::Emptied, "emptied"}, {Change::CutShort, "cut short"}};
+    for (const auto& [change, name] : changes) {
+        SCOPED_TRACE(name);
+        ui.clear();
+        QFile::remove(log);
+        ASSERT_TRUE(QFile::copy(s_log->knv, log));
+        auto view = std::make_unique<plot::PlotView>(settings, 96);
+        ASSERT_EQ(view->checkPageSetup(plot::defaultPrinterPage()), plot::PageSetupResult::Ready);
+        ASSERT_TRUE(view->openLog(log));
+        const QImage first = view->pageImage().copy();
+        view->goToPage(1);
+        const QImage second = view->pageImage().copy();
+        ASSERT_GT(inkCount(second), 500);
+        view->goToPage(0);
+
+        const QString pdf = out.filePath(QStringLiteral("pages.pdf"));
+        QFile::remove(pdf);
+        switch (change) {
+        case Change::Replaced: {
+            const QString other = out.filePath(QStringLiteral("other.knv"));
+            QFile::remove(other);
+            ASSERT_TRUE(QFile::copy(header, other));
+            ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(log).constData()), 0);
+            view->goToPage(1);
+            EXPECT_EQ(view->pageImage(), second);
+            view->goToPage(0);
+            EXPECT_EQ(view->pageImage(), first);
+            EXPECT_EQ(view->printToPdf(pdf, 0, view->lastPage(), 1), plot::PrintResult::Printed);
+            const int pages = pdfPages(pdf);
+            if (pages >= 0)
+                EXPECT_EQ(pages, 2);
+            EXPECT_TRUE(ui.messages().empty());
+            break;
+        }
+        case Change::Emptied:
+        case Change::CutShort:
+            ASSERT_TRUE(QFile::resize(log, change == Change::Emptied ? 0 : bytes.size() / 2));
+            EXPECT_THROW(view->goToPage(1), base::IoError);
+            EXPECT_THROW(view->printToPdf(pdf, 0, view->lastPage(), 1), base::IoError);
+            EXPECT_FALSE(QFile::exists(pdf));
+            EXPECT_TRUE(ui.messages().empty()) << "no page drawn from nothing: "
+                                               << ui.messages().front().text.toStdString();
+            break;
+        }
     }
 }
 

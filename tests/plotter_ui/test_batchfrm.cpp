@@ -241,10 +241,11 @@ namespace {
 struct FakePlotWindow : plot::PlotWindowLink {
     QStringList calls;
     QByteArray shown;
+    bool pageOk = true;
     bool checkPrinterAndPage() override
     {
         calls << "check";
-        return true;
+        return pageOk;
     }
     bool askSavePlot() override
     {
@@ -345,6 +346,26 @@ TEST_F(BatchRoads, CommandFileWritesTheReportAndCompilesAsTheTool)
     EXPECT_EQ(fromBatch.size(), fromTool.size());
     for (qsizetype i = 0; i < std::min(fromBatch.size(), fromTool.size()); ++i)
         ASSERT_EQ(fromBatch[i].toStdString(), fromTool[i].toStdString()) << "record " << i;
+}
+
+// The command file's run checks the page, and compiles and shows the log
+// whatever the check found; the editor's own compile stops there.
+TEST_F(BatchRoads, DisplayRunCompilesOnAfterAFailedPageCheck)
+{
+    const QString cmd = writeText(path(QStringLiteral("cmd.txt")), "DATAFILE=" + SamplePath.toUtf8()
+                                                                       + "\r\nTOP=0\r\nBOTTOM=-100\r\nDISPLAY\r\n");
+    plot::LogEdSettings.formatFile = SampleFormat;
+    plotWindow.pageOk = false;
+    auto w = editor();
+    w->openCommandLine({QStringLiteral("BATCH=") + cmd});
+    w->runPendingBatch();
+    EXPECT_EQ(plotWindow.calls, (QStringList{"check", "ask", "show"}));
+    EXPECT_FALSE(plotWindow.shown.isEmpty());
+
+    plotWindow.calls.clear();
+    w->dialogs().depth = [](int) { return true; };
+    w->Compile1Click();
+    EXPECT_EQ(plotWindow.calls, QStringList{"check"});
 }
 
 TEST_F(BatchRoads, RejectedLinesAreShownAndWithoutDisplayNothingCompiles)

@@ -15,9 +15,11 @@
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/render/pagegeometry.h"
 #include "plotter/ui/kernavstart.h"
+#include "plotter/ui/tdepthdlg.h"
 #include "plotter/ui/tkernavofrm.h"
 #include "plotter/ui/tlogeditorfrm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -30,10 +32,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -175,6 +180,48 @@ TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
 
 // The whole road in real windows: the sample data file in the editor, a
 // compile with the shipped format, page 1 drawn in the plot window.
+// The depth dialog itself, as the compile and the template builder show
+// it: its Help opens the topic of the command that asked. The dialog is
+// modal; the test answers it from inside its own loop (Help, then Cancel).
+TEST_F(EditorRoad, DepthDialogHelpNamesTheTopicOfItsCommand)
+{
+    auto w = editor(SamplePath);
+    w->dialogs().depth = [](int helpContext) { return RunDepthDialog(helpContext); };
+    w->dialogs().formatFile = [](QString& fileName, int) {
+        fileName = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
+        return true;
+    };
+    int answered = 0;
+    std::function<void()> answer = [&] {
+        TDepthDLG* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TDepthDLG*>(top); d && d->isVisible())
+                shown = d;
+        if (!shown) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        ++answered;
+        QTest::mouseClick(shown->HelpBtn, Qt::LeftButton);
+        shown->reject();
+    };
+    const std::pair<const char*, int> commands[] = {{"compile", 250}, {"template", 54}};
+    for (const auto& [command, topic] : commands) {
+        SCOPED_TRACE(command);
+        ui.clear();
+        QTimer::singleShot(0, answer);
+        if (topic == 250)
+            w->Compile1Click();
+        else
+            w->SelectFormat1Click();
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text,
+                  QStringLiteral("No help file is installed with this program (help topic %1).").arg(topic));
+    }
+    EXPECT_EQ(answered, 2);
+    EXPECT_TRUE(plotWindow.calls.isEmpty()) << "Cancel ends the command";
+}
+
 TEST_F(EditorRoad, SamplePageOneAppearsInThePlotWindow)
 {
     TKernavoFrm plot(nullptr, false);

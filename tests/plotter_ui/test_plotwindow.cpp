@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -492,6 +493,51 @@ TEST_F(PlotWindowTest, ExportsThePageOrTheLogAsAMetafile)
         EXPECT_GT(bytes.size(), 2000);
     }
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The window pages through the log it opened, whatever is put under its
+// name meanwhile, and says so when that log can no longer be read.
+TEST_F(PlotWindowTest, PagesComeFromTheLogOpenedAndAnEmptiedLogIsSaidSo)
+{
+    const QString log = tmp.filePath(QStringLiteral("shown.knv"));
+    ASSERT_TRUE(QFile::copy(s_log->knv, log));
+    ui.queueFileName(log);
+    w->Open1Click();
+    ASSERT_EQ(w->outputFile(), log);
+    const QImage first = shownImage();
+    w->PageDownBtn->trigger();
+    const QImage second = shownImage();
+    w->PageUpBtn->trigger();
+    ASSERT_EQ(shownImage(), first);
+
+    // Another log saved under its name: the header record alone.
+    QFile src(s_log->knv);
+    ASSERT_TRUE(src.open(QIODevice::ReadOnly));
+    const QString other = writeFile(QStringLiteral("other.knv"), src.read(4 + 36));
+    ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(log).constData()), 0);
+    w->PageDownBtn->trigger();
+    EXPECT_EQ(w->PagePNL->text(), QStringLiteral("2 of 2"));
+    EXPECT_EQ(shownImage(), second);
+    const QString wmf = tmp.filePath(QStringLiteral("page2.wmf"));
+    w->chooseMetafileMode = [] { return std::optional<int>(0); };
+    ui.queueFileName(wmf);
+    w->WMF1Click();
+    QFile exported(wmf);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_GT(exported.size(), 2000) << "the metafile holds the page shown, not the header-only log";
+    EXPECT_TRUE(ui.messages().empty());
+
+    // A log emptied under the window.
+    const QString emptied = tmp.filePath(QStringLiteral("emptied.knv"));
+    ASSERT_TRUE(QFile::copy(s_log->knv, emptied));
+    ui.queueFileName(emptied);
+    w->Open1Click();
+    ASSERT_EQ(w->outputFile(), emptied);
+    ASSERT_TRUE(QFile::resize(emptied, 0));
+    w->PageDownBtn->trigger();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("cut short"))) << ui.messages()[0].text.toStdString();
 }
 
 TEST_F(PlotWindowTest, OptionDialogsShowTheirFigures)

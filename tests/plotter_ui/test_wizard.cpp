@@ -110,7 +110,8 @@ TEST_F(Wizard, WalksFromSettingsToACompiledLogInThePlotWindow)
         ADD_FAILURE() << qPrintable(m.text);
 }
 
-// Each step's own Cancel, then the wizard's: the editor is as it was.
+// Each step's own Cancel, then the wizard's: the editor is as it was,
+// though the finish page offers the compile once Open or Create ran.
 TEST_F(Wizard, CancelAtEveryStepChangesNothing)
 {
     w->openCommandLine({SamplePath});
@@ -128,15 +129,18 @@ TEST_F(Wizard, CancelAtEveryStepChangesNothing)
             button(wizard, "SettingsBtn")->click();
             for (int page = 0; page < stopAt; ++page) {
                 if (wizard.currentPage() == 2) {
+                    // Open and Create each mark the data step done,
+                    // cancelled or not.
                     ui.queueFileName(std::nullopt);
                     button(wizard, "OpenBtn")->click();
+                    EXPECT_TRUE(wizard.dataChosen()) << "Open, cancelled";
                     button(wizard, "CreateBtn")->click();
-                    EXPECT_FALSE(wizard.dataChosen()) << "nothing was chosen";
+                    EXPECT_TRUE(wizard.dataChosen()) << "Create, cancelled";
                 }
                 wizard.NextBtn->click();
             }
             if (stopAt == 3) {
-                EXPECT_TRUE(wizard.EditRb->isChecked());
+                EXPECT_TRUE(wizard.CompileRb->isChecked());
             }
             wizard.CancelBtn->click();
         };
@@ -149,6 +153,31 @@ TEST_F(Wizard, CancelAtEveryStepChangesNothing)
     }
     EXPECT_TRUE(ui.allAnswersUsed());
     EXPECT_TRUE(ui.unexpected().isEmpty()) << qPrintable(ui.unexpected().join('\n'));
+}
+
+// Open and Create, each alone and cancelled, both preselect the compile.
+TEST_F(Wizard, CancelledOpenOrCreateStillPreselectsTheCompile)
+{
+    formatAnswer = false;
+    for (const char* name : {"OpenBtn", "CreateBtn"}) {
+        SCOPED_TRACE(name);
+        w->dialogs().wizard = [&](TWizardFrm& wizard) {
+            wizard.show();
+            wizard.NextBtn->click();
+            wizard.NextBtn->click();
+            EXPECT_FALSE(wizard.dataChosen());
+            if (QLatin1String(name) == QLatin1String("OpenBtn"))
+                ui.queueFileName(std::nullopt);
+            button(wizard, name)->click();
+            EXPECT_TRUE(wizard.dataChosen());
+            wizard.NextBtn->click();
+            EXPECT_TRUE(wizard.CompileRb->isChecked());
+            wizard.CancelBtn->click();
+        };
+        w->WizardBtnClick();
+    }
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_FALSE(plot.isVisible());
 }
 
 // Finishing with the edit choice closes the wizard without compiling, and
