@@ -310,7 +310,7 @@ TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
         // Thick line: width 3 for the undefined lines.
         EXPECT_EQ(viewer::GeneralOptions().dlgLineWidth, 3);
         EXPECT_EQ(viewer::GeneralOptions().dlgPlotUndefined, plotUndefined ? 1 : 0);
-        const QString report = kit::WorkDir() + QStringLiteral("DLG.REP");
+        const QString report = kit::TempDir() + QStringLiteral("DLG.REP");
         EXPECT_EQ(reports, (QStringList{report, QStringLiteral("Map Information (") + report + ")"}));
         EXPECT_TRUE(readAll(report).contains("Map Scale ........................... 1:24000"));
     }

@@ -11,6 +11,7 @@
 #include "viewer/ui/tutm2lldlg.h"
 #include "viewer/ui/tvistrelform.h"
 
+#include "kit/programdirs.h"
 #include "kit/ui/trealedit.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -176,6 +178,50 @@ TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
     const QString temp = r->FileName();
     r->close();
     EXPECT_FALSE(QFile::exists(temp));
+}
+
+// An installed program may not write to its own folder: every command still
+// writes its result, into the run's own work folder.
+TEST_F(UtilitiesTest, AReadOnlyProgramFolderTakesNoResult)
+{
+    const QString folder = path(QString());
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    w->chooseRescale = [](viewer::RescaleChoice& c) { return c.xScale = c.yScale = 2, true; };
+    w->chooseFit = [](double& west, double& north, double& east, double& south) {
+        west = south = 0;
+        east = north = 10;
+        return true;
+    };
+    w->chooseUtm = [](bool, int& meridian, bool& northern) { return meridian = 3, northern = true, true; };
+    w->chooseClip = [](double& x1, double& y1, double& x2, double& y2) {
+        x1 = 502000, x2 = 508000, y1 = 5301000, y2 = 5305000;
+        return true;
+    };
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {{"rescale", [&] { w->RescaleShift1Click(); }},
+                    {"fit", [&] { w->NewCoordinates1Click(); }},
+                    {"utm to degrees", [&] { w->UTMtoDegrees1Click(); }},
+                    {"clip", [&] { w->Clip1Click(); }},
+                    {"append", [&] {
+                         ui.queueFileName(m_file);
+                         w->Append1Click();
+                     }}};
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        TVistrelForm* result = opened();
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->Drawn());
+        EXPECT_EQ(QFileInfo(result->FileName()).absolutePath() + '/', kit::TempDir());
+        for (const auto& m : ui.messages())
+            ADD_FAILURE() << qPrintable(m.text);
+        ui.clear();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(UtilitiesTest, CancelledDialogsWriteNothing)
