@@ -97,9 +97,11 @@ protected:
         };
         w->QGLCompileClick();
     }
+    // In the program folder or the run's work folder.
     QStringList workFiles(const QString& pattern) const
     {
-        return QDir(path(QString())).entryList({pattern}, QDir::Files);
+        return QDir(path(QString())).entryList({pattern}, QDir::Files) +
+               QDir(kit::TempDir()).entryList({pattern}, QDir::Files);
     }
 
     std::unique_ptr<TVistrelForm> w;

@@ -238,8 +238,10 @@ TEST_F(UtilitiesTest, CancelledDialogsWriteNothing)
     ui.queueFileName(std::nullopt);
     w->Append1Click();
     EXPECT_EQ(opened(), nullptr);
-    const QStringList left = QDir(path(QString())).entryList({QStringLiteral("*.tmp")});
-    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    for (const QString& folder : {path(QString()), kit::TempDir()}) {
+        const QStringList left = QDir(folder).entryList({QStringLiteral("*.tmp")});
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    }
 }
 
 TEST_F(UtilitiesTest, DegreesToUtmRefusesADrawingNotInDegrees)
