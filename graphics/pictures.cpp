@@ -47,7 +47,11 @@ void AddPlaceableHeader(QByteArray& stream, std::uint32_t sizeInWords, const pla
 
 void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, const QString& path)
 {
-    const QByteArray data = kit::ReadWholeFile(path);
+    DrawMetafileBytes(canvas, rect, kit::ReadWholeFile(path));
+}
+
+void DrawMetafileBytes(platform::Canvas& canvas, const platform::Rect& rect, const QByteArray& data)
+{
     const platform::MetafileInfo info = platform::readMetafileInfo(data);
     // The metafile's size in screen pixels.
     double w = info.bounds.width(), h = info.bounds.height();

@@ -33,5 +33,8 @@ void AddPlaceableHeader(QByteArray& stream, std::uint32_t sizeInWords, const pla
 // "Unable to convert this Window's metafile (wmf)." and draws nothing.
 // Throws base::IoError or base::FormatError for a missing or unreadable file.
 void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, const QString& path);
+// The same for a metafile held in memory (placeable header in front or
+// not); throws base::FormatError for bytes that are no metafile.
+void DrawMetafileBytes(platform::Canvas& canvas, const platform::Rect& rect, const QByteArray& data);
 
 }  // namespace gfx

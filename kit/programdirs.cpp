@@ -1,9 +1,11 @@
 #include "kit/programdirs.h"
 
 #include "kit/appsettings.h"
+#include "platform/runfolder.h"
 #include "platform/savefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -110,11 +112,17 @@ bool FileCanOpen(const QString& fileName)
     return f.open(QIODevice::ReadOnly);
 }
 
+QString TempDir()
+{
+    const QString folder = platform::runFolder(ExeBaseName().isEmpty() ? QStringLiteral("Kernav") : ExeBaseName());
+    return folder.isEmpty() ? withSlash(QDir::tempPath()) : folder;
+}
+
 QString MakeTempFileName(const QString& prefix)
 {
     // A name counts as taken when anything of that name is there, even a
     // file we may not read: the caller would fail to create it.
-    const QString stem = WorkDir() + prefix.left(4);
+    const QString stem = TempDir() + prefix.left(4);
     for (qint64 n = 1;; ++n) {
         const QString name = stem + QString::number(n) + QStringLiteral(".tmp");
         const QFileInfo info(name);
@@ -125,8 +133,9 @@ QString MakeTempFileName(const QString& prefix)
 
 QString ClaimTempFileName(const QString& prefix)
 {
-    // Another process may make the free name between the look and the
-    // claim: the claim fails then, and the next free name is tried.
+    // Where the run has no folder of its own, another process may make the
+    // free name between the look and the claim: the claim fails then, and
+    // the next free name is tried.
     constexpr int Tries = 64;
     QString name;
     for (int i = 0; i < Tries; ++i) {

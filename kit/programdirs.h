@@ -9,8 +9,8 @@ namespace kit {
 
 // Folder of the running executable.
 const QString& ProgramDir();
-// Folder of the settings file, the temporary files and the fixed-name
-// libraries; the program folder.
+// Folder of the settings file and the fixed-name libraries; the program
+// folder. Work files go to TempDir.
 const QString& WorkDir();
 // The executable's file name without folder and extension.
 const QString& ExeBaseName();
@@ -39,14 +39,23 @@ void SetTricksUiStart(std::function<void()> start);
 // True when the file can be opened for reading.
 bool FileCanOpen(const QString& fileName);
 
-// WorkDir + the prefix's first four characters + the lowest number from 1
-// whose name is free + ".tmp". Nothing is created.
+// The folder of this run's work files, with a trailing "/": a private
+// folder inside the platform's temporary folder, removed with its files
+// when the program ends, also when it is stopped by SIGTERM or SIGINT.
+// Never the program folder, which an installed program may not write to
+// and which every run of the programs shares. The shared temporary folder
+// itself only when no private folder can be made there.
+QString TempDir();
+
+// TempDir + the prefix's first four characters + the lowest number from 1
+// whose name is free + ".tmp". Nothing is created; no other process makes
+// files in TempDir, so the name stays free until this run uses it.
 QString MakeTempFileName(const QString& prefix);
 
-// MakeTempFileName's name, with the file made there at once, empty, so that
-// another instance of the programs asking meanwhile gets another name: for
-// a work file that is written long after its name is chosen. The name alone
-// where the folder takes no file; whoever writes it then says why.
+// MakeTempFileName's name, with the file made there at once, empty: for a
+// work file that is written long after its name is chosen, so that nothing
+// else of this run takes the name meanwhile. The name alone where the
+// folder takes no file; whoever writes it then says why.
 QString ClaimTempFileName(const QString& prefix);
 
 }  // namespace kit

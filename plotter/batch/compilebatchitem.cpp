@@ -72,9 +72,10 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
         return false;
     };
     // The compile never writes over a file anyone else looks at: it goes to a
-    // name of its own, which becomes the output only when it is complete.
-    // The name is claimed at once: another batch run in the same folder
-    // would otherwise take it too while this one compiles.
+    // work file of this run's own folder (never the program folder, which an
+    // installed program may not write to), which becomes the output only
+    // when it is complete. The folder goes with the run, also when the run
+    // is stopped by a signal half way.
     const QString work = kit::ClaimTempFileName(QStringLiteral("~Kbt"));
     RemoveOnExit removeWork(work);
     CompileResult result;

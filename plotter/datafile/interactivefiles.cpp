@@ -11,22 +11,22 @@ namespace {
 
 QString g_tag;
 
-QString inProgramDir(const QString& extension)
+QString inWorkFolder(const QString& extension)
 {
     const QString base = g_tag.isEmpty() ? QStringLiteral("~Kernav") : QStringLiteral("~Kernav-") + g_tag;
-    return QDir(kit::ProgramDir()).filePath(base + extension);
+    return QDir(kit::TempDir()).filePath(base + extension);
 }
 
 }  // namespace
 
 QString InteractiveDataFile()
 {
-    return inProgramDir(QStringLiteral(".da$"));
+    return inWorkFolder(QStringLiteral(".da$"));
 }
 
 QString InteractiveOutputFile()
 {
-    return inProgramDir(QStringLiteral(".lp$"));
+    return inWorkFolder(QStringLiteral(".lp$"));
 }
 
 void RemoveInteractiveFiles()

@@ -3,17 +3,13 @@
 #include "graphics/librarystrokes.h"
 #include "graphics/pictures.h"
 #include "base/error.h"
-#include "kit/programdirs.h"
 #include "platform/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"
-#include "platform/savefile.h"
 #include "plotter/compiledlog/gd_services.h"
 #include "plotter/datafile/logedsettings.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtMath>
@@ -81,21 +77,6 @@ void setFillStyle(platform::Brush& b, std::uint8_t style)
 QString text1252(const QByteArray& bytes)
 {
     return platform::fromWindows1252(bytes);
-}
-
-// Removes the temporary file when the drawing is done or fails.
-struct TempFile {
-    QString path;
-    ~TempFile()
-    {
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
-};
-
-void writeTemp(const QString& path, const QByteArray& bytes)
-{
-    platform::saveFile(path, bytes, QStringLiteral("the temporary file"));
 }
 
 }  // namespace
@@ -890,23 +871,16 @@ void kerno_object::DrawPicture(const QByteArray& block, double x1, double y1, do
         services::writeStatusLine(QStringLiteral("Header picture is empty and is left out"));
         return;
     }
+    // Drawn from the bytes in memory: a picture never passes through a file
+    // that another run, or a folder we may not write to, could spoil.
     try {
-        TempFile temp;
         if (kind == 0) {
             QByteArray stream = block;
             gfx::AddPlaceableHeader(stream, std::uint32_t(block.size() / 2),
                                     {0, 0, std::abs(right - left), std::abs(bottom - top)});
-            const QString name = kit::MakeTempFileName(QStringLiteral("~wmf"));
-            temp.path = QFileInfo(name).path() + QLatin1Char('/') + QFileInfo(name).completeBaseName() +
-                        QStringLiteral(".wmf");
-            writeTemp(temp.path, stream);
-            gfx::DrawMetafileFile(c, {left, top, right, bottom}, temp.path);
+            gfx::DrawMetafileBytes(c, {left, top, right, bottom}, stream);
         } else if (kind == 1) {
-            temp.path = kit::MakeTempFileName(QStringLiteral("~bmp"));
-            writeTemp(temp.path, block);
-            int w = 0, h = 0;
-            gfx::GetBitmapFileInfo(temp.path, w, h);
-            const QImage image = platform::readBmp(temp.path);
+            const QImage image = platform::decodeBmp(block, QStringLiteral("Header picture"));
             gfx::StretchDrawBitmap(c, image, left, top, right - left, bottom - top);
         }
     } catch (const base::Error& e) {

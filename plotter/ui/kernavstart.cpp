@@ -18,8 +18,8 @@ namespace plot {
 bool SettleInstance(platform::SingleInstance& instance)
 {
     const auto start = instance.settle(QString::fromLatin1(AlreadyRunningQuestion));
-    // Both instances work in the same program folder: the second one's
-    // compile files must not overwrite or delete the first one's.
+    // The second one's compile files must never be taken for the first
+    // one's: they get names of their own, besides each run's own folder.
     if (start == platform::SingleInstance::Start::Beside)
         UseInstanceTag(QString::number(QCoreApplication::applicationPid()));
     return start != platform::SingleInstance::Start::HandedOver;

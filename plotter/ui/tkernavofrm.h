@@ -72,7 +72,7 @@ public:
 
     plot::PlotView& view() { return m_view; }
     const QString& outputFile() const { return m_view.outputFile(); }
-    // The output file of the next compile ("~Kernav.lp$" in the program folder).
+    // The output file of the next compile ("~Kernav.lp$" in the work folder).
     void setOutputFile(const QString& file) { m_view.setOutputFile(file); }
     bool plotSaved() const { return m_plotSaved; }
     void setPlotSaved(bool saved) { m_plotSaved = saved; }

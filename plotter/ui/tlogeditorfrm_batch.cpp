@@ -74,8 +74,17 @@ void TLogEditorFrm::BatchCompile1Click()
         plot::BatchOutput& output = m_batchOutput ? *m_batchOutput : pdf;
         plot::RunBatchItems(items, log, plot::LogEdSettings, output, platform::screenPixelsPerInch());
         kit::HideStatus();
-        const QString logFile = plot::BatchLogPath(kit::ProgramDir());
-        plot::SaveBatchLog(logFile, log);
+        QString logFile = plot::BatchLogPath(kit::ProgramDir());
+        try {
+            plot::SaveBatchLog(logFile, log);
+        } catch (const base::IoError& e) {
+            // An installed program may not write to its own folder: the
+            // report still reaches the user, from the run's work folder.
+            if (e.code() != base::IoError::AccessDenied)
+                throw;
+            logFile = plot::BatchLogPath(kit::TempDir());
+            plot::SaveBatchLog(logFile, log);
+        }
         // Without a desktop to open it the user would see nothing of the
         // run's report.
         if (!m_dialogs.openBatchLog || !m_dialogs.openBatchLog(logFile))

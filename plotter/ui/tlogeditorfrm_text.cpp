@@ -4,6 +4,7 @@
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include "base/error.h"
+#include "kit/programdirs.h"
 #include "platform/exceptionreport.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
@@ -199,9 +200,10 @@ void TLogEditorFrm::TextView1Click()
 {
     if (!finishCellEditing())
         return;
-    // The text travels through a file of the temporary folder, unique to
-    // this view and removed with it however the view ends.
-    QTemporaryFile textFile(QDir::tempPath() + QStringLiteral("/D_IN_XXXXXX.dat"));
+    // The text travels through a file of the run's work folder, unique to
+    // this view and removed with it however the view ends, or with the
+    // folder when the program is stopped meanwhile.
+    QTemporaryFile textFile(kit::TempDir() + QStringLiteral("D_IN_XXXXXX.dat"));
     QString text;
     try {
         if (!textFile.open())

@@ -1,8 +1,11 @@
 #include "kit/appsettings.h"
 #include "kit/programdirs.h"
+#include "platform/runfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,13 +45,22 @@ TEST(ProgramDirs, InitTricksLoadsTheSettingsOfTheProgramFolderOnce)
     EXPECT_FALSE(QFile::exists(name));
 }
 
-TEST(ProgramDirs, TemporaryNamesTakeTheLowestFreeNumber)
+TEST(ProgramDirs, TemporaryNamesTakeTheLowestFreeNumberInTheRunsOwnFolder)
 {
+    // An installed program: its folder takes no file.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     SetProgramFolder(dir.path(), QStringLiteral("Kernav98"));
-    const QString w = WorkDir();
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    platform::removeRunFolder();
+    const QString w = TempDir();
     ASSERT_TRUE(w.endsWith('/'));
+    EXPECT_NE(w, WorkDir());
+    EXPECT_TRUE(w.startsWith(QDir::tempPath() + '/')) << qPrintable(w);
+    // The run's own: nobody else may look in or make a name there.
+    EXPECT_EQ(QFileInfo(w).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
 
     EXPECT_EQ(MakeTempFileName("Knpr"), w + "Knpr1.tmp");
     EXPECT_EQ(MakeTempFileName("Kn"), w + "Kn1.tmp");
@@ -75,6 +87,18 @@ TEST(ProgramDirs, TemporaryNamesTakeTheLowestFreeNumber)
     EXPECT_EQ(QFileInfo(claimed).size(), 0);
     EXPECT_EQ(MakeTempFileName("~Kbt"), w + "~Kbt2.tmp");
     EXPECT_EQ(ClaimTempFileName("~Kbt"), w + "~Kbt2.tmp");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    // The folder goes with everything in it; a folder removed from outside
+    // is made anew, so the run can still work.
+    platform::removeRunFolder();
+    EXPECT_FALSE(QFileInfo::exists(w));
+    const QString again = TempDir();
+    ASSERT_TRUE(QFileInfo(again).isDir());
+    ASSERT_TRUE(QDir(again).removeRecursively());
+    EXPECT_TRUE(QFileInfo(TempDir()).isDir());
+    EXPECT_EQ(ClaimTempFileName("~Kbt"), TempDir() + "~Kbt1.tmp");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(ProgramDirs, FileCanOpenMeansReadable)

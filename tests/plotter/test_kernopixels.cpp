@@ -9,13 +9,16 @@
 
 #include "plotter/render/kerno_object.h"
 
+#include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/paintercanvas.h"
+#include "platform/runfolder.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
 #include "platform/wmfwriter.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -432,6 +435,65 @@ public:
     void processEvents() override {}
     QStringList lines;
 };
+
+// Header pictures are drawn from the log's bytes: no work file that another
+// run drawing at the same moment could overwrite or take away, and none
+// needed where neither the program folder nor the temporary folder takes a
+// file (an installed program run by a user without a writable /tmp).
+TEST_F(KernoCalls, HeaderPicturesNeedNoWorkFile)
+{
+    QImage bmp(10, 5, QImage::Format_RGB32);
+    bmp.fill(qRgb(10, 200, 30));
+    platform::MetafileCanvas wmf(platform::Size{40, 20}, 96);
+    wmf.rectangle(2, 2, 38, 18);
+    writeLog([&] {
+        k.WritePicture(platform::encodeBmp(bmp, 24), 1, 0.25, 3, 0.75, 1, 1);
+        k.WritePicture(wmf.metafile(false), 4, 0.1, 6, 0.3, 0, 1);
+    });
+    auto expectBothDrawn = [&] {
+        StatusLines status;
+        const QStringList drawn = play(96, 0, 1).filter(QStringLiteral("stretchDraw"));
+        ASSERT_EQ(drawn.size(), 2) << qPrintable(status.lines.join('\n'));
+        EXPECT_EQ(drawn[0], QStringLiteral("stretchDraw 96 24 288 72 10 5"));
+        EXPECT_TRUE(drawn[1].startsWith(QStringLiteral("stretchDraw 384 10 576 29 "))) << qPrintable(drawn[1]);
+        EXPECT_TRUE(status.lines.filter(QStringLiteral("Header picture")).isEmpty());
+    };
+    const QString oldFolder = kit::ProgramDir(), oldName = kit::ExeBaseName();
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+
+    // Another run drawing its pictures in the same program folder.
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    kit::SetProgramFolder(program.path(), QStringLiteral("Kernav98"));
+    const QStringList others = {QStringLiteral("~wmf1.wmf"), QStringLiteral("~bmp1.tmp"), QStringLiteral("~wmf1.tmp")};
+    for (const QString& name : others) {
+        QFile f(program.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the other run's picture " + name.toLatin1());
+    }
+    expectBothDrawn();
+    for (const QString& name : others) {
+        SCOPED_TRACE(qPrintable(name));
+        QFile f(program.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "the other run's picture " + name.toLatin1());
+    }
+
+    // Neither folder takes a file.
+    QTemporaryDir noTemp;
+    ASSERT_TRUE(noTemp.isValid());
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(program.path(), readOnly));
+    ASSERT_TRUE(QFile::setPermissions(noTemp.path(), readOnly));
+    platform::removeRunFolder();
+    qputenv("TMPDIR", QFile::encodeName(noTemp.path()));
+    expectBothDrawn();
+    oldTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTmp);
+    platform::removeRunFolder();
+    for (const QString& folder : {program.path(), noTemp.path()})
+        QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+    kit::SetProgramFolder(oldFolder, oldName);
+}
 
 TEST_F(KernoCalls, UnreadableHeaderPicturesAreLeftOutAndThePageIsDrawn)
 {

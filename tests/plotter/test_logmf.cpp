@@ -38,8 +38,8 @@ using namespace plot;
 
 namespace {
 
-// Points the kit's work folder (temporary files) at a folder of the test
-// and back afterwards.
+// Points the kit's program folder at a folder of the test and back
+// afterwards.
 struct WorkFolder {
     QTemporaryDir dir;
     QString oldFolder = kit::WorkDir();
@@ -47,10 +47,14 @@ struct WorkFolder {
     WorkFolder() { kit::SetProgramFolder(dir.path() + QLatin1Char('/'), QStringLiteral("Kernav98")); }
     ~WorkFolder() { kit::SetProgramFolder(oldFolder, oldName); }
     QString path(const QString& name) const { return dir.filePath(name); }
-    // Files left in the work folder whose names start with prefix.
+    // Files left in the program folder or the run's work folder whose
+    // names start with prefix.
     QStringList leftovers(const QString& prefix) const
     {
-        return QDir(dir.path()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+        QStringList left;
+        for (const QString& folder : {dir.path(), kit::TempDir()})
+            left += QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+        return left;
     }
 };
 

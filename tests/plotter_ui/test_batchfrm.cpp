@@ -400,6 +400,36 @@ TEST_F(BatchRoads, RejectedLinesAreShownAndWithoutDisplayNothingCompiles)
     EXPECT_EQ(v->fileName(), QStringLiteral("untitled"));
 }
 
+// An installed program may not write to its own folder: the items still
+// compile, and the log is written and shown from the run's work folder.
+TEST_F(BatchRoads, AReadOnlyProgramFolderStillRunsTheListAndShowsItsLog)
+{
+    QTemporaryDir outputs;
+    ASSERT_TRUE(outputs.isValid());
+    const std::vector<plot::TBatchObj> items = {itemFor(SamplePath, 0, -500, outputs.filePath(QStringLiteral("one.knv")))};
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly));
+    auto w = editor();
+    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list) {
+        list = items;
+        list[0].print = false;
+        return true;
+    };
+    QString opened;
+    w->dialogs().openBatchLog = [&](const QString& f) {
+        opened = f;
+        return true;
+    };
+    w->BatchCompile1Click();
+    QFile::setPermissions(m_dir.path(), readOnly | QFileDevice::WriteOwner);
+    for (const auto& m : ui.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+    EXPECT_TRUE(QFile::exists(outputs.filePath(QStringLiteral("one.knv"))));
+    EXPECT_EQ(opened, kit::TempDir() + QStringLiteral("Batchlog.txt"));
+    EXPECT_TRUE(readAll(opened).contains("1 - File [" + SamplePath.toLatin1() + "] successfully compiled."));
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 TEST_F(BatchRoads, BatchListRunLogsEachItemAndPutsTheSettingsBack)
 {
     const QString bad = writeText(path(QStringLiteral("bad.dat")),

@@ -84,9 +84,9 @@ QStringList tabCaptions(const TLogEditorFrm& w)
     return out;
 }
 
-// Each test runs in a program folder of its own (the compile's temporary
-// files and the settings land there) with the shipped keyword file and
-// libraries, and every dialog answered by the test.
+// Each test runs in a program folder of its own (the settings land there;
+// the compile's work files go to the run's work folder) with the shipped
+// keyword file and libraries, and every dialog answered by the test.
 class EditorRoad : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,6 +152,9 @@ protected:
 
 TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
 {
+    // An installed program: its folder takes no work file.
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly));
     auto w = editor(SamplePath);
     ASSERT_EQ(w->document().setupValue(1), "-500");
     plot::LogEdSettings.topDepth = 99;  // the setup page's depths win
@@ -162,6 +165,9 @@ TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
     EXPECT_EQ(plotWindow.calls, (QStringList{"check", "ask", "show"}));
     EXPECT_TRUE(plotWindow.dataFileAtCheck);
     EXPECT_FALSE(QFile::exists(plot::InteractiveDataFile()));
+    EXPECT_TRUE(plot::InteractiveOutputFile().startsWith(kit::TempDir()));
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QFile::setPermissions(m_dir.path(), readOnly | QFileDevice::WriteOwner);
     for (const auto& m : ui.messages())
         ADD_FAILURE() << qPrintable(m.text);
 
@@ -630,7 +636,7 @@ TEST_F(EditorRoad, FailedCompileKeepsTheLastLogAndTheEndRemovesTheWorkFiles)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), good);
         f.close();
-        EXPECT_EQ(QDir(kit::ProgramDir()).entryList({"~Kernav*"}, QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(kit::TempDir()).entryList({"~Kernav*"}, QDir::Files | QDir::Hidden),
                   QStringList{QFileInfo(output).fileName()});
         // The event loop told to quit ends the program without closing the window.
     }
@@ -668,7 +674,7 @@ TEST_F(EditorRoad, SecondStartSwitchesOrRunsBeside)
     EXPECT_TRUE(plot::SettleInstance(third));
     EXPECT_NE(plot::InteractiveDataFile(), shared);
     EXPECT_NE(plot::InteractiveOutputFile(), plot::InteractiveDataFile());
-    EXPECT_TRUE(plot::InteractiveDataFile().startsWith(kit::ProgramDir()));
+    EXPECT_TRUE(plot::InteractiveDataFile().startsWith(kit::TempDir()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // view.
 
 #include "../plotter/outsidetool.h"
+#include "kit/programdirs.h"
 #include "fixtures/smalldisk.h"
 
 #include "platform/scriptedprompter.h"
@@ -440,7 +441,7 @@ TEST(GridEditing, APdfThatDoesNotFitIsNeverPutInPlace)
 
 QStringList tempTextFiles()
 {
-    return QDir(QDir::tempPath()).entryList({"D_IN_*"}, QDir::Files);
+    return QDir(kit::TempDir()).entryList({"D_IN_*"}, QDir::Files);
 }
 
 TEST(TextView, RoundTripEditsThePagesAndSavesCrLfText)

@@ -145,7 +145,7 @@ TEST_F(DlgTest, TheToolLeavesItsProgramFolderAsItWas)
 
 TEST_F(DlgTest, TheReportListsTheHeader)
 {
-    const QString work = kit::WorkDir() + QStringLiteral("DLG.REP");
+    const QString work = kit::TempDir() + QStringLiteral("DLG.REP");
     for (bool cdrom : {false, true}) {
         SCOPED_TRACE(cdrom);
         QFile::remove(work);

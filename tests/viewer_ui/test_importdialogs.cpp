@@ -98,9 +98,11 @@ protected:
         };
         w->QGLCompileClick();
     }
+    // In the program folder or the run's work folder.
     QStringList workFiles(const QString& pattern) const
     {
-        return QDir(path(QString())).entryList({pattern}, QDir::Files);
+        return QDir(path(QString())).entryList({pattern}, QDir::Files) +
+               QDir(kit::TempDir()).entryList({pattern}, QDir::Files);
     }
 
     std::unique_ptr<TVistrelForm> w;
@@ -311,7 +313,7 @@ TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
         // Thick line: width 3 for the undefined lines.
         EXPECT_EQ(viewer::GeneralOptions().dlgLineWidth, 3);
         EXPECT_EQ(viewer::GeneralOptions().dlgPlotUndefined, plotUndefined ? 1 : 0);
-        const QString report = kit::WorkDir() + QStringLiteral("DLG.REP");
+        const QString report = kit::TempDir() + QStringLiteral("DLG.REP");
         EXPECT_EQ(reports, (QStringList{report, QStringLiteral("Map Information (DLG.REP)")}));
         EXPECT_TRUE(readAll(report).contains("Map Scale ........................... 1:24000"));
     }

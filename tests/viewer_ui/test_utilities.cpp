@@ -13,6 +13,7 @@
 #include "viewer/ui/tvistrelform.h"
 #include "viewer/ui/vistrelimage.h"
 
+#include "kit/programdirs.h"
 #include "kit/ui/trealedit.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -228,6 +230,48 @@ TEST_F(UtilitiesTest, TheLegendIsBuiltForTheWholeDrawingEvenWhenZoomedIn)
     // The legend stands one hundredth of the view's width right of it.
     EXPECT_GT(r->view().ViewXMax, 510050.0 + 101.0);
     EXPECT_TRUE(QDir(path(QString())).entryList({QStringLiteral("LGND*")}).isEmpty());
+// An installed program may not write to its own folder: every command still
+// writes its result, into the run's own work folder.
+TEST_F(UtilitiesTest, AReadOnlyProgramFolderTakesNoResult)
+{
+    const QString folder = path(QString());
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    w->chooseRescale = [](viewer::RescaleChoice& c) { return c.xScale = c.yScale = 2, true; };
+    w->chooseFit = [](double& west, double& north, double& east, double& south) {
+        west = south = 0;
+        east = north = 10;
+        return true;
+    };
+    w->chooseUtm = [](bool, int& meridian, bool& northern) { return meridian = 3, northern = true, true; };
+    w->chooseClip = [](double& x1, double& y1, double& x2, double& y2) {
+        x1 = 502000, x2 = 508000, y1 = 5301000, y2 = 5305000;
+        return true;
+    };
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {{"rescale", [&] { w->RescaleShift1Click(); }},
+                    {"fit", [&] { w->NewCoordinates1Click(); }},
+                    {"utm to degrees", [&] { w->UTMtoDegrees1Click(); }},
+                    {"clip", [&] { w->Clip1Click(); }},
+                    {"append", [&] {
+                         ui.queueFileName(m_file);
+                         w->Append1Click();
+                     }}};
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        TVistrelForm* result = opened();
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->Drawn());
+        EXPECT_EQ(QFileInfo(result->FileName()).absolutePath() + '/', kit::TempDir());
+        for (const auto& m : ui.messages())
+            ADD_FAILURE() << qPrintable(m.text);
+        ui.clear();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(UtilitiesTest, CancelledDialogsWriteNothing)
@@ -246,8 +290,10 @@ TEST_F(UtilitiesTest, CancelledDialogsWriteNothing)
     ui.queueFileName(std::nullopt);
     w->Append1Click();
     EXPECT_EQ(opened(), nullptr);
-    const QStringList left = QDir(path(QString())).entryList({QStringLiteral("*.tmp")});
-    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    for (const QString& folder : {path(QString()), kit::TempDir()}) {
+        const QStringList left = QDir(folder).entryList({QStringLiteral("*.tmp")});
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    }
 }
 
 TEST_F(UtilitiesTest, DegreesToUtmRefusesADrawingNotInDegrees)

@@ -23,7 +23,8 @@ namespace viewer {
 
 class TDxf_Reader {
 public:
-    // Chooses the output name, a temporary file "DXFr" in the work folder.
+    // Chooses the output name, a temporary file "DXFr" in the run's work
+    // folder (kit::TempDir).
     TDxf_Reader();
     // Closes the source if still open and hides the status window.
     ~TDxf_Reader();

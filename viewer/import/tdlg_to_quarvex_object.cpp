@@ -114,7 +114,7 @@ int DlgCentralMeridian(int zone)
 
 QString DlgReportPath()
 {
-    return kit::WorkDir() + ReportName;
+    return kit::TempDir() + ReportName;
 }
 
 QStringList DlgReportLines(const DlgHeader& h, bool fixedRecords)
