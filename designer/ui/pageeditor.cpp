@@ -328,17 +328,10 @@ void PageEditor::Paste1Click()
         return;
     const QString fresh = designer::NextEntityName(state, state.EntityCount() + 1);
     auto owned = std::make_unique<TWDComp>(m_edit.CopyBuffer.Paste(w.headerPage(), fresh));
+    // A header item moved to the other page keeps its name whatever that
+    // page holds: the compiler fills every item of a name, so "Well Name"
+    // pasted onto header 2 is filled there as on header 1.
     TWDComp* box = owned.get();
-    // A name moved to the other header page stays unless that page already
-    // holds it: the same name on both pages is how one data block fills both.
-    if (box->name != fresh) {
-        for (const auto& other : state.EntityList)
-            if (other->area == box->area && other->name.compare(box->name, Qt::CaseInsensitive) == 0) {
-                box->name = fresh;
-                box->record.setName(fresh);
-                break;
-            }
-    }
     state.EntityList.push_back(std::move(owned));
     w.showEntity(box);
     const bool cancelled = EditEntity(box);

@@ -434,7 +434,7 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     expectConsistent();
 
     // Cut the original and paste it on header 2, which holds "frame" now:
-    // a free name.
+    // the name stays, so the compiler fills both items of that name.
     w->HeaderPageClick(0);
     w->Editor()->StepSelection(1);
     ASSERT_EQ(w->SelectedEntity(), original);
@@ -444,13 +444,34 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     w->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
-    EXPECT_EQ(last()->name, "entity4");
+    EXPECT_EQ(last()->name, "frame");
     // And from there to header 1, where no "frame" is left.
     w->HeaderPageClick(0);
     w->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader1);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "frame");
+    expectConsistent();
+
+    // An edit text that the compiler fills by name keeps it on the other
+    // page, also when that page already has an item of that name.
+    for (int page : {0, 1}) {
+        w->HeaderPageClick(page);
+        create(dtEditText, {20, 300});
+        last()->name = "Well Name";
+        last()->record.setName("Well Name");
+    }
+    TWDComp* wellName = entity(state().EntityCount() - 2);
+    w->HeaderPageClick(0);
+    w->Editor()->StepSelection(0);
+    while (w->SelectedEntity() != wellName)
+        w->Editor()->StepSelection(1);
+    w->Copy2->trigger();
+    w->HeaderPageClick(1);
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->area, designfile::daHeader2);
+    EXPECT_EQ(last()->name, "Well Name");
+    EXPECT_EQ(last()->record.name(), "Well Name");
     expectConsistent();
 
     // A body column moves 10 right; a cancelled paste leaves the counts.
