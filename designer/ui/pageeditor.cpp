@@ -18,8 +18,11 @@
 #include "platform/process.h"
 #include "platform/prompter.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -503,7 +506,25 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
     if (box->kind() == designfile::ekScaleBar)
         m_pressBarX = designfile::ScaleBarView(box->record).barX();
     MovingEntity = true;
+    // The mouse stays within the visible part of the box's area (its
+    // scroll box's client, as far as the page reaches) until the release,
+    // so no box is dropped where it cannot be seen.
+    m_confine = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    if (const QWidget* client = area->parentWidget())
+        m_confine &= QRect(client->mapToGlobal(QPoint(0, 0)), client->size());
     QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+}
+
+QPoint PageEditor::confinedInArea(EntityBoxView* view, QMouseEvent* e) const
+{
+    QPoint global = e->globalPosition().toPoint();
+    if (!m_confine.isEmpty() && !m_confine.contains(global)) {
+        global = QPoint(std::clamp(global.x(), m_confine.left(), m_confine.right()),
+                        std::clamp(global.y(), m_confine.top(), m_confine.bottom()));
+        // The pointer itself goes back inside; the box follows the pointer.
+        QCursor::setPos(global);
+    }
+    return view->parentWidget()->mapFromGlobal(global);
 }
 
 void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
@@ -518,10 +539,12 @@ void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
         return;
     }
     if (MovingEntity) {
-        const QPoint d = inArea - m_lastPoint;
+        const QPoint at = confinedInArea(view, e);
+        showLocation(at);
+        const QPoint d = at - m_lastPoint;
         // Body columns keep their depth range: they move sideways only.
         view->move(view->x() + d.x(), view->y() + (isHeaderKind(box->kind()) ? d.y() : 0));
-        m_lastPoint = inArea;
+        m_lastPoint = at;
     } else if (ResizingEntity) {
         const int kind = box->kind();
         const QPoint p = e->position().toPoint();
@@ -558,7 +581,8 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         ResizingEntity = false;
         QApplication::restoreOverrideCursor();
     } else if (MovingEntity) {
-        const QPoint inArea = view->mapToParent(e->position().toPoint());
+        const QPoint inArea = confinedInArea(view, e);
+        m_confine = QRect();
         int dx = inArea.x() - m_pressPoint.x();
         int dy = inArea.y() - m_pressPoint.y();
         if (snapping()) {
@@ -644,6 +668,7 @@ bool PageEditor::eventFilter(QObject* watched, QEvent* event)
                     if (MovingEntity || ResizingEntity)
                         QApplication::restoreOverrideCursor();
                     MovingEntity = ResizingEntity = false;
+                    m_confine = QRect();
                     EditExistingEntity(view->box());
                 }
                 return true;

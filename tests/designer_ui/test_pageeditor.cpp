@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -265,6 +266,41 @@ TEST_F(PageEditing, MovesSnapTheDisplacementAndColumnsMoveSideways)
     state().DesignSaved = true;
     click(view(text), {3, 3});
     EXPECT_FALSE(state().DesignSaved);
+}
+
+TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
+{
+    w->SnapClick();
+    ASSERT_FALSE(w->Snap1->isChecked());
+    create(dtStaticText, {40, 40});
+    create(dtCurve, {100, 50});
+    TWDComp* text = entity(0);
+    TWDComp* curve = entity(1);
+    // The visible part of each area (its scroll box's client, as far as
+    // the page reaches), where the mouse is held; nothing is scrolled.
+    auto visible = [](const TScrollTrack* area) {
+        return QRect(QPoint(0, 0), area->viewport()->size()).intersected(area->widget()->geometry());
+    };
+    const QRect header = visible(w->ScrollTrack2);
+    const QRect body = visible(w->BodyScroll);
+    ASSERT_EQ(header.topLeft(), QPoint(0, 0));
+    const QRect headerOnScreen(w->Head1PB->mapToGlobal(QPoint(0, 0)), header.size());
+    // Far past the bottom right, then far past the top left: the box
+    // follows the mouse to the area's edge and no further.
+    drag(view(text), {5, 5}, {5000, 5000});
+    EXPECT_EQ(text->rect().topLeft(), QPoint(header.right() - 5, header.bottom() - 5));
+    EXPECT_TRUE(headerOnScreen.contains(QCursor::pos()));
+    drag(view(text), {5, 5}, {-9000, -9000});
+    EXPECT_EQ(text->rect().topLeft(), QPoint(-5, -5));
+    EXPECT_TRUE(headerOnScreen.contains(QCursor::pos()));
+    // A column, sideways only, to the body's right edge.
+    drag(view(curve), {20, 100}, {5000, 40});
+    EXPECT_EQ(curve->x1, body.right() - 20);
+    EXPECT_EQ(curve->y1, 4);
+    // Inside the area nothing is held back.
+    drag(view(curve), {20, 100}, {-30, 0});
+    EXPECT_EQ(curve->x1, body.right() - 20 - 30);
+    expectConsistent();
 }
 
 TEST_F(PageEditing, TheHandleResizes)
