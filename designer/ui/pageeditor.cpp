@@ -1,5 +1,7 @@
 #include "designer/ui/pageeditor.h"
 
+#include "designer/ui/toolcursors.h"
+
 #include "designer/design/entitydefaults.h"
 #include "designer/design/entityorder.h"
 #include "designer/design/gridspacing.h"
@@ -104,15 +106,13 @@ PageEditor::PageEditor(DesignWindowLink& window, designer::DesignState& state, d
 
 void PageEditor::setAreaCursors(TDesignTool tool)
 {
-    Qt::CursorShape shape = Qt::CrossCursor;
-    if (tool == dtStaticText || tool == dtEditText)
-        shape = Qt::IBeamCursor;
     const int header = w.headerPage() == 1 ? designfile::daHeader1 : designfile::daHeader2;
     for (int area = 0; area < 4; ++area) {
         const bool armed = (designer::IsHeaderTool(tool) && (area == header || area == designfile::daFooter))
                            || (designer::IsBodyTool(tool) && area == designfile::daBody);
         if (armed)
-            w.areaPaintBox(area)->setCursor(shape);
+            w.areaPaintBox(area)->setCursor(
+                designer::ToolCursor(designer::ToolCursorName(tool, area == designfile::daFooter)));
         else
             w.areaPaintBox(area)->unsetCursor();
     }

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <deque>
 #include <map>
@@ -301,6 +302,72 @@ TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
     drag(view(curve), {20, 100}, {-30, 0});
     EXPECT_EQ(curve->x1, body.right() - 20 - 30);
     expectConsistent();
+}
+
+TEST_F(PageEditing, EachToolShowsItsOwnCursorOnItsArea)
+{
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString picture = m_dir.filePath("logo.bmp");
+    platform::writeBmp(picture, image, 24);
+    const struct {
+        TDesignTool tool;
+        const char* cursor;  // on its area; "cross" for the system's cross
+        const char* footer;  // of a header tool, on the footer
+    } tools[] = {
+        {dtStaticText, "STCURS", "STCURS"},   {dtEditText, "ETCURS", "STCURS"},  {dtHeaderLine, "cross", "cross"},
+        {dtHeaderRect, "cross", "cross"},     {dtHeaderPicture, "PICTCURS", "PICTCURS"},
+        {dtLithology, "LITHCURS", ""},        {dtDescription, "DESCCURS", ""},    {dtScaleBar, "SCALCURS", ""},
+        {dtCurve, "CURVCURS", ""},            {dtHistogram, "HISTCURS", ""},      {dtTextColumn, "TCOLCURS", ""},
+        {dtPercent, "PATPCURS", ""},          {dtSymbolColumn, "SYMCURS", ""},    {dtFillBar, "FILCCURS", ""},
+        {dtBodyLine, "cross", ""},            {dtBitmapColumn, "PICTCURS", ""},   {dtWellColumn, "WELLCURS", ""},
+        {dtHeaderSymbol, "SYMCURS", "SYMCURS"}, {dtHeaderPattern, "LITHCURS", "LITHCURS"},
+    };
+    // Each name is one picture, and no two names share one.
+    std::map<QString, QImage> pictures;
+    auto expectCursor = [&](QWidget* area, const QString& name) {
+        const QCursor c = area->cursor();
+        if (name.isEmpty()) {
+            EXPECT_FALSE(area->testAttribute(Qt::WA_SetCursor));
+        } else if (name == "cross") {
+            EXPECT_EQ(c.shape(), Qt::CrossCursor);
+        } else {
+            ASSERT_EQ(c.shape(), Qt::BitmapCursor) << name.toStdString();
+            const QImage shown = c.pixmap().toImage();
+            auto it = pictures.find(name);
+            if (it == pictures.end()) {
+                for (const auto& [other, image] : pictures)
+                    EXPECT_NE(image, shown) << name.toStdString() << " looks like " << other.toStdString();
+                pictures.emplace(name, shown);
+            } else {
+                EXPECT_EQ(it->second, shown) << name.toStdString();
+            }
+        }
+    };
+    QWidget* footer = w->AreaPaintBoxOf(designfile::daFooter);
+    for (int page : {0, 1}) {
+        w->HeaderPageClick(page);
+        QWidget* shown = w->AreaPaintBoxOf(page + 1);
+        QWidget* hidden = w->AreaPaintBoxOf(2 - page);
+        for (const auto& t : tools) {
+            SCOPED_TRACE(int(t.tool));
+            if (t.tool == dtHeaderPicture)
+                ui.queueFileName(picture);
+            // The real tool bar button.
+            QTest::mouseClick(w->ToolBar->widgetForAction(w->ToolActions[t.tool]), Qt::LeftButton);
+            ASSERT_EQ(w->CurrentTool(), t.tool);
+            const bool header = designer::IsHeaderTool(t.tool);
+            expectCursor(shown, header ? t.cursor : "");
+            expectCursor(footer, header ? t.footer : "");
+            expectCursor(hidden, "");
+            expectCursor(w->BodyPB, header ? "" : t.cursor);
+        }
+    }
+    EXPECT_EQ(pictures.size(), 13u);
+    // The arrow gives every area the default cursor back.
+    QTest::mouseClick(w->ToolBar->widgetForAction(w->ToolActions[dtArrow]), Qt::LeftButton);
+    for (int area = 0; area < 4; ++area)
+        expectCursor(w->AreaPaintBoxOf(area), "");
 }
 
 TEST_F(PageEditing, TheHandleResizes)
