@@ -65,10 +65,16 @@ bool ChooseDesignFont(DesignFont& font, QWidget* parent)
     dialog.setObjectName(QStringLiteral("FontDialog1"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(initial);
-    // No effects: underline and strike-out are not offered.
-    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+    // No effects: underline and strike-out are not offered. The sample's
+    // edit takes no height of its own but what its rows leave it, and the
+    // effects took those rows: it gets a height that shows its text.
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
         if (!group->findChildren<QCheckBox*>().isEmpty())
             group->hide();
+        else
+            for (QLineEdit* sample : group->findChildren<QLineEdit*>())
+                sample->setMinimumHeight(5 * dialog.fontMetrics().height());
+    }
     const QFont opened = dialog.currentFont();
     if (ExecDialog(dialog) != QDialog::Accepted)
         return false;
