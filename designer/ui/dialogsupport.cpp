@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/prompter.h"
+#include "platform/ui/captionwidth.h"
 
 #include "base/real6.h"
 #include "kit/integertext.h"
@@ -93,11 +94,7 @@ bool ChooseDesignFont(DesignFont& font, QWidget* parent)
 
 void KeepCaptionWhole(QDialog& dialog, QBoxLayout& layout)
 {
-    // The title bar's font is the window manager's, commonly bold; its
-    // buttons and the window's icon take about 110 pixels beside the text.
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 110;
+    const int width = platform::CaptionWidth(dialog, dialog.windowTitle());
     layout.addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 
