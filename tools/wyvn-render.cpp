@@ -106,7 +106,8 @@ int main(int argc, char** argv)
             return 1;
         }
         if (!pdf.isEmpty()) {
-            const int pages = designer::PrintDesignToPdf(pdf, state, QString::fromLocal8Bit(argv[1]));
+            const int pages = designer::PrintDesignToPdf(pdf, state, QString::fromLocal8Bit(argv[1]),
+                                                          designer::DesignPdfLayout(state));
             std::printf("%d page%s\n", pages, pages == 1 ? "" : "s");
             return 0;
         }

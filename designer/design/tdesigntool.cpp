@@ -48,4 +48,45 @@ designfile::TEntityCategory CategoryOfTool(int tool)
     return CategoryOfKind(KindOfTool(tool));
 }
 
+const QStringList& ToolCursorNames()
+{
+    static const QStringList names{
+        QStringLiteral("STCURS"),   QStringLiteral("ETCURS"),   QStringLiteral("LINCURS"),
+        QStringLiteral("RECTCURS"), QStringLiteral("PICTCURS"), QStringLiteral("LITHCURS"),
+        QStringLiteral("DESCCURS"), QStringLiteral("SCALCURS"), QStringLiteral("CURVCURS"),
+        QStringLiteral("HISTCURS"), QStringLiteral("TCOLCURS"), QStringLiteral("PATPCURS"),
+        QStringLiteral("SYMCURS"),  QStringLiteral("FILCCURS"), QStringLiteral("LBLNCURS"),
+        QStringLiteral("WELLCURS")};
+    return names;
+}
+
+QString ToolCursorName(int tool, bool footer)
+{
+    // Lines and rectangles are drawn with the rubber band: the plain cross
+    // marks its corner best. The line, rectangle and body line cursors are
+    // loaded with the others but not shown.
+    switch (tool) {
+    case dtStaticText: return QStringLiteral("STCURS");
+    case dtEditText: return footer ? QStringLiteral("STCURS") : QStringLiteral("ETCURS");
+    case dtHeaderLine:
+    case dtHeaderRect:
+    case dtBodyLine: return QStringLiteral("cross");
+    case dtHeaderPicture:
+    case dtBitmapColumn: return QStringLiteral("PICTCURS");
+    case dtLithology:
+    case dtHeaderPattern: return QStringLiteral("LITHCURS");
+    case dtDescription: return QStringLiteral("DESCCURS");
+    case dtScaleBar: return QStringLiteral("SCALCURS");
+    case dtCurve: return QStringLiteral("CURVCURS");
+    case dtHistogram: return QStringLiteral("HISTCURS");
+    case dtTextColumn: return QStringLiteral("TCOLCURS");
+    case dtPercent: return QStringLiteral("PATPCURS");
+    case dtSymbolColumn:
+    case dtHeaderSymbol: return QStringLiteral("SYMCURS");
+    case dtFillBar: return QStringLiteral("FILCCURS");
+    case dtWellColumn: return QStringLiteral("WELLCURS");
+    default: return QString();
+    }
+}
+
 }  // namespace designer

@@ -3,6 +3,9 @@
 
 #include "designfile/entitykind.h"
 
+#include <QString>
+#include <QStringList>
+
 // The values are the tools' order on the tool bar of old.
 enum TDesignTool {
     dtArrow = 0,
@@ -37,5 +40,12 @@ bool IsBodyTool(int tool);
 designfile::TEntityKind KindOfTool(int tool);
 // The counter a tool's entity counts in.
 designfile::TEntityCategory CategoryOfTool(int tool);
+
+// The names of the sixteen tool cursors, in the order they are loaded.
+const QStringList& ToolCursorNames();
+// The cursor an area shows while the tool is armed on it: one of
+// ToolCursorNames(), "cross" for the system's cross, or an empty text for
+// the default cursor (the arrow). footer: the area is the footer.
+QString ToolCursorName(int tool, bool footer);
 
 }  // namespace designer

@@ -42,23 +42,38 @@ void renderPage(platform::Canvas& canvas, const DesignState& state, double s, in
 
 }  // namespace
 
-int PrintDesign(QPagedPaintDevice& device, const DesignState& state)
+int PrintDesign(QPagedPaintDevice& device, const DesignState& state, const DesignPrintRange& range)
 {
     const int dpi = device.logicalDpiX() > 0 ? device.logicalDpiX() : state.ScreenPpi;
     const double s = double(dpi) / state.ScreenPpi;
+    const int last = std::clamp(range.lastPage, 1, DesignHasSecondPage(state) ? 2 : 1);
+    const int first = std::clamp(range.firstPage, 1, last);
     platform::PainterCanvas canvas(&device);
     canvas.setResolution(dpi, dpi);
-    renderPage(canvas, state, s, 1);
-    int pages = 1;
-    if (DesignHasSecondPage(state)) {
-        device.newPage();
-        renderPage(canvas, state, s, 2);
-        ++pages;
-    }
-    return pages;
+    int sheets = 0;
+    for (int copy = 0; copy < std::max(1, range.copies); ++copy)
+        for (int page = first; page <= last; ++page) {
+            // A new sheet before every page but the first, so that no
+            // empty sheet ends the job.
+            if (sheets > 0)
+                device.newPage();
+            renderPage(canvas, state, s, page);
+            ++sheets;
+        }
+    return sheets;
 }
 
-int PrintDesignToPdf(const QString& path, const DesignState& state, const QString& title)
+QPageLayout DesignPdfLayout(const DesignState& state)
+{
+    const QSize px = pageInScreenPixels(state);
+    const QSizeF inches(double(px.width()) / state.ScreenPpi, double(px.height()) / state.ScreenPpi);
+    // The printable page with quarter-inch margins around it.
+    return QPageLayout(QPageSize(inches + QSizeF(0.5, 0.5), QPageSize::Inch), QPageLayout::Portrait,
+                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+int PrintDesignToPdf(const QString& path, const DesignState& state, const QString& title, const QPageLayout& layout,
+                     const DesignPrintRange& range)
 {
     platform::OutputFile file(path);
     file.openOrThrow();
@@ -68,12 +83,8 @@ int PrintDesignToPdf(const QString& path, const DesignState& state, const QStrin
         writer.setResolution(PdfResolution);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Wyvn98"));
-        const QSize px = pageInScreenPixels(state);
-        const QSizeF inches(double(px.width()) / state.ScreenPpi, double(px.height()) / state.ScreenPpi);
-        // The printable page with quarter-inch margins around it.
-        writer.setPageLayout(QPageLayout(QPageSize(inches + QSizeF(0.5, 0.5), QPageSize::Inch), QPageLayout::Portrait,
-                                         QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
-        pages = PrintDesign(writer, state);
+        writer.setPageLayout(layout);
+        pages = PrintDesign(writer, state, range);
     }
     file.commitOrThrow();
     return pages;

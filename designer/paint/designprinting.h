@@ -6,6 +6,7 @@
 // colours, as a JPEG of quality 30 beside the design file.
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -14,13 +15,27 @@ namespace designer {
 
 class DesignState;
 
-// Draws the pages on a printer or PDF writer whose painting has not begun;
-// the caller names the job. Returns the number of pages drawn.
-int PrintDesign(QPagedPaintDevice& device, const DesignState& state);
+// The pages and copies a print asks for: pages 1 and 2, each copy of the
+// whole range printed before the next begins.
+struct DesignPrintRange {
+    int firstPage = 1;
+    int lastPage = 2;
+    int copies = 1;
+};
 
-// Writes a PDF of the printed pages, on the page size of the state's
-// printer page, through a temporary file; throws base::IoError.
-int PrintDesignToPdf(const QString& path, const DesignState& state, const QString& title);
+// Draws the pages of the range that the design has (page 2 only when it
+// has a second page) on a printer or PDF writer whose painting has not
+// begun; the caller names the job. Returns the number of sheets drawn.
+int PrintDesign(QPagedPaintDevice& device, const DesignState& state, const DesignPrintRange& range = {});
+
+// The PDF page of a design without a chosen paper: the state's printable
+// page with quarter-inch margins around it.
+QPageLayout DesignPdfLayout(const DesignState& state);
+
+// Writes a PDF of the printed pages on the given page through a temporary
+// file; throws base::IoError.
+int PrintDesignToPdf(const QString& path, const DesignState& state, const QString& title, const QPageLayout& layout,
+                     const DesignPrintRange& range = {});
 
 // A page rendered at a screen-pixel scale, white where nothing is drawn.
 // page is 1 or 2; scale output pixels per screen pixel.

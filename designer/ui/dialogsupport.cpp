@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/prompter.h"
+#include "platform/ui/captionwidth.h"
 
 #include "base/real6.h"
 #include "kit/integertext.h"
@@ -65,10 +66,16 @@ bool ChooseDesignFont(DesignFont& font, QWidget* parent)
     dialog.setObjectName(QStringLiteral("FontDialog1"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(initial);
-    // No effects: underline and strike-out are not offered.
-    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+    // No effects: underline and strike-out are not offered. The sample's
+    // edit takes no height of its own but what its rows leave it, and the
+    // effects took those rows: it gets a height that shows its text.
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
         if (!group->findChildren<QCheckBox*>().isEmpty())
             group->hide();
+        else
+            for (QLineEdit* sample : group->findChildren<QLineEdit*>())
+                sample->setMinimumHeight(5 * dialog.fontMetrics().height());
+    }
     const QFont opened = dialog.currentFont();
     if (ExecDialog(dialog) != QDialog::Accepted)
         return false;
@@ -87,11 +94,7 @@ bool ChooseDesignFont(DesignFont& font, QWidget* parent)
 
 void KeepCaptionWhole(QDialog& dialog, QBoxLayout& layout)
 {
-    // The title bar's font is the window manager's, commonly bold; its
-    // buttons and the window's icon take about 110 pixels beside the text.
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 110;
+    const int width = platform::CaptionWidth(dialog, dialog.windowTitle());
     layout.addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 

@@ -1,5 +1,7 @@
 #include "designer/ui/pageeditor.h"
 
+#include "designer/ui/toolcursors.h"
+
 #include "designer/design/entitydefaults.h"
 #include "designer/design/entityorder.h"
 #include "designer/design/gridspacing.h"
@@ -18,8 +20,11 @@
 #include "platform/process.h"
 #include "platform/prompter.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,15 +106,13 @@ PageEditor::PageEditor(DesignWindowLink& window, designer::DesignState& state, d
 
 void PageEditor::setAreaCursors(TDesignTool tool)
 {
-    Qt::CursorShape shape = Qt::CrossCursor;
-    if (tool == dtStaticText || tool == dtEditText)
-        shape = Qt::IBeamCursor;
     const int header = w.headerPage() == 1 ? designfile::daHeader1 : designfile::daHeader2;
     for (int area = 0; area < 4; ++area) {
         const bool armed = (designer::IsHeaderTool(tool) && (area == header || area == designfile::daFooter))
                            || (designer::IsBodyTool(tool) && area == designfile::daBody);
         if (armed)
-            w.areaPaintBox(area)->setCursor(shape);
+            w.areaPaintBox(area)->setCursor(
+                designer::ToolCursor(designer::ToolCursorName(tool, area == designfile::daFooter)));
         else
             w.areaPaintBox(area)->unsetCursor();
     }
@@ -328,17 +331,10 @@ void PageEditor::Paste1Click()
         return;
     const QString fresh = designer::NextEntityName(state, state.EntityCount() + 1);
     auto owned = std::make_unique<TWDComp>(m_edit.CopyBuffer.Paste(w.headerPage(), fresh));
+    // A header item moved to the other page keeps its name whatever that
+    // page holds: the compiler fills every item of a name, so "Well Name"
+    // pasted onto header 2 is filled there as on header 1.
     TWDComp* box = owned.get();
-    // A name moved to the other header page stays unless that page already
-    // holds it: the same name on both pages is how one data block fills both.
-    if (box->name != fresh) {
-        for (const auto& other : state.EntityList)
-            if (other->area == box->area && other->name.compare(box->name, Qt::CaseInsensitive) == 0) {
-                box->name = fresh;
-                box->record.setName(fresh);
-                break;
-            }
-    }
     state.EntityList.push_back(std::move(owned));
     w.showEntity(box);
     const bool cancelled = EditEntity(box);
@@ -510,7 +506,25 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
     if (box->kind() == designfile::ekScaleBar)
         m_pressBarX = designfile::ScaleBarView(box->record).barX();
     MovingEntity = true;
+    // The mouse stays within the visible part of the box's area (its
+    // scroll box's client, as far as the page reaches) until the release,
+    // so no box is dropped where it cannot be seen.
+    m_confine = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    if (const QWidget* client = area->parentWidget())
+        m_confine &= QRect(client->mapToGlobal(QPoint(0, 0)), client->size());
     QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+}
+
+QPoint PageEditor::confinedInArea(EntityBoxView* view, QMouseEvent* e) const
+{
+    QPoint global = e->globalPosition().toPoint();
+    if (!m_confine.isEmpty() && !m_confine.contains(global)) {
+        global = QPoint(std::clamp(global.x(), m_confine.left(), m_confine.right()),
+                        std::clamp(global.y(), m_confine.top(), m_confine.bottom()));
+        // The pointer itself goes back inside; the box follows the pointer.
+        QCursor::setPos(global);
+    }
+    return view->parentWidget()->mapFromGlobal(global);
 }
 
 void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
@@ -525,10 +539,12 @@ void PageEditor::boxMove(EntityBoxView* view, QMouseEvent* e)
         return;
     }
     if (MovingEntity) {
-        const QPoint d = inArea - m_lastPoint;
+        const QPoint at = confinedInArea(view, e);
+        showLocation(at);
+        const QPoint d = at - m_lastPoint;
         // Body columns keep their depth range: they move sideways only.
         view->move(view->x() + d.x(), view->y() + (isHeaderKind(box->kind()) ? d.y() : 0));
-        m_lastPoint = inArea;
+        m_lastPoint = at;
     } else if (ResizingEntity) {
         const int kind = box->kind();
         const QPoint p = e->position().toPoint();
@@ -565,7 +581,8 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         ResizingEntity = false;
         QApplication::restoreOverrideCursor();
     } else if (MovingEntity) {
-        const QPoint inArea = view->mapToParent(e->position().toPoint());
+        const QPoint inArea = confinedInArea(view, e);
+        m_confine = QRect();
         int dx = inArea.x() - m_pressPoint.x();
         int dy = inArea.y() - m_pressPoint.y();
         if (snapping()) {
@@ -651,6 +668,7 @@ bool PageEditor::eventFilter(QObject* watched, QEvent* event)
                     if (MovingEntity || ResizingEntity)
                         QApplication::restoreOverrideCursor();
                     MovingEntity = ResizingEntity = false;
+                    m_confine = QRect();
                     EditExistingEntity(view->box());
                 }
                 return true;

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -94,6 +95,9 @@ private:
     void boxPress(EntityBoxView* view, QMouseEvent* e);
     void boxMove(EntityBoxView* view, QMouseEvent* e);
     void boxRelease(EntityBoxView* view, QMouseEvent* e);
+    // The mouse position of a move in the box's area, kept inside the
+    // area's visible client: the pointer is put back when it left it.
+    QPoint confinedInArea(EntityBoxView* view, QMouseEvent* e) const;
     bool keyPress(QKeyEvent* e);
 
     DesignWindowLink& w;
@@ -103,6 +107,7 @@ private:
     QPoint m_pressPoint;     // of a move, in the area's pixels
     QPoint m_lastPoint;
     QPoint m_pressGlobal;
+    QRect m_confine;         // of a move, in screen coordinates; empty otherwise
     int m_pressHeight = 0;   // of a resize
     double m_pressBarX = 0;  // a scale bar's bar position at the press
 };

@@ -2,6 +2,7 @@
 
 #include "designer/ui/curvesymbolimage.h"
 #include "designer/ui/dialogsupport.h"
+#include "kit/integertext.h"
 #include "kit/ui/tintegeredit.h"
 #include "platform/ui/colorgrid.h"
 
@@ -92,7 +93,8 @@ void TCurveSymbolFrm::setShape(int shape)
 
 void TCurveSymbolFrm::sizeTyped()
 {
-    switch (SymSizeIe->Value()) {
+    // Runs on every key: a half-typed size ("", "-") is no size of a button.
+    switch (kit::parseIntegerText(SymSizeIe->text()).value_or(0)) {
     case 1: SmallRb->setChecked(true); break;
     case 2: MediumRb->setChecked(true); break;
     case 3: LargeRb->setChecked(true); break;

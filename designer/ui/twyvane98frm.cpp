@@ -43,6 +43,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -120,17 +122,14 @@ QToolButton* statusButton(QWidget* parent, const QString& name, const QString& t
 TWyvane98Frm::TWyvane98Frm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TWyvane98Frm"));
+    printerAvailable = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
     measurePrinterPage = [this] {
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
+        if (!hasPrinter())
             return platform::paperPage(m_pdfPage.paper, m_pdfPage.orientation);
-        QPrinter printer(QPrinter::HighResolution);
-        return platform::measurePrinter(printer);
+        return platform::measurePrinter(printer());
     };
     openFormatFile = [](QString& fileName) { return OpenFormatFileDialog(fileName, 79); };
-    runPrinterSetup = [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        QPageSetupDialog(&printer, this).exec();
-    };
+    runPrinterSetup = [this](QPrinter& p) { QPageSetupDialog(&p, this).exec(); };
     m_state.EntityCounter.onRefused = [this] { SelectTool(dtArrow); };
     buildMenus();
     buildToolBars();
@@ -842,30 +841,51 @@ void TWyvane98Frm::ShiftHeaderItems1Click()
     UpdateEditState();
 }
 
+QPrinter& TWyvane98Frm::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+bool TWyvane98Frm::hasPrinter() const
+{
+    return printerAvailable && printerAvailable();
+}
+
 void TWyvane98Frm::Print1Click()
 {
-    const bool printer = !QPrinterInfo::availablePrinterNames().isEmpty();
+    const bool toPrinter = hasPrinter();
     platform::PrintRequest request;
-    request.printerName = printer ? QPrinterInfo::defaultPrinter().printerName() : QStringLiteral("PDF file");
+    request.printerName = toPrinter ? printer().printerName() : QStringLiteral("PDF file");
     request.maxPage = designer::DesignHasSecondPage(m_state) ? 2 : 1;
-    if (!platform::prompter().printDialog(request))
+    const std::optional<platform::PrintChoice> choice = platform::prompter().printDialog(request);
+    if (!choice || choice->copies <= 0)
         return;
+    designer::DesignPrintRange range;
+    range.lastPage = std::clamp(choice->toPage, 1, request.maxPage);
+    range.firstPage = std::clamp(choice->fromPage, 1, range.lastPage);
+    range.copies = choice->copies;
     UpdatePageSize();
     try {
-        if (printer) {
+        if (toPrinter) {
             platform::prompter().setBusy(true);
-            QPrinter device(QPrinter::HighResolution);
+            QPrinter& device = printer();
             device.setDocName(windowTitle());
-            designer::PrintDesign(device, m_state);
+            // The copies are drawn one after the other, collated.
+            device.setCopyCount(1);
+            designer::PrintDesign(device, m_state, range);
         } else {
-            // No printer on this system: the pages go to a PDF file.
+            // No printer on this system: the pages go to a PDF file on the
+            // paper chosen in Print Setup.
             const std::optional<QString> file = platform::askSaveName(
                 QStringLiteral("Print to PDF File"), QStringLiteral("PDF (*.pdf)|*.pdf|All Files (*.*)|*.*"),
                 QStringLiteral("pdf"));
             if (!file)
                 return;
             platform::prompter().setBusy(true);
-            designer::PrintDesignToPdf(*file, m_state, windowTitle());
+            designer::PrintDesignToPdf(*file, m_state, windowTitle(),
+                                       platform::pdfPageLayout(m_pdfPage.paper, m_pdfPage.orientation), range);
         }
     } catch (...) {
         platform::reportCurrentException();
@@ -905,9 +925,9 @@ void TWyvane98Frm::Open1Click()
 void TWyvane98Frm::PrintSetup1Click()
 {
     // Without a printer the paper of the PDF pages is chosen instead.
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (hasPrinter()) {
         if (runPrinterSetup)
-            runPrinterSetup();
+            runPrinterSetup(printer());
     } else if (const auto choice = platform::prompter().pageSetupDialog(m_pdfPage)) {
         m_pdfPage = *choice;
     }

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 class AreaPaintBox;
@@ -28,6 +29,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -55,7 +57,9 @@ public:
     // set-up dialog of a real printer.
     std::function<platform::PrinterPage()> measurePrinterPage;
     std::function<bool(QString& fileName)> openFormatFile;
-    std::function<void()> runPrinterSetup;
+    std::function<void(QPrinter& printer)> runPrinterSetup;
+    // Whether a printer is set up; without one, printing writes PDF files.
+    std::function<bool()> printerAvailable;
 
     // Settings, geometry and the design to open: the stored current file,
     // or the command line's first argument when it names an existing file.
@@ -216,6 +220,11 @@ private:
     bool m_created = false;
     bool m_splitterPlaced = false;
     platform::PageChoice m_pdfPage;  // the page without a printer
+    // The one printer of the window: the paper and orientation chosen in
+    // Print Setup stay on it for measuring and printing.
+    QPrinter& printer();
+    bool hasPrinter() const;
+    std::unique_ptr<QPrinter> m_printer;
     QActionGroup* m_toolGroup = nullptr;
     PageEditor* m_editor = nullptr;
     std::unordered_map<const designer::TWDComp*, EntityBoxView*> m_views;

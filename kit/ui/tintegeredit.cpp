@@ -1,5 +1,6 @@
 #include "kit/ui/tintegeredit.h"
 
+#include "base/error.h"
 #include "kit/integertext.h"
 #include "platform/prompter.h"
 
@@ -13,7 +14,13 @@ TIntegerEdit::TIntegerEdit(QWidget* parent) : TNumberEdit(parent)
 
 std::int32_t TIntegerEdit::Value() const
 {
-    return kit::parseIntegerText(text()).value_or(m_last);
+    if (const std::optional<std::int32_t> v = kit::parseIntegerText(text()))
+        return *v;
+    // Nothing stands in for a number the box does not hold: the reader
+    // stops, and whoever handles the event shows why.
+    QString plain = text();
+    plain.remove(QLatin1Char(','));
+    throw base::Error(QStringLiteral("'%1' is not a valid integer value").arg(plain));
 }
 
 void TIntegerEdit::SetValue(std::int32_t v)

@@ -20,7 +20,7 @@ public:
     explicit TIntegerEdit(QWidget* parent = nullptr);
 
     // The number shown. A text that is not a whole number (empty, "1-2")
-    // gives the last value the box held.
+    // throws base::Error "'1-2' is not a valid integer value".
     std::int32_t Value() const;
     // Clamped first (CheckValue), then shown with separators.
     void SetValue(std::int32_t v);

@@ -1,12 +1,17 @@
 #include "platform/ui/qtprompter.h"
 
+#include "platform/ui/captionwidth.h"
 #include "platform/ui/pagesetupdialog.h"
 #include "platform/ui/printoptionsdialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -96,13 +101,29 @@ std::optional<QString> run(QFileDialog& dialog)
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> QtPrompter::buildMessageBox(MessageKind kind, const QString& title, const QString& text,
+                                                        Buttons buttons, QWidget* parent)
+{
+    const ButtonSet set = buttonsFor(buttons);
+    auto box = std::make_unique<QMessageBox>(iconFor(kind),
+                                             title.isEmpty() ? QApplication::applicationDisplayName() : title,
+                                             plainLines(text), set.buttons, parent);
+    box->setEscapeButton(set.escape);
+    // Qt sizes a box for its text and buttons and guesses the caption in a
+    // plain font: a short message would cut its caption in the title bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(*box, box->windowTitle()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    return box;
+}
+
 Answer QtPrompter::message(MessageKind kind, const QString& title, const QString& text, Buttons buttons)
 {
     const ButtonSet set = buttonsFor(buttons);
-    QMessageBox box(iconFor(kind),
-                    title.isEmpty() ? QApplication::applicationDisplayName() : title,
-                    plainLines(text), set.buttons, QApplication::activeWindow());
-    box.setEscapeButton(set.escape);
+    const std::unique_ptr<QMessageBox> owned =
+        buildMessageBox(kind, title, text, buttons, QApplication::activeWindow());
+    QMessageBox& box = *owned;
     // A message must be readable even while a long operation shows the hourglass.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)

@@ -4,6 +4,11 @@
 
 #include "platform/prompter.h"
 
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
 namespace platform {
 
 class QtPrompter : public Prompter {
@@ -17,6 +22,11 @@ public:
     // Busy shows the hourglass over every window; not busy returns to the
     // arrow whatever was set before, as the old screen cursor did.
     void setBusy(bool busy) override;
+
+    // The box message() shows, not yet shown: at least as wide as its
+    // caption needs in the title bar.
+    static std::unique_ptr<QMessageBox> buildMessageBox(MessageKind kind, const QString& title, const QString& text,
+                                                        Buttons buttons, QWidget* parent);
 };
 
 }  // namespace platform

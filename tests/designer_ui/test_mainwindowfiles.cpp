@@ -247,6 +247,62 @@ TEST_F(DesignerFiles, PrintWithoutAPrinterWritesTheTwoPagesAsPdf)
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
+TEST_F(DesignerFiles, PrintKeepsThePaperOfPrintSetupAndPrintsThePagesAndCopiesAsked)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is set up";
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    // A window with its own measuring, not the fixture's Letter page.
+    w = std::make_unique<TWyvane98Frm>();
+    w->openFormatFile = [](QString&) { return false; };
+    w->FormCreate({m_format});
+    ui.queuePageChoice(platform::PageChoice{QPageSize::A4, QPageLayout::Landscape});
+    w->PrintSetup1Click();
+    struct Info {
+        int pages = 0;
+        double width = 0, height = 0;
+    };
+    auto info = [&](const QString& pdf) {
+        QProcess p;
+        p.start(pdfinfo, {pdf});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        const QString out = QString::fromLatin1(p.readAllStandardOutput());
+        Info i;
+        const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(out);
+        const auto size = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(out);
+        if (pages.hasMatch())
+            i.pages = pages.captured(1).toInt();
+        if (size.hasMatch()) {
+            i.width = size.captured(1).toDouble();
+            i.height = size.captured(2).toDouble();
+        }
+        return i;
+    };
+    // From, to, copies; the sample design has two pages.
+    const struct {
+        platform::PrintChoice choice;
+        int sheets;
+    } cases[] = {{{2, 2, 3}, 3}, {{1, 1, 2}, 2}, {{1, 2, 2}, 4}, {{1, 2, 1}, 2}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        const QString pdf = m_dir.filePath(QStringLiteral("out%1.pdf").arg(n++));
+        ui.queuePrintChoice(c.choice);
+        ui.queueFileName(pdf);
+        w->Print1Click();
+        EXPECT_EQ(ui.printRequests().back().maxPage, 2);
+        const Info i = info(pdf);
+        EXPECT_EQ(i.pages, c.sheets);
+        // A4 across: 297 by 210 mm.
+        EXPECT_NEAR(i.width, 297 / 25.4 * 72, 1.0);
+        EXPECT_NEAR(i.height, 210 / 25.4 * 72, 1.0);
+    }
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
 TEST_F(DesignerFiles, ShiftHeaderItemsMovesTheShownHeaderToTheTop)
 {
     const designer::HeaderExtents before = designer::GetHeaderExtents(w->state());

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <deque>
 #include <map>
@@ -267,6 +269,107 @@ TEST_F(PageEditing, MovesSnapTheDisplacementAndColumnsMoveSideways)
     EXPECT_FALSE(state().DesignSaved);
 }
 
+TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
+{
+    w->SnapClick();
+    ASSERT_FALSE(w->Snap1->isChecked());
+    create(dtStaticText, {40, 40});
+    create(dtCurve, {100, 50});
+    TWDComp* text = entity(0);
+    TWDComp* curve = entity(1);
+    // The visible part of each area (its scroll box's client, as far as
+    // the page reaches), where the mouse is held; nothing is scrolled.
+    auto visible = [](const TScrollTrack* area) {
+        return QRect(QPoint(0, 0), area->viewport()->size()).intersected(area->widget()->geometry());
+    };
+    const QRect header = visible(w->ScrollTrack2);
+    const QRect body = visible(w->BodyScroll);
+    ASSERT_EQ(header.topLeft(), QPoint(0, 0));
+    const QRect headerOnScreen(w->Head1PB->mapToGlobal(QPoint(0, 0)), header.size());
+    // Far past the bottom right, then far past the top left: the box
+    // follows the mouse to the area's edge and no further.
+    drag(view(text), {5, 5}, {5000, 5000});
+    EXPECT_EQ(text->rect().topLeft(), QPoint(header.right() - 5, header.bottom() - 5));
+    EXPECT_TRUE(headerOnScreen.contains(QCursor::pos()));
+    drag(view(text), {5, 5}, {-9000, -9000});
+    EXPECT_EQ(text->rect().topLeft(), QPoint(-5, -5));
+    EXPECT_TRUE(headerOnScreen.contains(QCursor::pos()));
+    // A column, sideways only, to the body's right edge.
+    drag(view(curve), {20, 100}, {5000, 40});
+    EXPECT_EQ(curve->x1, body.right() - 20);
+    EXPECT_EQ(curve->y1, 4);
+    // Inside the area nothing is held back.
+    drag(view(curve), {20, 100}, {-30, 0});
+    EXPECT_EQ(curve->x1, body.right() - 20 - 30);
+    expectConsistent();
+}
+
+TEST_F(PageEditing, EachToolShowsItsOwnCursorOnItsArea)
+{
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString picture = m_dir.filePath("logo.bmp");
+    platform::writeBmp(picture, image, 24);
+    const struct {
+        TDesignTool tool;
+        const char* cursor;  // on its area; "cross" for the system's cross
+        const char* footer;  // of a header tool, on the footer
+    } tools[] = {
+        {dtStaticText, "STCURS", "STCURS"},   {dtEditText, "ETCURS", "STCURS"},  {dtHeaderLine, "cross", "cross"},
+        {dtHeaderRect, "cross", "cross"},     {dtHeaderPicture, "PICTCURS", "PICTCURS"},
+        {dtLithology, "LITHCURS", ""},        {dtDescription, "DESCCURS", ""},    {dtScaleBar, "SCALCURS", ""},
+        {dtCurve, "CURVCURS", ""},            {dtHistogram, "HISTCURS", ""},      {dtTextColumn, "TCOLCURS", ""},
+        {dtPercent, "PATPCURS", ""},          {dtSymbolColumn, "SYMCURS", ""},    {dtFillBar, "FILCCURS", ""},
+        {dtBodyLine, "cross", ""},            {dtBitmapColumn, "PICTCURS", ""},   {dtWellColumn, "WELLCURS", ""},
+        {dtHeaderSymbol, "SYMCURS", "SYMCURS"}, {dtHeaderPattern, "LITHCURS", "LITHCURS"},
+    };
+    // Each name is one picture, and no two names share one.
+    std::map<QString, QImage> pictures;
+    auto expectCursor = [&](QWidget* area, const QString& name) {
+        const QCursor c = area->cursor();
+        if (name.isEmpty()) {
+            EXPECT_FALSE(area->testAttribute(Qt::WA_SetCursor));
+        } else if (name == "cross") {
+            EXPECT_EQ(c.shape(), Qt::CrossCursor);
+        } else {
+            ASSERT_EQ(c.shape(), Qt::BitmapCursor) << name.toStdString();
+            const QImage shown = c.pixmap().toImage();
+            auto it = pictures.find(name);
+            if (it == pictures.end()) {
+                for (const auto& [other, image] : pictures)
+                    EXPECT_NE(image, shown) << name.toStdString() << " looks like " << other.toStdString();
+                pictures.emplace(name, shown);
+            } else {
+                EXPECT_EQ(it->second, shown) << name.toStdString();
+            }
+        }
+    };
+    QWidget* footer = w->AreaPaintBoxOf(designfile::daFooter);
+    for (int page : {0, 1}) {
+        w->HeaderPageClick(page);
+        QWidget* shown = w->AreaPaintBoxOf(page + 1);
+        QWidget* hidden = w->AreaPaintBoxOf(2 - page);
+        for (const auto& t : tools) {
+            SCOPED_TRACE(int(t.tool));
+            if (t.tool == dtHeaderPicture)
+                ui.queueFileName(picture);
+            // The real tool bar button.
+            QTest::mouseClick(w->ToolBar->widgetForAction(w->ToolActions[t.tool]), Qt::LeftButton);
+            ASSERT_EQ(w->CurrentTool(), t.tool);
+            const bool header = designer::IsHeaderTool(t.tool);
+            expectCursor(shown, header ? t.cursor : "");
+            expectCursor(footer, header ? t.footer : "");
+            expectCursor(hidden, "");
+            expectCursor(w->BodyPB, header ? "" : t.cursor);
+        }
+    }
+    EXPECT_EQ(pictures.size(), 13u);
+    // The arrow gives every area the default cursor back.
+    QTest::mouseClick(w->ToolBar->widgetForAction(w->ToolActions[dtArrow]), Qt::LeftButton);
+    for (int area = 0; area < 4; ++area)
+        expectCursor(w->AreaPaintBoxOf(area), "");
+}
+
 TEST_F(PageEditing, TheHandleResizes)
 {
     create(dtCurve, {100, 50});
@@ -434,7 +537,7 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     expectConsistent();
 
     // Cut the original and paste it on header 2, which holds "frame" now:
-    // a free name.
+    // the name stays, so the compiler fills both items of that name.
     w->HeaderPageClick(0);
     w->Editor()->StepSelection(1);
     ASSERT_EQ(w->SelectedEntity(), original);
@@ -444,13 +547,34 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     w->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
-    EXPECT_EQ(last()->name, "entity4");
+    EXPECT_EQ(last()->name, "frame");
     // And from there to header 1, where no "frame" is left.
     w->HeaderPageClick(0);
     w->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader1);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "frame");
+    expectConsistent();
+
+    // An edit text that the compiler fills by name keeps it on the other
+    // page, also when that page already has an item of that name.
+    for (int page : {0, 1}) {
+        w->HeaderPageClick(page);
+        create(dtEditText, {20, 300});
+        last()->name = "Well Name";
+        last()->record.setName("Well Name");
+    }
+    TWDComp* wellName = entity(state().EntityCount() - 2);
+    w->HeaderPageClick(0);
+    w->Editor()->StepSelection(0);
+    while (w->SelectedEntity() != wellName)
+        w->Editor()->StepSelection(1);
+    w->Copy2->trigger();
+    w->HeaderPageClick(1);
+    w->Paste1->trigger();
+    EXPECT_EQ(last()->area, designfile::daHeader2);
+    EXPECT_EQ(last()->name, "Well Name");
+    EXPECT_EQ(last()->record.name(), "Well Name");
     expectConsistent();
 
     // A body column moves 10 right; a cancelled paste leaves the counts.

@@ -11,6 +11,9 @@
 #include "kit/ui/tintegeredit.h"
 #include "platform/scriptedprompter.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -135,3 +138,37 @@ TEST_F(TextDialogs, TheRequiredTextMustNotBeBlank)
 }
 
 }  // namespace
+
+TEST(FontDialog, ShowsItsSampleInEveryFontWithoutTheEffects)
+{
+    const designer::DesignFont fonts[] = {
+        {QStringLiteral("Courier New"), 10, 0}, {QStringLiteral("Arial"), 8, 2}, {QStringLiteral("Times New Roman"), 18, 1}};
+    for (designer::DesignFont font : fonts) {
+        SCOPED_TRACE(font.name.toStdString());
+        int checked = 0;
+        designer::SetDialogRunner([&](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            for (QGroupBox* group : d.findChildren<QGroupBox*>()) {
+                if (!group->isVisible())
+                    continue;
+                for (QLineEdit* sample : group->findChildren<QLineEdit*>()) {
+                    ++checked;
+                    EXPECT_FALSE(sample->text().isEmpty());
+                    // Tall enough for a line of its own font, and something drawn in it.
+                    EXPECT_GE(sample->height(), QFontMetrics(sample->font()).height());
+                    const QImage shown = sample->grab().toImage();
+                    int dark = 0;
+                    for (int y = 0; y < shown.height(); ++y)
+                        for (int x = 0; x < shown.width(); ++x)
+                            dark += qGray(shown.pixel(x, y)) < 96;
+                    EXPECT_GT(dark, 20);
+                }
+            }
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(designer::ChooseDesignFont(font, nullptr));
+        designer::SetDialogRunner({});
+        EXPECT_EQ(checked, 1);
+    }
+}

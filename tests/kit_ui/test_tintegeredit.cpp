@@ -1,4 +1,5 @@
 #include "kit/ui/tintegeredit.h"
+#include "base/error.h"
 #include "platform/scriptedprompter.h"
 
 #include <QApplication>
@@ -75,18 +76,31 @@ TEST(TIntegerEditControl, LeavingShowsSeparatorsOrClampsWithOneBeep)
     EXPECT_EQ(ui.beeps(), 1);
 }
 
-TEST(TIntegerEditControl, EmptyOrMalformedTextKeepsTheOldValue)
+TEST(TIntegerEditControl, ReadingATextThatIsNoWholeNumberIsAConversionError)
 {
-    for (const char* text : {"", "-", "1-2"}) {
-        SCOPED_TRACE(text);
+    // The separators go before converting, so the message shows the text
+    // without them; leaving the box brings the old value back.
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"", ""}, {"-", "-"}, {"1-2", "1-2"}, {"1,2-3", "12-3"}, {"99,999,999,999", "99999999999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         platform::ScriptedPrompter ui;
         platform::ScopedPrompter scope(ui);
         Form f;
+        f.edit->SetMaxValue(0);
         f.edit->SetValue(42);
-        f.type(QString::fromLatin1(text));
-        EXPECT_EQ(f.edit->Value(), 42);  // never an error
+        f.type(QString::fromLatin1(c.typed));
+        try {
+            f.edit->Value();
+            ADD_FAILURE() << "no conversion error";
+        } catch (const base::Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(c.shown)));
+        }
         f.leave();
         EXPECT_EQ(f.edit->text(), "42");
+        EXPECT_EQ(f.edit->Value(), 42);
         EXPECT_TRUE(f.edit->hasFocus());
         EXPECT_EQ(ui.beeps(), 1);
     }
