@@ -1,5 +1,6 @@
 #include "platform/savename.h"
 
+#include "platform/filenames.h"
 #include "platform/prompter.h"
 
 #include <QFileInfo>
@@ -19,7 +20,8 @@ std::optional<QString> askSaveName(const QString& title, const QString& filter, 
     const std::optional<QString> chosen = prompter().saveFileName(req);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    return QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QLatin1Char('.') + extension : *chosen;
+    const QString name = absoluteFileName(*chosen);
+    return QFileInfo(name).suffix().isEmpty() ? name + QLatin1Char('.') + extension : name;
 }
 
 }  // namespace platform

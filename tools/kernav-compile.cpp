@@ -490,6 +490,12 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // A small scale is fine on its own; what it must not make is a log of
+    // endless pages.
+    if (const auto problem = plot::plotLengthProblem(settings.topDepth, settings.bottomDepth, settings.scale)) {
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(*problem));
+        return 2;
+    }
     const QDir startFolder = QDir::current();
     for (QString* path : {&dataFile, &outFile, &pngFile, &pagesPrefix, &wmfFile, &exports.bmp, &exports.jpeg,
                           &exports.pdf, &settings.formatFile, &settings.keywordFile, &settings.patternLibrary,

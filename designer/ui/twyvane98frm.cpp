@@ -23,6 +23,7 @@
 #include "kit/ui/tproginfoform.h"
 #include "platform/exceptionreport.h"
 #include "platform/filelookup.h"
+#include "platform/filenames.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
 #include "platform/savename.h"
@@ -441,13 +442,13 @@ void TWyvane98Frm::FormCreate(const QStringList& arguments)
         startTutorial();
 
     const QString last = designer::TWyvanerDef::Text(s.currentFile);
-    m_currentDesignFile = !last.isEmpty() && kit::FileCanOpen(last) ? last : Untitled;
+    m_currentDesignFile = !last.isEmpty() && kit::FileCanOpen(last) ? platform::absoluteFileName(last) : Untitled;
 
     QStringList stored;
     for (const QByteArray& slot : s.history) {
         if (slot.isEmpty())
             break;
-        stored << designer::TWyvanerDef::Text(slot);
+        stored << platform::absoluteFileName(designer::TWyvanerDef::Text(slot));
     }
     m_history.SetEntries(stored);
     AddToHistory(QString());
@@ -456,7 +457,7 @@ void TWyvane98Frm::FormCreate(const QStringList& arguments)
     repaintAreas();
 
     if (!arguments.isEmpty() && kit::FileCanOpen(arguments.first().left(255)))
-        m_currentDesignFile = arguments.first();
+        m_currentDesignFile = platform::absoluteFileName(arguments.first());
 
     m_edit.ClearSelection();
     m_state.DefaultFont = designer::DesignFont();
@@ -807,7 +808,7 @@ bool TWyvane98Frm::askDesignFileName(const QString& initialName)
         initialName);
     if (!name)
         return false;
-    m_currentDesignFile = *name;
+    m_currentDesignFile = platform::absoluteFileName(*name);
     setCaption();
     return true;
 }
@@ -913,6 +914,7 @@ void TWyvane98Frm::Open1Click()
     QString name = m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) == 0 ? QString() : m_currentDesignFile;
     if (!openFormatFile || !openFormatFile(name))
         return;
+    name = platform::absoluteFileName(name);
     m_currentDesignFile = name;
     if (!m_history.Contains(name))
         AddToHistory(name);
@@ -958,7 +960,7 @@ void TWyvane98Frm::HistoryListLoad(int index)
 {
     if (!QuerySave())
         return;
-    const QString file = designer::HistoryList::FileOfCaption(HistMnu[index]->text());
+    const QString file = platform::absoluteFileName(designer::HistoryList::FileOfCaption(HistMnu[index]->text()));
     if (kit::FileCanOpen(file)) {
         m_currentDesignFile = file;
         setCaption();

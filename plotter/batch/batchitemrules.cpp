@@ -20,6 +20,8 @@ std::optional<BatchItemProblem> checkBatchItem(const TBatchObj& item, bool saveC
     if (checkDepths(item.topDepth, item.bottomDepth))
         return BatchItemProblem{BatchItemField::Depths,
                                 QStringLiteral("The Top depth must be greater than the bottom depth.")};
+    if (auto tooLong = plotLengthProblem(item.topDepth, item.bottomDepth, item.scale))
+        return BatchItemProblem{BatchItemField::Scale, *tooLong};
     if (!item.print && !saveChecked)
         return BatchItemProblem{BatchItemField::Outputs,
                                 QStringLiteral("No output has been selected. Nothing will be printed or saved.")};

@@ -14,7 +14,7 @@ enum class BatchItemField { Scale, DataFile, FormatFile, Depths, Outputs };
 
 struct BatchItemProblem {
     BatchItemField field;
-    QString message;  // empty for the scale: a beep says it
+    QString message;  // empty for a scale not above 0: a beep says it
 };
 
 // saveChecked: "Save as KNV file" is ticked (the item's output path may

@@ -9,6 +9,7 @@
 #include "plotter/compiler/makeplot.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
+#include "platform/filenames.h"
 #include "platform/savefile.h"
 
 #include <QDir>
@@ -49,11 +50,6 @@ QString copyFailure(int result, const QString& target)
     case kit::CopyAccessDenied: return QStringLiteral("Unable to create [%1].").arg(target);
     default: return QStringLiteral("Unable to write [%1].").arg(target);
     }
-}
-
-QString absolute(const QString& path)
-{
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
 }  // namespace
@@ -122,9 +118,9 @@ int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdS
     // Each item changes the current folder: relative names are fixed first.
     std::vector<TBatchObj> fixed = items;
     for (TBatchObj& item : fixed) {
-        item.dataFile = absolute(item.dataFile);
-        item.formatFile = absolute(item.formatFile);
-        item.outputFile = absolute(item.outputFile);
+        item.dataFile = platform::absoluteFileName(item.dataFile);
+        item.formatFile = platform::absoluteFileName(item.formatFile);
+        item.outputFile = platform::absoluteFileName(item.outputFile);
     }
     for (int i = 0; i < count; ++i) {
         const TBatchObj& item = fixed[size_t(i)];

@@ -85,8 +85,9 @@ std::vector<TBatchObj> decodeBatchFile(const QByteArray& bytes, const QString& f
         endAtZero(rec.dataFile, "data file", n, fileName);
         endAtZero(rec.formatFile, "format file", n, fileName);
         endAtZero(rec.outputFile, "output file", n, fileName);
-        // The editor never stores such a scale; the compiler cannot use one.
-        if (const auto problem = scaleProblem(rec.scale))
+        // The editor never stores such a scale, nor one that makes the
+        // item's log endless; the pages could not be counted.
+        if (const auto problem = plotLengthProblem(rec.topDepth, rec.bottomDepth, rec.scale))
             throw base::FormatError(fileName, r.pos() - BatchRecSize,
                                    QStringLiteral("The batch file [%1] is damaged: item %2 has a scale of %3. %4 The "
                                                   "file was not loaded.")

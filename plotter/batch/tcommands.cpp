@@ -3,6 +3,7 @@
 #include "plotter/datafile/dialogrules.h"
 
 #include "base/error.h"
+#include "platform/filenames.h"
 #include "platform/prompter.h"
 #include "plotter/batch/ioerrorcode.h"
 #include "plotter/datafile/filetext.h"
@@ -107,6 +108,8 @@ std::optional<QString> TCommands::ParseCommand(const QString& line)
         given = QFileInfo(out).isFile();
         if (!given)
             return QLatin1String(missing) + out;
+        // Loading the data file moves the current folder to its own.
+        out = platform::absoluteFileName(out);
         return std::nullopt;
     };
 
@@ -116,7 +119,7 @@ std::optional<QString> TCommands::ParseCommand(const QString& line)
         return fileField("FORMATFILE=", formatFileGiven, formatFile, "Format file doesn't exist: ");
     if (upper.startsWith(QStringLiteral("DEBUG="))) {
         reportWanted = true;
-        reportFile = cleanPath(value("DEBUG="));
+        reportFile = platform::absoluteFileName(cleanPath(value("DEBUG=")));
         return std::nullopt;
     }
     if (upper.startsWith(QStringLiteral("SCALE="))) {

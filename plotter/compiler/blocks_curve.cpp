@@ -155,7 +155,7 @@ public:
         if (!scale.usable)
             return;
         std::size_t start = 0;
-        while (start < d.size() && (d[start] > s.PT || missing(v[start])))
+        while (start < d.size() && (s.aboveTop(d[start]) || missing(v[start])))
             ++start;
         if (start >= d.size())
             return;
@@ -172,7 +172,7 @@ public:
 
 private:
     Wrapped wrap(double value) const { return WrapValue(value, mode, scale.linear, scale.lo, scale.hi); }
-    bool outside(double depth) const { return depth > s.PT || depth < s.PB; }
+    bool outside(double depth) const { return s.outsideRange(depth); }
 
     void line(std::size_t start)
     {

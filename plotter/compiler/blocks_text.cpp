@@ -175,7 +175,9 @@ void ReadLithologyBlock(CompileState& s)
                 return;
         }
 
-        if (!(s.PT > bottom && top > s.PB))
+        // Only an interval that overlaps the range: one that merely touches
+        // its edge would be a pattern box of no height.
+        if (!(rangePrecision(s.PT) > rangePrecision(bottom) && rangePrecision(top) > rangePrecision(s.PB)))
             continue;
         top = std::min(top, s.PT);
         bottom = std::max(bottom, s.PB);

@@ -36,9 +36,20 @@ extern const double MissingValue;
 // True for the marker: not 0 and of magnitude at most 2.1e-38.
 bool IsTinyNonZero(double value);
 
+// Rows are kept as six-byte reals while the plot range comes from the
+// settings as the shortest decimal of a single-precision depth: one decimal
+// lands on neighbouring but different numbers in the two (-3.3 is
+// -3.2999999999993 as a row). Depths are therefore compared with the range
+// as six-byte reals on both sides, so that a row written with the decimal of
+// the top or bottom depth lies on the range's edge whichever way it rounded,
+// and a row one digit beyond stays outside. Rounding is monotonic: no depth
+// changes sides.
+double rangePrecision(double depth);
+
 enum class ClipResult { Inside, ClipTop, ClipBottom, ClipBoth, Outside };
 // Classifies the interval top..bottom (top the larger depth) against the
-// plot range pt..pb. A single depth passes as top = bottom.
+// plot range pt..pb, compared at rangePrecision. A single depth passes as
+// top = bottom.
 ClipResult ClipInterval(double top, double bottom, double pt, double pb);
 
 enum class BlockLine { Data, End, Abort, Ignore };
@@ -100,6 +111,10 @@ struct CompileState {
     // bitmap block offers Cancel and Ignore instead of Abort and Ignore.
     bool acceptInterval(double& top, double& bottom, bool asWarning = false, bool cancelIgnore = false);
     ClipResult clip(double top, double bottom) const { return ClipInterval(top, bottom, PT, PB); }
+    // A single depth against the range, at rangePrecision.
+    bool aboveTop(double depth) const { return rangePrecision(depth) > rangePrecision(PT); }
+    bool belowBottom(double depth) const { return rangePrecision(depth) < rangePrecision(PB); }
+    bool outsideRange(double depth) const { return aboveTop(depth) || belowBottom(depth); }
 
     // Sets the error code and column; the data pass stops after the block.
     void fail(int code, int column = -1);

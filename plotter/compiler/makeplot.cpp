@@ -9,6 +9,7 @@
 #include "plotter/compiler/readdesign.h"
 
 #include "base/error.h"
+#include "base/real6.h"
 #include "platform/prompter.h"
 #include "platform/vectorstate.h"
 
@@ -26,8 +27,17 @@ bool IsTinyNonZero(double value)
     return value != 0 && std::fabs(value) <= 2.1e-38;
 }
 
-ClipResult ClipInterval(double top, double bottom, double pt, double pb)
+double rangePrecision(double depth)
 {
+    // A settings depth beyond the six-byte reals (single precision reaches
+    // 3.4e38) stays as it is: no row lies past it anyway.
+    return std::isfinite(depth) && base::fitsReal6(depth) ? base::roundToReal6(depth) : depth;
+}
+
+ClipResult ClipInterval(double topDepth, double bottomDepth, double ptDepth, double pbDepth)
+{
+    const double top = rangePrecision(topDepth), bottom = rangePrecision(bottomDepth);
+    const double pt = rangePrecision(ptDepth), pb = rangePrecision(pbDepth);
     const bool topInside = top <= pt;
     const bool bottomInside = bottom >= pb;
     if (topInside && bottomInside)

@@ -26,10 +26,35 @@ double marginFromDisplay(double shown, bool inches)
 
 std::optional<QString> scaleProblem(double scale)
 {
-    if (!(scale > 0))
+    if (!(scale > 0) || !std::isfinite(scale))
         return QStringLiteral("The Scale must be greater than 0.");
-    if (!(scale >= MinScale && scale <= MaxScale))
-        return QStringLiteral("The Scale must be between %1 and %2 depth units per inch.").arg(MinScale).arg(MaxScale, 0, 'f', 0);
+    if (scale > MaxScale)
+        return QStringLiteral("The Scale must not be more than %1 depth units per inch.").arg(MaxScale, 0, 'f', 0);
+    return std::nullopt;
+}
+
+double plotLengthInches(double top, double bottom, double scale)
+{
+    return std::fabs(top - bottom) / scale;
+}
+
+QString plotTooLongMessage(double lengthInches)
+{
+    const QString length = std::isfinite(lengthInches) ? QString::number(lengthInches, 'g', 3)
+                                                        : QStringLiteral("endless");
+    return QStringLiteral("At this scale the log would be %1 inches long; a log can be at most %2 inches long. "
+                          "Choose a larger scale or a shorter depth range.")
+        .arg(length)
+        .arg(MaxPlotInches, 0, 'f', 0);
+}
+
+std::optional<QString> plotLengthProblem(double top, double bottom, double scale)
+{
+    if (auto problem = scaleProblem(scale))
+        return problem;
+    const double length = plotLengthInches(top, bottom, scale);
+    if (!(length <= MaxPlotInches))
+        return plotTooLongMessage(length);
     return std::nullopt;
 }
 

@@ -20,11 +20,21 @@ double marginFromDisplay(double shown, bool inches);
 // The one rule for a scale, wherever it comes from: the options dialog, the
 // batch editor, a batch list or command file, kernav-compile --scale. A
 // scale is how many depth units an inch of paper (or, shown in centimetre
-// mode, a centimetre) holds; one too small makes a log of thousands of pages
-// and pixel rows beyond any integer.
-constexpr double MinScale = 0.1;
+// mode, a centimetre) holds; any finite value above 0 draws, however small
+// (a short core interval at a few hundredths of a foot an inch). The upper
+// bound keeps the symbol and text sizes the compiler derives from it inside
+// the six-byte reals it writes.
 constexpr double MaxScale = 1e6;
 std::optional<QString> scaleProblem(double scale);
+
+// What a small scale can make unbounded is the paper: the log's length in
+// inches, |top - bottom| / scale, is bounded instead, so that page counts
+// and the pixel rows of a page (up to 2,000 dots per inch) stay integers.
+constexpr double MaxPlotInches = 1e6;
+double plotLengthInches(double top, double bottom, double scale);
+std::optional<QString> plotLengthProblem(double top, double bottom, double scale);
+// The message for a log longer than MaxPlotInches, from its length.
+QString plotTooLongMessage(double lengthInches);
 
 enum class OptionsField { Scale, Density, Terminator };
 struct OptionsProblem {

@@ -1,5 +1,7 @@
 #include "plotter/render/pagegeometry.h"
 
+#include "plotter/datafile/dialogrules.h"
+
 #include "base/real6.h"
 
 #include <cmath>
@@ -30,6 +32,12 @@ PageCount countPages(const PageCountInput& in)
     // what was compiled.
     const double body = base::roundToReal6(std::fabs(in.highY - in.lowY) / in.verticalScale);
     out.bodyPixels = body;
+    // verticalScale is per pixel of the page image: body / screenPpi inches.
+    const double inches = in.screenPpi > 0 ? body / in.screenPpi : body;
+    if (!(inches <= MaxPlotInches)) {
+        out.error = plotTooLongMessage(inches);
+        return out;
+    }
     const long long pageH = roundEven(in.pageHeightInches * in.screenPpi);
     const long long pageW = roundEven(in.pageWidthInches * in.screenPpi);
     out.pageHeightPixels = static_cast<int>(pageH);

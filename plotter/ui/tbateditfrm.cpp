@@ -163,7 +163,10 @@ void TBatEditFrm::OKBtnClick()
         return;
     }
     if (problem->field == plot::BatchItemField::Scale) {
-        platform::prompter().beep();
+        if (problem->message.isEmpty())
+            platform::prompter().beep();
+        else
+            platform::prompter().warning(problem->message);
         ScaleRE->setFocus();
         return;
     }

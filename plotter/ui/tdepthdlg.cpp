@@ -84,6 +84,12 @@ void TDepthDLG::OKBtnClick()
         TopRE->selectAll();
         return;
     }
+    if (auto problem = plot::plotLengthProblem(top, bottom, m_settings.scale)) {
+        platform::prompter().warning(*problem);
+        BottomRE->setFocus();
+        BottomRE->selectAll();
+        return;
+    }
     m_settings.topDepth = float(top);
     m_settings.bottomDepth = float(bottom);
     accept();

@@ -6,6 +6,7 @@
 #include "kit/ui/tproginfoform.h"
 #include "plotter/ui/twizardfrm.h"
 #include "platform/exceptionreport.h"
+#include "platform/filenames.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
 #include "plotter/batch/tcommands.h"
@@ -604,8 +605,9 @@ void TLogEditorFrm::New1Click()
     RebuildPages();
 }
 
-bool TLogEditorFrm::loadFile(const QString& fileName)
+bool TLogEditorFrm::loadFile(const QString& givenName)
 {
+    const QString fileName = platform::absoluteFileName(givenName);
     plot::DataDocument fresh;
     fresh.setTerminator(plot::LogEdSettings.terminator);
     try {
@@ -630,9 +632,10 @@ bool TLogEditorFrm::Open1Click()
     request.title = QStringLiteral("Open");
     request.filter = DataFilter;
     request.defaultExtension = QStringLiteral("dat");
-    const auto name = platform::prompter().openFileName(request);
+    auto name = platform::prompter().openFileName(request);
     if (!name)
         return false;
+    *name = platform::absoluteFileName(*name);
     QDir::setCurrent(QFileInfo(*name).absolutePath());
     if (!loadFile(*name))
         return false;
@@ -657,8 +660,9 @@ void TLogEditorFrm::HistMnuClick(int entry)
     UpdateCaptionAndStatus();
 }
 
-bool TLogEditorFrm::saveTo(const QString& fileName)
+bool TLogEditorFrm::saveTo(const QString& givenName)
 {
+    const QString fileName = platform::absoluteFileName(givenName);
     if (!finishCellEditing())
         return false;
     try {
@@ -702,9 +706,10 @@ void TLogEditorFrm::SaveAs1Click()
     request.overwritePrompt = true;
     if (m_fileName != Untitled)
         request.initialName = m_fileName;
-    const auto name = platform::prompter().saveFileName(request);
+    auto name = platform::prompter().saveFileName(request);
     if (!name)
         return;
+    *name = platform::absoluteFileName(*name);
     if (saveTo(*name)) {
         addRecentFile(*name);
         UpdateHistoryMenu();
@@ -752,7 +757,7 @@ void TLogEditorFrm::openCommandLine(const QStringList& arguments)
     switch (commands.ClassifyCommandLine(arguments)) {
     case 0:
         m_batchPending = true;
-        m_batchFile = commands.commandArgument;
+        m_batchFile = platform::absoluteFileName(commands.commandArgument);
         break;
     case 1:
         loadFile(arguments.front());

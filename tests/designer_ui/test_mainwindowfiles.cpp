@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QPushButton>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -113,6 +114,46 @@ TEST_F(DesignerFiles, UntitledAsksForANameAndSaveAsCancelSavesNothing)
     w->Saveas1Click();
     EXPECT_EQ(w->CurrentDesignFile(), fresh);
     EXPECT_EQ(ui.fileRequests().back().initialName, fresh);
+}
+
+// Loading moves the current folder to the design's: a name taken relative
+// would lead Save As (and Save) to another file. Every name is kept absolute
+// from the moment it comes in.
+TEST_F(DesignerFiles, ARelativeNameIsKeptAbsoluteSoSaveAsOffersTheFileItself)
+{
+    const QString savedCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("LogFiles"));
+    const QString inFolder = m_dir.filePath("LogFiles/Log1.wdf");
+    ASSERT_TRUE(QFile::copy(m_format, inFolder));
+    const QByteArray original = bytes(inFolder);
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+
+    w = std::make_unique<TWyvane98Frm>();
+    w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
+    w->openFormatFile = [this](QString& name) {
+        name = m_nextOpen;
+        return !name.isEmpty();
+    };
+    w->FormCreate({"./LogFiles/Log1.wdf"});
+    EXPECT_EQ(w->CurrentDesignFile(), inFolder);
+    EXPECT_EQ(w->windowTitle(), "Wyvaner 98: " + inFolder);
+
+    // Save As is preset with the file itself; Return there saves it in place.
+    ui.queueFileName(inFolder);
+    w->Saveas1Click();
+    ASSERT_EQ(ui.fileRequests().size(), 1u);
+    EXPECT_EQ(ui.fileRequests()[0].initialName, inFolder);
+    EXPECT_EQ(bytes(inFolder), original);
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("LogFiles/LogFiles/Log1.wdf")));
+    EXPECT_EQ(w->History().Entries().value(0), inFolder);
+
+    // A name the open dialog gives relative, and the recent list after it.
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    m_nextOpen = "Log1.wdf";
+    w->Open1Click();
+    EXPECT_EQ(w->CurrentDesignFile(), m_format);
+    EXPECT_EQ(w->History().Entries().value(0), m_format);
+    QDir::setCurrent(savedCwd);
 }
 
 TEST_F(DesignerFiles, SaveAfterADamagedLoadAsksBeforeReplacingTheFile)

@@ -67,8 +67,11 @@ TEST(BatchCommands, EachLineIsAcceptedOrRejectedWithItsMessage)
         {QStringLiteral("DataFile=/no/Such/Well.dat"), QStringLiteral("Data file doesn't exist: /no/Such/Well.dat")},
         {QStringLiteral("FORMATFILE=/no/Log.wdf"), QStringLiteral("Format file doesn't exist: /no/Log.wdf")},
         {QStringLiteral("SCALE=25.5"), {}},
-        {QStringLiteral("SCALE=1e-30"), QStringLiteral("Invalid scale: 1e-30. The Scale must be between 0.1 and 1000000 depth units per inch.")},
-        {QStringLiteral("SCALE=0.01"), QStringLiteral("Invalid scale: 0.01. The Scale must be between 0.1 and 1000000 depth units per inch.")},
+        // Any scale above 0 is one; the pages it makes are counted at the
+        // compile, where the depths are known.
+        {QStringLiteral("SCALE=0.008"), {}},
+        {QStringLiteral("SCALE=2e6"), QStringLiteral("Invalid scale: 2e6. The Scale must not be more than 1000000 depth units per inch.")},
+        {QStringLiteral("SCALE=inf"), QStringLiteral("Invalid scale: inf. The Scale must be greater than 0.")},
         {QStringLiteral("SCALE=nan"), QStringLiteral("Invalid scale: nan. The Scale must be greater than 0.")},
         {QStringLiteral("SCALE=-5"), QStringLiteral("Invalid scale: -5. The Scale must be greater than 0.")},
         {QStringLiteral("scale=2,5"), QStringLiteral("Invalid floating point value: 2,5")},
@@ -267,9 +270,9 @@ TEST(BatchListFile, DamagedFilesAreRefusedWithAClearMessage)
         {good + "x", "its size of 2401 bytes"},
         {unterminated, "the format file path of item 2 does not end inside its field"},
         {unterminatedOutput, "the output file path of item 3 does not end inside its field"},
-        {withScale(good, 1, 1e-30f), "item 2 has a scale of 1e-30. The Scale must be between 0.1 and 1000000 depth units per inch."},
+        {withScale(good, 0, 1e-30f), "item 1 has a scale of 1e-30. At this scale the log would be 1e+32 inches long; "
+                                     "a log can be at most 1000000 inches long."},
         {withScale(good, 2, std::nanf("")), "item 3 has a scale of nan. The Scale must be greater than 0."},
-        {withScale(good, 0, 0.01f), "item 1 has a scale of 0.00999999978. The Scale must be between"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());

@@ -293,6 +293,61 @@ std::vector<TKeyRec> patternKeys(std::initializer_list<const char*> words)
 
 }  // namespace
 
+// Rows are six-byte reals and the range comes from single precision: one
+// decimal rounds up in one and down in the other for about half of all
+// depths. A row written with the decimal of the top or bottom is inside in
+// every block that places rows by depth; the rows one digit beyond stay
+// outside.
+TEST(DataBlocks, RowsWrittenAtTheTopOrBottomDecimalAreInsideWhicheverWayTheyRound)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    struct Case {
+        const char *above, *top, *middle, *bottom, *below;
+    } cases[] = {
+        // As six-byte reals -3.3, -0.7 and -1670.1 lie just above the
+        // decimal and -136.6, -12.3 and -2153.8647 just below it.
+        {"-3.2", "-3.3", "-50", "-136.6", "-136.7"},
+        {"-0.6", "-0.7", "-5", "-12.3", "-12.4"},
+        {"-1670", "-1670.1", "-2000", "-2153.8647", "-2153.8648"},
+        // The other way round: the stored rows fall inside anyway.
+        {"0", "-0.05", "-2", "-3.3", "-3.4"},
+        {"-2.1", "-2.2", "-30", "-55.55", "-55.56"},
+        {"1", "0", "-50", "-100", "-101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.top) + " .. " + c.bottom);
+        CompileFixture fx;
+        TDesignEntity gr = curve(QStringLiteral("GR"), 1, 3, 0, 100, true, valueGrid(true, 0, 0, false),
+                                 depthGrid(0, 0, false));
+        designfile::CurveEdit(gr).setStyle(2);  // a symbol at every row drawn
+        const TDesignEntity p = histogram(QStringLiteral("P"), 4, 5, 0, 100, true, valueGrid(true, 0, 0, false),
+                                          depthGrid(0, 0, false));
+        const TDesignEntity f = named(ekSymbolColumn, QStringLiteral("F"), 6, 7);
+        const QByteArray a = c.above, t = c.top, m = c.middle, b = c.bottom, w = c.below;
+        QByteArray body = "CURVE: GR\r\n";
+        for (const QByteArray& d : {a, t, m, b, w})
+            body += d + " 50\r\n";
+        body += "END-DATA:\r\nSYMBOL-COLUMN: F\r\n";
+        for (const QByteArray& d : {a, t, m, b, w})
+            body += d + " 3 0.2\r\n";
+        // Bars that only touch the range from outside are not asked about.
+        body += "END-DATA:\r\nHISTOGRAM: P\r\n" + t + " " + m + " 50\r\n" + m + " " + b + " 50\r\nEND-DATA:\r\n";
+        const QStringList records = compileBlocks(fx, {gr, p, f}, body, 0, t, b);
+
+        const QStringList marks = records.filter(QStringLiteral("KnvPolygon"));
+        EXPECT_EQ(marks.size(), 3) << qPrintable(joined(records));
+        const QStringList symbols = records.filter(QStringLiteral("KnvSymbol"));
+        ASSERT_EQ(symbols.size(), 3) << qPrintable(joined(records));
+        EXPECT_NEAR(field(symbols[0], "y"), t.toDouble(), 1e-9);
+        EXPECT_NEAR(field(symbols[2], "y"), b.toDouble(), 1e-9);
+        const QStringList bars = records.filter(QStringLiteral("KnvFilledRect"));
+        ASSERT_EQ(bars.size(), 2) << qPrintable(joined(records));
+        EXPECT_NEAR(field(bars[0], "y2"), t.toDouble(), 1e-9);
+        EXPECT_NEAR(field(bars[1], "y1"), b.toDouble(), 1e-9);
+    }
+}
+
 TEST(DataBlocks, PercentPartsShareTheColumnLeftToRight)
 {
     platform::ScriptedPrompter prompter;

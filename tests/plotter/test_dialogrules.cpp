@@ -46,19 +46,39 @@ TEST(DialogRules, OptionsChecksInOrder)
 }
 
 // The one scale rule of the options dialog, the batch editor, batch files
-// and kernav-compile: a scale that would make thousands of pages, or pixel
-// rows past any integer, is refused as a negative one is.
-TEST(DialogRules, ScalesOutsideTheRangeAreRefused)
+// and kernav-compile: any finite scale above 0 is taken, however small; what
+// is bounded is the length of the log it makes.
+TEST(DialogRules, AnyScaleAboveZeroIsTakenAndTheLogLengthIsBounded)
 {
     const double nan = std::nan("");
-    for (double bad : {0.0, -1.0, nan, 1e-30, 0.01, 0.099, 2e6, HUGE_VAL}) {
+    for (double bad : {0.0, -1.0, -1e-30, nan, 2e6, HUGE_VAL, -HUGE_VAL}) {
         SCOPED_TRACE(bad);
         EXPECT_TRUE(plot::scaleProblem(bad).has_value());
         EXPECT_EQ(plot::checkOptions(bad, 1, QStringLiteral("^"))->field, plot::OptionsField::Scale);
     }
-    for (double good : {0.1, 1.0, 50.0, 1e6})
+    for (double good : {1e-30, 0.008, 0.099, 0.1, 1.0, 50.0, 1e6})
         EXPECT_FALSE(plot::scaleProblem(good).has_value()) << good;
-    EXPECT_EQ(plot::scaleProblem(0.01).value_or(QString()).toStdString(), "The Scale must be between 0.1 and 1000000 depth units per inch.");
+    EXPECT_EQ(plot::scaleProblem(HUGE_VAL), QStringLiteral("The Scale must be greater than 0."));
+
+    const struct {
+        double top, bottom, scale;
+        bool refused;
+    } lengths[] = {
+        {0, -0.25, 0.008, false},       // a core interval over three pages
+        {0, -125000, 0.125, false},     // exactly the longest log
+        {0, -125000.5, 0.125, true},
+        {-5000, 0, 1e-30, true},        // either way up
+        {5, 5, 1e-30, false},           // no length at all
+        {0, -100, 0, true},             // the scale's own rule first
+        {0, -1e38, 1e6, true},
+    };
+    for (const auto& c : lengths) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(plot::plotLengthProblem(c.top, c.bottom, c.scale).has_value(), c.refused);
+    }
+    EXPECT_EQ(plot::plotLengthProblem(0, -5000, 1e-3),
+              QStringLiteral("At this scale the log would be 5e+06 inches long; a log can be at most 1000000 inches "
+                             "long. Choose a larger scale or a shorter depth range."));
 }
 
 TEST(DialogRules, DepthsNamesAndFill)

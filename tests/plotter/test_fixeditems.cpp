@@ -173,7 +173,10 @@ TEST(FixedItems, ElevationBarFarFromZeroEnds)
                                     30000);
     ASSERT_TRUE(r.finished) << "the compile did not end";
     EXPECT_FALSE(r.crashed);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // At the default scale such a log is endless paper: it is refused, with
+    // the limit named, before anything is drawn.
+    EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("a log can be at most 1000000 inches long"))) << r.err.toStdString();
 }
 
 TEST(FixedItems, ScaleBarMinorTicks)

@@ -228,3 +228,38 @@ TEST(KernavCompileTool, RefusesAnOutputThatIsAnInput)
         in.close();
     }
 }
+
+// A short core interval is drawn at a few hundredths of a depth unit an
+// inch; only a log of endless paper is refused, with the limit named.
+TEST(KernavCompileTool, SmallScalesDrawAndOnlyEndlessLogsAreRefused)
+{
+    CompileFixture fx;
+    DesignFile d;
+    d.entities.push_back(bodyLine(1.5));
+    fx.writeFormat(d);
+    const QString data = fx.writeData("SETUP: 0 -0.25 0 0 0\r\nEND-LOG:\r\n");
+    const QString prefix = fx.dir.filePath(QStringLiteral("page"));
+    ToolRun r = runTool({QStringLiteral("--data"), data, QStringLiteral("--format"), fx.settings.formatFile,
+                         QStringLiteral("--keys"), fx.settings.keywordFile, QStringLiteral("--scale"),
+                         QStringLiteral("0.008"), QStringLiteral("--out"), fx.dir.filePath(QStringLiteral("core.knv")),
+                         QStringLiteral("--all-pages"), prefix});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // 0.25 / 0.008 = 31.25 inches of body and the header margin: three
+    // 10.5-inch pages, and a fourth one for what rounding leaves over.
+    EXPECT_FALSE(QImage(prefix + QStringLiteral("3.png")).isNull());
+    EXPECT_FALSE(QFileInfo::exists(prefix + QStringLiteral("5.png")));
+
+    const QString endless = fx.dir.filePath(QStringLiteral("endless.knv"));
+    r = runTool({QStringLiteral("--data"), data, QStringLiteral("--format"), fx.settings.formatFile,
+                 QStringLiteral("--keys"), fx.settings.keywordFile, QStringLiteral("--scale"), QStringLiteral("1e-9"),
+                 QStringLiteral("--out"), endless});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("a log can be at most 1000000 inches long"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(endless));
+    for (const char* bad : {"0", "-1", "nan", "inf"}) {
+        r = runTool({QStringLiteral("--data"), data, QStringLiteral("--scale"), QString::fromLatin1(bad),
+                     QStringLiteral("--out"), endless});
+        EXPECT_EQ(r.exitCode, 2) << bad;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("bad value for --scale"))) << r.err.toStdString();
+    }
+}

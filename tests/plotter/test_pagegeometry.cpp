@@ -74,6 +74,16 @@ TEST(PageGeometry, RejectsEmptyPageAndBadScale)
     in.pageHeightInches = 10.5;
     in.verticalScale = 0.0;
     EXPECT_FALSE(plot::countPages(in).ok);
+    // Any scale above 0 is one; what is refused is endless paper, with the
+    // limit said. 100 depth units at 1e-30 per inch (96 pixels).
+    in.verticalScale = 1e-30 / 96;
+    const plot::PageCount endless = plot::countPages(in);
+    EXPECT_FALSE(endless.ok);
+    EXPECT_TRUE(endless.error.contains(QStringLiteral("a log can be at most 1000000 inches long")))
+        << qPrintable(endless.error);
+    in.verticalScale = 1e-4 / 96;  // a million inches exactly: paged
+    const plot::PageCount longest = plot::countPages(in);
+    EXPECT_TRUE(longest.ok) << qPrintable(longest.error);
 }
 
 TEST(PageGeometry, PageImageBitmapSizeAndPanel)

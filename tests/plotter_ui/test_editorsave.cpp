@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +101,51 @@ TEST(EditorSave, SavesWithTheFocusInEveryKindOfGrid)
         }
     }
     EXPECT_TRUE(ui.unexpected().isEmpty());
+}
+
+// Opening a file moves the current folder to its own, so a name kept
+// relative leads Save, Save As and the recent list to another file. Names
+// from the command line and the dialogs are kept absolute.
+TEST(EditorSave, RelativeNamesAreKeptAbsolute)
+{
+    SettingsGuard keep;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("logs"));
+    const QString work = dir.filePath("logs/work.dat");
+    const QString other = dir.filePath("logs/other.dat");
+    for (const QString& f : {work, other}) {
+        ASSERT_TRUE(QFile::copy(SamplePath, f));
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    const QString savedCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    {
+        TLogEditorFrm w;
+        w.openCommandLine({QStringLiteral("./logs/work.dat")});
+        EXPECT_EQ(w.fileName(), work);
+        ui.queueFileName(std::nullopt);
+        w.SaveAs1Click();
+        ASSERT_EQ(ui.fileRequests().size(), 1u);
+        EXPECT_EQ(ui.fileRequests()[0].initialName, work);
+
+        // The open dialog's name, taken before the folder moves.
+        ui.queueFileName(QStringLiteral("logs/other.dat"));
+        EXPECT_TRUE(w.Open1Click());
+        EXPECT_EQ(w.fileName(), other);
+        const auto& recent = plot::LogEdSettings.recentFiles;
+        EXPECT_NE(std::find(recent.begin(), recent.end(), other), recent.end());
+        EXPECT_EQ(QDir::currentPath(), dir.filePath("logs"));
+
+        // Save As to a relative name writes where the name pointed when given.
+        ui.queueFileName(QStringLiteral("copy.dat"));
+        w.SaveAs1Click();
+        EXPECT_EQ(w.fileName(), dir.filePath("logs/copy.dat"));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("logs/copy.dat")));
+    }
+    QDir::setCurrent(savedCwd);
+    EXPECT_TRUE(ui.unexpected().isEmpty()) << qPrintable(ui.unexpected().join("; "));
 }
 
 }  // namespace

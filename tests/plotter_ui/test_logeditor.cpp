@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,7 +73,9 @@ TEST(LogEditor, CommandLineNamesMissingFileOrBatch)
     b.runPendingBatch();
     EXPECT_FALSE(b.batchPending());
     ASSERT_EQ(ui.messages().size(), 3u);
-    EXPECT_EQ(ui.messages()[1].text, "I/O Error 2: Unable to find or open [run.txt].");
+    // The name is taken absolute where it came in, and said so.
+    EXPECT_EQ(ui.messages()[1].text,
+              "I/O Error 2: Unable to find or open [" + QDir::current().absoluteFilePath("run.txt") + "].");
     EXPECT_TRUE(ui.messages()[2].text.startsWith("The command line parameters must include the Data file name."));
     b.runPendingBatch();
     EXPECT_EQ(ui.messages().size(), 3u);

@@ -214,10 +214,57 @@ TEST_F(ImportTest, TheEditorInsertsCommandsOnLinesOfTheirOwn)
     ui.queueFileName(path(QStringLiteral("drawn.agl")));
     e.NewClick();
     ASSERT_FALSE(ui.fileRequests().empty());
-    EXPECT_EQ(ui.fileRequests().back().initialName, QStringLiteral("Untitled.agl"));
+    EXPECT_EQ(ui.fileRequests().back().initialName, QStringLiteral("Untitled.qgl"));
     EXPECT_EQ(ui.messages().back().text, QStringLiteral("Do you want to save the modified QGL file?"));
     EXPECT_TRUE(readAll(path(QStringLiteral("drawn.agl"))).startsWith("POLYLINE:\r\n\r\n0 0\r\n"));
     EXPECT_TRUE(e.Editor->toPlainText().isEmpty());
+}
+
+// Edit/Create names a file that is not there yet: the editor starts empty
+// under that name, without an error, and Save writes it there. A relative
+// name is held absolute, so Save still finds its folder after the current
+// folder has moved.
+TEST_F(ImportTest, TheEditorCreatesAFileNamedThatDoesNotExistYet)
+{
+    const QString savedCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir(path(QString())).mkpath(QStringLiteral("drawings")));
+    ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("drawings"))));
+    const QString fresh = path(QStringLiteral("drawings/fresh.agl"));
+    for (const QString& named : {fresh, QStringLiteral("fresh.agl"), QStringLiteral("./fresh.agl")}) {
+        SCOPED_TRACE(named.toStdString());
+        QFile::remove(fresh);
+        ui.clear();
+        ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("drawings"))));
+        TQGLEditFrm e;
+        e.start(named);
+        EXPECT_TRUE(ui.messages().empty()) << qPrintable(ui.messages().empty() ? QString() : ui.messages()[0].text);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("AGL Editor: ") + fresh);
+        EXPECT_EQ(e.fileName(), fresh);
+        EXPECT_TRUE(e.Editor->toPlainText().isEmpty());
+        EXPECT_FALSE(e.Editor->document()->isModified());
+        e.AddPolygonClick();
+        ASSERT_TRUE(QDir::setCurrent(savedCwd));
+        EXPECT_TRUE(e.SaveClick());
+        EXPECT_TRUE(ui.fileRequests().empty());  // saved under its name at once
+        EXPECT_EQ(readAll(fresh), QByteArray("POLYGON:\r\n"));
+        // Save As offers the file itself, in its folder.
+        ui.queueFileName(std::nullopt);
+        e.SaveAsClick();
+        ASSERT_EQ(ui.fileRequests().size(), 1u);
+        EXPECT_EQ(ui.fileRequests()[0].initialName, QStringLiteral("fresh.agl"));
+        EXPECT_EQ(ui.fileRequests()[0].initialDir, path(QStringLiteral("drawings")));
+    }
+    // An existing file that cannot be read is still an error.
+    QFile::setPermissions(fresh, QFileDevice::Permissions());
+    if (!QFile(fresh).open(QIODevice::ReadOnly)) {
+        ui.clear();
+        TQGLEditFrm e;
+        e.start(fresh);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Cannot open the file ") + fresh);
+    }
+    QFile::setPermissions(fresh, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QDir::setCurrent(savedCwd);
 }
 
 TEST_F(ImportTest, TheEditorsSymbolIsPickedFromTheDefaultLibraryWithoutColour)

@@ -6,6 +6,7 @@
 #include "graphics/ui/tsymboldialog.h"
 #include "platform/codepage.h"
 #include "platform/exceptionreport.h"
+#include "platform/filenames.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
 
@@ -92,18 +93,28 @@ TQGLEditFrm::TQGLEditFrm(QWidget* parent) : SavedDocumentDialog(parent)
     pickLineType = [this](std::uint8_t& s, int& w) { return viewer::SelectLineType(s, w, this); };
 }
 
-void TQGLEditFrm::start(const QString& path)
+void TQGLEditFrm::start(const QString& givenPath)
 {
-    if (path.isEmpty()) {
+    if (givenPath.isEmpty()) {
         NewClick();
         return;
     }
-    load(path);
+    const QString path = platform::absoluteFileName(givenPath);
     setWindowTitle(QStringLiteral("AGL Editor: ") + path);
+    // Edit/Create on a name that is not there yet creates it: the text
+    // starts empty and Save writes it under that name.
+    if (!QFileInfo::exists(path)) {
+        Editor->clear();
+        Editor->document()->setModified(false);
+        m_fileName = path;
+        return;
+    }
+    load(path);
 }
 
-void TQGLEditFrm::load(const QString& path)
+void TQGLEditFrm::load(const QString& givenPath)
 {
+    const QString path = platform::absoluteFileName(givenPath);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         platform::prompter().error(QStringLiteral("Cannot open the file ") + path);
@@ -167,16 +178,17 @@ bool TQGLEditFrm::SaveAsClick()
     req.defaultExtension = QStringLiteral("agl");
     req.mustExist = false;
     req.overwritePrompt = true;
-    req.initialName = m_fileName.isEmpty() ? QStringLiteral("Untitled.agl") : QFileInfo(m_fileName).fileName();
+    req.initialName = m_fileName.isEmpty() ? QStringLiteral("Untitled.qgl") : QFileInfo(m_fileName).fileName();
     if (!m_fileName.isEmpty())
         req.initialDir = QFileInfo(m_fileName).absolutePath();
     const std::optional<QString> chosen = platform::prompter().saveFileName(req);
     if (!chosen || chosen->isEmpty())
         return false;
-    if (!writeTo(*chosen))
+    const QString path = platform::absoluteFileName(*chosen);
+    if (!writeTo(path))
         return false;
-    m_fileName = *chosen;
-    setWindowTitle(QStringLiteral("AGL Editor: ") + QFileInfo(*chosen).fileName());
+    m_fileName = path;
+    setWindowTitle(QStringLiteral("AGL Editor: ") + QFileInfo(path).fileName());
     return true;
 }
 

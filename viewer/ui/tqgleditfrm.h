@@ -16,7 +16,8 @@ class TQGLEditFrm : public SavedDocumentDialog {
 public:
     explicit TQGLEditFrm(QWidget* parent = nullptr);
 
-    // Loads path (caption "AGL Editor: " + path), or starts a new file.
+    // Loads path (caption "AGL Editor: " + path), or starts a new file: an
+    // empty one under path when no file has that name yet.
     void start(const QString& path);
     const QString& fileName() const { return m_fileName; }
 

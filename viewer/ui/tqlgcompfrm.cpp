@@ -7,6 +7,7 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/exceptionreport.h"
+#include "platform/filenames.h"
 #include "platform/prompter.h"
 
 #include <QFile>
@@ -80,7 +81,9 @@ void TQLGCompFrm::store(bool& append, QString& output) const
 {
     append = AppendRb->isChecked();
     output = m_output;
-    viewer::GeneralOptions().lastAglFile = platform::toWindows1252(FileNameEd->text()).left(255);
+    // Kept for the next start, when the current folder may be another.
+    viewer::GeneralOptions().lastAglFile =
+        platform::toWindows1252(platform::absoluteFileName(FileNameEd->text())).left(255);
 }
 
 void TQLGCompFrm::OKBtnClick()

@@ -28,6 +28,7 @@
 #include "kit/status.h"
 #include "platform/bmpio.h"
 #include "platform/exceptionreport.h"
+#include "platform/filenames.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
 #include "platform/savename.h"
@@ -257,8 +258,8 @@ void TVistrelForm::updateEnabledStates()
 
 void TVistrelForm::setFile(const QString& fileName, bool temporary)
 {
-    m_view.FileName = fileName;
-    m_temporaryFile = temporary ? fileName : QString();
+    m_view.FileName = platform::absoluteFileName(fileName);
+    m_temporaryFile = temporary ? m_view.FileName : QString();
 }
 
 QSize TVistrelForm::imageSize() const
@@ -405,8 +406,8 @@ void TVistrelForm::OpenOptionClick()
         return;
     dropTemporaryFile();
     endZoomMode();
-    m_view.FileName = *chosen;
-    setWindowTitle(QStringLiteral("Vistrel - ") + *chosen);
+    m_view.FileName = platform::absoluteFileName(*chosen);
+    setWindowTitle(QStringLiteral("Vistrel - ") + m_view.FileName);
     showFile(true);
 }
 
