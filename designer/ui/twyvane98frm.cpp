@@ -808,6 +808,14 @@ bool TWyvane98Frm::askDesignFileName(const QString& initialName)
         initialName);
     if (!name)
         return false;
+    // Refused before the name is taken: the design stays under its own.
+    QStringList inputs;
+    if (m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) != 0)
+        inputs << m_currentDesignFile;
+    if (const std::optional<QString> clash = designer::DesignSaveClash(*name, inputs)) {
+        platform::prompter().warning(*clash);
+        return false;
+    }
     m_currentDesignFile = *name;
     setCaption();
     return true;
