@@ -40,9 +40,10 @@ void file_object::failWrite()
     // one the user is told about in so many words; any other failure (a
     // file size limit, a folder that went away) in the system's words.
     const int error = m_out ? m_out->systemError() : 0;
+    const bool deviceFailed = m_out && m_out->error() != QFileDevice::NoError;
     const QString reason = m_out ? m_out->errorString() : QString();
     Abandon();
-    const bool diskFull = error == 0 || error == ENOSPC || error == EDQUOT;
+    const bool diskFull = error == ENOSPC || error == EDQUOT || (error == 0 && !deviceFailed);
     platform::prompter().error(diskFull ? QStringLiteral("Error: Not enough disk space.")
                                         : QStringLiteral("Error: Cannot write %1: %2.").arg(FileName, reason));
     base::IoError e(base::IoError::WriteFailed, FileName,

@@ -88,15 +88,10 @@ bool OutputFile::commit()
         setErrorString(why);
         return false;
     }
-    errno = 0;
-    if (QSaveFile::commit())
-        return true;
-    // The rename's own reason (an output folder removed meanwhile, say),
-    // where the system gave one.
-    m_errno = errno;
-    if (m_errno != 0)
-        setErrorString(QString::fromLocal8Bit(std::strerror(m_errno)));
-    return false;
+    // A rename that fails (an output folder removed meanwhile, say) leaves
+    // the system's reason in the error text; errno is not kept, as the
+    // cleanup after it may have changed it.
+    return QSaveFile::commit();
 }
 
 void OutputFile::openOrThrow(const QString& what)

@@ -58,9 +58,9 @@ public:
     // Whether an exception thrown since the open is on its way out now:
     // a commit would drop the file.
     bool cutOffByException() const;
-    // The system's error number of the write or the commit that failed (0
-    // when it gave none, as for a write that the disk cut short without
-    // saying why); errorString() says the same in words.
+    // The system's error number of a write that failed (0 when it gave
+    // none, as for a write that the disk cut short without saying why, and
+    // for a failed commit); errorString() says why in words either way.
     int systemError() const { return m_errno; }
 
 protected:
