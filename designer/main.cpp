@@ -4,6 +4,7 @@
 #include "kit/ui/tricksui.h"
 #include "platform/exceptionreport.h"
 #include "platform/singleinstance.h"
+#include "platform/unattendedprompter.h"
 #include "platform/ui/eventguard.h"
 #include "platform/ui/qtprompter.h"
 #include "platform/ui/windowactivation.h"
@@ -16,11 +17,14 @@ int main(int argc, char** argv)
     platform::GuardedApplication app(argc, argv);
     // Number texts are read and written with "." and "," whatever the user's locale.
     QLocale::setDefault(QLocale::c());
-    platform::QtPrompter prompter;
-    platform::ScopedPrompter usePrompter(prompter);
-
-    // The screenshot aid runs unattended: nothing may wait for a click.
+    // The screenshot aid runs unattended: nothing may wait for a click, so
+    // its messages (a settings file that cannot be written, say) go to
+    // standard error and are answered with their first button.
     const QString shots = qEnvironmentVariable("WYVN98_SCREENSHOTS");
+    platform::QtPrompter interactive;
+    platform::UnattendedPrompter unattended;
+    platform::ScopedPrompter usePrompter(shots.isEmpty() ? static_cast<platform::Prompter&>(interactive)
+                                                         : static_cast<platform::Prompter&>(unattended));
     platform::SingleInstance instance(QStringLiteral("TWyvane98Frm"));
     if (shots.isEmpty() && !designer::SettleInstance(instance))
         return 0;

@@ -62,11 +62,8 @@ g_object::~g_object()
         m_patterns->Close();
     m_measure.reset();
     m_measureImage.reset();
-    try {
-        Close();
-    } catch (...) {
-        // A destructor cannot report; writers call Close themselves.
-    }
+    // The file is file_object's to end: a drawing being written that its
+    // owner did not close is dropped there, never put in place.
 }
 
 TSymbolLib* g_object::SymbolLib() const

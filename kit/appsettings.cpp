@@ -5,6 +5,7 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
+#include "platform/regularfile.h"
 #include "platform/savefile.h"
 
 #include <QFile>
@@ -154,22 +155,15 @@ QString AppSettingsFileName()
 
 void LoadAppSettings()
 {
-    const QString name = AppSettingsFileName();
-    if (!FileCanOpen(name))
-        DefaultAppSettings();
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw base::IoError(base::IoError::AccessDenied, name, QStringLiteral("Cannot open %1: %2").arg(name, file.errorString()));
     // Read one byte more than a record, so that a longer file shows itself
-    // without reading all of it.
-    const QByteArray bytes = file.read(TAppSettings::Size + 1);
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed || bytes.size() != TAppSettings::Size) {
+    // without reading all of it. Only a regular file is read: anything
+    // else of the name (a named pipe would hold the start) is as damaged.
+    const std::optional<QByteArray> bytes = platform::readRegularFile(AppSettingsFileName(), TAppSettings::Size + 1);
+    if (!bytes || bytes->size() != TAppSettings::Size) {
         DefaultAppSettings();
         return;
     }
-    AppSettings() = TAppSettings::FromBytes(bytes);
+    AppSettings() = TAppSettings::FromBytes(*bytes);
 }
 
 void DefaultAppSettings()

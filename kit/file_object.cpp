@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace kit {
@@ -21,13 +22,11 @@ file_object::file_object() = default;
 file_object::~file_object()
 {
     // A file still being written was not completed by its owner: it is
-    // dropped, never put in place half done.
+    // dropped, never put in place half done. This is the one place where a
+    // record file ends when its object goes; no subclass closes its file
+    // on the way out, since it cannot know whether the work was whole.
     Abandon();
-    try {
-        Close();
-    } catch (...) {
-        // A destructor cannot report; the owner that cares calls Close itself.
-    }
+    Close();  // a file being read; nothing is written any more
 }
 
 void file_object::fail(int code, const QString& message) const
@@ -37,9 +36,19 @@ void file_object::fail(int code, const QString& message) const
 
 void file_object::failWrite()
 {
+    // A disk that is full, or a write cut short without a reason, is the
+    // one the user is told about in so many words; any other failure (a
+    // file size limit, a folder that went away) in the system's words.
+    const int error = m_out ? m_out->systemError() : 0;
+    const bool deviceFailed = m_out && m_out->error() != QFileDevice::NoError;
+    const QString reason = m_out ? m_out->errorString() : QString();
     Abandon();
-    platform::prompter().error(QStringLiteral("Error: Not enough disk space."));
-    base::IoError e(base::IoError::WriteFailed, FileName, QStringLiteral("Write failed: %1").arg(FileName));
+    const bool diskFull = error == ENOSPC || error == EDQUOT || (error == 0 && !deviceFailed);
+    platform::prompter().error(diskFull ? QStringLiteral("Error: Not enough disk space.")
+                                        : QStringLiteral("Error: Cannot write %1: %2.").arg(FileName, reason));
+    base::IoError e(base::IoError::WriteFailed, FileName,
+                    diskFull ? QStringLiteral("Write failed: %1").arg(FileName)
+                             : QStringLiteral("Write failed: %1: %2").arg(FileName, reason));
     // The user has been told; whoever catches it need not say it again.
     e.setShown();
     throw e;
@@ -139,6 +148,13 @@ void file_object::Close()
     if (!m_open)
         return;
     if (m_writing) {
+        if (m_out->cutOffByException()) {
+            // Closed on the way out of an error, by whatever held the
+            // object: the work is not whole, so the file is dropped, and
+            // the error on its way says what happened.
+            Abandon();
+            return;
+        }
         flushWrite();
         if (!m_out->flush() || !m_out->commit())
             failWrite();

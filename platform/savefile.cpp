@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,8 +29,15 @@ QString named(const QString& what, const QString& path)
 bool OutputFile::open(OpenMode mode)
 {
     m_shortWrite.clear();
+    m_errno = 0;
+    m_exceptionsAtOpen = std::uncaught_exceptions();
     m_written = m_sentToDisk = 0;
     return QSaveFile::open(mode | QIODevice::Unbuffered);
+}
+
+bool OutputFile::cutOffByException() const
+{
+    return std::uncaught_exceptions() > m_exceptionsAtOpen;
 }
 
 qint64 OutputFile::writeData(const char* data, qint64 len)
@@ -39,9 +47,17 @@ qint64 OutputFile::writeData(const char* data, qint64 len)
     errno = 0;
     const qint64 n = QSaveFile::writeData(data, len);
     if (n != len) {
-        m_shortWrite = n < 0 || errno == 0 ? errorString() : QString::fromLocal8Bit(std::strerror(errno));
-        if (m_shortWrite.isEmpty())
+        // A write cut short part way keeps the system's reason in errno
+        // only; the device's own error text stays empty then.
+        m_errno = errno;
+        if (m_errno != 0)
+            m_shortWrite = QString::fromLocal8Bit(std::strerror(m_errno));
+        else if (error() != QFileDevice::NoError && !errorString().isEmpty())
+            m_shortWrite = errorString();
+        else
             m_shortWrite = QStringLiteral("the write fell short");
+        // Whoever asks the device why it failed hears the same.
+        setErrorString(m_shortWrite);
         return -1;
     }
     m_written += n;
@@ -62,13 +78,19 @@ bool OutputFile::commit()
 {
     if (!isOpen())
         return false;
-    if (!m_shortWrite.isEmpty() || !flush() || error() != QFileDevice::NoError) {
-        const QString why = m_shortWrite.isEmpty() ? errorString() : m_shortWrite;
+    const bool cutOff = cutOffByException();
+    if (cutOff || !m_shortWrite.isEmpty() || !flush() || error() != QFileDevice::NoError) {
+        const QString why = cutOff                  ? QStringLiteral("the work was cut off before it was finished")
+                            : m_shortWrite.isEmpty() ? errorString()
+                                                     : m_shortWrite;
         cancelWriting();
         QSaveFile::commit();  // drops the temporary file
         setErrorString(why);
         return false;
     }
+    // A rename that fails (an output folder removed meanwhile, say) leaves
+    // the system's reason in the error text; errno is not kept, as the
+    // cleanup after it may have changed it.
     return QSaveFile::commit();
 }
 
@@ -94,11 +116,11 @@ void saveFile(const QString& path, const QByteArray& bytes, const QString& what)
 void saveFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what)
 {
     const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a file size limit)
-    // shows in the count: a buffered write is flushed by commit(), which
-    // takes a short write for success and would put a cut file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // Through the streaming writers' save file, so that every file of the
+    // programs takes its name by the same rules: unbuffered, so that a
+    // short write shows, and the system's reason when one fails.
+    OutputFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         throw base::IoError(base::IoError::AccessDenied, path,
                            QStringLiteral("Cannot create %1: %2").arg(named, file.errorString()));
     auto failed = [&] {

@@ -23,6 +23,8 @@ const char* const Help =
     "\n"
     "Loads IN.wdf into the designer's entity boxes and saves them to OUT.wdf\n"
     "with its preview OUT.jpg beside it, as the designer's Open and Save do.\n"
+    "An OUT.wdf whose preview would be OUT.wdf itself (an OUT ending in\n"
+    "\".jpg\") or IN.wdf is refused with exit status 2, nothing written.\n"
     "Coordinates come back on the screen's pixel grid (96 pixels per inch\n"
     "without a screen). The messages the designer would show go to standard\n"
     "error. When the load shows an error message nothing is written and the\n"
@@ -51,6 +53,11 @@ int main(int argc, char** argv)
     platform::ScopedPrompter scoped(prompter);
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
+    // As the designer's Save As refuses it: nothing is read or written.
+    if (const std::optional<QString> clash = designer::DesignSaveClash(out, {in})) {
+        std::fprintf(stderr, "wdf-roundtrip: %s\n", qPrintable(*clash));
+        return 2;
+    }
     try {
         designer::DesignState state;
         designer::SetUpWindowlessDesign(state);

@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "designfile/designformat.h"
 #include "designfile/entityviews.h"
+#include "kit/fileutil.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
@@ -64,8 +65,25 @@ QByteArray EncodeDesignState(const DesignState& state)
     return designfile::encodeDesign(designFileOf(state, empty));
 }
 
+std::optional<QString> DesignSaveClash(const QString& path, const QStringList& inputs)
+{
+    const QString preview = DesignPreviewPath(path);
+    if (kit::SameFile(preview, path))
+        return QStringLiteral("The design cannot be saved as %1: its JPEG preview has that same name and would be "
+                              "written over it. Choose a name with another extension, such as \".wdf\".")
+            .arg(path);
+    for (const QString& in : inputs)
+        if (kit::SameFile(preview, in))
+            return QStringLiteral("The design cannot be saved as %1: its JPEG preview %2 would be written over %3, "
+                                  "which the design was made from. Choose another name.")
+                .arg(path, preview, in);
+    return std::nullopt;
+}
+
 SaveReport SaveDesign(const QString& path, DesignState& state)
 {
+    if (const std::optional<QString> clash = DesignSaveClash(path))
+        throw base::Error(*clash);
     SaveReport report;
     platform::prompter().setBusy(true);
     try {

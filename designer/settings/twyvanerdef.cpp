@@ -4,6 +4,7 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
+#include "platform/regularfile.h"
 #include "platform/savefile.h"
 
 #include <QFile>
@@ -38,15 +39,12 @@ void TWyvanerDef::SetDefaults(QSize screen)
 void TWyvanerDef::Load(QSize screen)
 {
     m_fileName = DefaultFileName();
-    if (kit::FileCanOpen(m_fileName.left(255))) {
-        QFile f(m_fileName);
-        if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = f.read(TDesignerSettings::Size);
-            if (f.error() == QFileDevice::NoError && bytes.size() == TDesignerSettings::Size) {
-                Settings = decodeDesignerSettings(bytes);
-                return;
-            }
-        }
+    // Only a regular file is read: anything else of the name (a named pipe
+    // would hold the start, a folder has nothing) gives the defaults.
+    const std::optional<QByteArray> bytes = platform::readRegularFile(m_fileName.left(255), TDesignerSettings::Size);
+    if (bytes && bytes->size() == TDesignerSettings::Size) {
+        Settings = decodeDesignerSettings(*bytes);
+        return;
     }
     SetDefaults(screen);
 }

@@ -808,7 +808,16 @@ bool TWyvane98Frm::askDesignFileName(const QString& initialName)
         initialName);
     if (!name)
         return false;
-    m_currentDesignFile = platform::absoluteFileName(*name);
+    const QString chosen = platform::absoluteFileName(*name);
+    // Refused before the name is taken: the design stays under its own.
+    QStringList inputs;
+    if (m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) != 0)
+        inputs << m_currentDesignFile;
+    if (const std::optional<QString> clash = designer::DesignSaveClash(chosen, inputs)) {
+        platform::prompter().warning(*clash);
+        return false;
+    }
+    m_currentDesignFile = chosen;
     setCaption();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/fields.h"
 #include "platform/filelookup.h"
+#include "platform/regularfile.h"
 #include "platform/savefile.h"
 #include "plotter/datafile/filetext.h"
 
@@ -89,13 +90,11 @@ TLogEdSettings decodeLogEdSettings(const QByteArray& bytes)
 
 TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics& screen)
 {
-    QFile file(logEdSettingsPath(programDir));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(LogEdSettingsSize);
-        file.close();
-        if (bytes.size() == LogEdSettingsSize)
-            return decodeLogEdSettings(bytes);
-    }
+    // Only a regular file is read: anything else of the name (a named pipe
+    // would hold the start) counts as a damaged file.
+    const std::optional<QByteArray> bytes = platform::readRegularFile(logEdSettingsPath(programDir), LogEdSettingsSize);
+    if (bytes && bytes->size() == LogEdSettingsSize)
+        return decodeLogEdSettings(*bytes);
     TLogEdSettings defaults = DefaultLogEdSettings(programDir, screen);
     // A first start in a folder without the tutorial player would greet a
     // new user with the message that it is missing; a user who turns the

@@ -15,6 +15,10 @@
 #include "platform/printerpage.h"
 #include "platform/scriptedprompter.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
@@ -195,6 +199,61 @@ TEST_F(DesignerFiles, SaveAfterADamagedLoadAsksBeforeReplacingTheFile)
     w->Open1Click();
     w->Save1Click();
     EXPECT_EQ(ui.fileRequests().size(), 2u);
+}
+
+TEST_F(DesignerFiles, ANameWhosePreviewWouldWriteOverTheDesignIsRefused)
+{
+    // The preview is the design's name with ".jpg": saved as "well.jpg" the
+    // design would be written and then its picture over it. Save As from
+    // the menu, and Save of an untitled design from the tool bar, refuse
+    // such a name before anything is written and keep the current name.
+    const QString well = m_dir.filePath("well.jpg");
+    {
+        QFile f(well);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an older picture");
+    }
+    const QByteArray format = bytes(m_format);
+    w->state().EntityList[0]->x1 += 3;
+    w->state().DesignSaved = false;
+    w->UpdateEditState();
+    auto toolBarSave = [&] {
+        auto* bar = w->findChild<QToolBar*>(QStringLiteral("MainToolBar"));
+        auto* action = w->findChild<QAction*>(QStringLiteral("SaveFileBtn"));
+        ASSERT_TRUE(bar && action);
+        auto* button = qobject_cast<QAbstractButton*>(bar->widgetForAction(action));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    struct Way {
+        const char* what;
+        std::function<void()> prepare, save;
+    };
+    const Way ways[] = {
+        {"Save As from the menu", [] {}, [&] { w->Saveas1->trigger(); }},
+        {"Save of an untitled design from the tool bar",
+         [&] {
+             ui.queueAnswer(platform::Answer::No);  // the changes are dropped
+             w->New1Click();
+             ASSERT_EQ(w->CurrentDesignFile(), QStringLiteral("Untitled"));
+         },
+         toolBarSave},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.prepare();
+        const QString before = w->CurrentDesignFile();
+        const bool saved = w->state().DesignSaved;
+        const std::size_t shown = ui.messages().size();
+        ui.queueFileName(well);
+        way.save();
+        ASSERT_EQ(ui.messages().size(), shown + 1);
+        EXPECT_TRUE(ui.messages().back().text.contains("preview")) << ui.messages().back().text.toStdString();
+        EXPECT_EQ(w->CurrentDesignFile(), before);
+        EXPECT_EQ(w->state().DesignSaved, saved);
+        EXPECT_EQ(bytes(well), "an older picture");
+        EXPECT_EQ(bytes(m_format), format);
+    }
 }
 
 TEST_F(DesignerFiles, TheShippedFormatSavesAsShippedAlsoAfterFontAndOkInEveryFontDialog)

@@ -1,13 +1,17 @@
 #include "base/error.h"
+#include "fixtures/boundedrun.h"
 #include "kit/file_object.h"
 #include "platform/exceptionreport.h"
 #include "platform/scriptedprompter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -277,6 +281,49 @@ TEST(FileObject, FullDiskSaysSoOnceAndKeepsTheOldFile)
         EXPECT_EQ(ui.messages().front().text, QStringLiteral("Error: Not enough disk space."));
         EXPECT_EQ(contents(name), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.knv")});
+    }
+}
+
+// A write the system refuses for another reason than a full disk says the
+// system's reason: a file size limit, an output folder removed while the
+// file was written. Either way the old file, if any, stays.
+TEST(FileObject, AWriteTheSystemRefusesSaysTheSystemsReason)
+{
+    struct Case {
+        const char* what;
+        int error;
+        std::function<void(kit::file_object&, QTemporaryDir&)> write;
+    };
+    const Case cases[] = {
+        {"a file size limit", EFBIG,
+         [](kit::file_object& f, QTemporaryDir&) {
+             testfix::FileSizeCap cap(100000);
+             for (int i = 0; i < 4; ++i)
+                 f.WriteRecord(1, QByteArray(60000, 'x'));
+             f.Close();
+         }},
+        {"the folder removed", ENOENT,
+         [](kit::file_object& f, QTemporaryDir& dir) {
+             f.WriteRecord(1, QByteArray(100, 'x'));
+             ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("sub")));
+             f.Close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        platform::ScriptedPrompter ui;
+        platform::ScopedPrompter scope(ui);
+        kit::file_object f;
+        f.FileName = dir.filePath(QStringLiteral("sub/out.tsy"));
+        f.OpenWrite();
+        EXPECT_THROW(c.write(f, dir), base::IoError);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const QString text = ui.messages().front().text;
+        EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(c.error)))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Not enough disk space"))) << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(f.FileName));
     }
 }
 

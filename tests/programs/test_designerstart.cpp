@@ -8,8 +8,10 @@
 #include "plotter/ui/tlogeditorfrm.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -59,6 +61,47 @@ TEST(DesignerStart, TheEditorsCommandOpensTheFormatInWyvn98)
 
     kit::SetProgramFolder(savedDir, savedBase);
     plot::LogEdSettings = savedSettings;
+}
+
+TEST(DesignerStart, TheScreenshotAidStartsWhateverStandsInPlaceOfTheSettingsFiles)
+{
+    // A folder or a link to nothing where a settings file belongs: the
+    // designer starts on the defaults, and what it cannot read or write is
+    // said without waiting for anybody to answer.
+    struct Case {
+        const char* file;
+        bool folder;  // a folder, else a link to a file in no folder
+    };
+    const Case cases[] = {
+        {"Wyvn98.CNF", true},
+        {"Wyvn98.CNF", false},
+        {"Wyvn98.CN1", true},
+        {"Wyvn98.CN1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.folder ? " folder" : " dangling link"));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/Wyvn98"), dir.filePath("Wyvn98")));
+        const QString name = dir.filePath(QLatin1String(c.file));
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkdir(name));
+        else
+            ASSERT_TRUE(QFile::link(dir.filePath("gone/settings"), name));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WYVN98_SCREENSHOTS"), dir.filePath("shots"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(dir.filePath("Wyvn98"), {});
+        const bool finished = p.waitForFinished(60000);
+        if (!finished) {
+            p.kill();
+            p.waitForFinished();
+        }
+        EXPECT_TRUE(finished) << "the designer waited for an answer";
+        EXPECT_FALSE(QImage(dir.filePath("shots/designer.png")).isNull());
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/compiler/makeplot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -141,6 +142,46 @@ TEST_F(DesignTools, RoundTripOfAnIndependentFileAndRefusalOfADamagedOne)
         EXPECT_EQ(run(tool, {"--help"}).exitCode, 0) << tool;
         EXPECT_NE(run(tool, {}).exitCode, 0) << tool;
     }
+}
+
+TEST_F(DesignTools, AnOutputWhosePreviewWouldNameItselfOrTheInputIsRefused)
+{
+    // The preview takes the output's name with ".jpg": an output of that
+    // extension would be written twice, the design lost under its picture;
+    // an output beside an input of the preview's name would replace the
+    // input, however that is reached.
+    ASSERT_TRUE(QFile::copy(ShippedFormat, path("in.wdf")));
+    ASSERT_TRUE(QFile::copy(ShippedFormat, path("design.jpg")));
+    ASSERT_TRUE(QFile::link(path("in.wdf"), path("alias.jpg")));
+    QFile old(path("well.jpg"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older picture");
+    old.close();
+    struct Case {
+        const char *in, *out;
+    };
+    const Case cases[] = {
+        {"in.wdf", "well.jpg"},
+        {"design.jpg", "design.wdf"},
+        {"design.jpg", "design.jpg"},
+        {"in.wdf", "alias.wdf"},
+    };
+    const QStringList files = QDir(m_dir.path()).entryList(QDir::Files | QDir::System);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.in) + " -> " + c.out);
+        const QByteArray in = readAll(path(c.in)), well = readAll(path("well.jpg"));
+        const ToolRun r = run("wdf-roundtrip", {path(c.in), path(c.out)});
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("preview")) << r.err.toStdString();
+        EXPECT_EQ(readAll(path(c.in)), in);
+        EXPECT_EQ(readAll(path("well.jpg")), well);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System), files);
+    }
+    // An output of its own extension is saved with its preview beside it.
+    const ToolRun ok = run("wdf-roundtrip", {path("in.wdf"), path("well.wdf")});
+    ASSERT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_EQ(readAll(path("well.wdf")), readAll(ShippedFormat));
+    EXPECT_TRUE(readAll(path("well.jpg")).startsWith("\xFF\xD8"));
 }
 
 TEST_F(DesignTools, RenderFromAnotherFolderDrawsHeaderSymbolsAndPatternsFromTheProgramFolder)

@@ -8,6 +8,7 @@
 #include "viewer/legend/legendbuilder.h"
 #include "viewer/options/tgeneraloptions.h"
 
+#include "base/error.h"
 #include "platform/bmpio.h"
 
 #include <QDir>
@@ -330,6 +331,26 @@ TEST_F(LegendBuilderTest, LegendStoppedPartWayLeavesNoFileBehind)
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(QDir(QFileInfo(in).absolutePath()).entryList({QStringLiteral("*.t*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("big.tsy")});
+}
+
+TEST_F(LegendBuilderTest, ALegendThatFailsPartWayLeavesTheOlderFileAsItWas)
+{
+    // An arrow of 1e38 % of a drawing 1000 wide is beyond what a drawing
+    // holds: the legend fails once its first records are written, says so,
+    // and the file the viewer named for it keeps what it held.
+    const QString file = path(QStringLiteral("legend.tsy"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("an older file");
+    f.close();
+    o.legendNorthArrow = 1;
+    o.legendArrowSize = 1.0e38;
+    EXPECT_THROW(viewer::BuildLegend(file, o, e, viewer::LegendWidth(o, e, 0)), base::Error);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("an older file"));
+    f.close();
+    EXPECT_EQ(QDir(path(QString())).entryList({QStringLiteral("legend*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("legend.tsy")});
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
 #pragma once
-// Writes the pattern and symbol libraries through their library classes:
+// Writes the pattern and symbol libraries from their library records:
 // every record from 0 to the highest number the system uses, blank where
-// the table gives nothing. The library is built under a temporary name
-// beside the target and renamed over it when complete.
+// the table gives nothing, through the save module as every file is.
 
 #include "graphics/patternlib.h"
 #include "graphics/symbollib.h"
-#include "base/error.h"
+#include "platform/savefile.h"
 #include "tools/mkstarter/strokes.h"
 
-#include <QFile>
+#include <QByteArray>
 
-#include <filesystem>
 #include <map>
-#include <system_error>
 
 namespace starter {
 
@@ -24,46 +21,29 @@ inline gfx::Stroke toLibraryStroke(const Stroke& s)
     return {std::int8_t(s.x1), std::int8_t(s.y1), std::int8_t(s.x2), std::int8_t(s.y2)};
 }
 
-// Creates an empty file at `path` so that the library can be opened on it.
-inline void createEmpty(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw base::IoError(base::IoError::WriteFailed, path, QStringLiteral("cannot create %1").arg(path));
-}
-
-inline void replaceTarget(const QString& built, const QString& target)
-{
-    // rename() puts the new library in place in one step: a reader never
-    // finds the name missing or half written.
-    std::error_code ec;
-    std::filesystem::rename(built.toStdString(), target.toStdString(), ec);
-    if (ec)
-        throw base::IoError(base::IoError::WriteFailed, target, QStringLiteral("cannot rename %1 to %2").arg(built, target));
-}
-
-template <typename Lib, typename Fill>
+// Every record from 0 to highest, filled by fill, goes into one block that
+// the save module puts in the target's place: record n at n x the record
+// size, as the library reads it. A failed write keeps the older library
+// and leaves nothing beside it.
+template <typename Rec, typename Fill>
 void writeLibrary(const QString& target, int highest, Fill fill)
 {
-    const QString built = target + QStringLiteral(".new");
-    createEmpty(built);
-    Lib lib;
-    if (!lib.Open(built))
-        throw base::IoError(base::IoError::FileNotFound, built, QStringLiteral("cannot open %1").arg(built));
+    QByteArray bytes;
+    bytes.reserve(qsizetype(highest + 1) * Rec::Size);
+    Rec rec;
     for (int n = 0; n <= highest; ++n) {
-        lib.rec().clear();
-        fill(n, lib.rec());
-        lib.Put(n);
+        rec.clear();
+        fill(n, rec);
+        bytes += rec.toBytes();
     }
-    lib.Close();
-    replaceTarget(built, target);
+    platform::saveFile(target, bytes, QStringLiteral("the library"));
 }
 
 }  // namespace detail
 
 inline void writePatternLibrary(const std::map<int, Drawing>& patterns, const QString& target)
 {
-    detail::writeLibrary<gfx::TPatternLib>(target, gfx::TPatternLib::HighestNumber, [&](int n, gfx::TPatternRec& rec) {
+    detail::writeLibrary<gfx::TPatternRec>(target, gfx::TPatternLib::HighestNumber, [&](int n, gfx::TPatternRec& rec) {
         auto it = patterns.find(n);
         if (it == patterns.end())
             return;
@@ -76,7 +56,7 @@ inline void writePatternLibrary(const std::map<int, Drawing>& patterns, const QS
 
 inline void writeSymbolLibrary(const std::map<int, Drawing>& symbols, const QString& target)
 {
-    detail::writeLibrary<gfx::TSymbolLib>(target, gfx::TSymbolLib::HighestNumber, [&](int n, gfx::TSymbolRec& rec) {
+    detail::writeLibrary<gfx::TSymbolRec>(target, gfx::TSymbolLib::HighestNumber, [&](int n, gfx::TSymbolRec& rec) {
         auto it = symbols.find(n);
         if (it == symbols.end())
             return;

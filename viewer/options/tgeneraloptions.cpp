@@ -6,6 +6,7 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
+#include "platform/regularfile.h"
 #include "platform/savefile.h"
 
 #include <QFile>
@@ -47,15 +48,15 @@ namespace {
 
 std::optional<TGeneralOptions> readGeneralOptionsFile()
 {
-    QFile file(GeneralOptionsFileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     // One byte more than a block shows a longer file without reading it all.
-    const QByteArray bytes = file.read(TGeneralOptions::Size + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() != TGeneralOptions::Size)
+    // Only a regular file is read: a named pipe of the name would hold the
+    // start, and anything else counts as damaged too.
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(GeneralOptionsFileName(), TGeneralOptions::Size + 1);
+    if (!bytes || bytes->size() != TGeneralOptions::Size)
         return std::nullopt;
     try {
-        return generalOptionsFromBytes(bytes);
+        return generalOptionsFromBytes(*bytes);
     } catch (const base::FormatError&) {
         // A text longer than its field: the block is damaged.
         return std::nullopt;
