@@ -230,6 +230,8 @@ TEST_F(UtilitiesTest, TheLegendIsBuiltForTheWholeDrawingEvenWhenZoomedIn)
     // The legend stands one hundredth of the view's width right of it.
     EXPECT_GT(r->view().ViewXMax, 510050.0 + 101.0);
     EXPECT_TRUE(QDir(path(QString())).entryList({QStringLiteral("LGND*")}).isEmpty());
+}
+
 // An installed program may not write to its own folder: every command still
 // writes its result, into the run's own work folder.
 TEST_F(UtilitiesTest, AReadOnlyProgramFolderTakesNoResult)
