@@ -2,6 +2,7 @@
 // editor, the batch command file of the command line and the Log menu's
 // batch run.
 
+#include "fixtures/readonlyfolder.h"
 #include "kit/ui/ttextviewdialog.h"
 #include "../designfile/designfixture.h"
 #include "../plotter/compilefixture.h"
@@ -407,8 +408,9 @@ TEST_F(BatchRoads, AReadOnlyProgramFolderStillRunsTheListAndShowsItsLog)
     QTemporaryDir outputs;
     ASSERT_TRUE(outputs.isValid());
     const std::vector<plot::TBatchObj> items = {itemFor(SamplePath, 0, -500, outputs.filePath(QStringLiteral("one.knv")))};
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly));
+    testfix::ReadOnlyFolder readOnly(m_dir.path());
+    if (!readOnly.active())
+        GTEST_SKIP() << "this folder cannot be made read-only here";
     auto w = editor();
     w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list) {
         list = items;
@@ -421,7 +423,7 @@ TEST_F(BatchRoads, AReadOnlyProgramFolderStillRunsTheListAndShowsItsLog)
         return true;
     };
     w->BatchCompile1Click();
-    QFile::setPermissions(m_dir.path(), readOnly | QFileDevice::WriteOwner);
+    readOnly.release();
     for (const auto& m : ui.messages())
         ADD_FAILURE() << qPrintable(m.text);
     EXPECT_TRUE(QFile::exists(outputs.filePath(QStringLiteral("one.knv"))));
