@@ -2,6 +2,7 @@
 // goals against the bare parse of the data file (run with
 // --gtest_also_run_disabled_tests --gtest_filter='PlotBenchmark.*').
 
+#include "bareparse.h"
 #include "biglog.h"
 #include "compilefixture.h"
 #include "pageimage.h"
@@ -162,35 +163,6 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         return {};
     return path;
-}
-
-// Reads the bytes once and converts every number on them with strtod: the
-// floor a compile of the same file is measured against.
-double bareParse(const QString& path, long long* numbers)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = f.readAll();
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
-    double sum = 0;
-    long long n = 0;
-    while (p < end) {
-        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
-            char* after = nullptr;
-            const double v = std::strtod(p, &after);
-            if (after > p) {
-                sum += v;
-                ++n;
-                p = after;
-                continue;
-            }
-        }
-        ++p;
-    }
-    *numbers = n;
-    return sum;
 }
 
 // The peak resident memory since the last reset, in bytes (Linux).

@@ -53,13 +53,7 @@ protected:
 
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
-    std::map<QString, QByteArray> snapshot() const
-    {
-        std::map<QString, QByteArray> s;
-        for (const QString& name : filesIn(m_dir.path()))
-            s[name] = bytesOf(m_dir.filePath(name));
-        return s;
-    }
+    std::map<QString, QByteArray> snapshot() const { return snapshotOf(m_dir.path()); }
 
     QTemporaryDir m_dir;
 };

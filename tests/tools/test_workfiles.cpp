@@ -68,17 +68,7 @@ protected:
     {
         QProcess p;
         startTool(p, args);
-        ToolRun r;
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            return r;
-        }
-        r.crashed = p.exitStatus() != QProcess::NormalExit;
-        r.exitCode = p.exitCode();
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
-        return r;
+        return finishRun(p);
     }
     // Everything in the temporary folder, in folders too.
     QString leftInTemp() const

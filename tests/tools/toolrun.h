@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 namespace tooltest {
 
 struct ToolRun {
@@ -18,14 +20,9 @@ struct ToolRun {
     QByteArray out, err;
 };
 
-// tool with args in folder (the test's current folder when empty); a shell
-// line when tool is "sh", so that a limit can be set first.
-inline ToolRun runTool(const QString& tool, const QStringList& args, const QString& folder = QString())
+// Waits for a started tool (two minutes at most) and takes what it said.
+inline ToolRun finishRun(QProcess& p)
 {
-    QProcess p;
-    if (!folder.isEmpty())
-        p.setWorkingDirectory(folder);
-    p.start(tool == QLatin1String("sh") ? QStringLiteral("/bin/sh") : QStringLiteral(PROGRAM_DIR "/") + tool, args);
     ToolRun r;
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -37,6 +34,17 @@ inline ToolRun runTool(const QString& tool, const QStringList& args, const QStri
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+// tool with args in folder (the test's current folder when empty); a shell
+// line when tool is "sh", so that a limit can be set first.
+inline ToolRun runTool(const QString& tool, const QStringList& args, const QString& folder = QString())
+{
+    QProcess p;
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    p.start(tool == QLatin1String("sh") ? QStringLiteral("/bin/sh") : QStringLiteral(PROGRAM_DIR "/") + tool, args);
+    return finishRun(p);
 }
 
 inline QString toolPath(const char* tool)
@@ -77,6 +85,15 @@ inline void writeDrawing(const QString& path, int n = 0)
 inline QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Every file of a folder with its bytes, to compare before and after.
+inline std::map<QString, QByteArray> snapshotOf(const QString& folder)
+{
+    std::map<QString, QByteArray> s;
+    for (const QString& name : filesIn(folder))
+        s[name] = bytesOf(QDir(folder).filePath(name));
+    return s;
 }
 
 }  // namespace tooltest
