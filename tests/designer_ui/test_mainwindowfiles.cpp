@@ -7,6 +7,7 @@
 #include "designer/ui/editentity.h"
 #include "dialogscript.h"
 #include "designer/ui/entityboxview.h"
+#include "designer/ui/pageeditor.h"
 #include "designer/ui/tshifthedlg.h"
 #include "designer/ui/twyvane98frm.h"
 #include "designfile/designformat.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -401,6 +403,30 @@ TEST_F(DesignerFiles, PrintKeepsThePaperOfPrintSetupAndPrintsThePagesAndCopiesAs
     }
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(DesignerFiles, TheShippedScaleBarShowsItsNumbersAsWritten)
+{
+    // A six-byte real holds a tenth of a pixel only nearly, and a dialog
+    // that shows fifteen digits would show "-43.2000000000116".
+    designer::TWDComp* bar = nullptr;
+    for (const auto& box : w->state().EntityList)
+        if (box->kind() == designfile::ekScaleBar)
+            bar = box.get();
+    ASSERT_NE(bar, nullptr);
+    QStringList shown;
+    designer::DialogRunner previous = designer::SetDialogRunner([&](QDialog& d) {
+        for (QLineEdit* e : d.findChildren<QLineEdit*>())
+            if (e->inherits("TRealEdit") || e->inherits("TIntegerEdit"))
+                shown << e->text();
+        return int(QDialog::Rejected);
+    });
+    w->Editor()->EditEntity(bar);
+    designer::SetDialogRunner(previous);
+    ASSERT_GE(shown.size(), 5);
+    const QRegularExpression plain(QStringLiteral("^-?[0-9,]+(\\.[0-9]{1,4})?$"));
+    for (const QString& text : shown)
+        EXPECT_TRUE(plain.match(text).hasMatch()) << text.toStdString();
 }
 
 TEST_F(DesignerFiles, ShiftHeaderItemsMovesTheShownHeaderToTheTop)

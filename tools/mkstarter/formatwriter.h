@@ -382,9 +382,14 @@ inline QByteArray asDesignerSaves(const designfile::DesignFile& file)
         if (e.kind() == designfile::ekStaticText || e.kind() == designfile::ekEditText)
             designer::ApplyTextSetup(*box, designer::TextSetupOf(*box), canvas, ppi, unused);
         else if (e.kind() == designfile::ekScaleBar) {
-            // Its dialog shows the bar on a whole pixel.
+            // Its dialog shows the bar, the ticks and the label offset in
+            // pixels: whole ones, which a six-byte real holds exactly after
+            // the trip through inches, where a tenth of a pixel would show
+            // as -43.2000000000116.
             designer::ScaleBarSetup bar = designer::ScaleBarSetupOf(*box);
-            bar.bar = std::nearbyint(bar.bar);
+            for (double* v : {&bar.bar, &bar.majorLeft, &bar.majorRight, &bar.minorLeft, &bar.minorRight,
+                              &bar.labelOffset})
+                *v = std::nearbyint(*v);
             designer::ApplyScaleBar(*box, bar, ppi);
         }
         state.EntityList.push_back(std::move(box));
