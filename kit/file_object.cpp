@@ -345,14 +345,6 @@ void file_object::ReadFrom(qint64 position)
     m_readPos = position;
 }
 
-QByteArray file_object::ReadBytesAt(qint64 position, qint64 n)
-{
-    if (position < 0 || position > m_fileSize)
-        fail(base::IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
-    m_readPos = position;
-    return ReadBytes(n);
-}
-
 void file_object::SkipBytes(qint64 n)
 {
     if (n <= 0)

@@ -89,8 +89,6 @@ protected:
     // reads them so without touching the file's pages.
     void BeginCopy(qint64 position, const char* bytes, qint64 n);
     void EndCopy();
-    // The n bytes at position; the read goes on after them.
-    QByteArray ReadBytesAt(qint64 position, qint64 n);
     // The next read starts at position (within the file).
     void ReadFrom(qint64 position);
     // The next n bytes where they stand in the read buffer, without moving

@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <system_error>
 
 namespace platform {
@@ -149,15 +148,6 @@ void saveImage(const QString& path, const QImage& image, const char* format)
         throw base::Error(QStringLiteral("Cannot encode %1: %2").arg(path, writer.errorString()));
     buffer.close();
     saveFile(path, bytes);
-}
-
-void putInPlace(const QString& finished, const QString& target)
-{
-    std::error_code ec;
-    std::filesystem::rename(finished.toStdString(), target.toStdString(), ec);
-    if (ec)
-        throw base::IoError(base::IoError::WriteFailed, target,
-                           QStringLiteral("Cannot write %1: %2").arg(target, QString::fromStdString(ec.message())));
 }
 
 bool createEmptyFile(const QString& path)

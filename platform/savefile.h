@@ -75,12 +75,6 @@ private:
     qint64 m_written = 0, m_sentToDisk = 0;
 };
 
-// For a file written whole by other code (a converter, a replay) into a
-// temporary file beside the target: gives it the target's name, replacing
-// the old file in one step. Throws base::IoError (write failed) and leaves
-// the temporary file where it was when that fails.
-void putInPlace(const QString& finished, const QString& target);
-
 // Makes an empty file of that name only where nothing of that name is, in
 // one step, so that another process asking at the same moment is refused:
 // the way to reserve a work file's name. Nothing is written, so nothing can

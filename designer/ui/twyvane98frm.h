@@ -66,7 +66,6 @@ public:
     void FormCreate(const QStringList& arguments);
 
     designer::DesignState& state() { return m_state; }
-    const designer::EditState& editState() const { return m_edit; }
     const QString& CurrentDesignFile() const { return m_currentDesignFile; }
     int GridSpacing() const { return m_edit.GridSpacing; }
     int PageWidthPixels() const { return m_pageWidthPixels; }

@@ -223,10 +223,6 @@ public:
     std::uint64_t indexGeneration() const { return m_indexGeneration; }
     // The runs of the file last replayed whole (empty before that).
     const std::vector<RecordRun>& recordRuns() const { return m_runs; }
-    // Stretches of adjacent runs taken together, offered to PassRun before
-    // their runs, so that a page far from most of a long log passes over it
-    // in a few steps.
-    const std::vector<RecordRun>& runGroups() const { return m_groups; }
     // File positions of the records a run keeps, in file order.
     std::span<const qint64> keptRecords(const RecordRun& run, RunPass pass = RunPass::PassOverQuietly) const
     {
