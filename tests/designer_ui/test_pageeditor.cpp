@@ -127,6 +127,16 @@ protected:
 
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope{ui};
+    // A small blue bitmap for the picture tools.
+    QString writeLogo()
+    {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString picture = m_dir.filePath("logo.bmp");
+        platform::writeBmp(picture, image, 24);
+        return picture;
+    }
+
     QTemporaryDir m_dir;
     QString m_savedDir, m_savedBase;
     std::unique_ptr<TWyvane98Frm> w;
@@ -146,10 +156,7 @@ int cancel(QDialog&)
 TEST_F(PageEditing, EveryToolCreatesItsEntity)
 {
     w->Snap1->setChecked(false);
-    QImage image(30, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    const QString picture = m_dir.filePath("logo.bmp");
-    platform::writeBmp(picture, image, 24);
+    const QString picture = writeLogo();
 
     const struct {
         TDesignTool tool;
@@ -306,10 +313,7 @@ TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
 
 TEST_F(PageEditing, EachToolShowsItsOwnCursorOnItsArea)
 {
-    QImage image(30, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    const QString picture = m_dir.filePath("logo.bmp");
-    platform::writeBmp(picture, image, 24);
+    const QString picture = writeLogo();
     const struct {
         TDesignTool tool;
         const char* cursor;  // on its area; "cross" for the system's cross
