@@ -14,6 +14,7 @@
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/compilebatchitem.h"
 #include "plotter/batch/tcommands.h"
+#include "plotter/datafile/dialogrules.h"
 #include "plotter/datafile/logedsettings.h"
 
 #include <QDir>
@@ -46,9 +47,15 @@ void TLogEditorFrm::RunCommandFile()
             UpdateCaptionAndStatus();
             if (commands.display) {
                 showNormal();
-                // The page check has said what it found; an unattended
-                // run compiles on whatever it said.
-                compiled = compileShownPages(false);
+                // The depth dialog is not shown on this road, so its bound
+                // on the log's length is checked here: a tiny scale would
+                // otherwise compile a log no page count can hold.
+                if (const auto tooLong = plot::plotLengthProblem(settings.topDepth, settings.bottomDepth, settings.scale))
+                    platform::prompter().error(*tooLong);
+                else
+                    // The page check has said what it found; an unattended
+                    // run compiles on whatever it said.
+                    compiled = compileShownPages(false);
             }
         }
     }

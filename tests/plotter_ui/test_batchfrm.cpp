@@ -12,6 +12,7 @@
 #include "platform/scriptedprompter.h"
 #include "plotter/batch/tbatchrec.h"
 #include "plotter/datafile/datafile.h"
+#include "plotter/datafile/dialogrules.h"
 #include "plotter/datafile/interactivefiles.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/plotwindowlink.h"
@@ -367,6 +368,21 @@ TEST_F(BatchRoads, DisplayRunCompilesOnAfterAFailedPageCheck)
     w->dialogs().depth = [](int) { return true; };
     w->Compile1Click();
     EXPECT_EQ(plotWindow.calls, QStringList{"check"});
+}
+
+// The command file's DISPLAY run has no depth dialog; the bound on the
+// log's length holds there too, and nothing reaches the plot window.
+TEST_F(BatchRoads, DisplayRunRefusesALogTooLongForAnyPage)
+{
+    const QString cmd = writeText(path(QStringLiteral("cmd.txt")),
+                                  "DATAFILE=" + SamplePath.toUtf8() + "\r\nSCALE=0.00000001\r\nTOP=0\r\nBOTTOM=-100\r\nDISPLAY\r\n");
+    plot::LogEdSettings.formatFile = SampleFormat;
+    auto w = editor();
+    w->openCommandLine({QStringLiteral("BATCH=") + cmd});
+    w->runPendingBatch();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, plot::plotTooLongMessage(plot::plotLengthInches(0, -100, plot::LogEdSettings.scale)));
+    EXPECT_TRUE(plotWindow.calls.isEmpty());
 }
 
 TEST_F(BatchRoads, RejectedLinesAreShownAndWithoutDisplayNothingCompiles)
