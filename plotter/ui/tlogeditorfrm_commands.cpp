@@ -588,12 +588,7 @@ void TLogEditorFrm::WizardBtnClick()
     commands.open = [this] { Open1Click(); };
     commands.create = [this] { SelectFormat1Click(); };
     commands.compile = [this] { Compile1Click(); };
-    try {
-        TWizardFrm wizard(std::move(commands), this);
-        m_dialogs.wizard(wizard);
-    } catch (const std::bad_alloc&) {
-        platform::prompter().error(QStringLiteral("Unable to create or display the WIzard dialog."));
-    }
+    RunWizard(std::move(commands), this, m_dialogs.wizard);
 }
 
 void TLogEditorFrm::About1Click()
