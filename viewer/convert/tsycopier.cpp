@@ -6,15 +6,17 @@
 namespace viewer {
 
 template <class Source>
-void TsyCopier<Source>::GetExtents(double& xmin, double& ymin, double& xmax, double& ymax)
+bool TsyCopier<Source>::GetExtents(double& xmin, double& ymin, double& xmax, double& ymax)
 {
     this->OpenRead();
-    if (this->IsOpen())
+    const bool read = this->IsOpen();
+    if (read)
         this->Close();
     xmin = this->Xmin;
     ymin = this->Ymin;
     xmax = this->Xmax;
     ymax = this->Ymax;
+    return read;
 }
 
 template <class Source>

@@ -16,8 +16,10 @@ namespace viewer {
 template <class Source>
 class TsyCopier : public Source {
 public:
-    // The source's header extents (FileName is the source).
-    void GetExtents(double& xmin, double& ymin, double& xmax, double& ymax);
+    // The source's header extents (FileName is the source); false when it
+    // is no drawing (the numbered error has been shown) and the four values
+    // are then not its own.
+    bool GetExtents(double& xmin, double& ymin, double& xmax, double& ymax);
     // Rewrites the destination's header with its extents and closes it.
     void FinishDestination();
 
