@@ -22,11 +22,11 @@ void TClipTsy::SetDestination(const QString& name)
 
 bool TClipTsy::SetWindow(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax)
 {
-    OpenRead();
-    if (!IsOpen())
+    double sourceXmin, sourceYmin, sourceXmax, sourceYmax;
+    if (!GetExtents(sourceXmin, sourceYmin, sourceXmax, sourceYmax))
         return false;
-    Close();
-    if (!(xmin < Xmax && xmax > xmin && ymin < Ymax && ymax > ymin && zmin < Zmax && zmax > zmin))
+    // Zmax is the header's, loaded by GetExtents with the other extents.
+    if (!(xmin < sourceXmax && xmax > xmin && ymin < sourceYmax && ymax > ymin && zmin < Zmax && zmax > zmin))
         return false;
     WinXmin = xmin;
     WinXmax = xmax;
