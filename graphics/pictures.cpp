@@ -50,7 +50,7 @@ void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, cons
     DrawMetafileBytes(canvas, rect, kit::ReadWholeFile(path));
 }
 
-void DrawMetafileBytes(platform::Canvas& canvas, const platform::Rect& rect, const QByteArray& data)
+MetafileBitmap MetafileToBitmap(const QByteArray& data, QImage& bitmap)
 {
     const platform::MetafileInfo info = platform::readMetafileInfo(data);
     // The metafile's size in screen pixels.
@@ -63,20 +63,32 @@ void DrawMetafileBytes(platform::Canvas& canvas, const platform::Rect& rect, con
     int width = int(std::lround(w)), height = int(std::lround(h));
     if (width <= 0 || height <= 0) {
         platform::prompter().warning(QStringLiteral("Unable to convert this Window's metafile (wmf)."));
-        return;
+        return MetafileBitmap::NoSize;
     }
     if (qint64(width) * height > MaxMetafileBitmapPixels) {
         const double shrink = std::sqrt(double(MaxMetafileBitmapPixels) / (double(width) * height));
         width = std::max(1, int(width * shrink));
         height = std::max(1, int(height * shrink));
     }
-    QImage bitmap(width, height, QImage::Format_RGB32);
-    if (bitmap.isNull())
-        throw base::Error(QStringLiteral("Out of memory for the metafile picture"));
-    bitmap.fill(Qt::white);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return MetafileBitmap::NoMemory;
+    image.fill(Qt::white);
     {
-        platform::PainterCanvas painter(&bitmap);
+        platform::PainterCanvas painter(&image);
         platform::playMetafile(data, painter, platform::Rect{0, 0, width, height});
+    }
+    bitmap = image;
+    return MetafileBitmap::Made;
+}
+
+void DrawMetafileBytes(platform::Canvas& canvas, const platform::Rect& rect, const QByteArray& data)
+{
+    QImage bitmap;
+    switch (MetafileToBitmap(data, bitmap)) {
+    case MetafileBitmap::Made: break;
+    case MetafileBitmap::NoSize: return;
+    case MetafileBitmap::NoMemory: throw base::Error(QStringLiteral("Out of memory for the metafile picture"));
     }
     StretchDrawBitmap(canvas, bitmap, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }

@@ -27,11 +27,24 @@ void StretchDrawBitmap(platform::Canvas& canvas, const QImage& bitmap, int x, in
 // Throws base::FormatError when the stream is too short to be a metafile.
 void AddPlaceableHeader(QByteArray& stream, std::uint32_t sizeInWords, const platform::Rect& rect);
 
+// What MetafileToBitmap made of a metafile.
+enum class MetafileBitmap { Made, NoSize, NoMemory };
+
+// Draws the metafile (placeable header in front or not) into a white bitmap
+// of its own size in screen pixels; above 16 Mpx the bitmap is smaller, of
+// the same shape. A metafile without positive width and height shows the
+// warning "Unable to convert this Window's metafile (wmf)." and gives
+// NoSize; a bitmap that cannot be had gives NoMemory, which each caller
+// reports its own way. Throws base::FormatError for bytes that are no
+// metafile.
+MetafileBitmap MetafileToBitmap(const QByteArray& data, QImage& bitmap);
+
 // Draws the metafile file into rect: first into a white bitmap of the
 // metafile's own size in screen pixels, which is then stretched into rect.
 // A metafile without positive width and height shows the warning
 // "Unable to convert this Window's metafile (wmf)." and draws nothing.
-// Throws base::IoError or base::FormatError for a missing or unreadable file.
+// Throws base::IoError or base::FormatError for a missing or unreadable
+// file, base::Error when the bitmap cannot be had.
 void DrawMetafileFile(platform::Canvas& canvas, const platform::Rect& rect, const QString& path);
 // The same for a metafile held in memory (placeable header in front or
 // not); throws base::FormatError for bytes that are no metafile.

@@ -273,11 +273,9 @@ void file_object::ReadBytes(void* buffer, qint64 n)
 
 QByteArray file_object::ReadBytes(qint64 n)
 {
-    if (n < 0 || n > Remaining())
-        fail(base::IoError::ReadPastEnd, QStringLiteral("Read beyond end of file %1").arg(FileName));
-    QByteArray a(n, Qt::Uninitialized);
-    ReadBytes(a.data(), n);
-    return a;
+    QByteArray block;
+    ReadToGlobal(block, n);
+    return block;
 }
 
 void file_object::ReadToGlobal(QByteArray& block, qint64 n)

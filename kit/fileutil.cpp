@@ -15,6 +15,12 @@
 
 namespace kit {
 
+RemoveOnExit::~RemoveOnExit()
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
 QByteArray ReadWholeFile(const QString& path, const QString& what)
 {
     const QString named = what.isEmpty() ? path : what + QLatin1Char(' ') + path;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -55,6 +56,20 @@ struct NamedFile {
 // over an input destroys it, and a failed write removes its output.
 // Empty names are passed over.
 std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs);
+
+// Removes the file when the scope ends, on every path out of it; an empty
+// name removes nothing, so a file claimed later in the scope can be named
+// then.
+class RemoveOnExit {
+public:
+    RemoveOnExit() = default;
+    explicit RemoveOnExit(QString path) : path(std::move(path)) {}
+    ~RemoveOnExit();
+    RemoveOnExit(const RemoveOnExit&) = delete;
+    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+
+    QString path;
+};
 
 // Starts program with its arguments without waiting; when it cannot be
 // started, shows "Unabled to execute <program>.  Error#<code>."

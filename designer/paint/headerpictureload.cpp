@@ -2,58 +2,25 @@
 
 #include "designer/design/twdcomp.h"
 #include "designfile/entityviews.h"
+#include "graphics/pictures.h"
 #include "kit/fileutil.h"
 #include "platform/bmpio.h"
-#include "platform/fonts.h"
-#include "platform/paintercanvas.h"
 #include "platform/prompter.h"
-#include "platform/wmfplayer.h"
 
 #include <QFileInfo>
-#include <cmath>
 #include <exception>
 
 namespace designer {
 
-namespace {
-
-// The largest bitmap a metafile is drawn into; a bigger frame is shrunk.
-constexpr qint64 MaxPicturePixels = 16LL * 1024 * 1024;
-
-}  // namespace
-
 bool LoadMetafileIntoBitmap(const QString& file, QImage& bitmap)
 {
-    const QByteArray data = kit::ReadWholeFile(file);
-    const platform::MetafileInfo info = platform::readMetafileInfo(data);
-    double w = info.bounds.width(), h = info.bounds.height();
-    if (info.placeable && info.unitsPerInch > 0) {
-        const double scale = double(platform::screenPixelsPerInch()) / info.unitsPerInch;
-        w *= scale;
-        h *= scale;
+    switch (gfx::MetafileToBitmap(kit::ReadWholeFile(file), bitmap)) {
+    case gfx::MetafileBitmap::Made: return true;
+    case gfx::MetafileBitmap::NoSize: return false;
+    case gfx::MetafileBitmap::NoMemory: break;
     }
-    int width = int(std::lround(w)), height = int(std::lround(h));
-    if (width <= 0 || height <= 0) {
-        platform::prompter().warning(QStringLiteral("Unable to convert this Window's metafile (wmf)."));
-        return false;
-    }
-    if (qint64(width) * height > MaxPicturePixels) {
-        const double shrink = std::sqrt(double(MaxPicturePixels) / (double(width) * height));
-        width = std::max(1, int(width * shrink));
-        height = std::max(1, int(height * shrink));
-    }
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) {
-        platform::prompter().error(QStringLiteral("Not enough resources to create the picture."));
-        return false;
-    }
-    image.fill(Qt::white);
-    {
-        platform::PainterCanvas canvas(&image);
-        platform::playMetafile(data, canvas, platform::Rect{0, 0, width, height});
-    }
-    bitmap = image;
-    return true;
+    platform::prompter().error(QStringLiteral("Not enough resources to create the picture."));
+    return false;
 }
 
 bool LoadHeaderPicture(const QString& file, TWDComp& box)

@@ -13,24 +13,12 @@
 #include "platform/savefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 
 namespace plot {
 
 namespace {
-
-class RemoveOnExit {
-public:
-    explicit RemoveOnExit(QString name) : m_name(std::move(name)) {}
-    ~RemoveOnExit() { QFile::remove(m_name); }
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-
-private:
-    QString m_name;
-};
 
 class RestoreCurrentDir {
 public:
@@ -73,7 +61,7 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
     // when it is complete. The folder goes with the run, also when the run
     // is stopped by a signal half way.
     const QString work = kit::ClaimTempFileName(QStringLiteral("~Kbt"));
-    RemoveOnExit removeWork(work);
+    kit::RemoveOnExit removeWork(work);
     CompileResult result;
     try {
         const QFileInfo data(item.dataFile);

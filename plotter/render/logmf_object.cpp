@@ -1,6 +1,7 @@
 #include "plotter/render/logmf_object.h"
 
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/codepage.h"
@@ -37,16 +38,6 @@ bool insideBox(double x, double y, const platform::Rect& box)
 {
     return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
 }
-
-// Deletes the scratch compiled log however the replay ends.
-struct RemoveOnExit {
-    QString path;
-    ~RemoveOnExit()
-    {
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
-};
 
 }  // namespace
 
@@ -180,7 +171,7 @@ void logmf_object::Play()
         c.setClipRect({0, 0, width + 1, height + 1});
 
     const QString source = FileName;
-    RemoveOnExit scratchFile;
+    kit::RemoveOnExit scratchFile;  // the scratch compiled log, however the replay ends
     m_secondPass = false;
     try {
         if (twoPass) {

@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -59,18 +58,6 @@ QString depthText(float v)
 {
     return QString::number(double(v), 'g', 7);
 }
-
-// Removes the file when the scope ends, on every path out of it.
-class RemoveOnExit {
-public:
-    explicit RemoveOnExit(QString name) : m_name(std::move(name)) {}
-    ~RemoveOnExit() { QFile::remove(m_name); }
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-
-private:
-    QString m_name;
-};
 
 // The hourglass for as long as the scope lasts.
 class BusyScope {
@@ -420,7 +407,7 @@ bool TLogEditorFrm::compileShownPages(bool pageCheckStops)
     bool compiled = false;
     try {
         BusyScope busy;
-        RemoveOnExit removeData(dataFile);
+        kit::RemoveOnExit removeData(dataFile);
         plot::WriteDataFile(m_doc, dataFile, false);
         if (m_plotLink && !m_plotLink->checkPrinterAndPage() && pageCheckStops)
             return false;
@@ -601,12 +588,7 @@ void TLogEditorFrm::WizardBtnClick()
     commands.open = [this] { Open1Click(); };
     commands.create = [this] { SelectFormat1Click(); };
     commands.compile = [this] { Compile1Click(); };
-    try {
-        TWizardFrm wizard(std::move(commands), this);
-        m_dialogs.wizard(wizard);
-    } catch (const std::bad_alloc&) {
-        platform::prompter().error(QStringLiteral("Unable to create or display the WIzard dialog."));
-    }
+    RunWizard(std::move(commands), this, m_dialogs.wizard);
 }
 
 void TLogEditorFrm::About1Click()

@@ -236,13 +236,16 @@ void TWizardFrm::HelpBtnClick()
     plot::showHelpContext(helpContext());
 }
 
-void RunWizard(WizardCommands commands, QWidget* parent)
+void RunWizard(WizardCommands commands, QWidget* parent, const std::function<void(TWizardFrm&)>& show)
 {
     try {
         TWizardFrm wizard(std::move(commands), parent);
         if (QScreen* s = wizard.screen())
             wizard.move(s->availableGeometry().center() - wizard.rect().center());
-        wizard.exec();
+        if (show)
+            show(wizard);
+        else
+            wizard.exec();
     } catch (const std::bad_alloc&) {
         platform::prompter().error(QStringLiteral("Unable to create or display the WIzard dialog."));
     }

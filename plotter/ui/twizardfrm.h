@@ -53,6 +53,8 @@ private:
     bool m_dataChosen = false;
 };
 
-// Creates, shows modally and frees the wizard; a failure to make it says
+// Creates the wizard centred on the screen, shows it modally (with show,
+// when given, in place of exec) and frees it; a failure to make it says
 // "Unable to create or display the WIzard dialog.".
-void RunWizard(WizardCommands commands, QWidget* parent = nullptr);
+void RunWizard(WizardCommands commands, QWidget* parent = nullptr,
+               const std::function<void(TWizardFrm&)>& show = {});

@@ -233,6 +233,11 @@ TEST(HeaderPicture, UsablePicturesOnlyBecomeEntities)
     meta.rectangle(0, 0, 40, 20);
     const QString wmf = dir.filePath("pic.wmf");
     meta.writeFile(wmf);
+    // 32 Mpx: the picture is kept at the largest size of its shape within 16 Mpx.
+    platform::MetafileCanvas big(platform::Size{8000, 4000}, 96);
+    big.rectangle(0, 0, 4000, 4000);
+    const QString bigWmf = dir.filePath("big.wmf");
+    big.writeFile(bigWmf);
     platform::MetafileCanvas empty(platform::Size{0, 0}, 96);
     const QString emptyWmf = dir.filePath("empty.wmf");
     empty.writeFile(emptyWmf);
@@ -273,6 +278,7 @@ TEST(HeaderPicture, UsablePicturesOnlyBecomeEntities)
     } cases[] = {
         {bmp, true, {}, {12, 7}},
         {wmf, true, {}, {40, 20}},
+        {bigWmf, true, {}, {5792, 2896}},
         {emptyWmf, false, "Unable to convert this Window's metafile (wmf).", {}},
         {broken, false, "Invalid graphics format in " + broken + ".", {}},
         {huge, false, "Invalid graphics format in " + huge + ".", {}},

@@ -92,3 +92,26 @@ TEST(Pictures, DrawMetafileFile)
 
     EXPECT_THROW(gfx::DrawMetafileFile(none, Rect{0, 0, 10, 10}, dir.filePath(QStringLiteral("missing.wmf"))), base::IoError);
 }
+
+// 8000 x 4000 screen pixels is 32 Mpx: the bitmap is drawn at the largest
+// size of the same shape within 16 Mpx, whether the renderer stretches it
+// into a rectangle or the designer keeps it as a header picture.
+TEST(Pictures, MetafileAbove16MpxIsDrawnSmaller)
+{
+    MetafileCanvas mfc(Size{8000, 4000}, 96);
+    mfc.setBrush(Brush{BrushStyle::Solid, rgb(0, 0, 255), {}, {}});
+    mfc.setPen(Pen{PenStyle::Null, 0, 0});
+    mfc.rectangle(0, 0, 4000, 4000);
+    const QByteArray data = mfc.metafile(true);
+
+    QImage bitmap;
+    ASSERT_EQ(gfx::MetafileToBitmap(data, bitmap), gfx::MetafileBitmap::Made);
+    EXPECT_EQ(bitmap.size(), QSize(5792, 2896));
+    EXPECT_LE(qint64(bitmap.width()) * bitmap.height(), 16LL * 1024 * 1024);
+    EXPECT_EQ(bitmap.pixel(2800, 1448), qRgb(0, 0, 255));  // the left half, scaled
+    EXPECT_EQ(bitmap.pixel(2990, 1448), qRgb(255, 255, 255));
+
+    RecordingCanvas rec;
+    gfx::DrawMetafileBytes(rec, Rect{0, 0, 100, 50}, data);
+    EXPECT_EQ(rec.lines(), QStringList{"stretchDraw 0 0 100 50 5792 2896"});
+}

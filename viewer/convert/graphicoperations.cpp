@@ -58,13 +58,13 @@ std::optional<QString> fitProblem(double west, double north, double east, double
 
 std::optional<GraphicExtents> graphicExtents(const QString& file)
 {
-    gfx::g_object g;
-    g.FileName = file;
-    g.OpenRead();
-    if (!g.IsOpen())
+    // Read as the clip command reads it, before any window or destination.
+    TClipTsy clip;
+    clip.FileName = file;
+    GraphicExtents e{};
+    if (!clip.GetExtents(e.xmin, e.ymin, e.xmax, e.ymax))
         return std::nullopt;
-    g.Close();
-    return GraphicExtents{g.Xmin, g.Ymin, g.Xmax, g.Ymax};
+    return e;
 }
 
 gfx::PlayResult RescaleGraphic(const QString& source, const QString& target, const RescaleChoice& c)
@@ -139,7 +139,8 @@ ClipResult ClipGraphic(const QString& source, const QString& target, double xmin
 {
     TClipTsy clip;
     clip.FileName = source;
-    if (!graphicExtents(source))
+    GraphicExtents e{};
+    if (!clip.GetExtents(e.xmin, e.ymin, e.xmax, e.ymax))
         return ClipResult::NotGraphicsFile;
     if (!clip.SetWindow(xmin, xmax, ymin, ymax, zmin, zmax))
         return ClipResult::InvalidWindow;

@@ -1,8 +1,5 @@
 #include "viewer/convert/tcliptsy.h"
 
-#include "graphics/tsycodes.h"
-#include "graphics/tsyrecords.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,24 +20,13 @@ void TClipTsy::SetDestination(const QString& name)
     m_destination->OpenWrite();
 }
 
-void TClipTsy::GetExtents(double& xmin, double& ymin, double& xmax, double& ymax)
-{
-    OpenRead();
-    if (IsOpen())
-        Close();
-    xmin = Xmin;
-    ymin = Ymin;
-    xmax = Xmax;
-    ymax = Ymax;
-}
-
 bool TClipTsy::SetWindow(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax)
 {
-    OpenRead();
-    if (!IsOpen())
+    double sourceXmin, sourceYmin, sourceXmax, sourceYmax;
+    if (!GetExtents(sourceXmin, sourceYmin, sourceXmax, sourceYmax))
         return false;
-    Close();
-    if (!(xmin < Xmax && xmax > xmin && ymin < Ymax && ymax > ymin && zmin < Zmax && zmax > zmin))
+    // Zmax is the header's, loaded by GetExtents with the other extents.
+    if (!(xmin < sourceXmax && xmax > xmin && ymin < sourceYmax && ymax > ymin && zmin < Zmax && zmax > zmin))
         return false;
     WinXmin = xmin;
     WinXmax = xmax;
@@ -49,14 +35,6 @@ bool TClipTsy::SetWindow(double xmin, double xmax, double ymin, double ymax, dou
     WinZmin = zmin;
     WinZmax = zmax;
     return true;
-}
-
-void TClipTsy::FinishDestination()
-{
-    if (!m_destination)
-        return;
-    m_destination->WriteHeader();
-    m_destination->Close();
 }
 
 bool TClipTsy::inside(double x, double y) const
@@ -210,36 +188,6 @@ void TClipTsy::writePolygon(const std::vector<QPointF>& points)
     m_destination->WriteEndList();
 }
 
-void TClipTsy::SetPenColor(std::uint32_t color)
-{
-    m_destination->WritePenColor(color);
-}
-
-void TClipTsy::SetPenStyle(std::uint8_t style)
-{
-    m_destination->WritePenStyle(style);
-}
-
-void TClipTsy::SetPenWidth(std::int32_t width)
-{
-    m_destination->WritePenWidth(width);
-}
-
-void TClipTsy::SetFillColor(std::uint32_t color)
-{
-    m_destination->WriteFillColor(color);
-}
-
-void TClipTsy::SetFillStyle(std::uint8_t style)
-{
-    m_destination->WriteFillStyle(style);
-}
-
-void TClipTsy::SetFont(const QString& name, int height, std::uint8_t style)
-{
-    m_destination->WriteFont(name, height, style);
-}
-
 void TClipTsy::DrawArc(double x, double y, double radius, double start, double end)
 {
     if (inside(x, y))
@@ -355,14 +303,7 @@ void TClipTsy::DrawGrid(double x1, double y1, double x2, double y2, double dx, d
 
 void TClipTsy::DrawLine(double x1, double y1, double x2, double y2)
 {
-    // A 3-D line keeps the z values of its own record; other lines lie at 0.
-    double z1 = 0.0, z2 = 0.0;
-    if (RecordCode() == gfx::TsyLine3D && RecordBody().size() >= 36) {
-        base::ByteReader r(RecordBody());
-        const auto line = base::readFields<gfx::tsy::Line3D>(r);
-        z1 = line.z1;
-        z2 = line.z2;
-    }
+    auto [z1, z2] = lineZ();
     if (ClipLine(x1, y1, x2, y2))
         m_destination->WriteLine3D(x1, y1, z1, x2, y2, z2);
 }

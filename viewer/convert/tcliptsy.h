@@ -8,28 +8,23 @@
 // A polyline that leaves the window and comes back goes on as a new
 // polyline where it re-enters, so nothing outside is joined across.
 
-#include "graphics/g_object.h"
+#include "viewer/convert/tsycopier.h"
 
 #include <QPointF>
-#include <memory>
 #include <vector>
 
 namespace viewer {
 
-class TClipTsy : public gfx::g_object {
+class TClipTsy : public TsyCopier<gfx::g_object> {
 public:
     TClipTsy();
     ~TClipTsy() override;
 
     void SetDestination(const QString& name);
     gfx::g_object* Destination() { return m_destination.get(); }
-    // The source's header extents (FileName is the source).
-    void GetExtents(double& xmin, double& ymin, double& xmax, double& ymax);
     // Accepts the window when on every axis its minimum lies below the
     // drawing's maximum and its maximum above its own minimum.
     bool SetWindow(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax);
-    // Rewrites the destination's header with its extents and closes it.
-    void FinishDestination();
 
     // Cohen-Sutherland on the end points, changed in place; false when the
     // line misses the window.
@@ -38,8 +33,6 @@ public:
     std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& points) const;
 
     void DrawArc(double x, double y, double radius, double start, double end) override;
-    void SetFillColor(std::uint32_t color) override;
-    void SetFillStyle(std::uint8_t style) override;
     void DrawCircle(double x, double y, double radius) override;
     void BeginPolygon() override;
     void DrawLongText(std::uint8_t flag, const QString& text, double x1, double y1, double x2, double y2) override;
@@ -48,18 +41,11 @@ public:
                         double size) override;
     void DrawAlignedText(int angle, std::uint8_t alignment, const QString& text, double x, double y, double z,
                          double height, double widthFactor) override;
-    void SetFont(const QString& name, int height, std::uint8_t style) override;
     void DrawGrid(double x1, double y1, double x2, double y2, double dx, double dy) override;
-    void DrawExt101(double, double, double, double) override {}
-    void DrawExt102(int, int, const QString&, double, double) override {}
-    void DrawExt103(const QByteArray&, double, double, double, double) override {}
     void DrawLine(double x1, double y1, double x2, double y2) override;
     void DrawBitmap(const QByteArray&, double, double, double, double) override {}
     void DrawPatternRect(int pattern, double x1, double y1, double x2, double y2, double xScale,
                          double yScale) override;
-    void SetPenColor(std::uint32_t color) override;
-    void SetPenStyle(std::uint8_t style) override;
-    void SetPenWidth(std::int32_t width) override;
     void BeginPatternPolygon(int pattern, double xScale, double yScale) override;
     void BeginPolyline() override;
     void DrawFilledRect(double x1, double y1, double x2, double y2) override;
@@ -84,8 +70,6 @@ private:
     bool cutRect(double& x1, double& y1, double& x2, double& y2) const;
     std::vector<QPointF> readPointList();
     void writePolygon(const std::vector<QPointF>& points);
-
-    std::unique_ptr<gfx::g_object> m_destination;
 };
 
 }  // namespace viewer

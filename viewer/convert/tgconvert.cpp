@@ -1,7 +1,5 @@
 #include "viewer/convert/tgconvert.h"
 
-#include "graphics/tsycodes.h"
-#include "graphics/tsyrecords.h"
 #include "kit/appsettings.h"
 #include "kit/status.h"
 
@@ -9,7 +7,10 @@
 
 namespace viewer {
 
-TGConvert::TGConvert() : m_destination(std::make_unique<gfx::g_object>()) {}
+TGConvert::TGConvert()
+{
+    m_destination = std::make_unique<gfx::g_object>();
+}
 
 TGConvert::~TGConvert()
 {
@@ -39,17 +40,6 @@ void TGConvert::MapXSize(double& v)
     v *= 2.0;
 }
 
-void TGConvert::GetExtents(double& xmin, double& ymin, double& xmax, double& ymax)
-{
-    OpenRead();
-    if (IsOpen())
-        Close();
-    xmin = Xmin;
-    ymin = Ymin;
-    xmax = Xmax;
-    ymax = Ymax;
-}
-
 void TGConvert::OpenDestination(const QString& name)
 {
     kit::WriteStatusLine(QStringLiteral("Opening the destination file..."));
@@ -64,27 +54,11 @@ gfx::PlayResult TGConvert::Convert()
     return Play();
 }
 
-void TGConvert::FinishDestination()
-{
-    m_destination->WriteHeader();
-    m_destination->Close();
-}
-
 void TGConvert::DrawArc(double x, double y, double radius, double start, double end)
 {
     MapPoint(x, y);
     MapYSize(radius);
     m_destination->WriteArc(x, y, radius, start, end);
-}
-
-void TGConvert::SetFillColor(std::uint32_t color)
-{
-    m_destination->WriteFillColor(color);
-}
-
-void TGConvert::SetFillStyle(std::uint8_t style)
-{
-    m_destination->WriteFillStyle(style);
 }
 
 void TGConvert::DrawCircle(double x, double y, double radius)
@@ -152,11 +126,6 @@ void TGConvert::DrawAlignedText(int angle, std::uint8_t alignment, const QString
     m_destination->WriteAlignedText(angle, alignment, x, y, z, height, widthFactor, false, text);
 }
 
-void TGConvert::SetFont(const QString& name, int height, std::uint8_t style)
-{
-    m_destination->WriteFont(name, height, style);
-}
-
 void TGConvert::DrawGrid(double x1, double y1, double x2, double y2, double dx, double dy)
 {
     MapPoint(x1, y1);
@@ -168,14 +137,7 @@ void TGConvert::DrawGrid(double x1, double y1, double x2, double y2, double dx, 
 
 void TGConvert::DrawLine(double x1, double y1, double x2, double y2)
 {
-    // A 3-D line keeps its own z values; every other line lies at z 0.
-    double z1 = 0.0, z2 = 0.0;
-    if (RecordCode() == gfx::TsyLine3D && RecordBody().size() >= 36) {
-        base::ByteReader r(RecordBody());
-        const auto line = base::readFields<gfx::tsy::Line3D>(r);
-        z1 = line.z1;
-        z2 = line.z2;
-    }
+    auto [z1, z2] = lineZ();
     MapPoint(x1, y1);
     MapPoint(x2, y2);
     MapZ(z1);
@@ -196,21 +158,6 @@ void TGConvert::DrawPatternRect(int pattern, double x1, double y1, double x2, do
     MapPoint(x1, y1);
     MapPoint(x2, y2);
     m_destination->WritePatternRect(pattern, x1, y1, x2, y2, xScale, yScale);
-}
-
-void TGConvert::SetPenColor(std::uint32_t color)
-{
-    m_destination->WritePenColor(color);
-}
-
-void TGConvert::SetPenStyle(std::uint8_t style)
-{
-    m_destination->WritePenStyle(style);
-}
-
-void TGConvert::SetPenWidth(std::int32_t width)
-{
-    m_destination->WritePenWidth(width);
 }
 
 void TGConvert::BeginPatternPolygon(int pattern, double xScale, double yScale)

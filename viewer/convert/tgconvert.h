@@ -9,13 +9,11 @@
 // lines; records 101 to 103 are dropped. Bitmaps are copied with their
 // corners mapped.
 
-#include "graphics/tsy2can_object.h"
-
-#include <memory>
+#include "viewer/convert/tsycopier.h"
 
 namespace viewer {
 
-class TGConvert : public gfx::tsy2can_object {
+class TGConvert : public TsyCopier<gfx::tsy2can_object> {
 public:
     TGConvert();
     ~TGConvert() override;
@@ -27,20 +25,14 @@ public:
     virtual void MapYSize(double& v);
     virtual void MapXSize(double& v);
 
-    // The source's header extents (FileName is the source).
-    void GetExtents(double& xmin, double& ymin, double& xmax, double& ymax);
     // Opens the destination for writing: its header, the default font, then
     // the graphic font of the program-wide settings.
     void OpenDestination(const QString& name);
     // Replays the source into the destination.
     gfx::PlayResult Convert();
-    // Rewrites the destination's header with its extents and closes it.
-    void FinishDestination();
     gfx::g_object& Destination() { return *m_destination; }
 
     void DrawArc(double x, double y, double radius, double start, double end) override;
-    void SetFillColor(std::uint32_t color) override;
-    void SetFillStyle(std::uint8_t style) override;
     void DrawCircle(double x, double y, double radius) override;
     void BeginPolygon() override;
     void DrawLongText(std::uint8_t flag, const QString& text, double x1, double y1, double x2, double y2) override;
@@ -49,18 +41,11 @@ public:
                         double size) override;
     void DrawAlignedText(int angle, std::uint8_t alignment, const QString& text, double x, double y, double z,
                          double height, double widthFactor) override;
-    void SetFont(const QString& name, int height, std::uint8_t style) override;
     void DrawGrid(double x1, double y1, double x2, double y2, double dx, double dy) override;
-    void DrawExt101(double, double, double, double) override {}
-    void DrawExt102(int, int, const QString&, double, double) override {}
-    void DrawExt103(const QByteArray&, double, double, double, double) override {}
     void DrawLine(double x1, double y1, double x2, double y2) override;
     void DrawBitmap(const QByteArray& image, double x1, double y1, double x2, double y2) override;
     void DrawPatternRect(int pattern, double x1, double y1, double x2, double y2, double xScale,
                          double yScale) override;
-    void SetPenColor(std::uint32_t color) override;
-    void SetPenStyle(std::uint8_t style) override;
-    void SetPenWidth(std::int32_t width) override;
     void BeginPatternPolygon(int pattern, double xScale, double yScale) override;
     void DrawFilledRect(double x1, double y1, double x2, double y2) override;
     void DrawFilledRect2(double x1, double y1, double x2, double y2) override;
@@ -76,8 +61,6 @@ public:
 
 private:
     void copyPointList();
-
-    std::unique_ptr<gfx::g_object> m_destination;
 };
 
 }  // namespace viewer
