@@ -9,7 +9,7 @@
 #include "designer/design/designstate.h"
 #include "designer/design/entitydefaults.h"
 #include "designer/design/tdesigntool.h"
-#include "designer/paint/designsaver.h"
+#include "designer/storage/designsaver.h"
 #include "designer/ui/brushswatchbox.h"
 #include "designer/ui/editentity.h"
 #include "designer/ui/tcurvedlg.h"
