@@ -35,6 +35,11 @@ namespace {
 
 using designer::TWDComp;
 using testfix::workNextDialog;
+using designer::TCurveDlg;
+using designer::THistoDlg;
+using designer::TLithSetupDlg;
+using designer::TLogLineDlg;
+using designer::TScaleBarDlg;
 
 // The number after "name=" in a knvdump line; colours are in hex.
 double field(const QString& line, const char* name)
