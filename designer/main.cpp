@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     // The symbol and pattern libraries' printable indexes open in viewer windows.
     viewer::InstallViewerWindows();
 
-    TWyvane98Frm window;
+    designer::TWyvane98Frm window;
     platform::raiseOnActivation(instance, &window);
     window.FormCreate(QApplication::arguments().mid(1));
     window.show();

@@ -2,9 +2,9 @@
 // loader into entity boxes and saves it through the designer's saver, JPEG
 // preview included, as Open and Save in Wyvn98 do.
 
-#include "designer/design/designloader.h"
+#include "designer/storage/designloader.h"
 #include "designer/design/designstate.h"
-#include "designer/paint/designsaver.h"
+#include "designer/storage/designsaver.h"
 #include "designer/paint/designsession.h"
 #include "base/error.h"
 #include "kit/programdirs.h"

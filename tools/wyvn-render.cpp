@@ -1,7 +1,7 @@
 // wyvn-render: the designer's page renderer and printing road without a
 // window: one page of a format file as a PNG, or the printed pages as PDF.
 
-#include "designer/design/designloader.h"
+#include "designer/storage/designloader.h"
 #include "designer/design/designstate.h"
 #include "designer/paint/designprinting.h"
 #include "designer/paint/designrenderer.h"

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace designer {
+
 AreaPaintBox::AreaPaintBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
@@ -36,3 +38,5 @@ void AreaPaintBox::paintEvent(QPaintEvent* e)
     p.setPen(QColor(128, 128, 128));
     p.drawPoints(points.data(), int(points.size()));
 }
+
+}  // namespace designer

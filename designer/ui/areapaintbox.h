@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace designer {
+
 class AreaPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ private:
     bool m_gridOn = true;
     int m_spacing = 10;
 };
+
+}  // namespace designer

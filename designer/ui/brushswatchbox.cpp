@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace designer {
+
 namespace {
 constexpr Qt::BrushStyle SwatchBrush[8] = {Qt::SolidPattern, Qt::BDiagPattern,  Qt::FDiagPattern, Qt::CrossPattern,
                                            Qt::DiagCrossPattern, Qt::HorPattern, Qt::VerPattern,   Qt::NoBrush};
@@ -69,3 +71,5 @@ void BrushSwatchBox::mousePressEvent(QMouseEvent* e)
     setSwatch(swatchAt(int(e->position().x())));
     emit changed(m_swatch);
 }
+
+}  // namespace designer

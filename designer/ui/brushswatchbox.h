@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace designer {
+
 class BrushSwatchBox : public QWidget {
     Q_OBJECT
 public:
@@ -34,3 +36,5 @@ private:
     int m_margin;
     int m_swatch = 1;
 };
+
+}  // namespace designer

@@ -7,13 +7,13 @@
 
 #include <QPoint>
 
-class AreaPaintBox;
-class EntityBoxView;
 class QWidget;
 
 namespace designer {
+
+class AreaPaintBox;
+class EntityBoxView;
 class TWDComp;
-}
 
 // What the page editor asks of the window that shows the design.
 class DesignWindowLink {
@@ -24,16 +24,16 @@ public:
     // The paint box of a page area (0 body, 1 header 1, 2 header 2, 3 footer).
     virtual AreaPaintBox* areaPaintBox(int area) const = 0;
     // The widget that shows an entity; nullptr when it has none.
-    virtual EntityBoxView* viewOf(const designer::TWDComp* box) const = 0;
+    virtual EntityBoxView* viewOf(const TWDComp* box) const = 0;
     // Makes the widget of an entity new in the design and shows it at its
     // place, above the others.
-    virtual EntityBoxView* showEntity(designer::TWDComp* box) = 0;
+    virtual EntityBoxView* showEntity(TWDComp* box) = 0;
     // Deletes the widget of an entity that leaves the design.
-    virtual void dropEntityView(const designer::TWDComp* box) = 0;
+    virtual void dropEntityView(const TWDComp* box) = 0;
     // Puts the entity's widget at its stored place on its area.
-    virtual void placeEntity(designer::TWDComp* box) = 0;
+    virtual void PlaceEntity(TWDComp* box) = 0;
     // The modified mark and the commands that need a selection or a copy.
-    virtual void updateEditState() = 0;
+    virtual void UpdateEditState() = 0;
     // The header page shown, 1 or 2.
     virtual int headerPage() const = 0;
     virtual bool snapping() const = 0;
@@ -42,3 +42,5 @@ public:
     // Marks the tool's button and menu item as the chosen one.
     virtual void showTool(TDesignTool tool) = 0;
 };
+
+}  // namespace designer

@@ -7,7 +7,9 @@
 
 #include <QPainter>
 
-EntityBoxView::EntityBoxView(designer::TWDComp* box, const designer::DesignState& state, QWidget* parent)
+namespace designer {
+
+EntityBoxView::EntityBoxView(TWDComp* box, const DesignState& state, QWidget* parent)
     : QWidget(parent), m_box(box), m_state(&state)
 {
     // Each kind paints what it covers; a frame-only kind lets the page show through.
@@ -27,8 +29,10 @@ void EntityBoxView::paintEvent(QPaintEvent*)
     const int ppi = m_state->ScreenPpi;
     canvas.setResolution(ppi, ppi);
     const auto& settings = m_state->DesignerDef.Settings;
-    const designer::EntityPaintContext context{ppi, m_selected,
-                                               designer::TWyvanerDef::Text(settings.symbolLibrary),
-                                               designer::TWyvanerDef::Text(settings.patternLibrary)};
-    designer::PaintEntityBox(canvas, *m_box, width(), height(), context);
+    const EntityPaintContext context{ppi, m_selected,
+                                               TWyvanerDef::Text(settings.symbolLibrary),
+                                               TWyvanerDef::Text(settings.patternLibrary)};
+    PaintEntityBox(canvas, *m_box, width(), height(), context);
 }
+
+}  // namespace designer

@@ -6,18 +6,18 @@
 #include <QWidget>
 
 namespace designer {
+
 class DesignState;
 class TWDComp;
-}
 
 class EntityBoxView : public QWidget {
     Q_OBJECT
 public:
     // The state gives the screen resolution and the libraries of header
     // symbols and patterns, read at each repaint.
-    EntityBoxView(designer::TWDComp* box, const designer::DesignState& state, QWidget* parent);
+    EntityBoxView(TWDComp* box, const DesignState& state, QWidget* parent);
 
-    designer::TWDComp* box() const { return m_box; }
+    TWDComp* box() const { return m_box; }
     bool selected() const { return m_selected; }
     void setSelected(bool on);
 
@@ -25,7 +25,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    designer::TWDComp* m_box;
-    const designer::DesignState* m_state;
+    TWDComp* m_box;
+    const DesignState* m_state;
     bool m_selected = false;
 };
+
+}  // namespace designer

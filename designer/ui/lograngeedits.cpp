@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace designer {
+
 namespace {
 
 std::optional<double> numberIn(const TRealEdit* e)
@@ -51,7 +53,7 @@ LogRangeEdits::LogRangeEdits(TRealEdit* minimum, TRealEdit* maximum, QWidget* de
 
 void LogRangeEdits::showMaximum(double v)
 {
-    m_max->setText(designer::LogMaximumText(v));
+    m_max->setText(LogMaximumText(v));
 }
 
 void LogRangeEdits::setLogarithmic(bool on)
@@ -62,7 +64,7 @@ void LogRangeEdits::setLogarithmic(bool on)
     if (!on)
         return;
     const double minimum = numberIn(m_min).value_or(0);
-    const designer::LogRange r = designer::ToLogRange(minimum, numberIn(m_max).value_or(0));
+    const LogRange r = ToLogRange(minimum, numberIn(m_max).value_or(0));
     if (!(minimum > 0))
         m_min->setText(QStringLiteral("1"));
     m_decades = r.decades;
@@ -82,7 +84,7 @@ void LogRangeEdits::minimumEdited()
     const std::optional<double> minimum = numberIn(m_min);
     if (!m_log || !minimum || !(*minimum > 0))
         return;
-    showMaximum(designer::DecadesAbove(*minimum, m_decades));
+    showMaximum(DecadesAbove(*minimum, m_decades));
 }
 
 void LogRangeEdits::minimumLeft()
@@ -92,8 +94,10 @@ void LogRangeEdits::minimumLeft()
     const std::optional<double> minimum = numberIn(m_min);
     if (!minimum || !(*minimum > 0)) {
         m_min->setText(QStringLiteral("1"));
-        showMaximum(designer::DecadesAbove(1, m_decades));
+        showMaximum(DecadesAbove(1, m_decades));
         return;
     }
-    showMaximum(designer::DecadesAbove(*minimum, m_decades));
+    showMaximum(DecadesAbove(*minimum, m_decades));
 }
+
+}  // namespace designer

@@ -10,6 +10,8 @@ class QToolButton;
 class QWidget;
 class TRealEdit;
 
+namespace designer {
+
 class LogRangeEdits : public QObject {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ private:
     bool m_log = false;
     int m_decades = 1;
 };
+
+}  // namespace designer

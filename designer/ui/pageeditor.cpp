@@ -31,7 +31,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-using designer::TWDComp;
+namespace designer {
 
 namespace {
 
@@ -64,18 +64,18 @@ bool inResizeHandle(const TWDComp& box, int W, int H, QPoint p)
 }
 
 // The height of a new text's default text in the default font.
-int defaultTextHeight(const designer::DesignFont& font, int ppi)
+int defaultTextHeight(const DesignFont& font, int ppi)
 {
     QImage surface(1, 1, QImage::Format_RGB32);
     platform::PainterCanvas canvas(&surface);
     canvas.setResolution(ppi, ppi);
-    canvas.setFont(designer::EntityFont(font.name, font.size, font.style, ppi));
+    canvas.setFont(EntityFont(font.name, font.size, font.style, ppi));
     return canvas.textExtent(QStringLiteral("Static Text")).cy;
 }
 
 }  // namespace
 
-PageEditor::PageEditor(DesignWindowLink& window, designer::DesignState& state, designer::EditState& edit)
+PageEditor::PageEditor(DesignWindowLink& window, DesignState& state, EditState& edit)
     : QObject(window.linkWidget()), w(window), m_state(state), m_edit(edit)
 {
     openTextFile = [](const QString& file) { return platform::openDocument(file); };
@@ -108,11 +108,11 @@ void PageEditor::setAreaCursors(TDesignTool tool)
 {
     const int header = w.headerPage() == 1 ? designfile::daHeader1 : designfile::daHeader2;
     for (int area = 0; area < 4; ++area) {
-        const bool armed = (designer::IsHeaderTool(tool) && (area == header || area == designfile::daFooter))
-                           || (designer::IsBodyTool(tool) && area == designfile::daBody);
+        const bool armed = (IsHeaderTool(tool) && (area == header || area == designfile::daFooter))
+                           || (IsBodyTool(tool) && area == designfile::daBody);
         if (armed)
             w.areaPaintBox(area)->setCursor(
-                designer::ToolCursor(designer::ToolCursorName(tool, area == designfile::daFooter)));
+                ToolCursor(ToolCursorName(tool, area == designfile::daFooter)));
         else
             w.areaPaintBox(area)->unsetCursor();
     }
@@ -154,7 +154,7 @@ QPoint PageEditor::snap(QPoint p) const
 {
     if (!snapping())
         return p;
-    return QPoint(designer::SnapToGrid(p.x(), m_edit.GridSpacing), designer::SnapToGrid(p.y(), m_edit.GridSpacing));
+    return QPoint(SnapToGrid(p.x(), m_edit.GridSpacing), SnapToGrid(p.y(), m_edit.GridSpacing));
 }
 
 void PageEditor::showLocation(QPoint p)
@@ -171,7 +171,7 @@ void PageEditor::removeEntity(TWDComp* box)
         return;
     w.dropEntityView(box);
     m_edit.Forget(box);
-    designer::RemoveEntityAt(m_state, index);
+    RemoveEntityAt(m_state, index);
 }
 
 void PageEditor::finishNewEntity(TWDComp* box, bool cancelled)
@@ -186,34 +186,34 @@ void PageEditor::finishNewEntity(TWDComp* box, bool cancelled)
 
 void PageEditor::CreateEntity(int area)
 {
-    designer::DesignState& state = m_state;
+    DesignState& state = m_state;
     const TDesignTool tool = m_edit.CurrentTool;
-    if (!state.EntityCounter.Add(designer::CategoryOfTool(tool)))
+    if (!state.EntityCounter.Add(CategoryOfTool(tool)))
         return;  // the counter said why and went back to the arrow
     auto owned = std::make_unique<TWDComp>();
     TWDComp* box = owned.get();
-    box->name = designer::NextEntityName(state, state.EntityCount() + 1);
+    box->name = NextEntityName(state, state.EntityCount() + 1);
     const int textHeight = tool == dtStaticText || tool == dtEditText
                                ? defaultTextHeight(state.DefaultFont, state.ScreenPpi)
                                : 0;
-    designer::SetNewEntityDefaults(*box, tool, designer::NewEntityPlace{DropPoint, BandEnd, area}, state.DefaultFont,
+    SetNewEntityDefaults(*box, tool, NewEntityPlace{DropPoint, BandEnd, area}, state.DefaultFont,
                                    textHeight);
-    if (tool == dtHeaderPicture && !designer::LoadHeaderPicture(HeaderPictureFile, *box)) {
-        state.EntityCounter.Remove(designer::CategoryOfTool(tool));
+    if (tool == dtHeaderPicture && !LoadHeaderPicture(HeaderPictureFile, *box)) {
+        state.EntityCounter.Remove(CategoryOfTool(tool));
         toolDone();
-        w.updateEditState();
+        w.UpdateEditState();
         return;
     }
     state.EntityList.push_back(std::move(owned));
     w.showEntity(box);
     state.DesignSaved = false;
-    w.updateEditState();
+    w.UpdateEditState();
     bool cancelled = false;
     if (tool != dtHeaderLine && tool != dtHeaderRect)
         cancelled = EditEntity(box);
     finishNewEntity(box, cancelled);
     toolDone();
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 // ---- editing ----
@@ -226,7 +226,7 @@ bool PageEditor::EditEntity(TWDComp* box)
     } catch (...) {
         platform::reportCurrentException();
     }
-    w.placeEntity(box);
+    w.PlaceEntity(box);
     if (EntityBoxView* view = w.viewOf(box))
         view->update();
     return cancelled;
@@ -236,7 +236,7 @@ void PageEditor::EditExistingEntity(TWDComp* box)
 {
     EditEntity(box);
     m_state.DesignSaved = false;
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 void PageEditor::ClearOldSelection()
@@ -263,7 +263,7 @@ void PageEditor::DeleteSelectedEntity()
     removeEntity(m_edit.Selected);
     m_edit.Selected = m_edit.PreviousSelection = nullptr;
     m_state.DesignSaved = false;
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 void PageEditor::SendToBack()
@@ -274,7 +274,7 @@ void PageEditor::SendToBack()
     const int index = m_state.IndexOf(box);
     if (EntityBoxView* view = w.viewOf(box))
         view->lower();
-    designer::SendEntityToBack(m_state, index);
+    SendEntityToBack(m_state, index);
     // The selection passes to the entity that lay just below it.
     m_edit.PreviousSelection = box;
     m_edit.Selected = m_state.EntityList[index].get();
@@ -282,7 +282,7 @@ void PageEditor::SendToBack()
         view->setSelected(true);
     ClearOldSelection();
     m_state.DesignSaved = false;
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 void PageEditor::StepSelection(int step)
@@ -296,7 +296,7 @@ void PageEditor::StepSelection(int step)
         next = ((i + step) % count + count) % count;
     }
     select(m_state.EntityList[next].get());
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 // ---- copy and paste ----
@@ -308,7 +308,7 @@ void PageEditor::Copy2Click()
         return;
     }
     m_edit.CopyBuffer.Copy(*m_edit.Selected);
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 void PageEditor::Cut1Click()
@@ -325,11 +325,11 @@ void PageEditor::Paste1Click()
 {
     if (!m_edit.CopyBuffer.full)
         return;
-    designer::DesignState& state = m_state;
-    const designfile::TEntityCategory category = designer::CategoryOfKind(m_edit.CopyBuffer.entity.kind());
+    DesignState& state = m_state;
+    const designfile::TEntityCategory category = CategoryOfKind(m_edit.CopyBuffer.entity.kind());
     if (!state.EntityCounter.Add(category))
         return;
-    const QString fresh = designer::NextEntityName(state, state.EntityCount() + 1);
+    const QString fresh = NextEntityName(state, state.EntityCount() + 1);
     auto owned = std::make_unique<TWDComp>(m_edit.CopyBuffer.Paste(w.headerPage(), fresh));
     // A header item moved to the other page keeps its name whatever that
     // page holds: the compiler fills every item of a name, so "Well Name"
@@ -340,12 +340,12 @@ void PageEditor::Paste1Click()
     const bool cancelled = EditEntity(box);
     if (cancelled) {
         removeEntity(box);
-        w.updateEditState();
+        w.UpdateEditState();
         return;
     }
     state.DesignSaved = false;
     select(box);
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 // ---- the entity list ----
@@ -358,7 +358,7 @@ void PageEditor::ViewEntityList()
         removeEntity(box);
         m_state.DesignSaved = false;
     };
-    const int result = designer::ExecDialog(dialog);
+    const int result = ExecDialog(dialog);
     // The list leaves nothing selected.
     for (TWDComp* b : {m_edit.Selected, m_edit.PreviousSelection})
         if (EntityBoxView* view = w.viewOf(b))
@@ -371,7 +371,7 @@ void PageEditor::ViewEntityList()
             m_state.DesignSaved = false;
         }
     }
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 // ---- mouse ----
@@ -380,7 +380,7 @@ void PageEditor::bodyPress(QPoint p)
 {
     if (!m_edit.ToolArmed)
         return;
-    if (!designer::IsBodyTool(m_edit.CurrentTool)) {
+    if (!IsBodyTool(m_edit.CurrentTool)) {
         platform::prompter().beep();
         return;
     }
@@ -393,7 +393,7 @@ void PageEditor::headerPress(int area, QPoint p)
 {
     if (!m_edit.ToolArmed)
         return;
-    if (!designer::IsHeaderTool(m_edit.CurrentTool)) {
+    if (!IsHeaderTool(m_edit.CurrentTool)) {
         platform::prompter().beep();
         return;
     }
@@ -408,7 +408,7 @@ void PageEditor::bandPress(AreaPaintBox* area, QPoint p)
     Q_UNUSED(area);
     if (!m_edit.ToolArmed)
         return;
-    if (!designer::IsHeaderTool(m_edit.CurrentTool)) {
+    if (!IsHeaderTool(m_edit.CurrentTool)) {
         platform::prompter().beep();
         return;
     }
@@ -442,7 +442,7 @@ void PageEditor::bandRelease(AreaPaintBox* area)
     CreateEntity(tag);
     toolDone();
     m_state.DesignSaved = false;
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 void PageEditor::areaPress(AreaPaintBox* area, QMouseEvent* e)
@@ -480,7 +480,7 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
         if (tool == dtHeaderLine || tool == dtHeaderRect) {
             if (area != w.areaPaintBox(designfile::daBody))
                 bandPress(area, inArea);
-        } else if (designer::IsHeaderTool(tool)) {
+        } else if (IsHeaderTool(tool)) {
             if (box->area != designfile::daBody)
                 headerPress(box->area, inArea);
         } else {
@@ -490,7 +490,7 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
     }
     if (e->button() == Qt::RightButton) {
         select(box);
-        w.updateEditState();
+        w.UpdateEditState();
         EntityPopupMnu->popup(e->globalPosition().toPoint());
         return;
     }
@@ -571,7 +571,7 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         if (m_edit.CurrentTool == dtHeaderLine || m_edit.CurrentTool == dtHeaderRect)
             if (area != w.areaPaintBox(designfile::daBody))
                 bandRelease(area);
-        w.updateEditState();
+        w.UpdateEditState();
         return;
     }
     if (ResizingEntity) {
@@ -587,8 +587,8 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
         int dy = inArea.y() - m_pressPoint.y();
         if (snapping()) {
             // The displacement snaps, not the position.
-            dx = designer::SnapToGrid(dx, m_edit.GridSpacing);
-            dy = designer::SnapToGrid(dy, m_edit.GridSpacing);
+            dx = SnapToGrid(dx, m_edit.GridSpacing);
+            dy = SnapToGrid(dy, m_edit.GridSpacing);
         }
         if (isHeaderKind(box->kind())) {
             box->y1 += dy;
@@ -601,10 +601,10 @@ void PageEditor::boxRelease(EntityBoxView* view, QMouseEvent* e)
             designfile::ScaleBarEdit(box->record).setBarX(m_pressBarX + dx);
         MovingEntity = false;
         QApplication::restoreOverrideCursor();
-        w.placeEntity(box);
+        w.PlaceEntity(box);
     }
     view->update();
-    w.updateEditState();
+    w.UpdateEditState();
 }
 
 // ---- keys ----
@@ -699,3 +699,5 @@ bool PageEditor::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+}  // namespace designer

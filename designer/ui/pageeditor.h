@@ -17,22 +17,22 @@
 #include <QString>
 #include <functional>
 
-class AreaPaintBox;
-class EntityBoxView;
 class QAction;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
-class RubberBandOverlay;
 
 namespace designer {
+
+class AreaPaintBox;
+class EntityBoxView;
+class RubberBandOverlay;
 class TWDComp;
-}
 
 class PageEditor : public QObject {
     Q_OBJECT
 public:
-    PageEditor(DesignWindowLink& window, designer::DesignState& state, designer::EditState& edit);
+    PageEditor(DesignWindowLink& window, DesignState& state, EditState& edit);
 
     // Opens the entity list's text file with the desktop's viewer; false
     // when nothing could open it. Tests replace it.
@@ -54,10 +54,10 @@ public:
     // Makes an entity of the current tool at DropPoint (and BandEnd) on the area.
     void CreateEntity(int area);
     // Runs the box's dialog and puts the box back on its area; true when cancelled.
-    bool EditEntity(designer::TWDComp* box);
+    bool EditEntity(TWDComp* box);
     // The dialog of an entity already in the design: the design counts as
     // changed whatever the user answers.
-    void EditExistingEntity(designer::TWDComp* box);
+    void EditExistingEntity(TWDComp* box);
     void DeleteSelectedEntity();
     void SendToBack();
     // Steps the selection forwards (1) or backwards (-1) through the stack.
@@ -73,11 +73,11 @@ protected:
 
 private:
     // Selection: the previous one is remembered and unmarked.
-    void select(designer::TWDComp* box);
+    void select(TWDComp* box);
     // Takes the entity out of the design, with its widget; a selection of it goes too.
-    void removeEntity(designer::TWDComp* box);
+    void removeEntity(TWDComp* box);
     // A new box after its dialog: kept and selected, or dropped.
-    void finishNewEntity(designer::TWDComp* box, bool cancelled);
+    void finishNewEntity(TWDComp* box, bool cancelled);
     bool snapping() const;
     QPoint snap(QPoint p) const;
     void showLocation(QPoint p);
@@ -101,8 +101,8 @@ private:
     bool keyPress(QKeyEvent* e);
 
     DesignWindowLink& w;
-    designer::DesignState& m_state;
-    designer::EditState& m_edit;
+    DesignState& m_state;
+    EditState& m_edit;
     RubberBandOverlay* m_band[4] = {};
     QPoint m_pressPoint;     // of a move, in the area's pixels
     QPoint m_lastPoint;
@@ -111,3 +111,5 @@ private:
     int m_pressHeight = 0;   // of a resize
     double m_pressBarX = 0;  // a scale bar's bar position at the press
 };
+
+}  // namespace designer

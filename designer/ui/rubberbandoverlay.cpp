@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace designer {
+
 RubberBandOverlay::RubberBandOverlay(QWidget* area) : QWidget(area)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -34,3 +36,5 @@ void RubberBandOverlay::paintEvent(QPaintEvent*)
     else
         p.drawRect(QRect(m_start, m_end).normalized());
 }
+
+}  // namespace designer

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace designer {
+
 class RubberBandOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ private:
     QPoint m_start, m_end;
     bool m_line = false;
 };
+
+}  // namespace designer

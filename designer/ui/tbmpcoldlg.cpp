@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace designer {
+
 using namespace designfile;
 
 TBMPColDlg::TBMPColDlg(QWidget* parent) : NamedColumnDlg(tr("Bitmap Column Setup"), parent)
@@ -29,17 +31,19 @@ TBMPColDlg::TBMPColDlg(QWidget* parent) : NamedColumnDlg(tr("Bitmap Column Setup
     addButtons(71);
 }
 
-bool RunBitmapColumnDlg(designer::TWDComp& box, QWidget* parent)
+bool RunBitmapColumnDlg(TWDComp& box, QWidget* parent)
 {
     BitmapColumnEdit column(box.record);
     TBMPColDlg d(parent);
     d.showColumn(box);
     d.StretchCB->setChecked(column.stretch() != 0);
     d.BorderCB->setChecked(column.border() != 0);
-    if (designer::ExecDialog(d) == QDialog::Rejected)
+    if (ExecDialog(d) == QDialog::Rejected)
         return true;
     d.applyColumn(box);
     column.setStretch(d.StretchCB->isChecked());
     column.setBorder(d.BorderCB->isChecked());
     return false;
 }
+
+}  // namespace designer

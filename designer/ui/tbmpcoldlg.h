@@ -7,7 +7,9 @@
 class QCheckBox;
 class QLabel;
 
-class TBMPColDlg : public designer::NamedColumnDlg {
+namespace designer {
+
+class TBMPColDlg : public NamedColumnDlg {
     Q_OBJECT
 public:
     explicit TBMPColDlg(QWidget* parent = nullptr);
@@ -19,4 +21,6 @@ public:
 };
 
 // True when the user cancelled.
-bool RunBitmapColumnDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunBitmapColumnDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

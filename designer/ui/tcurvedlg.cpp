@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace designer {
+
 using namespace designfile;
 
 namespace {
@@ -48,12 +50,12 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     // Left: where the column is and how its line looks.
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
-    left->addWidget(designer::NewColumnGroup(this, tr("ID for this entity."), Edit3, LeftIe, RightIe));
+    left->addWidget(NewColumnGroup(this, tr("ID for this entity."), Edit3, LeftIe, RightIe));
 
     auto* line = new QGroupBox(tr("Line"), this);
     auto* lineForm = new QFormLayout(line);
-    ComboBox1 = designer::NewPenStyleList(line);
-    Edit4 = designer::NewIntegerEdit(line, 0, 10, tr("Thickness of the value line."));
+    ComboBox1 = NewPenStyleList(line);
+    Edit4 = NewIntegerEdit(line, 0, 10, tr("Thickness of the value line."));
     ColorGrid1 = new platform::ColorGrid(line);
     ColorGrid1->setToolTip(tr("Line and fill color."));
     lineForm->addRow(tr("Style:"), ComboBox1);
@@ -70,7 +72,7 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     LogScaleRb = new QRadioButton(tr("Lo&garithmic"), scale);
     Edit5 = new TRealEdit(scale);
     Edit6 = new TRealEdit(scale);
-    CyclesSb = designer::NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
+    CyclesSb = NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(LinearScaleRb, 0, 0, 1, 2);
     scaleGrid->addWidget(LogScaleRb, 1, 0, 1, 2);
     scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 2, 0);
@@ -82,8 +84,8 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     range = new LogRangeEdits(Edit5, Edit6, CyclesSb, CyclesUpBtn, CyclesDownBtn, this);
     connect(LogScaleRb, &QRadioButton::toggled, this, [this](bool on) { range->setLogarithmic(on); });
 
-    designer::GridButtons g;
-    middle->addWidget(designer::NewGridsGroup(this, tr("&Plot Value Grid"), tr("Plot &Depth Grid"), valueGrid,
+    GridButtons g;
+    middle->addWidget(NewGridsGroup(this, tr("&Plot Value Grid"), tr("Plot &Depth Grid"), valueGrid,
                                               depthGrid, LogScaleRb, ValueGridHelp, DepthGridHelp, g));
     ValueGridCB = g.plotValue;
     ValueGridBtn = g.value;
@@ -136,7 +138,7 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     right->addWidget(SymbolPnl);
     connect(ColorGrid1, &platform::ColorGrid::changed, this, &TCurveDlg::redrawSymbol);
 
-    const designer::DialogButtons b = designer::AddDialogButtons(*this, *layout, 57);
+    const DialogButtons b = AddDialogButtons(*this, *layout, 57);
     OKBtn = b.ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, &TCurveDlg::OKBtnClick);
@@ -167,7 +169,7 @@ void TCurveDlg::applyStyleRules()
 void TCurveDlg::redrawSymbol()
 {
     SymSizeLbl->setText(tr("Size = ") + QString::number(symbolSize) + QStringLiteral("%"));
-    SymbolImg->setPixmap(QPixmap::fromImage(designer::CurveSymbolImage(SymbolImg->width(), SymbolImg->height(),
+    SymbolImg->setPixmap(QPixmap::fromImage(CurveSymbolImage(SymbolImg->width(), SymbolImg->height(),
                                                                        symbolShape, qcolor(symbolColor))));
 }
 
@@ -196,20 +198,20 @@ bool TCurveDlg::eventFilter(QObject* watched, QEvent* e)
 
 void TCurveDlg::OKBtnClick()
 {
-    if (!designer::CheckScaledColumnEntries(Edit3, {LeftIe, RightIe, Edit4}, Edit5, Edit6, LogScaleRb->isChecked()))
+    if (!CheckScaledColumnEntries(Edit3, {LeftIe, RightIe, Edit4}, Edit5, Edit6, LogScaleRb->isChecked()))
         return;
     valueGrid.plot = ValueGridCB->isChecked() ? 1 : 0;
     depthGrid.plot = DepthGridCB->isChecked() ? 1 : 0;
     accept();
 }
 
-bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
+bool RunCurveDlg(TWDComp& box, QWidget* parent)
 {
     CurveEdit curve(box.record);
     TCurveDlg d(parent);
-    const designer::ScaledColumnEntries entries{d.Edit3, d.LeftIe, d.RightIe, d.Edit5, d.Edit6, d.ValueGridCB,
+    const ScaledColumnEntries entries{d.Edit3, d.LeftIe, d.RightIe, d.Edit5, d.Edit6, d.ValueGridCB,
                                                 d.DepthGridCB};
-    designer::ShowColumnAndRange(box, entries);
+    ShowColumnAndRange(box, entries);
     d.Edit4->SetValue(curve.thickness());
     (ScaledColumnView(box.record).linearByte() ? d.LinearScaleRb : d.LogScaleRb)->setChecked(true);
     d.ComboBox1->setCurrentIndex(std::min<int>(curve.penStyle(), 4));
@@ -224,14 +226,14 @@ bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
     const int shape = curve.symbol();
     d.symbolShape = shape >= 0 && shape <= 3 ? shape : 0;
     d.symbolColor = curve.symbolColor();
-    designer::ShowGrids(box, entries, d.valueGrid, d.depthGrid);
+    ShowGrids(box, entries, d.valueGrid, d.depthGrid);
     d.redrawSymbol();
     d.FormShow();
     d.Edit3->setFocus();
-    if (designer::ExecDialog(d) == QDialog::Rejected)
+    if (ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyScaledColumn(box, entries, d.LinearScaleRb->isChecked(), d.valueGrid, d.depthGrid);
+    ApplyScaledColumn(box, entries, d.LinearScaleRb->isChecked(), d.valueGrid, d.depthGrid);
     curve.setThickness(std::int16_t(d.Edit4->Value()));
     curve.setPenStyle(std::uint8_t(d.ComboBox1->currentIndex()));
     curve.setColor(d.ColorGrid1->selectedColor());
@@ -256,3 +258,5 @@ bool RunCurveDlg(designer::TWDComp& box, QWidget* parent)
     curve.setFilled(0);
     return false;
 }
+
+}  // namespace designer

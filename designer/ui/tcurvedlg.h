@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <cstdint>
 
-class LogRangeEdits;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -23,9 +22,11 @@ class TRealEdit;
 namespace platform {
 class ColorGrid;
 }
+
 namespace designer {
+
+class LogRangeEdits;
 class TWDComp;
-}
 
 class TCurveDlg : public QDialog {
     Q_OBJECT
@@ -86,4 +87,6 @@ private:
 };
 
 // True when the user cancelled.
-bool RunCurveDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunCurveDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

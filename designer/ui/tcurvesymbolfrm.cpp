@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace designer {
+
 TCurveSymbolFrm::TCurveSymbolFrm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Curve Symbol"));
@@ -31,7 +33,7 @@ TCurveSymbolFrm::TCurveSymbolFrm(QWidget* parent) : QDialog(parent)
     CircleRb = new QRadioButton(tr("&Circle"), shapes);
     TriangleRb = new QRadioButton(tr("&Triangle"), shapes);
     Image1 = new QLabel(shapes);
-    Image1->setPixmap(QPixmap::fromImage(designer::CurveSymbolStackImage(32, 128)));
+    Image1->setPixmap(QPixmap::fromImage(CurveSymbolStackImage(32, 128)));
     Image1->installEventFilter(this);
     QRadioButton* order[] = {SquareRb, DiamondRb, CircleRb, TriangleRb};
     for (int i = 0; i < 4; ++i)
@@ -52,7 +54,7 @@ TCurveSymbolFrm::TCurveSymbolFrm(QWidget* parent) : QDialog(parent)
     MediumRb = new QRadioButton(tr("Medium"), sizes);
     LargeRb = new QRadioButton(tr("Large"), sizes);
     OtherRb = new QRadioButton(tr("Other"), sizes);
-    SymSizeIe = designer::NewIntegerEdit(sizes, 0, 100);
+    SymSizeIe = NewIntegerEdit(sizes, 0, 100);
     for (QRadioButton* b : {SmallRb, MediumRb, LargeRb, OtherRb})
         sizeLayout->addWidget(b);
     sizeLayout->addWidget(SymSizeIe);
@@ -64,10 +66,10 @@ TCurveSymbolFrm::TCurveSymbolFrm(QWidget* parent) : QDialog(parent)
     connect(OtherRb, &QRadioButton::clicked, this, [this] { SymSizeIe->setFocus(); });
     connect(SymSizeIe, &QLineEdit::textEdited, this, &TCurveSymbolFrm::sizeTyped);
 
-    OKBtn = designer::AddDialogButtons(*this, *layout, 100).ok;
+    OKBtn = AddDialogButtons(*this, *layout, 100).ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, [this] {
-        if (designer::CheckIntegerEntries({SymSizeIe}))
+        if (CheckIntegerEntries({SymSizeIe}))
             accept();
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -124,10 +126,12 @@ bool RunCurveSymbolDlg(int& shape, std::uint32_t& colour, int& size, QWidget* pa
     d.SymbolColGrd->setSelectedColor(colour);
     d.SymSizeIe->SetValue(size);
     d.sizeTyped();
-    if (designer::ExecDialog(d) != QDialog::Accepted)
+    if (ExecDialog(d) != QDialog::Accepted)
         return false;
     shape = d.shape();
     colour = d.SymbolColGrd->selectedColor();
     size = d.SymSizeIe->Value();
     return true;
 }
+
+}  // namespace designer

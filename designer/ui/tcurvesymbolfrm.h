@@ -14,6 +14,8 @@ namespace platform {
 class ColorGrid;
 }
 
+namespace designer {
+
 class TCurveSymbolFrm : public QDialog {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ protected:
 
 // True on OK, with the three values changed.
 bool RunCurveSymbolDlg(int& shape, std::uint32_t& colour, int& size, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -2,6 +2,8 @@
 
 #include "designfile/entityviews.h"
 
+namespace designer {
+
 TDescSetupDlg::TDescSetupDlg(QWidget* parent)
     : FontColumnDlg({.title = tr("Description Column Setup"),
                      .checkCaption = tr("&Offset descriptions"),
@@ -11,7 +13,7 @@ TDescSetupDlg::TDescSetupDlg(QWidget* parent)
 {
 }
 
-bool RunDescriptionDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent)
+bool RunDescriptionDlg(TWDComp& box, DesignFont& defaultFont, QWidget* parent)
 {
     TDescSetupDlg d(parent);
     bool offset = designfile::DescriptionView(box.record).offset();
@@ -20,3 +22,5 @@ bool RunDescriptionDlg(designer::TWDComp& box, designer::DesignFont& defaultFont
     designfile::DescriptionEdit(box.record).setOffset(offset);
     return false;
 }
+
+}  // namespace designer

@@ -3,7 +3,9 @@
 
 #include "designer/ui/fontcolumndlg.h"
 
-class TDescSetupDlg : public designer::FontColumnDlg {
+namespace designer {
+
+class TDescSetupDlg : public FontColumnDlg {
     Q_OBJECT
 public:
     explicit TDescSetupDlg(QWidget* parent = nullptr);
@@ -11,4 +13,6 @@ public:
 
 // Runs the dialog on the column; the chosen font also becomes the default
 // font. True when the user cancelled.
-bool RunDescriptionDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent = nullptr);
+bool RunDescriptionDlg(TWDComp& box, DesignFont& defaultFont, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -2,6 +2,8 @@
 
 #include "designer/ui/textdialogrun.h"
 
+namespace designer {
+
 TEdTxtDlg::TEdTxtDlg(QWidget* parent) : TextEntityDialog(true, 31, parent)
 {
     setWindowTitle(tr("Edit Text Setup"));
@@ -10,8 +12,10 @@ TEdTxtDlg::TEdTxtDlg(QWidget* parent) : TextEntityDialog(true, 31, parent)
     Edit5 = m_angleEdit;
 }
 
-bool RunEditTextDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent)
+bool RunEditTextDlg(TWDComp& box, DesignState& state, QWidget* parent)
 {
     TEdTxtDlg dialog(parent);
-    return designer::RunTextDialog(dialog, box, state);
+    return RunTextDialog(dialog, box, state);
 }
+
+}  // namespace designer

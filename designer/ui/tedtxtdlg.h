@@ -4,9 +4,9 @@
 #include "designer/ui/textentitydialog.h"
 
 namespace designer {
+
 class DesignState;
 class TWDComp;
-}
 
 class TEdTxtDlg : public TextEntityDialog {
     Q_OBJECT
@@ -19,4 +19,6 @@ public:
 };
 
 // As RunStaticTextDlg, with the entity's name.
-bool RunEditTextDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent = nullptr);
+bool RunEditTextDlg(TWDComp& box, DesignState& state, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -17,7 +17,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TEntLstDlg::TEntLstDlg(designer::DesignState& state, QWidget* parent) : QDialog(parent), m_state(state)
+namespace designer {
+
+TEntLstDlg::TEntLstDlg(DesignState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("TEntLstDlg"));
     setWindowTitle(tr("Entity Listing"));
@@ -51,7 +53,7 @@ TEntLstDlg::TEntLstDlg(designer::DesignState& state, QWidget* parent) : QDialog(
     connect(LoadBTN, &QPushButton::clicked, this, [this] { LoadBTNClick(); });
     connect(DeleteBTN, &QPushButton::clicked, this, [this] { DeleteBTNClick(); });
     connect(BiewBtn, &QPushButton::clicked, this, [this] { ExportBtnClick(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [] { designer::ShowHelpContext(0); });
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(0); });
     // Del in the list deletes too; the list would otherwise keep the key.
     ListBox1->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { LoadBTNClick(); });
@@ -68,7 +70,7 @@ void TEntLstDlg::FillList()
     };
     std::vector<Line> lines;
     for (int i = 0; i < m_state.EntityCount(); ++i)
-        lines.push_back({designer::EntityListLine(*m_state.EntityList[i]), i});
+        lines.push_back({EntityListLine(*m_state.EntityList[i]), i});
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
         return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
     });
@@ -84,7 +86,7 @@ void TEntLstDlg::FillList()
         ListBox1->setCurrentRow(0);
 }
 
-designer::TWDComp* TEntLstDlg::ChosenEntity() const
+TWDComp* TEntLstDlg::ChosenEntity() const
 {
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item)
@@ -105,7 +107,7 @@ void TEntLstDlg::LoadBTNClick()
 
 void TEntLstDlg::DeleteBTNClick()
 {
-    designer::TWDComp* box = ChosenEntity();
+    TWDComp* box = ChosenEntity();
     if (!box || !deleteEntity)
         return;
     deleteEntity(box);
@@ -123,7 +125,7 @@ void TEntLstDlg::ExportBtnClick()
     if (!file)
         return;
     try {
-        platform::saveFile(*file, designer::EntityListText(lines), QStringLiteral("the entity list"));
+        platform::saveFile(*file, EntityListText(lines), QStringLiteral("the entity list"));
         m_listingFile = *file;
         // Without a viewer the list is still there; the message says where.
         if (!openTextFile || !openTextFile(*file))
@@ -160,3 +162,5 @@ bool TEntLstDlg::eventFilter(QObject* watched, QEvent* e)
     }
     return QDialog::eventFilter(watched, e);
 }
+
+}  // namespace designer

@@ -12,9 +12,9 @@ class QListWidget;
 class QPushButton;
 
 namespace designer {
+
 class DesignState;
 class TWDComp;
-}
 
 class TEntLstDlg : public QDialog {
     Q_OBJECT
@@ -22,16 +22,16 @@ public:
     // The dialog's result after "Load Item" on a line.
     static constexpr int LoadResult = 6;
 
-    TEntLstDlg(designer::DesignState& state, QWidget* parent = nullptr);
+    TEntLstDlg(DesignState& state, QWidget* parent = nullptr);
     ~TEntLstDlg() override;
 
     // Takes an entity out of the design (with its widget and any selection of it).
-    std::function<void(designer::TWDComp*)> deleteEntity;
+    std::function<void(TWDComp*)> deleteEntity;
     // Opens the written listing with the desktop's viewer; false on failure.
     std::function<bool(const QString& file)> openTextFile;
 
     // The entity of the highlighted line; nullptr when the list is empty.
-    designer::TWDComp* ChosenEntity() const;
+    TWDComp* ChosenEntity() const;
     // Where the last listing was written; empty until then.
     const QString& ListingFile() const { return m_listingFile; }
 
@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    designer::DesignState& m_state;
+    DesignState& m_state;
     QString m_listingFile;
 };
+
+}  // namespace designer

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace designer {
+
 TextEntityDialog::TextEntityDialog(bool editText, int helpContext, QWidget* parent)
     : QDialog(parent), m_editText(editText)
 {
-    chooseFont = [this](designer::DesignFont& f) { return designer::ChooseDesignFont(f, this); };
+    chooseFont = [this](DesignFont& f) { return ChooseDesignFont(f, this); };
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
@@ -68,7 +70,7 @@ TextEntityDialog::TextEntityDialog(bool editText, int helpContext, QWidget* pare
     layout->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [helpContext] { designer::ShowHelpContext(helpContext); });
+    connect(HelpBtn, &QPushButton::clicked, this, [helpContext] { ShowHelpContext(helpContext); });
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -85,7 +87,7 @@ void TextEntityDialog::trimOnLeave(QLineEdit* edit)
     });
 }
 
-void TextEntityDialog::load(const designer::TextSetup& setup)
+void TextEntityDialog::load(const TextSetup& setup)
 {
     Edit1->SetValue(setup.x);
     Edit2->SetValue(setup.y);
@@ -97,9 +99,9 @@ void TextEntityDialog::load(const designer::TextSetup& setup)
     m_textEdit->setFocus();
 }
 
-designer::TextSetup TextEntityDialog::setup() const
+TextSetup TextEntityDialog::setup() const
 {
-    designer::TextSetup s;
+    TextSetup s;
     s.x = Edit1->Value();
     s.y = Edit2->Value();
     s.text = m_textEdit->text().trimmed();
@@ -112,14 +114,14 @@ designer::TextSetup TextEntityDialog::setup() const
 
 void TextEntityDialog::Button1Click()
 {
-    designer::DesignFont f = m_font;
+    DesignFont f = m_font;
     if (chooseFont && chooseFont(f))
         m_font = f;
 }
 
 void TextEntityDialog::OKBtnClick()
 {
-    const QString problem = designer::CheckTextSetup(setup(), m_editText);
+    const QString problem = CheckTextSetup(setup(), m_editText);
     if (!problem.isEmpty()) {
         platform::prompter().warning(problem);
         (m_editText ? m_nameEdit : m_textEdit)->setFocus();
@@ -127,3 +129,5 @@ void TextEntityDialog::OKBtnClick()
     }
     accept();
 }
+
+}  // namespace designer

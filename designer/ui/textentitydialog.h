@@ -12,20 +12,22 @@ class QLineEdit;
 class QPushButton;
 class TIntegerEdit;
 
+namespace designer {
+
 class TextEntityDialog : public QDialog {
     Q_OBJECT
 public:
     // Fills the form from the setup.
-    void load(const designer::TextSetup& setup);
+    void load(const TextSetup& setup);
     // The setup as the form holds it.
-    designer::TextSetup setup() const;
+    TextSetup setup() const;
 
     // The OK button: refuses a blank required text, else closes with OK.
     void OKBtnClick();
     void Button1Click();
 
     // Replaceable for tests: the font dialog.
-    std::function<bool(designer::DesignFont&)> chooseFont;
+    std::function<bool(DesignFont&)> chooseFont;
 
     TIntegerEdit* Edit1 = nullptr;  // X
     TIntegerEdit* Edit2 = nullptr;  // Y
@@ -45,5 +47,7 @@ protected:
 
 private:
     bool m_editText;
-    designer::DesignFont m_font;
+    DesignFont m_font;
 };
+
+}  // namespace designer

@@ -9,6 +9,8 @@
 
 #include <QFormLayout>
 
+namespace designer {
+
 using namespace designfile;
 
 TFillColDlg::TFillColDlg(QWidget* parent) : NamedColumnDlg(tr("Fill Bar Setup"), parent)
@@ -20,19 +22,21 @@ TFillColDlg::TFillColDlg(QWidget* parent) : NamedColumnDlg(tr("Fill Bar Setup"),
     addButtons(69);
 }
 
-bool RunFillBarDlg(designer::TWDComp& box, QWidget* parent)
+bool RunFillBarDlg(TWDComp& box, QWidget* parent)
 {
     FillBarEdit bar(box.record);
     TFillColDlg d(parent);
     d.showColumn(box);
     d.ColorGrid1->setSelectedColor(bar.color());
-    d.PaintBox1->setSwatch(designer::SwatchOfBrushStyle(bar.brushStyle()));
-    if (designer::ExecDialog(d) == QDialog::Rejected)
+    d.PaintBox1->setSwatch(SwatchOfBrushStyle(bar.brushStyle()));
+    if (ExecDialog(d) == QDialog::Rejected)
         return true;
     d.applyColumn(box);
     bar.setColor(d.ColorGrid1->selectedColor());
-    const int style = designer::BrushStyleOfSwatch(d.PaintBox1->swatch());
+    const int style = BrushStyleOfSwatch(d.PaintBox1->swatch());
     if (style >= 0)
         bar.setBrushStyle(std::uint8_t(style));
     return false;
 }
+
+}  // namespace designer

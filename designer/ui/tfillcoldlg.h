@@ -4,13 +4,16 @@
 
 #include "designer/ui/namedcolumndlg.h"
 
-class BrushSwatchBox;
 
 namespace platform {
 class ColorGrid;
 }
 
-class TFillColDlg : public designer::NamedColumnDlg {
+namespace designer {
+
+class BrushSwatchBox;
+
+class TFillColDlg : public NamedColumnDlg {
     Q_OBJECT
 public:
     explicit TFillColDlg(QWidget* parent = nullptr);
@@ -20,4 +23,6 @@ public:
 };
 
 // True when the user cancelled.
-bool RunFillBarDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunFillBarDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

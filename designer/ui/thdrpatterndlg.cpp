@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <exception>
 
+namespace designer {
+
 THdrPatternDlg::THdrPatternDlg(QWidget* parent)
     : HeaderLibraryItemDlg({tr("Header Pattern Setup"), tr("&Select a Pattern"), 35}, parent)
 {
@@ -26,11 +28,11 @@ void THdrPatternDlg::PatternBtnClick()
     std::int16_t pattern = Pattern;
     double density = Density;
     platform::ColorRef color = Color;
-    QString library = designer::PatternLibraryFor(LibraryFile);
+    QString library = PatternLibraryFor(LibraryFile);
     if (!gfx::PickPattern(library, pattern, density, 0, 0, Preview().width() - 1, Preview().height() - 1,
                           ColorMode != 0, nullptr, color))
         return;
-    if (library != designer::PatternLibraryFor(LibraryFile))
+    if (library != PatternLibraryFor(LibraryFile))
         LibraryFile = library;
     Pattern = pattern;
     Density = density;
@@ -40,7 +42,7 @@ void THdrPatternDlg::PatternBtnClick()
 
 void THdrPatternDlg::drawItem(platform::Canvas& c, int right, int bottom)
 {
-    const QString library = designer::PatternLibraryFor(LibraryFile);
+    const QString library = PatternLibraryFor(LibraryFile);
     try {
         if (QFileInfo(library).isFile())
             gfx::DrawLibraryPattern(library, c, Pattern, Density, Color, ColorMode != 0, 0, 0, right, bottom, false,
@@ -51,27 +53,29 @@ void THdrPatternDlg::drawItem(platform::Canvas& c, int right, int bottom)
     }
 }
 
-bool RunHeaderPatternDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent)
+bool RunHeaderPatternDlg(TWDComp& box, DesignState& state, QWidget* parent)
 {
     THdrPatternDlg d(parent);
-    const designer::HeaderPatternSetup s = designer::HeaderPatternSetupOf(box);
+    const HeaderPatternSetup s = HeaderPatternSetupOf(box);
     d.showEdges(s.left, s.top, s.right, s.bottom, s.frame);
     d.Pattern = s.pattern;
     d.Density = s.density;
     d.Color = s.color;
     d.ColorMode = s.whiteBackground ? 1 : 0;
-    d.LibraryFile = designer::TWyvanerDef::Text(state.DesignerDef.Settings.patternLibrary);
+    d.LibraryFile = TWyvanerDef::Text(state.DesignerDef.Settings.patternLibrary);
     d.DrawPreview();
-    const int result = designer::ExecDialog(d);
+    const int result = ExecDialog(d);
     // The library switched to in the picker stays the designer's.
     auto& settings = state.DesignerDef.Settings;
-    if (d.LibraryFile != designer::TWyvanerDef::Text(settings.patternLibrary))
-        settings.patternLibrary = designer::TWyvanerDef::FieldText(d.LibraryFile);
+    if (d.LibraryFile != TWyvanerDef::Text(settings.patternLibrary))
+        settings.patternLibrary = TWyvanerDef::FieldText(d.LibraryFile);
     // Only OK keeps the changes; the close box counts as Cancel.
     if (result != QDialog::Accepted)
         return true;
-    designer::HeaderPatternSetup out{d.Edit1->Value(), d.Edit2->Value(), d.Edit3->Value(), d.Edit4->Value(),
+    HeaderPatternSetup out{d.Edit1->Value(), d.Edit2->Value(), d.Edit3->Value(), d.Edit4->Value(),
                                      d.PatFrameCb->isChecked(), d.Pattern, d.Density, d.Color, s.whiteBackground};
-    designer::ApplyHeaderPattern(box, out);
+    ApplyHeaderPattern(box, out);
     return false;
 }
+
+}  // namespace designer

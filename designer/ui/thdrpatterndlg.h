@@ -6,11 +6,11 @@
 #include "designer/ui/headerlibraryitemdlg.h"
 
 namespace designer {
+
 class DesignState;
 class TWDComp;
-}  // namespace designer
 
-class THdrPatternDlg : public designer::HeaderLibraryItemDlg {
+class THdrPatternDlg : public HeaderLibraryItemDlg {
     Q_OBJECT
 public:
     explicit THdrPatternDlg(QWidget* parent = nullptr);
@@ -33,4 +33,6 @@ private:
 };
 
 // Runs the dialog on the box; true when the user cancelled.
-bool RunHeaderPatternDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent = nullptr);
+bool RunHeaderPatternDlg(TWDComp& box, DesignState& state, QWidget* parent = nullptr);
+
+}  // namespace designer

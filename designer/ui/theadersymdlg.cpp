@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QFileInfo>
 
+namespace designer {
+
 THeaderSymDlg::THeaderSymDlg(QWidget* parent)
     : HeaderLibraryItemDlg({tr("Header Symbol Setup"), tr("&Select a Symbol"), 36}, parent)
 {
@@ -23,13 +25,13 @@ THeaderSymDlg::THeaderSymDlg(QWidget* parent)
 void THeaderSymDlg::SymbolBtnClick()
 {
     // The colour stays as the entity has it: header symbols pick no colour.
-    QString library = designer::SymbolLibraryFor(LibraryFile);
+    QString library = SymbolLibraryFor(LibraryFile);
     int symbol = Symbol;
     platform::ColorRef color = Color;
     if (!gfx::SelectSymbol(library, symbol, color, false))
         return;
     Symbol = symbol;
-    if (library != designer::SymbolLibraryFor(LibraryFile))
+    if (library != SymbolLibraryFor(LibraryFile))
         LibraryFile = library;
     DrawPreview();
 }
@@ -37,28 +39,30 @@ void THeaderSymDlg::SymbolBtnClick()
 void THeaderSymDlg::drawItem(platform::Canvas& c, int right, int bottom)
 {
     // Without any library the preview stays blank; the picker says so.
-    const QString library = designer::SymbolLibraryFor(LibraryFile);
+    const QString library = SymbolLibraryFor(LibraryFile);
     if (QFileInfo(library).isFile())
         gfx::DrawLibrarySymbol(library, Symbol, Color, c, 0, 0, right, bottom, 20);
 }
 
-bool RunHeaderSymbolDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent)
+bool RunHeaderSymbolDlg(TWDComp& box, DesignState& state, QWidget* parent)
 {
     auto& settings = state.DesignerDef.Settings;
     THeaderSymDlg d(parent);
-    const designer::HeaderSymbolSetup s = designer::HeaderSymbolSetupOf(box);
+    const HeaderSymbolSetup s = HeaderSymbolSetupOf(box);
     d.showEdges(s.left, s.top, s.right, s.bottom, s.frame);
     d.Symbol = s.symbol;
     d.Color = s.color;
-    d.LibraryFile = designer::TWyvanerDef::Text(settings.symbolLibrary);
+    d.LibraryFile = TWyvanerDef::Text(settings.symbolLibrary);
     d.DrawPreview();
-    const int result = designer::ExecDialog(d);
-    if (d.LibraryFile != designer::TWyvanerDef::Text(settings.symbolLibrary))
-        settings.symbolLibrary = designer::TWyvanerDef::FieldText(d.LibraryFile);
+    const int result = ExecDialog(d);
+    if (d.LibraryFile != TWyvanerDef::Text(settings.symbolLibrary))
+        settings.symbolLibrary = TWyvanerDef::FieldText(d.LibraryFile);
     // Only OK keeps the changes; the close box counts as Cancel.
     if (result != QDialog::Accepted)
         return true;
-    designer::ApplyHeaderSymbol(box, {d.Edit1->Value(), d.Edit2->Value(), d.Edit3->Value(), d.Edit4->Value(),
+    ApplyHeaderSymbol(box, {d.Edit1->Value(), d.Edit2->Value(), d.Edit3->Value(), d.Edit4->Value(),
                                       d.SymFrameCb->isChecked(), d.Symbol, d.Color});
     return false;
 }
+
+}  // namespace designer

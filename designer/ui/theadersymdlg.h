@@ -5,11 +5,11 @@
 #include "designer/ui/headerlibraryitemdlg.h"
 
 namespace designer {
+
 class DesignState;
 class TWDComp;
-}  // namespace designer
 
-class THeaderSymDlg : public designer::HeaderLibraryItemDlg {
+class THeaderSymDlg : public HeaderLibraryItemDlg {
     Q_OBJECT
 public:
     explicit THeaderSymDlg(QWidget* parent = nullptr);
@@ -32,4 +32,6 @@ private:
 
 // Runs the dialog on the box; true when the user cancelled. A library the
 // user switched to in the picker becomes the designer's symbol library.
-bool RunHeaderSymbolDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent = nullptr);
+bool RunHeaderSymbolDlg(TWDComp& box, DesignState& state, QWidget* parent = nullptr);
+
+}  // namespace designer

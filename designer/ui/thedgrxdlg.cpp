@@ -2,6 +2,8 @@
 
 #include "designer/design/headeritemsetup.h"
 
+namespace designer {
+
 THedGrxDlg::THedGrxDlg(QWidget* parent)
     : HeaderShapeDlg({.title = tr("Rectangle Setup"),
                       .captions = {tr("Left:"), tr("Top:"), tr("Right:"), tr("Bottom:")},
@@ -15,14 +17,16 @@ THedGrxDlg::THedGrxDlg(QWidget* parent)
 {
 }
 
-bool RunHeaderRectDlg(designer::TWDComp& box, QWidget* parent)
+bool RunHeaderRectDlg(TWDComp& box, QWidget* parent)
 {
     THedGrxDlg d(parent);
-    const designer::HeaderRectSetup s = designer::HeaderRectSetupOf(box);
+    const HeaderRectSetup s = HeaderRectSetupOf(box);
     const auto e = d.ask({{s.left, s.top, s.right, s.bottom}, s.thickness, s.penStyle, s.color});
     if (!e)
         return true;
     const auto& c = e->coordinates;
-    designer::ApplyHeaderRect(box, {c[0], c[1], c[2], c[3], e->thickness, e->penStyle, e->color});
+    ApplyHeaderRect(box, {c[0], c[1], c[2], c[3], e->thickness, e->penStyle, e->color});
     return false;
 }
+
+}  // namespace designer

@@ -5,14 +5,16 @@
 #include "designer/ui/headershapedlg.h"
 
 namespace designer {
-class TWDComp;
-}
 
-class THedGrxDlg : public designer::HeaderShapeDlg {
+class TWDComp;
+
+class THedGrxDlg : public HeaderShapeDlg {
     Q_OBJECT
 public:
     explicit THedGrxDlg(QWidget* parent = nullptr);
 };
 
 // Runs the dialog on the box; true when the user cancelled.
-bool RunHeaderRectDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunHeaderRectDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -5,14 +5,16 @@
 #include "designer/ui/headershapedlg.h"
 
 namespace designer {
-class TWDComp;
-}
 
-class THedLinDlg : public designer::HeaderShapeDlg {
+class TWDComp;
+
+class THedLinDlg : public HeaderShapeDlg {
     Q_OBJECT
 public:
     explicit THedLinDlg(QWidget* parent = nullptr);
 };
 
 // Runs the dialog on the box; true when the user cancelled.
-bool RunHeaderLineDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunHeaderLineDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace designer {
+
 namespace {
 
 QLineEdit* divisionEdit(QWidget* parent)
@@ -45,15 +47,15 @@ THGDlg::THGDlg(bool linear, int helpContext, QWidget* parent) : QDialog(parent),
     Edit1->setToolTip(tr("Number of major divisions across the column."));
     Edit2 = divisionEdit(this);
     Edit2->setToolTip(tr("Number of minor divisions across the column."));
-    ComboBox1 = designer::NewPenStyleList(this);
-    ComboBox2 = designer::NewPenStyleList(this);
+    ComboBox1 = NewPenStyleList(this);
+    ComboBox2 = NewPenStyleList(this);
     ColorGrid1 = new platform::ColorGrid(this);
     ColorGrid2 = new platform::ColorGrid(this);
     auto* row = new QHBoxLayout;
     row->addWidget(intervalGroup(this, tr("Major Interval"), Edit1, ComboBox1, ColorGrid1, linear));
     row->addWidget(intervalGroup(this, tr("Minor Interval"), Edit2, ComboBox2, ColorGrid2, linear));
     layout->addLayout(row);
-    OKBtn = designer::AddDialogButtons(*this, *layout, helpContext).ok;
+    OKBtn = AddDialogButtons(*this, *layout, helpContext).ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, &THGDlg::OKBtnClick);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -69,7 +71,7 @@ void THGDlg::OKBtnClick()
             bool ok = false;
             const int v = text.toInt(&ok);
             if (!ok || v < 0 || v > std::numeric_limits<std::int16_t>::max()) {
-                designer::ShowEntryError(edit->text());
+                ShowEntryError(edit->text());
                 edit->setFocus();
                 edit->selectAll();
                 return;
@@ -91,7 +93,7 @@ bool RunValueGridDlg(designfile::TValueGrid& grid, bool linear, int helpContext,
     d.ComboBox2->setCurrentIndex(std::min<int>(grid.minorPenStyle, 4));
     d.ColorGrid1->setSelectedColor(std::uint32_t(grid.majorColor));
     d.ColorGrid2->setSelectedColor(std::uint32_t(grid.minorColor));
-    if (designer::ExecDialog(d) != QDialog::Accepted)
+    if (ExecDialog(d) != QDialog::Accepted)
         return false;
     grid.majorDivisions = std::int16_t(d.majorDivisions);
     grid.minorDivisions = std::int16_t(d.minorDivisions);
@@ -101,3 +103,5 @@ bool RunValueGridDlg(designfile::TValueGrid& grid, bool linear, int helpContext,
     grid.minorColor = std::int32_t(d.ColorGrid2->selectedColor());
     return true;
 }
+
+}  // namespace designer

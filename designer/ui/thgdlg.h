@@ -17,6 +17,8 @@ namespace platform {
 class ColorGrid;
 }
 
+namespace designer {
+
 class THGDlg : public QDialog {
     Q_OBJECT
 public:
@@ -41,3 +43,5 @@ private:
 
 // Edits the grid; true on OK. `linear` shows the division counts.
 bool RunValueGridDlg(designfile::TValueGrid& grid, bool linear, int helpContext, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace designer {
+
 using namespace designfile;
 
 namespace {
@@ -35,14 +37,14 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
 
-    columns->addWidget(designer::NewColumnGroup(this, QString(), Edit3, Edit1, Edit2));
+    columns->addWidget(NewColumnGroup(this, QString(), Edit3, Edit1, Edit2));
 
     auto* scale = new QGroupBox(tr("Scale"), this);
     auto* scaleGrid = new QGridLayout(scale);
     CheckBox1 = new QCheckBox(tr("LOG Scaling"), scale);
     Edit4 = new TRealEdit(scale);
     Edit5 = new TRealEdit(scale);
-    CyclesSb = designer::NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
+    CyclesSb = NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(CheckBox1, 0, 0, 1, 2);
     scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 1, 0);
     scaleGrid->addWidget(Edit4, 1, 1);
@@ -61,8 +63,8 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     fillForm->addRow(tr("Pattern:"), HistFillPb);
     layout->addWidget(fill);
 
-    designer::GridButtons g;
-    layout->addWidget(designer::NewGridsGroup(this, tr("&Plot Grid"), tr("P&lot Depth Grid"), valueGrid, depthGrid,
+    GridButtons g;
+    layout->addWidget(NewGridsGroup(this, tr("&Plot Grid"), tr("P&lot Depth Grid"), valueGrid, depthGrid,
                                               CheckBox1, ValueGridHelp, DepthGridHelp, g));
     PlotValGridCB = g.plotValue;
     Button1 = g.value;
@@ -71,7 +73,7 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     connect(PlotValGridCB, &QCheckBox::toggled, Button1, &QPushButton::setEnabled);
     connect(PlotDepthGridCB, &QCheckBox::toggled, Button2, &QPushButton::setEnabled);
 
-    OKBtn = designer::AddDialogButtons(*this, *layout, 62).ok;
+    OKBtn = AddDialogButtons(*this, *layout, 62).ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, &THistoDlg::OKBtnClick);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -86,33 +88,35 @@ void THistoDlg::FormShow()
 
 void THistoDlg::OKBtnClick()
 {
-    if (!designer::CheckScaledColumnEntries(Edit3, {Edit1, Edit2}, Edit4, Edit5, CheckBox1->isChecked()))
+    if (!CheckScaledColumnEntries(Edit3, {Edit1, Edit2}, Edit4, Edit5, CheckBox1->isChecked()))
         return;
     valueGrid.plot = PlotValGridCB->isChecked() ? 1 : 0;
     depthGrid.plot = PlotDepthGridCB->isChecked() ? 1 : 0;
     accept();
 }
 
-bool RunHistogramDlg(designer::TWDComp& box, QWidget* parent)
+bool RunHistogramDlg(TWDComp& box, QWidget* parent)
 {
     HistogramEdit histogram(box.record);
     THistoDlg d(parent);
-    const designer::ScaledColumnEntries entries{d.Edit3, d.Edit1, d.Edit2, d.Edit4, d.Edit5, d.PlotValGridCB,
+    const ScaledColumnEntries entries{d.Edit3, d.Edit1, d.Edit2, d.Edit4, d.Edit5, d.PlotValGridCB,
                                                 d.PlotDepthGridCB};
-    designer::ShowColumnAndRange(box, entries);
+    ShowColumnAndRange(box, entries);
     d.CheckBox1->setChecked(ScaledColumnView(box.record).linearByte() == 0);
     d.ColorGrid1->setSelectedColor(histogram.fillColor());
-    d.HistFillPb->setSwatch(designer::SwatchOfBrushStyle(histogram.brushStyle()));
-    designer::ShowGrids(box, entries, d.valueGrid, d.depthGrid);
+    d.HistFillPb->setSwatch(SwatchOfBrushStyle(histogram.brushStyle()));
+    ShowGrids(box, entries, d.valueGrid, d.depthGrid);
     d.FormShow();
     d.Edit3->setFocus();
-    if (designer::ExecDialog(d) == QDialog::Rejected)
+    if (ExecDialog(d) == QDialog::Rejected)
         return true;
 
-    designer::ApplyScaledColumn(box, entries, !d.CheckBox1->isChecked(), d.valueGrid, d.depthGrid);
+    ApplyScaledColumn(box, entries, !d.CheckBox1->isChecked(), d.valueGrid, d.depthGrid);
     histogram.setFillColor(d.ColorGrid1->selectedColor());
-    const int style = designer::BrushStyleOfSwatch(d.HistFillPb->swatch());
+    const int style = BrushStyleOfSwatch(d.HistFillPb->swatch());
     if (style >= 0)
         histogram.setBrushStyle(std::uint8_t(style));
     return false;
 }
+
+}  // namespace designer

@@ -6,8 +6,6 @@
 
 #include <QDialog>
 
-class BrushSwatchBox;
-class LogRangeEdits;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -18,9 +16,12 @@ class TRealEdit;
 namespace platform {
 class ColorGrid;
 }
+
 namespace designer {
+
+class BrushSwatchBox;
+class LogRangeEdits;
 class TWDComp;
-}
 
 class THistoDlg : public QDialog {
     Q_OBJECT
@@ -56,4 +57,6 @@ private:
 };
 
 // True when the user cancelled.
-bool RunHistogramDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunHistogramDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

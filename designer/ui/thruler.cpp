@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace designer {
+
 THRuler::THRuler(QWidget* parent) : QWidget(parent)
 {
     resize(768, 33);
@@ -44,9 +46,11 @@ void THRuler::paintEvent(QPaintEvent*)
     f.setPixelSize(10);
     p.setFont(f);
     const QFontMetrics fm(f);
-    for (const designer::RulerTick& t : designer::RulerTicks(m_inches, m_ppi, width())) {
+    for (const RulerTick& t : RulerTicks(m_inches, m_ppi, width())) {
         p.drawLine(t.x, 1, t.x, t.length);
         if (!t.label.isEmpty())
             p.drawText(t.x + 3, 9 + fm.ascent(), t.label);
     }
 }
+
+}  // namespace designer

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace designer {
+
 class THRuler : public QWidget {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ private:
     int m_align = 0;
     int m_ppi = 96;
 };
+
+}  // namespace designer

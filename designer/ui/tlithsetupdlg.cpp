@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace designer {
+
 using namespace designfile;
 
 TLithSetupDlg::TLithSetupDlg(int kind, QWidget* parent) : QDialog(parent)
@@ -33,8 +35,8 @@ TLithSetupDlg::TLithSetupDlg(int kind, QWidget* parent) : QDialog(parent)
     LithNameEd->setMaxLength(NameCapacity);
     LithNameEd->setToolTip(tr("ID for this entity."));
     // The edges are checked at OK, with a message, not by the controls.
-    LeftIe = designer::NewIntegerEdit(this, 0, 0);
-    RightIe = designer::NewIntegerEdit(this, 0, 0);
+    LeftIe = NewIntegerEdit(this, 0, 0);
+    RightIe = NewIntegerEdit(this, 0, 0);
     FrameCb = new QCheckBox(tr("&Frame Column:"), this);
     FrameCb->setLayoutDirection(Qt::RightToLeft);
     FrameCb->setVisible(kind == ekSymbolColumn);
@@ -42,7 +44,7 @@ TLithSetupDlg::TLithSetupDlg(int kind, QWidget* parent) : QDialog(parent)
     form->addRow(tr("Left:"), LeftIe);
     form->addRow(tr("Right:"), RightIe);
     layout->addWidget(FrameCb);
-    const designer::DialogButtons b = designer::AddDialogButtons(*this, *layout, help);
+    const DialogButtons b = AddDialogButtons(*this, *layout, help);
     OKBtn = b.ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, &TLithSetupDlg::OKBtnClick);
@@ -56,7 +58,7 @@ void TLithSetupDlg::OKBtnClick()
         LithNameEd->setFocus();
         return;
     }
-    if (!designer::CheckIntegerEntries({LeftIe, RightIe}))
+    if (!CheckIntegerEntries({LeftIe, RightIe}))
         return;
     if (LeftIe->Value() < 0) {
         platform::prompter().warning(tr("The left edge must be greater than 0."));
@@ -71,7 +73,7 @@ void TLithSetupDlg::OKBtnClick()
     accept();
 }
 
-bool RunLithologyDlg(designer::TWDComp& box, QWidget* parent)
+bool RunLithologyDlg(TWDComp& box, QWidget* parent)
 {
     TLithSetupDlg d(box.kind(), parent);
     d.LithNameEd->setText(box.name);
@@ -80,7 +82,7 @@ bool RunLithologyDlg(designer::TWDComp& box, QWidget* parent)
     const bool symbol = box.kind() == ekSymbolColumn;
     if (symbol)
         d.FrameCb->setChecked(SymbolColumnView(box.record).frame());
-    if (designer::ExecDialog(d) != QDialog::Accepted)
+    if (ExecDialog(d) != QDialog::Accepted)
         return false;
     box.name = d.LithNameEd->text().left(NameCapacity);
     box.record.setName(box.name);
@@ -90,3 +92,5 @@ bool RunLithologyDlg(designer::TWDComp& box, QWidget* parent)
         SymbolColumnEdit(box.record).setFrame(d.FrameCb->isChecked());
     return true;
 }
+
+}  // namespace designer

@@ -10,8 +10,8 @@ class QPushButton;
 class TIntegerEdit;
 
 namespace designer {
+
 class TWDComp;
-}
 
 class TLithSetupDlg : public QDialog {
     Q_OBJECT
@@ -30,4 +30,6 @@ private:
 };
 
 // Runs the dialog on a lithology, percent or symbol column; true on OK.
-bool RunLithologyDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunLithologyDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace designer {
+
 using namespace designfile;
 
 TLogLineDlg::TLogLineDlg(QWidget* parent) : QDialog(parent)
@@ -18,22 +20,22 @@ TLogLineDlg::TLogLineDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    Edit1 = designer::NewIntegerEdit(this, 0, 99999, tr("Position of the vertical line."));
-    Edit2 = designer::NewIntegerEdit(this, 0, 10);
+    Edit1 = NewIntegerEdit(this, 0, 99999, tr("Position of the vertical line."));
+    Edit2 = NewIntegerEdit(this, 0, 10);
     ColorGrid1 = new platform::ColorGrid(this);
     form->addRow(tr("X:"), Edit1);
     form->addRow(tr("Line Thickness:"), Edit2);
     form->addRow(tr("Colour:"), ColorGrid1);
-    OKBtn = designer::AddDialogButtons(*this, *layout, 70).ok;
+    OKBtn = AddDialogButtons(*this, *layout, 70).ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, [this] {
-        if (designer::CheckIntegerEntries({Edit1, Edit2}))
+        if (CheckIntegerEntries({Edit1, Edit2}))
             accept();
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool RunBodyLineDlg(designer::TWDComp& box, QWidget* parent)
+bool RunBodyLineDlg(TWDComp& box, QWidget* parent)
 {
     BodyLineEdit line(box.record);
     TLogLineDlg d(parent);
@@ -41,7 +43,7 @@ bool RunBodyLineDlg(designer::TWDComp& box, QWidget* parent)
     d.Edit1->SetValue(box.x1 + 1);
     d.Edit2->SetValue(line.thickness());
     d.ColorGrid1->setSelectedColor(line.color());
-    if (designer::ExecDialog(d) == QDialog::Rejected)
+    if (ExecDialog(d) == QDialog::Rejected)
         return true;
     const int x = d.Edit1->Value();
     box.x1 = x - 1;
@@ -50,3 +52,5 @@ bool RunBodyLineDlg(designer::TWDComp& box, QWidget* parent)
     line.setColor(d.ColorGrid1->selectedColor());
     return false;
 }
+
+}  // namespace designer

@@ -10,9 +10,10 @@ class TIntegerEdit;
 namespace platform {
 class ColorGrid;
 }
+
 namespace designer {
+
 class TWDComp;
-}
 
 class TLogLineDlg : public QDialog {
     Q_OBJECT
@@ -26,4 +27,6 @@ public:
 };
 
 // The box becomes 3 pixels wide around the line. True when the user cancelled.
-bool RunBodyLineDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunBodyLineDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

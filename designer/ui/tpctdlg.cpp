@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+namespace designer {
+
 namespace {
 
 // The fixed illustration: a picture stretched into a box.
@@ -37,25 +39,27 @@ TPctDlg::TPctDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* form = new QFormLayout;
-    std::tie(Edit1, Edit2, Edit3, Edit4) = designer::AddEdgeEdits(this, *form);
+    std::tie(Edit1, Edit2, Edit3, Edit4) = AddEdgeEdits(this, *form);
     HEadImg = new QLabel(this);
     HEadImg->setPixmap(illustration());
     row->addLayout(form);
     row->addWidget(HEadImg);
     layout->addLayout(row);
-    OKBtn = designer::AddDialogButtons(*this, *layout, 34).ok;
+    OKBtn = AddDialogButtons(*this, *layout, 34).ok;
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool RunHeaderPictureDlg(designer::TWDComp& box, QWidget* parent)
+bool RunHeaderPictureDlg(TWDComp& box, QWidget* parent)
 {
     TPctDlg d(parent);
     d.Edit1->SetValue(box.x1);
     d.Edit2->SetValue(box.y1);
     d.Edit3->SetValue(box.x2);
     d.Edit4->SetValue(box.y2);
-    if (designer::ExecDialog(d) == QDialog::Rejected)
+    if (ExecDialog(d) == QDialog::Rejected)
         return true;
-    designer::ApplyEdges(box, d.Edit1->Value(), d.Edit2->Value(), d.Edit3->Value(), d.Edit4->Value());
+    ApplyEdges(box, d.Edit1->Value(), d.Edit2->Value(), d.Edit3->Value(), d.Edit4->Value());
     return false;
 }
+
+}  // namespace designer

@@ -9,8 +9,8 @@ class QPushButton;
 class TIntegerEdit;
 
 namespace designer {
+
 class TWDComp;
-}
 
 class TPctDlg : public QDialog {
     Q_OBJECT
@@ -26,4 +26,6 @@ public:
 };
 
 // Runs the dialog on the box; true when the user cancelled.
-bool RunHeaderPictureDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunHeaderPictureDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

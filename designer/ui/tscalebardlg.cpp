@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace designer {
+
 namespace {
 
 QComboBox* tickSizeList(QWidget* parent)
@@ -58,7 +60,7 @@ TScaleBarDlg::TScaleBarDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* barForm = new QFormLayout;
     layout->addLayout(barForm);
-    Edit1 = designer::NewIntegerEdit(this, 0, 99999, tr("Position of the vertical bar."));
+    Edit1 = NewIntegerEdit(this, 0, 99999, tr("Position of the vertical bar."));
     barForm->addRow(tr("Bar position"), Edit1);
 
     MajorTickCmb = tickSizeList(this);
@@ -88,8 +90,8 @@ TScaleBarDlg::TScaleBarDlg(QWidget* parent) : QDialog(parent)
     Edit8 = new TRealEdit(labels);
     Edit8->setToolTip(tr("Positive numbers offset the labels to the right of the line and negative numbers offset "
                          "the labels to the left of the line."));
-    Edit9 = designer::NewIntegerEdit(labels, 0, 20);
-    Edit10 = designer::NewIntegerEdit(labels, -90, 90);
+    Edit9 = NewIntegerEdit(labels, 0, 20);
+    Edit10 = NewIntegerEdit(labels, -90, 90);
     RadioGroup1 = new QGroupBox(tr("&Show values as"), labels);
     auto* shownAs = new QVBoxLayout(RadioGroup1);
     ElevationRb = new QRadioButton(tr("Elevation"), RadioGroup1);
@@ -108,14 +110,14 @@ TScaleBarDlg::TScaleBarDlg(QWidget* parent) : QDialog(parent)
     labelGrid->addWidget(CheckBox1, 2, 2);
     labelGrid->addWidget(Button1, 3, 0, 1, 2);
     layout->addWidget(labels);
-    chooseFont = [this](designer::DesignFont& f) { return designer::ChooseDesignFont(f, this); };
+    chooseFont = [this](DesignFont& f) { return ChooseDesignFont(f, this); };
     connect(Button1, &QPushButton::clicked, this, [this] {
-        designer::DesignFont f = font;
+        DesignFont f = font;
         if (chooseFont && chooseFont(f))
             font = f;
     });
 
-    OKBtn = designer::AddDialogButtons(*this, *layout, 0).ok;
+    OKBtn = AddDialogButtons(*this, *layout, 0).ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, &TScaleBarDlg::OKBtnClick);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -128,7 +130,7 @@ void TScaleBarDlg::listChanged(bool major)
     const int i = list->currentIndex();
     size->setEnabled(i == 3);
     if (i < 3) {
-        size->SetValue(plainNumber(designer::TickSizeOfIndex(i, major)));
+        size->SetValue(plainNumber(TickSizeOfIndex(i, major)));
     } else {
         size->setFocus();
         size->selectAll();
@@ -138,14 +140,14 @@ void TScaleBarDlg::listChanged(bool major)
 void TScaleBarDlg::FormShow()
 {
     for (bool major : {true, false}) {
-        const designer::TickSetup t =
-            major ? designer::TickSetupOf(majorLeft, majorRight) : designer::TickSetupOf(minorLeft, minorRight);
-        QRadioButton* side = t.side == designer::TickSide::Both
+        const TickSetup t =
+            major ? TickSetupOf(majorLeft, majorRight) : TickSetupOf(minorLeft, minorRight);
+        QRadioButton* side = t.side == TickSide::Both
                                  ? (major ? MajBothRb : MinBothRb)
-                                 : (t.side == designer::TickSide::Left ? (major ? MajLeftRb : MinLeftRb)
+                                 : (t.side == TickSide::Left ? (major ? MajLeftRb : MinLeftRb)
                                                                        : (major ? MajRightRb : MinRightRb));
         side->setChecked(true);
-        const int index = designer::TickSizeIndex(t.size, major);
+        const int index = TickSizeIndex(t.size, major);
         (major ? MajorTickCmb : MinorTickCmb)->setCurrentIndex(index);
         if (index == 3)
             (major ? MajorTickSzRe : MinorTickSzRe)->setText(QString::asprintf("%.2f", t.size));
@@ -156,22 +158,22 @@ void TScaleBarDlg::FormShow()
 
 void TScaleBarDlg::OKBtnClick()
 {
-    if (!designer::CheckIntegerEntries({Edit1, Edit9, Edit10}) ||
-        !designer::CheckRealEntries({MajorTickSzRe, MinorTickSzRe, Edit6, Edit7, Edit8}))
+    if (!CheckIntegerEntries({Edit1, Edit9, Edit10}) ||
+        !CheckRealEntries({MajorTickSzRe, MinorTickSzRe, Edit6, Edit7, Edit8}))
         return;
     const auto side = [](QRadioButton* l, QRadioButton* b) {
-        return l->isChecked() ? designer::TickSide::Left
-                              : (b->isChecked() ? designer::TickSide::Both : designer::TickSide::Right);
+        return l->isChecked() ? TickSide::Left
+                              : (b->isChecked() ? TickSide::Both : TickSide::Right);
     };
-    designer::TickExtents({side(MajLeftRb, MajBothRb), MajorTickSzRe->numericValue()}, majorLeft, majorRight);
-    designer::TickExtents({side(MinLeftRb, MinBothRb), MinorTickSzRe->numericValue()}, minorLeft, minorRight);
+    TickExtents({side(MajLeftRb, MajBothRb), MajorTickSzRe->numericValue()}, majorLeft, majorRight);
+    TickExtents({side(MinLeftRb, MinBothRb), MinorTickSzRe->numericValue()}, minorLeft, minorRight);
     accept();
 }
 
-bool RunScaleBarDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, int ppi, QWidget* parent)
+bool RunScaleBarDlg(TWDComp& box, DesignFont& defaultFont, int ppi, QWidget* parent)
 {
     TScaleBarDlg d(parent);
-    designer::ScaleBarSetup s = designer::ScaleBarSetupOf(box);
+    ScaleBarSetup s = ScaleBarSetupOf(box);
     d.Edit1->SetValue(int(std::nearbyint(s.bar)));
     d.majorLeft = s.majorLeft;
     d.majorRight = s.majorRight;
@@ -186,7 +188,7 @@ bool RunScaleBarDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, i
     (s.elevation ? d.ElevationRb : d.DepthRb)->setChecked(true);
     d.font = s.font;
     d.FormShow();
-    if (designer::ExecDialog(d) == QDialog::Rejected)
+    if (ExecDialog(d) == QDialog::Rejected)
         return true;
     s.bar = d.Edit1->Value();
     s.majorLeft = d.majorLeft;
@@ -201,7 +203,9 @@ bool RunScaleBarDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, i
     s.absolute = d.CheckBox1->isChecked();
     s.elevation = d.ElevationRb->isChecked();
     s.font = d.font;
-    designer::ApplyScaleBar(box, s, ppi);
+    ApplyScaleBar(box, s, ppi);
     defaultFont = d.font;
     return false;
 }
+
+}  // namespace designer

@@ -16,8 +16,8 @@ class TIntegerEdit;
 class TRealEdit;
 
 namespace designer {
+
 class TWDComp;
-}
 
 class TScaleBarDlg : public QDialog {
     Q_OBJECT
@@ -50,8 +50,8 @@ public:
     // The tick extents in pixels relative to the bar (left 0 or less,
     // right 0 or more), as filled and as the OK button sets them.
     double majorLeft = 0, majorRight = 0, minorLeft = 0, minorRight = 0;
-    designer::DesignFont font;
-    std::function<bool(designer::DesignFont&)> chooseFont;
+    DesignFont font;
+    std::function<bool(DesignFont&)> chooseFont;
 
     // What showing the form does: sides and sizes from the extents.
     void FormShow();
@@ -63,4 +63,6 @@ private:
 
 // Sizes the box around the bar, its ticks and labels; the font also
 // becomes the default font. True when the user cancelled.
-bool RunScaleBarDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, int ppi, QWidget* parent = nullptr);
+bool RunScaleBarDlg(TWDComp& box, DesignFont& defaultFont, int ppi, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+namespace designer {
+
 TScrollTrack::TScrollTrack(QWidget* parent) : QScrollArea(parent)
 {
     setWidgetResizable(false);
@@ -137,3 +139,5 @@ void TScrollTrack::keyPressEvent(QKeyEvent* e)
     }
     e->accept();
 }
+
+}  // namespace designer

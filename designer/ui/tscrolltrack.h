@@ -10,6 +10,8 @@
 
 #include <QScrollArea>
 
+namespace designer {
+
 class TScrollTrack : public QScrollArea {
     Q_OBJECT
 public:
@@ -53,3 +55,5 @@ private:
     int m_increment = 8;
     bool m_quiet = false;
 };
+
+}  // namespace designer

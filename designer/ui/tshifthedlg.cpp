@@ -7,20 +7,24 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+namespace designer {
+
 TShiftHedDlg::TShiftHedDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Shift Header Items"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    Edit1 = designer::NewIntegerEdit(this, 0, 0);
-    Edit2 = designer::NewIntegerEdit(this, 0, 0);
+    Edit1 = NewIntegerEdit(this, 0, 0);
+    Edit2 = NewIntegerEdit(this, 0, 0);
     form->addRow(tr("X shift:"), Edit1);
     form->addRow(tr("Y shift:"), Edit2);
     CheckBox1 = new QCheckBox(tr("Eliminate dead space at top"), this);
     CheckBox1->setToolTip(tr("Move entities up."));
     layout->addWidget(CheckBox1);
     // Its help opens the topic of the header tools.
-    OKBtn = designer::AddDialogButtons(*this, *layout, 13).ok;
+    OKBtn = AddDialogButtons(*this, *layout, 13).ok;
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+}  // namespace designer

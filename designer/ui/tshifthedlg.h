@@ -8,6 +8,8 @@ class QCheckBox;
 class QPushButton;
 class TIntegerEdit;
 
+namespace designer {
+
 class TShiftHedDlg : public QDialog {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* OKBtn = nullptr;
 };
+
+}  // namespace designer

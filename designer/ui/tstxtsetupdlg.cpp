@@ -2,6 +2,8 @@
 
 #include "designer/ui/textdialogrun.h"
 
+namespace designer {
+
 TSTxtSetupDlg::TSTxtSetupDlg(QWidget* parent) : TextEntityDialog(false, 30, parent)
 {
     setWindowTitle(tr("Static Text Setup"));
@@ -9,8 +11,10 @@ TSTxtSetupDlg::TSTxtSetupDlg(QWidget* parent) : TextEntityDialog(false, 30, pare
     Edit4 = m_angleEdit;
 }
 
-bool RunStaticTextDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent)
+bool RunStaticTextDlg(TWDComp& box, DesignState& state, QWidget* parent)
 {
     TSTxtSetupDlg dialog(parent);
-    return designer::RunTextDialog(dialog, box, state);
+    return RunTextDialog(dialog, box, state);
 }
+
+}  // namespace designer

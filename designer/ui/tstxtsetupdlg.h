@@ -4,9 +4,9 @@
 #include "designer/ui/textentitydialog.h"
 
 namespace designer {
+
 class DesignState;
 class TWDComp;
-}
 
 class TSTxtSetupDlg : public TextEntityDialog {
     Q_OBJECT
@@ -20,4 +20,6 @@ public:
 // Runs the dialog on the box; true when the user cancelled (the box is
 // then unchanged). On OK the box takes the text, angle, font and corner,
 // is measured around its text, and its font becomes the default font.
-bool RunStaticTextDlg(designer::TWDComp& box, designer::DesignState& state, QWidget* parent = nullptr);
+bool RunStaticTextDlg(TWDComp& box, DesignState& state, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -2,6 +2,8 @@
 
 #include "designfile/entityviews.h"
 
+namespace designer {
+
 TTxtColDlg::TTxtColDlg(QWidget* parent)
     : FontColumnDlg({.title = tr("Text Column Setup"),
                      .checkCaption = tr("F&rame Column"),
@@ -11,7 +13,7 @@ TTxtColDlg::TTxtColDlg(QWidget* parent)
 {
 }
 
-bool RunTextColumnDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent)
+bool RunTextColumnDlg(TWDComp& box, DesignFont& defaultFont, QWidget* parent)
 {
     TTxtColDlg d(parent);
     bool frame = designfile::TextColumnView(box.record).frame();
@@ -20,3 +22,5 @@ bool RunTextColumnDlg(designer::TWDComp& box, designer::DesignFont& defaultFont,
     designfile::TextColumnEdit(box.record).setFrame(frame);
     return false;
 }
+
+}  // namespace designer

@@ -3,7 +3,9 @@
 
 #include "designer/ui/fontcolumndlg.h"
 
-class TTxtColDlg : public designer::FontColumnDlg {
+namespace designer {
+
+class TTxtColDlg : public FontColumnDlg {
     Q_OBJECT
 public:
     explicit TTxtColDlg(QWidget* parent = nullptr);
@@ -11,4 +13,6 @@ public:
 
 // Runs the dialog on the column; the chosen font also becomes the default
 // font. True when the user cancelled.
-bool RunTextColumnDlg(designer::TWDComp& box, designer::DesignFont& defaultFont, QWidget* parent = nullptr);
+bool RunTextColumnDlg(TWDComp& box, DesignFont& defaultFont, QWidget* parent = nullptr);
+
+}  // namespace designer

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace designer {
+
 namespace {
 QGroupBox* intervalGroup(QWidget* parent, const QString& title, TRealEdit* edit, QComboBox* style,
                          platform::ColorGrid* colour)
@@ -30,18 +32,18 @@ TVGDlg::TVGDlg(int helpContext, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     Edit1 = new TRealEdit(this);
     Edit2 = new TRealEdit(this);
-    ComboBox1 = designer::NewPenStyleList(this);
-    ComboBox2 = designer::NewPenStyleList(this);
+    ComboBox1 = NewPenStyleList(this);
+    ComboBox2 = NewPenStyleList(this);
     ColorGrid1 = new platform::ColorGrid(this);
     ColorGrid2 = new platform::ColorGrid(this);
     auto* row = new QHBoxLayout;
     row->addWidget(intervalGroup(this, tr("Major Interval"), Edit1, ComboBox1, ColorGrid1));
     row->addWidget(intervalGroup(this, tr("Minor Interval"), Edit2, ComboBox2, ColorGrid2));
     layout->addLayout(row);
-    OKBtn = designer::AddDialogButtons(*this, *layout, helpContext).ok;
+    OKBtn = AddDialogButtons(*this, *layout, helpContext).ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, [this] {
-        if (designer::CheckRealEntries({Edit1, Edit2}))
+        if (CheckRealEntries({Edit1, Edit2}))
             accept();
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -56,7 +58,7 @@ bool RunDepthGridDlg(designfile::TDepthGrid& grid, int helpContext, QWidget* par
     d.ComboBox2->setCurrentIndex(std::min<int>(grid.minorPenStyle, 4));
     d.ColorGrid1->setSelectedColor(std::uint32_t(grid.majorColor));
     d.ColorGrid2->setSelectedColor(std::uint32_t(grid.minorColor));
-    if (designer::ExecDialog(d) != QDialog::Accepted)
+    if (ExecDialog(d) != QDialog::Accepted)
         return false;
     grid.majorInterval = d.Edit1->numericValue();
     grid.minorInterval = d.Edit2->numericValue();
@@ -66,3 +68,5 @@ bool RunDepthGridDlg(designfile::TDepthGrid& grid, int helpContext, QWidget* par
     grid.minorColor = std::int32_t(d.ColorGrid2->selectedColor());
     return true;
 }
+
+}  // namespace designer

@@ -14,6 +14,8 @@ namespace platform {
 class ColorGrid;
 }
 
+namespace designer {
+
 class TVGDlg : public QDialog {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ public:
 
 // Edits the grid (not its plot flag, which the column dialog sets); true on OK.
 bool RunDepthGridDlg(designfile::TDepthGrid& grid, int helpContext, QWidget* parent = nullptr);
+
+}  // namespace designer

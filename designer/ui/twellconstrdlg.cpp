@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace designer {
+
 using namespace designfile;
 
 TWellConstrDlg::TWellConstrDlg(QWidget* parent) : QDialog(parent)
@@ -23,8 +25,8 @@ TWellConstrDlg::TWellConstrDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     ColNameEd = new QLineEdit(this);
     ColNameEd->setMaxLength(NameCapacity);
-    LeftEd = designer::NewIntegerEdit(this, 0, 0);
-    RightEd = designer::NewIntegerEdit(this, 0, 99999);
+    LeftEd = NewIntegerEdit(this, 0, 0);
+    RightEd = NewIntegerEdit(this, 0, 99999);
     WidthRe = new TRealEdit(this);
     WidthRe->setToolTip(tr("The width of the column in well diameter units."));
     FrameCb = new QCheckBox(tr("&Border around column"), this);
@@ -33,7 +35,7 @@ TWellConstrDlg::TWellConstrDlg(QWidget* parent) : QDialog(parent)
     form->addRow(tr("Right:"), RightEd);
     form->addRow(tr("Maximum Boring Diameter:"), WidthRe);
     layout->addWidget(FrameCb);
-    OKBtn = designer::AddDialogButtons(*this, *layout, 108).ok;
+    OKBtn = AddDialogButtons(*this, *layout, 108).ok;
     disconnect(OKBtn, nullptr, this, nullptr);
     connect(OKBtn, &QPushButton::clicked, this, &TWellConstrDlg::OKBtnClick);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,7 +49,7 @@ void TWellConstrDlg::OKBtnClick()
         ColNameEd->setFocus();
         return;
     }
-    if (!designer::CheckIntegerEntries({LeftEd, RightEd}) || !designer::CheckRealEntries({WidthRe}))
+    if (!CheckIntegerEntries({LeftEd, RightEd}) || !CheckRealEntries({WidthRe}))
         return;
     if (LeftEd->Value() > RightEd->Value()) {
         ui.warning(tr("The left edge must be less than the right edge."));
@@ -70,7 +72,7 @@ void TWellConstrDlg::OKBtnClick()
     accept();
 }
 
-bool RunWellColumnDlg(designer::TWDComp& box, QWidget* parent)
+bool RunWellColumnDlg(TWDComp& box, QWidget* parent)
 {
     WellColumnEdit column(box.record);
     TWellConstrDlg d(parent);
@@ -79,7 +81,7 @@ bool RunWellColumnDlg(designer::TWDComp& box, QWidget* parent)
     d.RightEd->SetValue(box.x2);
     d.WidthRe->setNumericValue(column.maxDiameter());
     d.FrameCb->setChecked(column.border());
-    if (designer::ExecDialog(d) != QDialog::Accepted)
+    if (ExecDialog(d) != QDialog::Accepted)
         return false;
     box.name = d.ColNameEd->text().left(NameCapacity);
     box.record.setName(box.name);
@@ -89,3 +91,5 @@ bool RunWellColumnDlg(designer::TWDComp& box, QWidget* parent)
     column.setBorder(d.FrameCb->isChecked());
     return true;
 }
+
+}  // namespace designer

@@ -11,8 +11,8 @@ class TIntegerEdit;
 class TRealEdit;
 
 namespace designer {
+
 class TWDComp;
-}
 
 class TWellConstrDlg : public QDialog {
     Q_OBJECT
@@ -31,4 +31,6 @@ private:
 };
 
 // True on OK.
-bool RunWellColumnDlg(designer::TWDComp& box, QWidget* parent = nullptr);
+bool RunWellColumnDlg(TWDComp& box, QWidget* parent = nullptr);
+
+}  // namespace designer

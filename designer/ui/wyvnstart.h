@@ -3,13 +3,13 @@
 // the program or hands over to a running one, and the screenshot aid.
 
 class QString;
-class TWyvane98Frm;
-
 namespace platform {
 class SingleInstance;
 }
 
 namespace designer {
+
+class TWyvane98Frm;
 
 inline const char* const AlreadyRunningQuestion = "Wyvane98 is already running.\rSwitch to running program?";
 

@@ -4,7 +4,7 @@
 #include "../designfile/designfixture.h"
 
 #include "designer/design/boxunits.h"
-#include "designer/design/designloader.h"
+#include "designer/storage/designloader.h"
 #include "designer/design/designstate.h"
 #include "designer/design/gridspacing.h"
 #include "designer/design/historylist.h"

@@ -34,6 +34,20 @@ namespace {
 using namespace designfile;
 using designer::TWDComp;
 using testfix::workNextDialog;
+using designer::RunBitmapColumnDlg;
+using designer::RunBodyLineDlg;
+using designer::RunDescriptionDlg;
+using designer::RunFillBarDlg;
+using designer::RunLithologyDlg;
+using designer::RunTextColumnDlg;
+using designer::RunWellColumnDlg;
+using designer::TBMPColDlg;
+using designer::TDescSetupDlg;
+using designer::TFillColDlg;
+using designer::TLithSetupDlg;
+using designer::TLogLineDlg;
+using designer::TTxtColDlg;
+using designer::TWellConstrDlg;
 
 TWDComp column(TEntityKind kind, const QString& name, int x1, int x2)
 {

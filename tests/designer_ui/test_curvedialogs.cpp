@@ -33,6 +33,16 @@ namespace {
 using namespace designfile;
 using designer::TWDComp;
 using testfix::workNextDialog;
+using designer::RunCurveDlg;
+using designer::RunCurveSymbolDlg;
+using designer::RunDepthGridDlg;
+using designer::RunHistogramDlg;
+using designer::RunValueGridDlg;
+using designer::TCurveDlg;
+using designer::TCurveSymbolFrm;
+using designer::THGDlg;
+using designer::THistoDlg;
+using designer::TVGDlg;
 
 TWDComp curveBox(double minimum, double maximum, bool linear)
 {

@@ -31,6 +31,17 @@ namespace {
 
 using namespace designfile;
 using designer::TWDComp;
+using designer::RunHeaderLineDlg;
+using designer::RunHeaderPatternDlg;
+using designer::RunHeaderPictureDlg;
+using designer::RunHeaderRectDlg;
+using designer::RunHeaderSymbolDlg;
+using designer::THdrPatternDlg;
+using designer::THeaderSymDlg;
+using designer::THedGrxDlg;
+using designer::THedLinDlg;
+using designer::TPctDlg;
+using designer::TShiftHedDlg;
 
 class HeaderDialogs : public ::testing::Test {
 protected:

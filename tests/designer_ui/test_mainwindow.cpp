@@ -9,6 +9,7 @@
 #include "designer/ui/tscrolltrack.h"
 #include "designer/ui/twyvane98frm.h"
 #include "designer/ui/wyvnstart.h"
+#include "designer_ui/designerparts.h"
 #include "designfile/designformat.h"
 #include "kit/programdirs.h"
 #include "platform/scriptedprompter.h"
@@ -30,6 +31,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using designer::AreaPaintBox;
+using designer::EntityBoxView;
+using designer::TScrollTrack;
+using designer::TWyvane98Frm;
+using testfix::DesignerParts;
 
 const QString SampleFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
 
@@ -89,6 +96,7 @@ std::vector<EntityBoxView*> boxesOn(const AreaPaintBox* pb)
 TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
 {
     auto w = start({m_format});
+    const DesignerParts p(*w);
     EXPECT_EQ(w->windowTitle(), "Wyvaner 98: " + m_format);
     EXPECT_EQ(w->CurrentDesignFile(), m_format);
 
@@ -100,10 +108,10 @@ TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
         int tag;
         int vertRange;
         bool shown;
-    } areas[] = {{w->BodyScroll, 0, 225, true},
-                 {w->ScrollTrack2, 1, 1008, true},
-                 {w->ScrollTrack3, 2, 1008, false},  // the other header page
-                 {w->FooterScroll, 3, 225, false}};
+    } areas[] = {{p.BodyScroll, 0, 225, true},
+                 {p.ScrollTrack2, 1, 1008, true},
+                 {p.ScrollTrack3, 2, 1008, false},  // the other header page
+                 {p.FooterScroll, 3, 225, false}};
     for (const auto& a : areas) {
         SCOPED_TRACE(a.tag);
         EXPECT_EQ(a.area->Tag(), a.tag);
@@ -111,12 +119,12 @@ TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
         EXPECT_EQ(a.area->VertRange(), a.vertRange);
         EXPECT_EQ(a.area->isVisible(), a.shown);
     }
-    EXPECT_EQ(w->HeaderNB->count(), 2);
-    EXPECT_EQ(w->HeaderNB->widget(0), w->ScrollTrack2);
-    EXPECT_EQ(w->HeaderNB->widget(1), w->ScrollTrack3);
-    EXPECT_EQ(w->HRuler1->width(), 767);
-    EXPECT_TRUE(w->HRuler1->Inches());
-    EXPECT_FALSE(w->Splitter2->isVisible());
+    EXPECT_EQ(p.HeaderNB->count(), 2);
+    EXPECT_EQ(p.HeaderNB->widget(0), p.ScrollTrack2);
+    EXPECT_EQ(p.HeaderNB->widget(1), p.ScrollTrack3);
+    EXPECT_EQ(p.HRuler1->width(), 767);
+    EXPECT_TRUE(p.HRuler1->Inches());
+    EXPECT_FALSE(p.Splitter2->isVisible());
 
     // Every entity of the file sits on its area at its box.
     const designfile::DesignFile file = designfile::readDesignFile(m_format);
@@ -127,15 +135,15 @@ TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
     EXPECT_GT(perArea[0], 0);
     EXPECT_GT(perArea[1], 0);
     for (int area = 0; area < 4; ++area)
-        EXPECT_EQ(int(boxesOn(w->AreaPaintBoxOf(area)).size()), perArea[area]) << area;
+        EXPECT_EQ(int(boxesOn(w->areaPaintBox(area)).size()), perArea[area]) << area;
     for (const auto& box : w->state().EntityList) {
-        const EntityBoxView* v = w->ViewOf(box.get());
+        const EntityBoxView* v = w->viewOf(box.get());
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->geometry(), box->rect());
-        EXPECT_EQ(v->parentWidget(), w->AreaPaintBoxOf(box->area));
+        EXPECT_EQ(v->parentWidget(), w->areaPaintBox(box->area));
     }
     // Later entities lie above earlier ones.
-    const auto body = boxesOn(w->BodyPB);
+    const auto body = boxesOn(p.BodyPB);
     EXPECT_EQ(body.front()->box(), [&] {
         for (const auto& b : w->state().EntityList)
             if (b->area == designfile::daBody)
@@ -145,18 +153,18 @@ TEST_F(DesignerWindow, OpensTheCommandLineFileIntoItsThreeAreas)
     EXPECT_EQ(w->state().EntityCounter.Total(), w->state().EntityCount());
 
     // The status panel.
-    EXPECT_EQ(w->ResPNL->text(), " 10");
-    EXPECT_EQ(w->ModifiedPnl->text(), "");
-    EXPECT_TRUE(w->GridBTN->isChecked());
-    EXPECT_TRUE(w->SnapBTN->isChecked());
-    EXPECT_TRUE(w->Header1BTN->isChecked());
-    EXPECT_FALSE(w->Header2BTN->isChecked());
-    EXPECT_EQ(w->XYLocationPNL->toolTip(), "Coordinates.");
-    EXPECT_EQ(w->ResPNL->toolTip(), "Grid spacing.");
-    EXPECT_EQ(w->PrevEntBtn->text(), "<<");
-    EXPECT_EQ(w->NextEntBtn->text(), ">>");
-    EXPECT_FALSE(w->Cut1->isEnabled());
-    EXPECT_FALSE(w->Paste1->isEnabled());
+    EXPECT_EQ(p.ResPNL->text(), " 10");
+    EXPECT_EQ(p.ModifiedPnl->text(), "");
+    EXPECT_TRUE(p.GridBTN->isChecked());
+    EXPECT_TRUE(p.SnapBTN->isChecked());
+    EXPECT_TRUE(p.Header1BTN->isChecked());
+    EXPECT_FALSE(p.Header2BTN->isChecked());
+    EXPECT_EQ(p.XYLocationPNL->toolTip(), "Coordinates.");
+    EXPECT_EQ(p.ResPNL->toolTip(), "Grid spacing.");
+    EXPECT_EQ(p.PrevEntBtn->text(), "<<");
+    EXPECT_EQ(p.NextEntBtn->text(), ">>");
+    EXPECT_FALSE(p.Cut1->isEnabled());
+    EXPECT_FALSE(p.Paste1->isEnabled());
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -164,7 +172,7 @@ TEST_F(DesignerWindow, EveryBoxOfTheSampleDrawsItself)
 {
     auto w = start({m_format});
     for (const auto& box : w->state().EntityList) {
-        EntityBoxView* v = w->ViewOf(box.get());
+        EntityBoxView* v = w->viewOf(box.get());
         ASSERT_NE(v, nullptr);
         const QImage img = v->grab().toImage();
         int inked = 0;
@@ -185,6 +193,7 @@ TEST_F(DesignerWindow, ClosingKeepsGridFlagsFileAndRecentFilesForTheNextStart)
     ASSERT_TRUE(QFile::copy(SampleFormat, other));
     {
         auto w = start({m_format});
+        const DesignerParts p(*w);
         w->ShowGridClick();
         w->SnapClick();
         w->ResUDClick(true);
@@ -193,9 +202,9 @@ TEST_F(DesignerWindow, ClosingKeepsGridFlagsFileAndRecentFilesForTheNextStart)
         m_nextOpen = other;
         w->Open1Click();
         EXPECT_EQ(w->CurrentDesignFile(), other);
-        EXPECT_TRUE(w->HistMnu[0]->isVisible());
-        EXPECT_EQ(w->HistMnu[0]->text(), "&1 " + other);
-        EXPECT_FALSE(w->HistMnu[1]->isVisible());
+        EXPECT_TRUE(p.HistMnu[0]->isVisible());
+        EXPECT_EQ(p.HistMnu[0]->text(), "&1 " + other);
+        EXPECT_FALSE(p.HistMnu[1]->isVisible());
         EXPECT_TRUE(w->close());
     }
     QFile f(settingsPath());
@@ -213,16 +222,17 @@ TEST_F(DesignerWindow, ClosingKeepsGridFlagsFileAndRecentFilesForTheNextStart)
 
     // The next start without a file on its command line takes the last one.
     auto again = start();
+    const DesignerParts q(*again);
     EXPECT_EQ(again->CurrentDesignFile(), other);
     EXPECT_GT(again->state().EntityCount(), 0);
     EXPECT_EQ(again->GridSpacing(), 12);
-    EXPECT_FALSE(again->ShowGrid1->isChecked());
-    EXPECT_FALSE(again->GridBTN->isChecked());
-    EXPECT_FALSE(again->Snap1->isChecked());
-    EXPECT_FALSE(again->ShowTutorial1->isChecked());
-    EXPECT_EQ(again->ResPNL->text(), " 12");
-    EXPECT_TRUE(again->HistSepMnu->isVisible());
-    EXPECT_EQ(again->HistMnu[0]->text(), "&1 " + other);
+    EXPECT_FALSE(q.ShowGrid1->isChecked());
+    EXPECT_FALSE(q.GridBTN->isChecked());
+    EXPECT_FALSE(q.Snap1->isChecked());
+    EXPECT_FALSE(q.ShowTutorial1->isChecked());
+    EXPECT_EQ(q.ResPNL->text(), " 12");
+    EXPECT_TRUE(q.HistSepMnu->isVisible());
+    EXPECT_EQ(q.HistMnu[0]->text(), "&1 " + other);
 }
 
 TEST_F(DesignerWindow, MissingFilesFallBackToTheStoredOneAndThenToUntitled)
@@ -251,15 +261,17 @@ TEST_F(DesignerWindow, SettingsOutOfRangeAreHeldInBounds)
     def.Settings.top = -20000;
     def.Save();
     auto w = start();
+    const DesignerParts p(*w);
     EXPECT_EQ(w->GridSpacing(), 4);
-    EXPECT_EQ(w->ResPNL->text(), " 4");
+    EXPECT_EQ(p.ResPNL->text(), " 4");
     EXPECT_EQ(w->geometry().topLeft(), QPoint(20, 20));
 }
 
 TEST_F(DesignerWindow, GridSpacingStepsRepaintAndBeepAtTheBounds)
 {
     auto w = start();
-    auto pixel = [&](int x, int y) { return w->Head1PB->grab().toImage().pixelColor(x, y); };
+    const DesignerParts p(*w);
+    auto pixel = [&](int x, int y) { return p.Head1PB->grab().toImage().pixelColor(x, y); };
     EXPECT_EQ(pixel(10, 10), QColor(128, 128, 128));
     EXPECT_EQ(pixel(11, 11), QColor(Qt::white));
     w->ResUDClick(true);
@@ -272,30 +284,31 @@ TEST_F(DesignerWindow, GridSpacingStepsRepaintAndBeepAtTheBounds)
     for (int i = 0; i < 30; ++i)
         w->ResUDClick(false);
     EXPECT_EQ(w->GridSpacing(), 4);
-    EXPECT_EQ(w->ResPNL->text(), " 4");
+    EXPECT_EQ(p.ResPNL->text(), " 4");
     // Without the grid nothing is drawn.
     w->ShowGridClick();
-    EXPECT_FALSE(w->ShowGrid1->isChecked());
+    EXPECT_FALSE(p.ShowGrid1->isChecked());
     EXPECT_EQ(pixel(4, 4), QColor(Qt::white));
     // Ctrl+S is the snap toggle; Save has no shortcut.
-    EXPECT_EQ(w->Snap1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_TRUE(w->Save1->shortcut().isEmpty());
+    EXPECT_EQ(p.Snap1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(p.Save1->shortcut().isEmpty());
 }
 
 TEST_F(DesignerWindow, AllAreasAndTheRulerScrollTogether)
 {
     auto w = start({m_format});
+    const DesignerParts p(*w);
     w->resize(500, 600);
     QApplication::processEvents();
-    const int rulerAtZero = w->HRuler1->x();
-    w->BodyScroll->horizontalScrollBar()->setValue(40);
-    for (TScrollTrack* a : {w->ScrollTrack2, w->ScrollTrack3, w->FooterScroll, w->BodyScroll})
+    const int rulerAtZero = p.HRuler1->x();
+    p.BodyScroll->horizontalScrollBar()->setValue(40);
+    for (TScrollTrack* a : {p.ScrollTrack2, p.ScrollTrack3, p.FooterScroll, p.BodyScroll})
         EXPECT_EQ(a->HorizPos(), 40);
-    EXPECT_EQ(w->ScrollTrack3->horizontalScrollBar()->value(), 40);
-    EXPECT_EQ(w->HRuler1->x(), rulerAtZero - 40);
+    EXPECT_EQ(p.ScrollTrack3->horizontalScrollBar()->value(), 40);
+    EXPECT_EQ(p.HRuler1->x(), rulerAtZero - 40);
     // Boxes keep their place on the page.
     const auto& first = w->state().EntityList.front();
-    EXPECT_EQ(w->ViewOf(first.get())->pos(), first->rect().topLeft());
+    EXPECT_EQ(w->viewOf(first.get())->pos(), first->rect().topLeft());
 }
 
 TEST_F(DesignerWindow, PrintSetupWithoutAPrinterChoosesThePdfPaper)
@@ -303,17 +316,18 @@ TEST_F(DesignerWindow, PrintSetupWithoutAPrinterChoosesThePdfPaper)
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "a printer is set up here";
     auto w = start({m_format}, true);
+    const DesignerParts p(*w);
     EXPECT_EQ(w->PageWidthPixels(), 767);  // Letter
-    w->BodyScroll->horizontalScrollBar()->setValue(30);
+    p.BodyScroll->horizontalScrollBar()->setValue(30);
     ui.queuePageChoice(platform::PageChoice{QPageSize::A4, QPageLayout::Landscape});
     w->PrintSetup1Click();
     ASSERT_EQ(ui.pageSetupRequests().size(), 1u);
     EXPECT_EQ(ui.pageSetupRequests()[0].paper, QPageSize::Letter);
     // 297 mm less half an inch of margins, as whole millimetres.
     EXPECT_EQ(w->PageWidthPixels(), 1073);
-    EXPECT_EQ(w->BodyScroll->HorzRange(), 1073);
-    EXPECT_EQ(w->HRuler1->width(), 1073);
-    EXPECT_EQ(w->BodyScroll->HorizPos(), 0);
+    EXPECT_EQ(p.BodyScroll->HorzRange(), 1073);
+    EXPECT_EQ(p.HRuler1->width(), 1073);
+    EXPECT_EQ(p.BodyScroll->HorizPos(), 0);
     // Cancel keeps the paper.
     ui.queuePageChoice(std::nullopt);
     w->PrintSetup1Click();
@@ -323,34 +337,36 @@ TEST_F(DesignerWindow, PrintSetupWithoutAPrinterChoosesThePdfPaper)
 TEST_F(DesignerWindow, HeaderPagesSwitchFromMenuAndButtons)
 {
     auto w = start();
+    const DesignerParts p(*w);
     w->HeaderPageClick(1);
-    EXPECT_EQ(w->HeaderNB->currentIndex(), 1);
-    EXPECT_TRUE(w->Header21->isChecked());
-    EXPECT_FALSE(w->Header11->isChecked());
-    EXPECT_TRUE(w->Header2BTN->isChecked());
-    w->Header1BTN->click();
-    EXPECT_EQ(w->HeaderNB->currentIndex(), 0);
-    EXPECT_TRUE(w->Header11->isChecked());
+    EXPECT_EQ(p.HeaderNB->currentIndex(), 1);
+    EXPECT_TRUE(p.Header21->isChecked());
+    EXPECT_FALSE(p.Header11->isChecked());
+    EXPECT_TRUE(p.Header2BTN->isChecked());
+    p.Header1BTN->click();
+    EXPECT_EQ(p.HeaderNB->currentIndex(), 0);
+    EXPECT_TRUE(p.Header11->isChecked());
 
     // The notebook shows its tabs, and a tab switches the page like the menu.
-    QTabBar* tabs = w->HeaderNB->tabBar();
+    QTabBar* tabs = p.HeaderNB->tabBar();
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "Header 1");
     EXPECT_EQ(tabs->tabText(1), "Header 2");
     EXPECT_TRUE(tabs->isVisible());
     tabs->setCurrentIndex(1);
-    EXPECT_EQ(w->HeaderNB->currentIndex(), 1);
-    EXPECT_TRUE(w->Header21->isChecked());
-    EXPECT_FALSE(w->Header11->isChecked());
-    EXPECT_TRUE(w->Header2BTN->isChecked());
+    EXPECT_EQ(p.HeaderNB->currentIndex(), 1);
+    EXPECT_TRUE(p.Header21->isChecked());
+    EXPECT_FALSE(p.Header11->isChecked());
+    EXPECT_TRUE(p.Header2BTN->isChecked());
 }
 
 TEST_F(DesignerWindow, UnsavedChangesAreAskedAboutBeforeNewAndClose)
 {
     auto w = start({m_format});
+    const DesignerParts p(*w);
     w->state().DesignSaved = false;
     w->UpdateEditState();
-    EXPECT_EQ(w->ModifiedPnl->text(), "Modified");
+    EXPECT_EQ(p.ModifiedPnl->text(), "Modified");
     ui.queueAnswer(platform::Answer::Cancel);
     w->New1Click();
     EXPECT_EQ(w->CurrentDesignFile(), m_format);
@@ -362,8 +378,8 @@ TEST_F(DesignerWindow, UnsavedChangesAreAskedAboutBeforeNewAndClose)
     EXPECT_EQ(w->CurrentDesignFile(), "Untitled");
     EXPECT_EQ(w->state().EntityCount(), 0);
     EXPECT_EQ(w->state().EntityCounter.Total(), 0);
-    EXPECT_TRUE(boxesOn(w->BodyPB).empty());
-    EXPECT_EQ(w->ModifiedPnl->text(), "");
+    EXPECT_TRUE(boxesOn(p.BodyPB).empty());
+    EXPECT_EQ(p.ModifiedPnl->text(), "");
     ASSERT_EQ(ui.messages().size(), 3u);
     EXPECT_EQ(ui.messages()[0].text, "The current file has not been saved. Save it now ?");
     EXPECT_EQ(ui.messages()[0].buttons, platform::Buttons::YesNoCancel);

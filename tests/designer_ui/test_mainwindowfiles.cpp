@@ -10,6 +10,7 @@
 #include "designer/ui/pageeditor.h"
 #include "designer/ui/tshifthedlg.h"
 #include "designer/ui/twyvane98frm.h"
+#include "designer_ui/designerparts.h"
 #include "designfile/designformat.h"
 #include "designfile/entityviews.h"
 #include "kit/programdirs.h"
@@ -37,6 +38,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using designer::TShiftHedDlg;
+using designer::TWyvane98Frm;
+using testfix::DesignerParts;
 
 const QString SampleFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
 
@@ -232,7 +237,7 @@ TEST_F(DesignerFiles, ANameWhosePreviewWouldWriteOverTheDesignIsRefused)
         std::function<void()> prepare, save;
     };
     const Way ways[] = {
-        {"Save As from the menu", [] {}, [&] { w->Saveas1->trigger(); }},
+        {"Save As from the menu", [] {}, [&] { DesignerParts(*w).Saveas1->trigger(); }},
         {"Save of an untitled design from the tool bar",
          [&] {
              ui.queueAnswer(platform::Answer::No);  // the changes are dropped
@@ -318,7 +323,7 @@ TEST_F(DesignerFiles, AFailedSaveIsShownAndTheDesignStaysModified)
     EXPECT_FALSE(w->state().DesignSaved);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Error);
-    EXPECT_EQ(w->ModifiedPnl->text(), "Modified");
+    EXPECT_EQ(DesignerParts(*w).ModifiedPnl->text(), "Modified");
 }
 
 TEST_F(DesignerFiles, PrintWithoutAPrinterWritesTheTwoPagesAsPdf)
@@ -447,7 +452,7 @@ TEST_F(DesignerFiles, ShiftHeaderItemsMovesTheShownHeaderToTheTop)
     EXPECT_FALSE(w->state().DesignSaved);
     for (const auto& box : w->state().EntityList) {
         if (box->area == designfile::daHeader1) {
-            EXPECT_EQ(w->ViewOf(box.get())->geometry(), box->rect());
+            EXPECT_EQ(w->viewOf(box.get())->geometry(), box->rect());
         }
     }
 }

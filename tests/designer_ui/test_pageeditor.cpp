@@ -10,6 +10,7 @@
 #include "designer/ui/tentlstdlg.h"
 #include "designer/ui/tscrolltrack.h"
 #include "designer/ui/twyvane98frm.h"
+#include "designer_ui/designerparts.h"
 #include "designfile/entityviews.h"
 #include "kit/programdirs.h"
 #include "platform/bmpio.h"
@@ -32,11 +33,21 @@
 #include <QToolButton>
 #include <deque>
 #include <map>
+#include <optional>
 #include <gtest/gtest.h>
 
 using designer::TWDComp;
 
 namespace {
+
+using designer::AreaPaintBox;
+using designer::DesignWindowLink;
+using designer::EntityBoxView;
+using designer::PageEditor;
+using designer::TEntLstDlg;
+using designer::TScrollTrack;
+using designer::TWyvane98Frm;
+using testfix::DesignerParts;
 
 class PageEditing : public ::testing::Test {
 protected:
@@ -48,7 +59,8 @@ protected:
         kit::SetProgramFolder(m_dir.path() + "/", QStringLiteral("Wyvn98"));
         // Every dialog is answered here: OK unless a result is queued.
         designer::SetDialogRunner([this](QDialog& d) {
-            dialogs << QString::fromLatin1(d.metaObject()->className());
+            // The class name without its namespace.
+            dialogs << QString::fromLatin1(d.metaObject()->className()).section(QStringLiteral("::"), -1);
             if (!work.empty()) {
                 auto f = work.front();
                 work.pop_front();
@@ -67,9 +79,11 @@ protected:
         w->resize(900, 700);
         w->show();
         QApplication::processEvents();
+        parts.emplace(*w);
     }
     void TearDown() override
     {
+        parts.reset();
         w.reset();
         designer::SetDialogRunner({});
         kit::SetProgramFolder(m_savedDir, m_savedBase);
@@ -81,7 +95,7 @@ protected:
     designer::DesignState& state() { return w->state(); }
     TWDComp* entity(int i) { return state().EntityList.at(i).get(); }
     TWDComp* last() { return state().EntityList.back().get(); }
-    EntityBoxView* view(TWDComp* b) { return w->ViewOf(b); }
+    EntityBoxView* view(TWDComp* b) { return w->viewOf(b); }
 
     void click(QWidget* on, QPoint p) { QTest::mouseClick(on, Qt::LeftButton, {}, p); }
     // Presses at `from` in the widget, moves by delta and lets go there.
@@ -96,7 +110,7 @@ protected:
     void create(TDesignTool tool, QPoint at)
     {
         w->SelectTool(tool);
-        click(designer::IsBodyTool(tool) ? w->BodyPB : (w->Header11->isChecked() ? w->Head1PB : w->Head2PB), at);
+        click(designer::IsBodyTool(tool) ? parts->BodyPB : (parts->Header11->isChecked() ? parts->Head1PB : parts->Head2PB), at);
     }
 
     // The design, its widgets and its counters agree.
@@ -105,7 +119,7 @@ protected:
         int shown = 0;
         int counts[12] = {};
         for (int area = 0; area < 4; ++area)
-            for (QObject* c : w->AreaPaintBoxOf(area)->children())
+            for (QObject* c : w->areaPaintBox(area)->children())
                 if (auto* v = qobject_cast<EntityBoxView*>(c)) {
                     ++shown;
                     EXPECT_GE(state().IndexOf(v->box()), 0);
@@ -140,6 +154,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_savedDir, m_savedBase;
     std::unique_ptr<TWyvane98Frm> w;
+    std::optional<DesignerParts> parts;
     QStringList dialogs;
     std::deque<std::function<int(QDialog&)>> work;
     QStringList opened;
@@ -155,7 +170,7 @@ int cancel(QDialog&)
 
 TEST_F(PageEditing, EveryToolCreatesItsEntity)
 {
-    w->Snap1->setChecked(false);
+    parts->Snap1->setChecked(false);
     const QString picture = writeLogo();
 
     const struct {
@@ -196,8 +211,8 @@ TEST_F(PageEditing, EveryToolCreatesItsEntity)
         }
         // Back to the arrow after each entity.
         EXPECT_EQ(w->CurrentTool(), dtArrow);
-        EXPECT_TRUE(w->ToolActions[dtArrow]->isChecked());
-        EXPECT_EQ(w->ModifiedPnl->text(), "Modified");
+        EXPECT_TRUE(parts->tool(dtArrow)->isChecked());
+        EXPECT_EQ(parts->ModifiedPnl->text(), "Modified");
         expectConsistent();
     }
     EXPECT_EQ(entity(2)->rect(), QRect(198, 28, 24, 24));  // a click with the line tool
@@ -211,23 +226,23 @@ TEST_F(PageEditing, EveryToolCreatesItsEntity)
 
 TEST_F(PageEditing, RubberBandAndSnapShapeTheNewItem)
 {
-    ASSERT_TRUE(w->Snap1->isChecked());
+    ASSERT_TRUE(parts->Snap1->isChecked());
     ASSERT_EQ(w->GridSpacing(), 10);
     w->SelectTool(dtHeaderRect);
-    QTest::mousePress(w->Head1PB, Qt::LeftButton, {}, {104, 96});
-    QTest::mouseMove(w->Head1PB, {60, 70});
-    QTest::mouseMove(w->Head1PB, {33, 41});
-    EXPECT_EQ(w->XYLocationPNL->text(), "33, 41");
-    QTest::mouseRelease(w->Head1PB, Qt::LeftButton, {}, {5, 5});  // the band ends at the last move
+    QTest::mousePress(parts->Head1PB, Qt::LeftButton, {}, {104, 96});
+    QTest::mouseMove(parts->Head1PB, {60, 70});
+    QTest::mouseMove(parts->Head1PB, {33, 41});
+    EXPECT_EQ(parts->XYLocationPNL->text(), "33, 41");
+    QTest::mouseRelease(parts->Head1PB, Qt::LeftButton, {}, {5, 5});  // the band ends at the last move
     ASSERT_EQ(state().EntityCount(), 1);
     EXPECT_EQ(last()->rect(), QRect(30, 40, 70, 60));
 
     // A body tool on the header beeps and stays armed; on the body it drops on the grid.
     w->SelectTool(dtCurve);
-    click(w->Head1PB, {50, 50});
+    click(parts->Head1PB, {50, 50});
     EXPECT_EQ(ui.beeps(), 1);
     EXPECT_EQ(state().EntityCount(), 1);
-    click(w->BodyPB, {123, 77});
+    click(parts->BodyPB, {123, 77});
     ASSERT_EQ(state().EntityCount(), 2);
     EXPECT_EQ(last()->rect(), QRect(120, 4, 65, 200));
     expectConsistent();
@@ -279,7 +294,7 @@ TEST_F(PageEditing, MovesSnapTheDisplacementAndColumnsMoveSideways)
 TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
 {
     w->SnapClick();
-    ASSERT_FALSE(w->Snap1->isChecked());
+    ASSERT_FALSE(parts->Snap1->isChecked());
     create(dtStaticText, {40, 40});
     create(dtCurve, {100, 50});
     TWDComp* text = entity(0);
@@ -289,10 +304,10 @@ TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
     auto visible = [](const TScrollTrack* area) {
         return QRect(QPoint(0, 0), area->viewport()->size()).intersected(area->widget()->geometry());
     };
-    const QRect header = visible(w->ScrollTrack2);
-    const QRect body = visible(w->BodyScroll);
+    const QRect header = visible(parts->ScrollTrack2);
+    const QRect body = visible(parts->BodyScroll);
     ASSERT_EQ(header.topLeft(), QPoint(0, 0));
-    const QRect headerOnScreen(w->Head1PB->mapToGlobal(QPoint(0, 0)), header.size());
+    const QRect headerOnScreen(parts->Head1PB->mapToGlobal(QPoint(0, 0)), header.size());
     // Far past the bottom right, then far past the top left: the box
     // follows the mouse to the area's edge and no further.
     drag(view(text), {5, 5}, {5000, 5000});
@@ -348,30 +363,30 @@ TEST_F(PageEditing, EachToolShowsItsOwnCursorOnItsArea)
             }
         }
     };
-    QWidget* footer = w->AreaPaintBoxOf(designfile::daFooter);
+    QWidget* footer = w->areaPaintBox(designfile::daFooter);
     for (int page : {0, 1}) {
         w->HeaderPageClick(page);
-        QWidget* shown = w->AreaPaintBoxOf(page + 1);
-        QWidget* hidden = w->AreaPaintBoxOf(2 - page);
+        QWidget* shown = w->areaPaintBox(page + 1);
+        QWidget* hidden = w->areaPaintBox(2 - page);
         for (const auto& t : tools) {
             SCOPED_TRACE(int(t.tool));
             if (t.tool == dtHeaderPicture)
                 ui.queueFileName(picture);
             // The real tool bar button.
-            QTest::mouseClick(w->ToolBar->widgetForAction(w->ToolActions[t.tool]), Qt::LeftButton);
+            QTest::mouseClick(parts->toolButton(t.tool), Qt::LeftButton);
             ASSERT_EQ(w->CurrentTool(), t.tool);
             const bool header = designer::IsHeaderTool(t.tool);
             expectCursor(shown, header ? t.cursor : "");
             expectCursor(footer, header ? t.footer : "");
             expectCursor(hidden, "");
-            expectCursor(w->BodyPB, header ? "" : t.cursor);
+            expectCursor(parts->BodyPB, header ? "" : t.cursor);
         }
     }
     EXPECT_EQ(pictures.size(), 13u);
     // The arrow gives every area the default cursor back.
-    QTest::mouseClick(w->ToolBar->widgetForAction(w->ToolActions[dtArrow]), Qt::LeftButton);
+    QTest::mouseClick(parts->toolButton(dtArrow), Qt::LeftButton);
     for (int area = 0; area < 4; ++area)
-        expectCursor(w->AreaPaintBoxOf(area), "");
+        expectCursor(w->areaPaintBox(area), "");
 }
 
 TEST_F(PageEditing, TheHandleResizes)
@@ -415,7 +430,7 @@ TEST_F(PageEditing, KeysStepEditAndDelete)
     QTest::keyClick(w.get(), '[');  // before the first: the last
     EXPECT_EQ(w->SelectedEntity(), entity(2));
     EXPECT_FALSE(view(entity(0))->selected());
-    w->PrevEntBtn->click();
+    parts->PrevEntBtn->click();
     EXPECT_EQ(w->SelectedEntity(), entity(1));
 
     dialogs.clear();
@@ -426,7 +441,7 @@ TEST_F(PageEditing, KeysStepEditAndDelete)
     EXPECT_EQ(dialogs, (QStringList{"TBMPColDlg", "TSTxtSetupDlg"}));
 
     // Deleting the bitmap column frees its counter.
-    w->PrevEntBtn->click();
+    parts->PrevEntBtn->click();
     ASSERT_EQ(w->SelectedEntity()->kind(), designfile::ekBitmapColumn);
     state().DesignSaved = true;
     QTest::keyClick(w.get(), Qt::Key_Backspace);
@@ -434,10 +449,10 @@ TEST_F(PageEditing, KeysStepEditAndDelete)
     EXPECT_EQ(state().EntityCounter.Count(designfile::ecBitmapColumn), 0);
     EXPECT_EQ(w->SelectedEntity(), nullptr);
     EXPECT_FALSE(state().DesignSaved);
-    EXPECT_FALSE(w->Copy2->isEnabled());
+    EXPECT_FALSE(parts->Copy2->isEnabled());
     expectConsistent();
     QTest::keyClick(w.get(), ']');
-    w->Delete1->trigger();
+    parts->Delete1->trigger();
     EXPECT_EQ(state().EntityCount(), 1);
     expectConsistent();
 }
@@ -463,7 +478,7 @@ TEST_F(PageEditing, SendToBackAndThePopUpMenu)
     // At the bottom already: the list stays and the entity stays selected.
     w->Editor()->StepSelection(1);
     ASSERT_EQ(w->SelectedEntity(), c);
-    w->SendToBack1->trigger();
+    parts->SendToBack1->trigger();
     EXPECT_EQ(entity(0), c);
     EXPECT_EQ(w->SelectedEntity(), c);
 
@@ -502,42 +517,42 @@ TEST_F(PageEditing, CancelledDialogsDropTheNewEntity)
     ui.queueFileName(std::nullopt);
     w->SelectTool(dtHeaderPicture);
     EXPECT_EQ(w->CurrentTool(), dtArrow);
-    EXPECT_TRUE(w->ToolActions[dtArrow]->isChecked());
+    EXPECT_TRUE(parts->tool(dtArrow)->isChecked());
     expectConsistent();
 }
 
 TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
 {
-    EXPECT_FALSE(w->Copy2->isEnabled());
+    EXPECT_FALSE(parts->Copy2->isEnabled());
     w->Editor()->Copy2Click();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages().back().text, "Nothing selected to copy or cut.");
-    EXPECT_FALSE(w->Paste1->isEnabled());
+    EXPECT_FALSE(parts->Paste1->isEnabled());
 
     w->SelectTool(dtHeaderRect);
-    drag(w->Head1PB, {100, 100}, {40, 20});
+    drag(parts->Head1PB, {100, 100}, {40, 20});
     TWDComp* original = last();
     ASSERT_EQ(original->rect(), QRect(100, 100, 40, 20));
     original->name = "frame";
-    w->Copy2->trigger();
-    EXPECT_TRUE(w->Paste1->isEnabled());
+    parts->Copy2->trigger();
+    EXPECT_TRUE(parts->Paste1->isEnabled());
 
     // Pasted twice on header 1: 10 right and down each time, with a new name.
-    w->Paste1->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(last()->rect(), QRect(110, 110, 40, 20));
     EXPECT_EQ(last()->name, "entity2");
     EXPECT_EQ(w->SelectedEntity(), last());
-    w->Paste1->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(last()->rect(), QRect(110, 110, 40, 20));
     EXPECT_EQ(last()->name, "entity3");
 
     // Header 2 shown: the same place and the same name, on header 2.
     w->HeaderPageClick(1);
-    w->Paste1->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "frame");
-    EXPECT_EQ(view(last())->parentWidget(), w->Head2PB);
+    EXPECT_EQ(view(last())->parentWidget(), parts->Head2PB);
     expectConsistent();
 
     // Cut the original and paste it on header 2, which holds "frame" now:
@@ -545,16 +560,16 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     w->HeaderPageClick(0);
     w->Editor()->StepSelection(1);
     ASSERT_EQ(w->SelectedEntity(), original);
-    w->Cut1->trigger();
+    parts->Cut1->trigger();
     EXPECT_EQ(state().EntityCount(), 3);
     w->HeaderPageClick(1);
-    w->Paste1->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader2);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "frame");
     // And from there to header 1, where no "frame" is left.
     w->HeaderPageClick(0);
-    w->Paste1->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader1);
     EXPECT_EQ(last()->rect(), QRect(100, 100, 40, 20));
     EXPECT_EQ(last()->name, "frame");
@@ -573,9 +588,9 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
     w->Editor()->StepSelection(0);
     while (w->SelectedEntity() != wellName)
         w->Editor()->StepSelection(1);
-    w->Copy2->trigger();
+    parts->Copy2->trigger();
     w->HeaderPageClick(1);
-    w->Paste1->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(last()->area, designfile::daHeader2);
     EXPECT_EQ(last()->name, "Well Name");
     EXPECT_EQ(last()->record.name(), "Well Name");
@@ -583,16 +598,16 @@ TEST_F(PageEditing, CopyCutAndPasteAcrossHeaderPages)
 
     // A body column moves 10 right; a cancelled paste leaves the counts.
     create(dtCurve, {50, 50});
-    w->Copy2->trigger();
-    w->Paste1->trigger();
+    parts->Copy2->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(last()->rect(), QRect(60, 4, 65, 200));
     EXPECT_EQ(state().EntityCounter.Count(designfile::ecCurve), 2);
     // Only kinds with a dialog can be cancelled: paste a text.
     create(dtStaticText, {10, 10});
     const int count = state().EntityCount();
-    w->Copy2->trigger();
+    parts->Copy2->trigger();
     work.push_back(cancel);
-    w->Paste1->trigger();
+    parts->Paste1->trigger();
     EXPECT_EQ(state().EntityCount(), count);
     EXPECT_EQ(state().EntityCounter.Total(), count);
     expectConsistent();
@@ -608,7 +623,7 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
         list.LoadBTN->click();
         return list.result();
     });
-    w->ViewEntityList1->trigger();
+    parts->ViewEntityList1->trigger();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages().back().text, "There are no items in the current design to load.");
 
@@ -637,14 +652,14 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
         list.OKBtn->click();
         return list.result();
     });
-    w->ViewEntityList1->trigger();
+    parts->ViewEntityList1->trigger();
     EXPECT_EQ(shown, (QStringList{"Curve: entity2,  100,4,165,204", "Curve: entity4,  200,4,265,204",
                                   "Lithology: entity1,  10,4,75,204",
                                   QStringLiteral("Static Text: Static Text,  30,20,%1,%2").arg(entity(2)->x2).arg(entity(2)->y2)}));
     EXPECT_EQ(state().EntityCount(), 3);
     EXPECT_EQ(state().EntityCounter.Count(designfile::ecCurve), 1);
     EXPECT_EQ(w->SelectedEntity(), nullptr);  // no dangling selection
-    EXPECT_FALSE(w->Cut1->isEnabled());
+    EXPECT_FALSE(parts->Cut1->isEnabled());
     EXPECT_FALSE(state().DesignSaved);
     expectConsistent();
 
@@ -676,7 +691,7 @@ TEST_F(PageEditing, EntityListListsDeletesLoadsAndWrites)
         return list.result();
     });
     const size_t before = ui.messages().size();
-    w->ViewEntityList1->trigger();
+    parts->ViewEntityList1->trigger();
     ASSERT_EQ(ui.messages().size(), before + 1);
     EXPECT_EQ(ui.messages().back().text, "Unable to open the file.\n\nThe entity list was written to "
                                              + QDir::toNativeSeparators(second) + ".");
@@ -719,8 +734,8 @@ TEST(PageEditorLink, AStandInWindowTakesTheEditorsWork)
             delete views[box];
             views.erase(box);
         }
-        void placeEntity(TWDComp*) override { calls << QStringLiteral("place"); }
-        void updateEditState() override { ++updates; }
+        void PlaceEntity(TWDComp*) override { calls << QStringLiteral("place"); }
+        void UpdateEditState() override { ++updates; }
         int headerPage() const override { return 1; }
         bool snapping() const override { return false; }
         void showLocation(QPoint) override {}

@@ -15,6 +15,8 @@ namespace {
 
 using designer::RulerTick;
 using designer::RulerTicks;
+using designer::AreaPaintBox;
+using designer::TScrollTrack;
 
 TEST(Ruler, InchTicksEveryTwelfthWithNumbersAtWholeInches)
 {

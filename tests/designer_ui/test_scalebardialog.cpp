@@ -22,6 +22,8 @@ namespace {
 using namespace designfile;
 using designer::TWDComp;
 using testfix::workNextDialog;
+using designer::RunScaleBarDlg;
+using designer::TScaleBarDlg;
 
 // A scale bar as the designer holds it: extents and offsets in pixels.
 TWDComp scaleBarBox(double majorLeft, double majorRight, double minorLeft, double minorRight)

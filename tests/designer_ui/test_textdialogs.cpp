@@ -21,6 +21,10 @@ namespace {
 
 using namespace designfile;
 using designer::TWDComp;
+using designer::RunEditTextDlg;
+using designer::RunStaticTextDlg;
+using designer::TEdTxtDlg;
+using designer::TSTxtSetupDlg;
 
 TWDComp textBox(TEntityKind kind, int angle)
 {

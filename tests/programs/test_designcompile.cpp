@@ -9,7 +9,7 @@
 #include "designer/design/designstate.h"
 #include "designer/design/entitydefaults.h"
 #include "designer/design/tdesigntool.h"
-#include "designer/paint/designsaver.h"
+#include "designer/storage/designsaver.h"
 #include "designer/ui/brushswatchbox.h"
 #include "designer/ui/editentity.h"
 #include "designer/ui/tcurvedlg.h"
@@ -35,6 +35,11 @@ namespace {
 
 using designer::TWDComp;
 using testfix::workNextDialog;
+using designer::TCurveDlg;
+using designer::THistoDlg;
+using designer::TLithSetupDlg;
+using designer::TLogLineDlg;
+using designer::TScaleBarDlg;
 
 // The number after "name=" in a knvdump line; colours are in hex.
 double field(const QString& line, const char* name)

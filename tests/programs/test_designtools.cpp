@@ -5,7 +5,7 @@
 
 #include "../designer/independentwdf.h"
 
-#include "designer/design/designloader.h"
+#include "designer/storage/designloader.h"
 #include "designer/design/designstate.h"
 #include "designer/paint/designprinting.h"
 #include "designer/paint/designsession.h"

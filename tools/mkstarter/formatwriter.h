@@ -7,7 +7,7 @@
 #include "designer/design/entityrecords.h"
 #include "designer/design/scalebarsetup.h"
 #include "designer/design/twdcomp.h"
-#include "designer/paint/designsaver.h"
+#include "designer/storage/designsaver.h"
 #include "designer/paint/textsetup.h"
 #include "designfile/designformat.h"
 #include "designfile/entityviews.h"

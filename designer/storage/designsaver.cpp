@@ -1,4 +1,4 @@
-#include "designer/paint/designsaver.h"
+#include "designer/storage/designsaver.h"
 
 #include "designer/design/boxunits.h"
 #include "designer/design/designstate.h"

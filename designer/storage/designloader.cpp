@@ -1,4 +1,4 @@
-#include "designer/design/designloader.h"
+#include "designer/storage/designloader.h"
 
 #include "designer/design/designstate.h"
 #include "designer/design/entityrecords.h"
