@@ -442,7 +442,12 @@ void gd_object::playKept(const RecordRun& run, RunPass pass)
         // Text blocks wait until a later record reads the font they leave;
         // a record that sets the font height first makes them pointless.
         if (sets & ShrinksFont) {
-            m_pendingText.push_back({&run, k});
+            // A long log passes over a hundred thousand of them: one entry
+            // per run stands for all that wait of it.
+            if (!m_pendingText.empty() && m_pendingText.back().run == &run)
+                m_pendingText.back().keptEnd = k + 1;
+            else
+                m_pendingText.push_back({&run, k, k + 1});
             continue;
         }
         if (sets & (SetsFont | SetsFontHeight))
@@ -489,7 +494,10 @@ void gd_object::playPendingText()
         if (!recalled)
             for (std::size_t t = i; t < j; ++t) {
                 if (inRun) {
-                    replayKept(pending[t].kept);
+                    // Its other kept records have been played already.
+                    for (std::uint32_t k = pending[t].kept; k < pending[t].keptEnd; ++k)
+                        if (m_index.keptSets(k) & ShrinksFont)
+                            replayKept(k);
                     continue;
                 }
                 EndCopy();
@@ -842,7 +850,7 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
                 throw noZero();
             SkipBytes(n);
             if (waits)
-                m_pendingText.push_back({nullptr, 0, m_recordAt});
+                m_pendingText.push_back({nullptr, 0, 0, m_recordAt});
             break;
         }
         if (!m_playingPending)

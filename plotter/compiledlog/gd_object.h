@@ -252,11 +252,12 @@ private:
     // Replays the text blocks waiting, run by run (BeginPassedText and
     // EndPassedText around each), and goes on reading where it was.
     void playPendingText();
-    // A text block waiting: kept record kept of a passed run, or a block
-    // met outside the runs passed over (run null) at file position at.
+    // Text blocks waiting: those among the kept records kept to keptEnd of
+    // a passed run, or a block met outside the runs passed over (run null)
+    // at file position at.
     struct PendingText {
         const RecordRun* run = nullptr;
-        std::uint32_t kept = 0;
+        std::uint32_t kept = 0, keptEnd = 0;
         qint64 at = 0;
     };
     std::vector<PendingText> m_pendingText;
