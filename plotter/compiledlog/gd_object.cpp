@@ -2,7 +2,6 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
-#include "base/real6.h"
 #include "platform/vectorstate.h"
 #include "plotter/compiledlog/gd_services.h"
 
@@ -35,39 +34,13 @@ QByteArray headerRecord(const Extents& e)
 }
 
 
-// What a run must allow for around its depths and its clip, widened by one
-// of its records or by a following run.
-template <class Part>
-void widenReach(RecordRun& run, const Part& p)
-{
-    if (p.clip == RecordRun::Clip::Body)
-        run.clip = RecordRun::Clip::Body;
-    else if (p.clip == RecordRun::Clip::MaybeBody && run.clip == RecordRun::Clip::Unchanged)
-        run.clip = RecordRun::Clip::MaybeBody;
-    run.reach.widen(p.reach);
-}
-
 }  // namespace
-
-void RunReach::widen(const RunReach& o)
-{
-    symbolSize = std::max(symbolSize, o.symbolSize);
-    textDepthSize = std::max(textDepthSize, o.textDepthSize);
-    textPointSize = std::max(textPointSize, o.textPointSize);
-    textTurnedSize = std::max(textTurnedSize, o.textTurnedSize);
-    textChars = std::max(textChars, o.textChars);
-    textDepthLeast = std::min(textDepthLeast, o.textDepthLeast);
-    textPointLeast = std::min(textPointLeast, o.textPointLeast);
-    penWidth = std::max(penWidth, o.penWidth);
-}
 
 // ---------------------------------------------------------------- lifecycle
 
 void gd_object::OpenWrite()
 {
-    m_runs.clear();
-    m_groups.clear();
-    m_runsSize = -1;
+    m_index.clear();
     m_extents = Extents{};
     m_haveHead = false;
     file_object::OpenWrite();
@@ -361,11 +334,9 @@ bool gd_object::nextListPoint(double& x, double& y)
     std::uint16_t code = 0, length = 0;
     readRecordHead(code, length);
     if (code == KnvPoint) {
-        const auto p = readBody<knv::Point>();
+        const auto p = readNoted<knv::Point>();
         x = p.x;
         y = p.y;
-        m_note.depth(y);
-        m_note.finite = m_note.finite && std::isfinite(x);
         return true;
     }
     if (code == KnvPolyFill) {
@@ -383,42 +354,11 @@ bool gd_object::nextListPoint(double& x, double& y)
 namespace {
 
 // Records whose drawing may read the canvas's font: a text block passed
-// over before them must have shrunk it first. The others draw with pens
-// and brushes only, or set the font whole.
+// over before them must have shrunk it first.
 bool readsFont(std::uint16_t code)
 {
-    switch (code) {
-    case KnvLine:
-    case KnvPenColor:
-    case KnvPenStyle:
-    case KnvPenWidth:
-    case KnvArc:
-    case KnvCircle:
-    case KnvStrikeDip:
-    case KnvStrikeDipSize:
-    case KnvPolyFill:
-    case KnvGrid:
-    case KnvPatternBox:
-    case KnvPoint:
-    case KnvPolygon:
-    case KnvPolyline:
-    case KnvBearingLine:
-    case KnvBox:
-    case KnvRectangle:
-    case KnvPie:
-    case KnvSymbol:
-    case KnvStrokeText:
-    case KnvAxis:
-    case KnvFilledRect:
-    case KnvBitmapBox:
-    case KnvHeaderLine:
-    case KnvHeaderSymbol:
-    case KnvHeaderPattern:
-    case KnvFont:
-        return false;
-    default:
-        return true;
-    }
+    const auto traits = recordTraits(code);
+    return !traits || traits->readsFont;
 }
 
 // A turned text of these modes sets the font's height from its own size;
@@ -430,42 +370,12 @@ bool rotatedTextSetsHeight(std::int32_t angle, std::uint8_t mode)
     return mode == 0 || mode == 2 || mode == 3 || mode == 5;
 }
 
-// Records per indexed run: short enough that a page passes over nearly all
-// of a curve that it does not show, long enough that the runs stay few.
-constexpr int RecordsPerRun = 64;
-
 qint64 modifiedMs(const QString& file)
 {
     return QFileInfo(file).lastModified().toMSecsSinceEpoch();
 }
 
 }  // namespace
-
-void gd_object::RecordNote::depth(double y)
-{
-    if (!std::isfinite(y)) {
-        finite = false;
-        return;
-    }
-    if (!hasDepth) {
-        yMin = yMax = y;
-        hasDepth = true;
-        return;
-    }
-    yMin = std::min(yMin, y);
-    yMax = std::max(yMax, y);
-}
-
-void gd_object::RecordNote::span(double y, double reach)
-{
-    reach = std::fabs(reach);
-    if (!std::isfinite(reach)) {
-        finite = false;
-        return;
-    }
-    depth(y - reach);
-    depth(y + reach);
-}
 
 RunPass gd_object::PassRun(const RecordRun&)
 {
@@ -486,132 +396,30 @@ void gd_object::EndPassedText(const RecordRun&, bool) {}
 
 void gd_object::RunDrawn(const RecordRun&) {}
 
-bool gd_object::runsFitFile() const
+bool gd_object::indexFitsFile() const
 {
-    return m_runsSize >= 0 && m_runsFile == FileName && m_runsSize == FileSize() && m_runsModified == modifiedMs(FileName);
+    return m_index.fits(FileName, FileSize(), modifiedMs(FileName));
 }
 
-void gd_object::groupRuns()
+template <class Body>
+Body gd_object::readNoted()
 {
-    // Runs per group: a page passes over a long log in a few hundred steps
-    // while a group near the page falls back to its runs.
-    constexpr std::size_t RunsPerGroup = 64;
-    m_groups.clear();
-    std::size_t first = 0;
-    while (first < m_runs.size()) {
-        std::size_t last = first + 1;
-        while (last < m_runs.size() && last - first < RunsPerGroup && m_runs[last].start == m_runs[last - 1].end)
-            ++last;
-        if (last - first > 1) {
-            RecordRun g = m_runs[first];
-            for (std::size_t i = first + 1; i < last; ++i) {
-                const RecordRun& r = m_runs[i];
-                g.end = r.end;
-                g.yMin = std::min(g.yMin, r.yMin);
-                g.yMax = std::max(g.yMax, r.yMax);
-                if (r.hasLine) {
-                    g.hasLine = true;
-                    g.lastX = r.lastX;
-                    g.lastY = r.lastY;
-                }
-                g.finite = g.finite && r.finite;
-                g.linesOnly = g.linesOnly && r.linesOnly;
-                g.patternBoxes = g.patternBoxes || r.patternBoxes;
-                widenReach(g, r);
-            }
-            // The group keeps, of its runs' kept records, those that set a
-            // part of the state no later one sets again.
-            std::vector<Setter> quiet, below;
-            for (std::size_t i = first; i < last; ++i) {
-                const RecordRun& r = m_runs[i];
-                for (std::uint32_t k = r.keepBegin; k < r.keepEnd; ++k)
-                    quiet.push_back({m_kept[k], m_keptEnds[k], m_keptSets[k]});
-                for (std::uint32_t k = r.belowBegin; k < r.belowEnd; ++k)
-                    below.push_back({m_kept[k], m_keptEnds[k], m_keptSets[k]});
-                g.textBlocks = g.textBlocks || r.textBlocks;
-            }
-            g.keepBegin = keepRecords(quiet, false);
-            g.keepEnd = std::uint32_t(m_kept.size());
-            g.belowBegin = keepRecords(below, true);
-            g.belowEnd = std::uint32_t(m_kept.size());
-            m_groups.push_back(g);
-        }
-        first = last;
-    }
-}
-
-std::uint32_t gd_object::keepRecords(std::span<const Setter> setters, bool withText)
-{
-    // Replayed from the end, a record is kept when it sets a part of the
-    // state that no later kept record sets again; a text block replayed
-    // needs the font before it.
-    const std::uint32_t begin = std::uint32_t(m_kept.size());
-    auto keep = [&](const Setter& s) {
-        m_kept.push_back(s.at);
-        m_keptEnds.push_back(s.end);
-        m_keptSets.push_back(s.sets);
-    };
-    std::uint8_t later = 0;
-    for (auto it = setters.rbegin(); it != setters.rend(); ++it) {
-        const std::uint8_t sets = it->sets;
-        if (sets & ShrinksFont) {
-            if (!withText)
-                continue;
-            keep(*it);
-            later &= std::uint8_t(~(SetsFont | SetsFontHeight));
-            continue;
-        }
-        if (sets & ~later)
-            keep(*it);
-        later |= sets;
-    }
-    std::reverse(m_kept.begin() + begin, m_kept.end());
-    std::reverse(m_keptEnds.begin() + begin, m_keptEnds.end());
-    std::reverse(m_keptSets.begin() + begin, m_keptSets.end());
-    return begin;
-}
-
-void gd_object::copyKeptRecords()
-{
-    // Each kept record once, in file order, into memory of its final size.
-    // Text blocks stay in the file: a passed run's text blocks are replayed
-    // only when a later record reads the font they leave, which is seldom.
-    std::vector<std::pair<qint64, qint64>> records;
-    for (std::size_t k = 0; k < m_kept.size(); ++k)
-        if (!(m_keptSets[k] & ShrinksFont))
-            records.emplace_back(m_kept[k], m_keptEnds[k]);
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end(),
-                              [](const auto& a, const auto& b) { return a.first == b.first; }),
-                  records.end());
-    qint64 total = 0;
-    std::vector<qint64> offsets(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        offsets[i] = total;
-        total += records[i].second - records[i].first;
-    }
-    m_keptBytes = QByteArray(qsizetype(total), Qt::Uninitialized);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        ReadFrom(records[i].first);
-        ReadBytes(m_keptBytes.data() + offsets[i], records[i].second - records[i].first);
-    }
-    m_keptCopies.assign(m_kept.size(), -1);
-    for (std::size_t k = 0; k < m_kept.size(); ++k) {
-        if (m_keptSets[k] & ShrinksFont)
-            continue;
-        const auto it = std::lower_bound(records.begin(), records.end(), std::make_pair(m_kept[k], qint64(-1)));
-        m_keptCopies[k] = offsets[std::size_t(it - records.begin())];
-    }
+    const Body body = readBody<Body>();
+    NoteContext context;
+    context.strikeDipReach = 3 * m_strikeDipSize * (m_extents.Xmax - m_extents.Xmin);
+    noteRecord(m_note, body, context);
+    return body;
 }
 
 void gd_object::replayKept(std::uint32_t k)
 {
-    m_recordAt = m_kept[k];
-    if (m_keptCopies[k] >= 0) {
-        BeginCopy(m_kept[k], m_keptBytes.constData() + m_keptCopies[k], m_keptEnds[k] - m_kept[k]);
+    const qint64 at = m_index.keptAt(k);
+    m_recordAt = at;
+    if (const char* copy = m_index.keptCopy(k)) {
+        BeginCopy(at, copy, m_index.keptEnd(k) - at);
     } else {
         EndCopy();
-        ReadFrom(m_kept[k]);
+        ReadFrom(at);
     }
     std::uint16_t code = 0, length = 0;
     readRecordHead(code, length);
@@ -624,18 +432,22 @@ void gd_object::playKept(const RecordRun& run, RunPass pass)
         SkipBytes(run.end - Position());
         return;
     }
-    const std::uint32_t begin = pass == RunPass::PassOver ? run.belowBegin : run.keepBegin;
-    const std::uint32_t end = pass == RunPass::PassOver ? run.belowEnd : run.keepEnd;
+    const auto [begin, end] = m_index.keptRange(run, pass);
     struct CopyEnd {
         gd_object& log;
         ~CopyEnd() { log.EndCopy(); }
     } copyEnd{*this};
     for (std::uint32_t k = begin; k < end; ++k) {
-        const std::uint8_t sets = m_keptSets[k];
+        const std::uint8_t sets = m_index.keptSets(k);
         // Text blocks wait until a later record reads the font they leave;
         // a record that sets the font height first makes them pointless.
         if (sets & ShrinksFont) {
-            m_pendingText.push_back({&run, k});
+            // A long log passes over a hundred thousand of them: one entry
+            // per run stands for all that wait of it.
+            if (!m_pendingText.empty() && m_pendingText.back().run == &run)
+                m_pendingText.back().keptEnd = k + 1;
+            else
+                m_pendingText.push_back({&run, k, k + 1});
             continue;
         }
         if (sets & (SetsFont | SetsFontHeight))
@@ -682,7 +494,10 @@ void gd_object::playPendingText()
         if (!recalled)
             for (std::size_t t = i; t < j; ++t) {
                 if (inRun) {
-                    replayKept(pending[t].kept);
+                    // Its other kept records have been played already.
+                    for (std::uint32_t k = pending[t].kept; k < pending[t].keptEnd; ++k)
+                        if (m_index.keptSets(k) & ShrinksFont)
+                            replayKept(k);
                     continue;
                 }
                 EndCopy();
@@ -716,13 +531,13 @@ void gd_object::Play()
     // alone, without drawing, so that even the first page passes over what
     // it does not show. A file the index cannot be made of is replayed
     // whole, and fails where it always did.
-    if (!runsFitFile() && indexRecords()) {
+    if (!indexFitsFile() && indexRecords()) {
         Close();
         OpenRead();
     }
     if (!IsOpen())
         return;
-    const bool useRuns = runsFitFile();
+    const bool useRuns = indexFitsFile();
     std::size_t nextRun = 0, nextGroup = 0;
     m_pendingText.clear();
     // Text blocks still waiting at the end leave a font that nothing reads.
@@ -760,7 +575,7 @@ void gd_object::Play()
                     ++next;
                     return true;
                 };
-                if (passAt(m_groups, nextGroup) || passAt(m_runs, nextRun)) {
+                if (passAt(m_index.groups(), nextGroup) || passAt(m_index.runs(), nextRun)) {
                     if (services::checkCancel())
                         break;
                     continue;
@@ -811,145 +626,20 @@ void gd_object::passPointList()
 
 bool gd_object::indexRecords()
 {
-    m_runsSize = -1;
-    m_runs.clear();
-    m_groups.clear();
-    m_kept.clear();
-    m_keptEnds.clear();
-    m_keptSets.clear();
-    m_keptBytes.clear();
-    m_keptCopies.clear();
+    m_index.begin(FileSize());
     // The strike-and-dip size is drawing state that the notes read.
     const double strikeDipSize = m_strikeDipSize;
-    constexpr qint64 LineRecord = 4 + knv::Line::size;
-    // A log of curves is nearly all runs of lines, and a few more where
-    // other records cut them short. Room that is never filled costs no
-    // memory; one run too many would copy them all.
-    const auto lineRuns = std::size_t(FileSize() / (LineRecord * RecordsPerRun));
-    m_runs.reserve(lineRuns + lineRuns / 4 + 64);
-    // The records of the run being gathered that set some of the state.
-    std::vector<Setter> setters;
-    RecordRun run;
-    int runRecords = 0;
-    auto closeRun = [&] {
-        if (runRecords > 0) {
-            run.keepBegin = keepRecords(setters, false);
-            run.keepEnd = std::uint32_t(m_kept.size());
-            if (run.textBlocks) {
-                run.belowBegin = keepRecords(setters, true);
-                run.belowEnd = std::uint32_t(m_kept.size());
-            } else {
-                run.belowBegin = run.keepBegin;
-                run.belowEnd = run.keepEnd;
-            }
-            m_runs.push_back(run);
-        }
-        runRecords = 0;
-        setters.clear();
-    };
-    auto openRun = [&](qint64 at) {
-        run = RecordRun{};
-        run.start = at;
-        run.yMin = std::numeric_limits<double>::infinity();
-        run.yMax = -std::numeric_limits<double>::infinity();
-    };
-    auto addToRun = [&](qint64 at, const RecordNote& n, bool line) {
-        if (runRecords == RecordsPerRun)
-            closeRun();
-        if (runRecords == 0)
-            openRun(at);
-        if (n.hasDepth) {
-            run.yMin = std::min(run.yMin, n.yMin);
-            run.yMax = std::max(run.yMax, n.yMax);
-        }
-        run.finite = run.finite && n.finite;
-        run.linesOnly = run.linesOnly && line;
-        run.patternBoxes = run.patternBoxes || n.patternBox;
-        run.textBlocks = run.textBlocks || n.textBlock;
-        widenReach(run, n);
-        if (n.sets)
-            setters.push_back({at, Position(), n.sets});
-        run.end = Position();
-        ++runRecords;
-    };
-    // A line as addToRun takes a record: its ends are its depths, it draws
-    // in the body and reaches nothing beyond its ends.
-    auto addLine = [&](qint64 at, double y1, double x2, double y2) {
-        if (runRecords == RecordsPerRun)
-            closeRun();
-        if (runRecords == 0)
-            openRun(at);
-        run.yMin = std::min({run.yMin, y1, y2});
-        run.yMax = std::max({run.yMax, y1, y2});
-        run.clip = RecordRun::Clip::Body;
-        run.hasLine = true;
-        run.lastX = x2;
-        run.lastY = y2;
-        run.end = at + LineRecord;
-        ++runRecords;
-    };
+    constexpr qint64 LineRecord = RecordIndex::LineRecord;
+    // Lines are most of a long log: the index takes a run's worth at once
+    // where they stand in the read buffer.
+    constexpr qint64 LineSpan = LineRecord * RecordIndex::RecordsPerRun;
     try {
         while (m_haveHead || !AtEnd()) {
             const qint64 at = Position();
             const bool fromFile = !m_haveHead;
-            // Lines are most of a long log: a stretch of them is read where
-            // it stands in the read buffer, their ends only, and goes into
-            // the run without a note of its own.
             if (fromFile && Remaining() >= LineRecord) {
-                const qint64 span = std::min<qint64>(Remaining(), LineRecord * RecordsPerRun);
-                const auto* p = reinterpret_cast<const std::uint8_t*>(PeekBytes(span));
-                auto isLine = [](const std::uint8_t* r) {
-                    return (r[0] | (r[1] << 8)) == KnvLine && (r[2] | (r[3] << 8)) == knv::Line::size;
-                };
-                qint64 used = 0;
-                while (used + LineRecord <= span && isLine(p + used)) {
-                    if (runRecords == RecordsPerRun)
-                        closeRun();
-                    if (runRecords == 0)
-                        openRun(at + used);
-                    // The lines that still fit the run, their depths compared
-                    // as stored; only the extremes and the last end become
-                    // doubles. A six-byte real is always a finite number.
-                    std::int64_t least = std::numeric_limits<std::int64_t>::max();
-                    std::int64_t most = std::numeric_limits<std::int64_t>::min();
-                    const std::uint8_t* body = nullptr;
-                    int taken = 0;
-                    const int room = RecordsPerRun - runRecords;
-                    // A curve's lines join end to start: a start where the
-                    // last line ended adds nothing. No stored word is all ones.
-                    std::uint64_t lastEnd = ~std::uint64_t(0);
-                    // A line's body goes on after its last end: each real is
-                    // read as eight bytes, the two after it dropped.
-                    auto realWord = [](const std::uint8_t* b) {
-                        std::uint64_t w;
-                        std::memcpy(&w, b, sizeof w);
-                        return w & ((std::uint64_t(1) << 48) - 1);
-                    };
-                    static_assert(24 + 8 <= knv::Line::size);
-                    do {
-                        body = p + used + 4;
-                        const std::uint64_t start = realWord(body + 6);
-                        if (start != lastEnd) {
-                            const std::int64_t y1 = base::real6KeyOfWord(start);
-                            least = std::min(least, y1);
-                            most = std::max(most, y1);
-                        }
-                        lastEnd = realWord(body + 24);
-                        const std::int64_t y2 = base::real6KeyOfWord(lastEnd);
-                        least = std::min(least, y2);
-                        most = std::max(most, y2);
-                        used += LineRecord;
-                        ++taken;
-                    } while (taken < room && used + LineRecord <= span && isLine(p + used));
-                    run.yMin = std::min(run.yMin, base::real6KeyToDouble(least));
-                    run.yMax = std::max(run.yMax, base::real6KeyToDouble(most));
-                    run.clip = RecordRun::Clip::Body;
-                    run.hasLine = true;
-                    run.lastX = base::real6ToDouble(body + 18);
-                    run.lastY = base::real6ToDouble(body + 24);
-                    run.end = at + used;
-                    runRecords += taken;
-                }
+                const qint64 span = std::min<qint64>(Remaining(), LineSpan);
+                const qint64 used = m_index.takeLines(at, reinterpret_cast<const std::uint8_t*>(PeekBytes(span)), span);
                 if (used > 0) {
                     SkipBytes(used);
                     continue;
@@ -962,224 +652,165 @@ bool gd_object::indexRecords()
             if (code == KnvLine) {
                 const auto b = readBody<knv::Line>();
                 if (fromFile)
-                    addLine(at, b.y1, b.x2, b.y2);
+                    m_index.addLine(at, b.y1, b.x2, b.y2);
                 else
-                    closeRun();
+                    m_index.breakRun();
                 continue;
             }
             replayRecord(code, length, false);
             // A record read from a head that a point list left, or one whose
             // list ran into another record, is not where a run could start
             // or end: it stands between runs.
-            if (!fromFile || m_haveHead || m_note.breaks)
-                closeRun();
+            if (!fromFile || m_haveHead)
+                m_index.breakRun();
             else
-                addToRun(at, m_note, false);
+                m_index.add(at, Position(), m_note);
         }
-        closeRun();
-        groupRuns();
-        copyKeptRecords();
+        m_index.finish(
+            [this](qint64 from, char* to, qint64 n) {
+                ReadFrom(from);
+                ReadBytes(to, n);
+            },
+            FileName, FileSize(), modifiedMs(FileName));
     } catch (...) {
         m_haveHead = false;
         m_strikeDipSize = strikeDipSize;
-        m_runs.clear();
-        m_groups.clear();
-        m_kept.clear();
-        m_keptEnds.clear();
-        m_keptSets.clear();
-        m_keptBytes.clear();
-        m_keptCopies.clear();
+        m_index.clear();
         Close();
         OpenRead();
         return false;
     }
     m_haveHead = false;
     m_strikeDipSize = strikeDipSize;
-    m_runsFile = FileName;
-    ++m_indexGeneration;
-    m_runsSize = FileSize();
-    m_runsModified = modifiedMs(FileName);
     return true;
 }
 
 void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw)
 {
     switch (code) {
-    case KnvAxis:
-        // Its labels reach beyond its frame by their own measure.
-        m_note.breaks = true;
-    {
-        const auto b = readBody<knv::Axis>();
+    case KnvAxis: {
+        const auto b = readNoted<knv::Axis>();
         if (draw)
             DrawAxis(b);
-    }
         break;
+    }
     case KnvArc: {
-        const auto b = readBody<knv::Arc>();
+        const auto b = readNoted<knv::Arc>();
         if (draw)
             DrawArc(b.x, b.y, b.radius, b.start, b.end);
-        m_note.span(b.y, b.radius);
-        m_note.finite = m_note.finite && std::isfinite(b.x);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvCircle: {
-        const auto b = readBody<knv::Circle>();
+        const auto b = readNoted<knv::Circle>();
         if (draw)
             DrawCircle(b.x, b.y, b.radius);
-        m_note.span(b.y, b.radius);
-        m_note.finite = m_note.finite && std::isfinite(b.x);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
-    case KnvPenColor:
-    {
-        const auto b = readBody<knv::PenColor>();
+    case KnvPenColor: {
+        const auto b = readNoted<knv::PenColor>();
         if (draw)
             SetPenColor(b.color);
-    }
-        m_note.sets = SetsPenColor;
         break;
+    }
     case KnvStrikeDip: {
-        const auto b = readBody<knv::StrikeDip>();
+        const auto b = readNoted<knv::StrikeDip>();
         if (draw)
             DrawStrikeDip(b.x, b.y, b.strike, b.dip);
-        // The symbol's arms and its label stay within three arm lengths.
-        m_note.span(b.y, 3 * m_strikeDipSize * (m_extents.Xmax - m_extents.Xmin));
-        m_note.finite = m_note.finite && std::isfinite(b.x);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvStrikeDipSize:
-        SetStrikeDipSize(readBody<knv::StrikeDipSize>().factor);
-        m_note.sets = SetsStrikeDipSize;
+        SetStrikeDipSize(readNoted<knv::StrikeDipSize>().factor);
         break;
+    // Outside a point list they draw nothing and reach no depth.
     case KnvPolyFill:
         readBody<knv::PolyFill>();
         break;
     case KnvGrid: {
-        const auto b = readBody<knv::Grid>();
+        const auto b = readNoted<knv::Grid>();
         if (draw)
             DrawGrid(b.x1, b.y1, b.x2, b.y2, b.dx, b.dy);
-        m_note.depth(b.y1);
-        m_note.depth(b.y2);
-        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     }
     case KnvPatternBox: {
-        const auto b = readBody<knv::PatternBox>();
+        const auto b = readNoted<knv::PatternBox>();
         if (draw)
             DrawPatternBox(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity);
-        m_note.depth(b.y1);
-        m_note.depth(b.y2);
-        m_note.patternBox = true;
-        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     }
     case KnvPoint:
         readBody<knv::Point>();
         break;
     case KnvPolygon: {
-        const auto b = readBody<knv::Polygon>();
+        const auto b = readNoted<knv::Polygon>();
         if (draw)
             DrawPolygon(b.pattern, b.xDensity, b.yDensity, b.outline);
         else
             passPointList();
-        // The points' depths were noted as the list was read.
-        m_note.sets = SetsBrush;
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPolyline:
-        readBody<knv::Polyline>();
+        readNoted<knv::Polyline>();
         if (draw)
             DrawPolyline();
         else
             passPointList();
-        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     case KnvBearingLine: {
-        const auto b = readBody<knv::BearingLine>();
+        const auto b = readNoted<knv::BearingLine>();
         if (draw)
             DrawBearingLine(b.x, b.y, b.distance, b.bearing);
-        m_note.span(b.y, b.distance);
-        m_note.finite = m_note.finite && std::isfinite(b.x);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvBox: {
-        const auto b = readBody<knv::Box>();
+        const auto b = readNoted<knv::Box>();
         if (draw)
             DrawBox(b.x1, b.y1, b.x2, b.y2);
-        m_note.depth(b.y1);
-        m_note.depth(b.y2);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvRectangle: {
-        const auto b = readBody<knv::Rectangle>();
+        const auto b = readNoted<knv::Rectangle>();
         if (draw)
             DrawRectangle(b.x1, b.y1, b.x2, b.y2);
-        m_note.depth(b.y1);
-        m_note.depth(b.y2);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvPie: {
-        const auto b = readBody<knv::Pie>();
+        const auto b = readNoted<knv::Pie>();
         if (draw)
             DrawPie(b.x, b.y, b.radius, b.start, b.end);
-        m_note.span(b.y, b.radius);
-        m_note.finite = m_note.finite && std::isfinite(b.x);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
-    case KnvPenStyle:
-    {
-        const auto b = readBody<knv::PenStyle>();
+    case KnvPenStyle: {
+        const auto b = readNoted<knv::PenStyle>();
         if (draw)
             SetPenStyle(b.style);
-    }
-        m_note.sets = SetsPenStyle;
         break;
+    }
     case KnvSymbol: {
-        const auto b = readBody<knv::Symbol>();
+        const auto b = readNoted<knv::Symbol>();
         if (draw)
             DrawSymbol(b.symbol, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
-        m_note.depth(b.y);
-        m_note.reach.symbolSize = std::max(std::fabs(b.xSize), std::fabs(b.ySize));
-        m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(m_note.reach.symbolSize);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvStrokeText: {
-        const auto b = readBody<knv::StrokeText>();
+        const auto b = readNoted<knv::StrokeText>();
         if (draw)
             DrawStrokeText(b.bearing, b.text, b.x, b.y, b.z, b.width, b.height, true);
-        // Turned any way, the characters stay within their count (and a
-        // little more) of the larger character size from the anchor.
-        m_note.span(b.y, 2.0 * (double(b.text.size()) + 2.0) * std::max(std::fabs(b.width), std::fabs(b.height)));
-        m_note.finite = m_note.finite && std::isfinite(b.x);
-        m_note.clip = RecordRun::Clip::MaybeBody;
         break;
     }
     case KnvPlainText: {
-        const auto b = readBody<knv::PlainText>();
+        const auto b = readNoted<knv::PlainText>();
         if (draw)
             DrawPlainText(b.x, b.y, b.text);
         break;
     }
-    case KnvPenWidth:
-    {
-        const std::int32_t width = readBody<knv::PenWidth>().width;
+    case KnvPenWidth: {
+        const std::int32_t width = readNoted<knv::PenWidth>().width;
         if (draw)
             SetPenWidth(width);
-        m_note.sets = SetsPenWidth;
-        m_note.reach.penWidth = width;
         break;
     }
     case KnvRotatedText: {
-        const auto b = readBody<knv::RotatedText>();
+        const auto b = readNoted<knv::RotatedText>();
         // Text blocks passed over before it shrank only the font's height:
         // a text that sets the height itself reads nothing they leave.
         if (draw && !m_pendingText.empty()) {
@@ -1190,45 +821,16 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
         }
         if (draw)
             DrawRotatedText(b.angle, b.mode, b.x, b.y, b.z, b.textSize, b.text, true);
-        // A text sets the font height from its own size, except in the modes
-        // that keep the height of the font before it: those depend on the
-        // state and stand between runs.
-        const double size = std::fabs(b.textSize);
-        if (b.angle == 0 && b.mode <= 2)
-            m_note.reach.textDepthSize = size;
-        else if (b.mode >= 3 && b.mode <= 5 && (b.angle == 0 || b.mode != 4))
-            m_note.reach.textPointSize = size;
-        else if (b.angle != 0 && (b.mode == 0 || b.mode == 2))
-            m_note.reach.textTurnedSize = size;
-        else
-            m_note.breaks = true;
-        m_note.sets = SetsFontHeight;
-        m_note.reach.textChars = int(b.text.size());
-        if (m_note.reach.textPointSize > 0 || !(size > 0))
-            m_note.reach.textPointLeast = m_note.reach.textPointSize;
-        if (m_note.reach.textDepthSize > 0 || m_note.reach.textTurnedSize > 0 || !(size > 0))
-            m_note.reach.textDepthLeast = size;
-        m_note.depth(b.y);
-        m_note.finite = m_note.finite && std::isfinite(b.x) && std::isfinite(size);
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvFont: {
-        const auto b = readBody<knv::Font>();
+        const auto b = readNoted<knv::Font>();
         if (draw)
             SetFont(b.name, b.pointSize, b.style);
-        m_note.sets = SetsFont | SetsFontHeight;
         break;
     }
     case KnvTextBlock: {
-        const auto b = readBody<knv::TextBlock>();
-        // Its font shrinks from the font before it until the lines fit.
-        m_note.sets = ShrinksFont;
-        m_note.textBlock = true;
-        m_note.depth(b.y1);
-        m_note.depth(b.y2);
-        m_note.finite = m_note.finite && std::isfinite(b.x1) && std::isfinite(b.x2);
-        m_note.clip = RecordRun::Clip::MaybeBody;
+        const auto b = readNoted<knv::TextBlock>();
         ReadWord();  // the string record's code, taken as it comes
         const std::uint16_t n = ReadWord();
         const qint64 at = Position();
@@ -1248,7 +850,7 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
                 throw noZero();
             SkipBytes(n);
             if (waits)
-                m_pendingText.push_back({nullptr, 0, m_recordAt});
+                m_pendingText.push_back({nullptr, 0, 0, m_recordAt});
             break;
         }
         if (!m_playingPending)
@@ -1261,40 +863,31 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
         break;
     }
     case KnvFilledRect: {
-        const auto b = readBody<knv::FilledRect>();
+        const auto b = readNoted<knv::FilledRect>();
         if (draw)
             DrawFilledRect(b.brushStyle, b.color, b.x1, b.y1, b.x2, b.y2, b.frame);
-        m_note.depth(b.y1);
-        m_note.depth(b.y2);
-        m_note.sets = SetsPenColor | SetsBrush;
-        m_note.clip = RecordRun::Clip::Body;
         break;
     }
     case KnvBitmapBox: {
-        // It draws in the clip it finds and may leave none.
-        m_note.breaks = true;
-        const auto b = readBody<knv::BitmapBox>();
+        const auto b = readNoted<knv::BitmapBox>();
         if (draw)
             DrawBitmapBox(b.path, b.frame, b.x1, b.y1, b.x2, b.y2, b.stretch);
         break;
     }
     case KnvHeaderLine: {
-        m_note.breaks = true;  // page coordinates
-        const auto b = readBody<knv::HeaderLine>();
+        const auto b = readNoted<knv::HeaderLine>();
         if (draw)
             DrawHeaderLine(b.band, b.x1, b.y1, b.x2, b.y2);
         break;
     }
     case KnvHeaderText: {
-        m_note.breaks = true;  // page coordinates
-        const auto b = readBody<knv::HeaderText>();
+        const auto b = readNoted<knv::HeaderText>();
         if (draw)
             DrawHeaderText(b.pointSize, b.angle, b.x, b.y, b.text, b.band);
         break;
     }
     case KnvPicture: {
-        m_note.breaks = true;  // page coordinates
-        const auto b = readBody<knv::Picture>();
+        const auto b = readNoted<knv::Picture>();
         ReadWord();  // the 16-bit 0, taken as it comes
         const std::uint32_t n = ReadLongWord();
         const qint64 at = Position();
@@ -1313,15 +906,13 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
         break;
     }
     case KnvHeaderSymbol: {
-        m_note.breaks = true;  // page coordinates
-        const auto b = readBody<knv::HeaderSymbol>();
+        const auto b = readNoted<knv::HeaderSymbol>();
         if (draw)
             DrawHeaderSymbol(b.symbol, b.band, b.x, b.y, b.z, b.xSize, b.ySize, b.z2);
         break;
     }
     case KnvHeaderPattern: {
-        m_note.breaks = true;  // page coordinates
-        const auto b = readBody<knv::HeaderPattern>();
+        const auto b = readNoted<knv::HeaderPattern>();
         if (draw)
             DrawHeaderPattern(b.pattern, b.frame, b.x1, b.y1, b.x2, b.y2, b.xDensity, b.yDensity, b.band);
         break;

@@ -18,6 +18,7 @@
 #include "graphics/librarystrokes.h"
 #include "kit/file_object.h"
 #include "plotter/compiledlog/knvcodes.h"
+#include "plotter/compiledlog/recordindex.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,82 +40,6 @@ struct MeasuredBox {
     double xmin = KnvExtentMin, xmax = KnvExtentMax;
     double ymin = KnvExtentMin, ymax = KnvExtentMax;
     bool isValid() const { return xmin <= xmax && ymin <= ymax; }
-};
-
-// Bits of the drawing state that a record sets whatever the state before
-// it: pen colour, style and width, brush, font (face, style and height),
-// font height alone, and the strike-and-dip symbol size.
-enum RunStateBits : std::uint8_t {
-    SetsPenColor = 1,
-    SetsPenStyle = 2,
-    SetsPenWidth = 4,
-    SetsBrush = 8,
-    SetsFont = 16,
-    SetsFontHeight = 32,
-    SetsStrikeDipSize = 64,
-    // Not a part of the state: a text block, which shrinks the font it
-    // finds; below the page it must be replayed with the font before it.
-    ShrinksFont = 128,
-};
-
-// How a replay goes on at a run: draws it, passes over it playing the
-// records it keeps, passes over it where its text blocks lie above the
-// page's body and show and change nothing (fewer records kept), or passes
-// over it playing nothing because the renderer has left the state as the
-// run would.
-enum class RunPass : std::uint8_t { Draw, PassOver, PassOverQuietly, Skip };
-
-// What the drawings of a record, or of a run of records, reach beyond
-// their depths: the largest symbol size; text heights in depth units
-// (angle 0, sizes in depth units), in points, and in points per depth unit
-// (turned texts sized in depth units); the longest text in characters; the
-// smallest sizes in depth units and in points, as a size that rounds to no
-// height leaves the canvas's default font; and the widest pen selected (as
-// the record gives it).
-struct RunReach {
-    double symbolSize = 0;
-    double textDepthSize = 0, textPointSize = 0, textTurnedSize = 0;
-    int textChars = 0;
-    double textDepthLeast = std::numeric_limits<double>::infinity();
-    double textPointLeast = std::numeric_limits<double>::infinity();
-    std::int32_t penWidth = 0;
-    // Takes in what another record or run reaches.
-    void widen(const RunReach& o);
-};
-
-// Consecutive records of a compiled log, as the first whole replay of the
-// file found them, so that later replays can pass over the runs a page does
-// not show and still leave the drawing state as the run would have left
-// it. A run holds only records whose effect on the drawing state does not
-// depend on the state before them (or that have none) and whose place is
-// body depth; anything else (headers, text blocks, pictures...) stands
-// between runs and is replayed on every page.
-struct RecordRun {
-    qint64 start = 0;  // file position of the first record's code
-    qint64 end = 0;    // position after the last record
-    // Depths of everything the run draws: the ends of its lines and boxes,
-    // circles with their radius, the anchors of its texts and symbols.
-    double yMin = 0, yMax = 0;
-    // The end of the last line: where the pen stands after a run of lines.
-    double lastX = 0, lastY = 0;
-    bool hasLine = false;
-    // False when a coordinate is not a number: such a run is always drawn.
-    bool finite = true;
-    bool linesOnly = true;
-    // Lithology boxes: their pattern fill may leave the brush changed on a
-    // device of more than 100 pixels per inch.
-    bool patternBoxes = false;
-    bool textBlocks = false;
-    // What the run does to the clip: nothing, selects the body for certain,
-    // or may select it (a drawing that can end before it draws).
-    enum class Clip : std::uint8_t { Unchanged, Body, MaybeBody };
-    Clip clip = Clip::Unchanged;
-    RunReach reach;
-    // The records that set the state the run leaves: positions in
-    // gd_object::keptRecords() from keepBegin to keepEnd, and from
-    // belowBegin to belowEnd when its text blocks must be replayed too.
-    std::uint32_t keepBegin = 0, keepEnd = 0;
-    std::uint32_t belowBegin = 0, belowEnd = 0;
 };
 
 using LibraryStroke = gfx::LibraryStroke;
@@ -220,15 +145,13 @@ public:
     virtual bool TextBlockUnseen(const knv::TextBlock& block);
     virtual void EndPassedText(const RecordRun& run, bool recalled);
     // Counts the indexes made; a renderer's notes on runs hold for one.
-    std::uint64_t indexGeneration() const { return m_indexGeneration; }
+    std::uint64_t indexGeneration() const { return m_index.generation(); }
     // The runs of the file last replayed whole (empty before that).
-    const std::vector<RecordRun>& recordRuns() const { return m_runs; }
+    const std::vector<RecordRun>& recordRuns() const { return m_index.runs(); }
     // File positions of the records a run keeps, in file order.
     std::span<const qint64> keptRecords(const RecordRun& run, RunPass pass = RunPass::PassOverQuietly) const
     {
-        if (pass == RunPass::PassOver)
-            return std::span<const qint64>(m_kept).subspan(run.belowBegin, run.belowEnd - run.belowBegin);
-        return std::span<const qint64>(m_kept).subspan(run.keepBegin, run.keepEnd - run.keepBegin);
+        return m_index.keptRecords(run, pass);
     }
 
     // Records without writers, reduced to the operations above.
@@ -317,9 +240,10 @@ private:
     void fillPattern(const LibraryPattern& pattern, double x1, double y1, double x2, double y2, double xd,
                      double yd, const std::vector<std::pair<double, double>>* polygon);
 
-    bool runsFitFile() const;
-    // Gathers adjacent runs into m_groups.
-    void groupRuns();
+    bool indexFitsFile() const;
+    // Reads the next body and notes it for the index.
+    template <class Body>
+    Body readNoted();
     // Plays a run's kept records and leaves the file after the run; the
     // text blocks among them wait in m_pendingText.
     void playKept(const RecordRun& run, RunPass pass);
@@ -328,65 +252,24 @@ private:
     // Replays the text blocks waiting, run by run (BeginPassedText and
     // EndPassedText around each), and goes on reading where it was.
     void playPendingText();
-    // A text block waiting: kept record kept of a passed run, or a block
-    // met outside the runs passed over (run null) at file position at.
+    // Text blocks waiting: those among the kept records kept to keptEnd of
+    // a passed run, or a block met outside the runs passed over (run null)
+    // at file position at.
     struct PendingText {
         const RecordRun* run = nullptr;
-        std::uint32_t kept = 0;
+        std::uint32_t kept = 0, keptEnd = 0;
         qint64 at = 0;
     };
     std::vector<PendingText> m_pendingText;
     bool m_playingPending = false;
-    // A record that sets some of the drawing state: where it starts and
-    // ends (with the records it reads after it) and what it sets.
-    struct Setter {
-        qint64 at = 0, end = 0;
-        std::uint8_t sets = 0;
-    };
-    // Appends to m_kept, from the end of setters (in file order) backwards,
-    // what a passed run must replay, and returns where it begins. withText:
-    // text blocks are replayed, and the font they find must be right.
-    std::uint32_t keepRecords(std::span<const Setter> setters, bool withText);
-    // Copies the bytes of every kept record into m_keptBytes.
-    void copyKeptRecords();
 
-    // What the record just replayed drew and did, noted while a whole
-    // replay builds the index.
-    struct RecordNote {
-        double yMin = 0, yMax = 0;
-        bool hasDepth = false;
-        bool finite = true;
-        // Not to be part of a run: replayed on every page.
-        bool breaks = false;
-        bool patternBox = false;
-        bool textBlock = false;
-        RecordRun::Clip clip = RecordRun::Clip::Unchanged;
-        std::uint8_t sets = 0;
-        RunReach reach;
-        void depth(double y);
-        void span(double y, double reach);
-    };
+    // What the record being replayed drew and did, for the index.
     RecordNote m_note;
+    RecordIndex m_index;
     qint64 m_recordAt = 0;
 
     Extents m_extents;
     MeasuredBox m_measured;
-    // The runs of the file of that name, size and time.
-    std::vector<RecordRun> m_runs;
-    std::vector<RecordRun> m_groups;
-    std::vector<qint64> m_kept;
-    // Where each kept record ends and what it sets (RunStateBits), beside m_kept.
-    std::vector<qint64> m_keptEnds;
-    std::vector<std::uint8_t> m_keptSets;
-    // The kept records' bytes, so that passing over a run never reads the
-    // file: where in m_keptBytes each kept record's copy begins (-1 for a
-    // text block, read from the file when it is replayed).
-    QByteArray m_keptBytes;
-    std::vector<qint64> m_keptCopies;
-    QString m_runsFile;
-    std::uint64_t m_indexGeneration = 0;
-    qint64 m_runsSize = -1;
-    qint64 m_runsModified = 0;
     double m_strikeDipSize = 0.01;
     double m_arcStep = 1.0;
     std::unique_ptr<Libraries> m_libraries;
