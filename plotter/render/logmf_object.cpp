@@ -7,7 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/wmfwriter.h"
 #include "plotter/datafile/logedsettings.h"
-#include "plotter/compiledlog/wrapdrawtext.h"
+#include "plotter/textwrap/wrapdrawtext.h"
 
 #include <QFile>
 #include <QFileInfo>
