@@ -3,11 +3,11 @@
 #include "designer/design/twdcomp.h"
 #include "designfile/entityviews.h"
 #include "kit/fileutil.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfplayer.h"
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
-#include "platform/wmfplayer.h"
 
 #include <QFileInfo>
 #include <cmath>

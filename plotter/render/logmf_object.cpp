@@ -3,9 +3,9 @@
 #include "base/error.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
-#include "platform/wmfwriter.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/textwrap/wrapdrawtext.h"
 

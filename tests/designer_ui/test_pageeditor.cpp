@@ -12,7 +12,7 @@
 #include "designer/ui/twyvane98frm.h"
 #include "designfile/entityviews.h"
 #include "kit/programdirs.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/scriptedprompter.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "plotter/textwrap/wrapdrawtext.h"
 
 #include "designfile/entityviews.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/scriptedprompter.h"
 
 #include <QImage>
