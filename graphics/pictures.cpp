@@ -2,12 +2,12 @@
 
 #include "base/error.h"
 #include "kit/fileutil.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfplayer.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/prompter.h"
-#include "platform/wmfplayer.h"
-#include "platform/wmfwriter.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "graphics/replayservices.h"
 #include "graphics/tsycodes.h"
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/fonts.h"
 
 #include <QImage>

@@ -4,9 +4,9 @@
 
 #include "kit/programdirs.h"
 #include "base/error.h"
+#include "platform/codecs/wmfplayer.h"
+#include "platform/codecs/wmfrecords.h"
 #include "platform/codepage.h"
-#include "platform/wmfplayer.h"
-#include "platform/wmfrecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

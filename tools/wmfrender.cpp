@@ -9,12 +9,12 @@
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
-#include "platform/bmpio.h"
-#include "platform/jpegio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/jpegio.h"
+#include "platform/codecs/wmfplayer.h"
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
 #include "platform/vectorstate.h"
-#include "platform/wmfplayer.h"
 
 #include <QFile>
 #include <QGuiApplication>

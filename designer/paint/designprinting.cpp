@@ -5,8 +5,8 @@
 #include "designer/paint/designrenderer.h"
 #include "designer/paint/penbrush.h"
 #include "base/error.h"
-#include "platform/bmpio.h"
-#include "platform/jpegio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/jpegio.h"
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
 

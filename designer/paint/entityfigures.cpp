@@ -8,8 +8,8 @@
 #include "designer/paint/penbrush.h"
 #include "designer/paint/rotatedtext.h"
 #include "designfile/entityviews.h"
-#include "platform/bmpio.h"
-#include "platform/wmfplayer.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfplayer.h"
 
 #include <QString>
 #include <algorithm>

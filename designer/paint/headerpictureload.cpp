@@ -4,7 +4,7 @@
 #include "designfile/entityviews.h"
 #include "graphics/pictures.h"
 #include "kit/fileutil.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/prompter.h"
 
 #include <QFileInfo>

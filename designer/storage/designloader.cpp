@@ -6,9 +6,9 @@
 #include "designfile/designformat.h"
 #include "designfile/entityviews.h"
 #include "kit/status.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/prompter.h"
-#include "platform/wmfplayer.h"
+#include "platform/codecs/wmfplayer.h"
 
 #include <vector>
 

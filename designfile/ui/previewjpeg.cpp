@@ -1,6 +1,6 @@
 #include "designfile/ui/previewjpeg.h"
 
-#include "platform/jpegio.h"
+#include "platform/codecs/jpegio.h"
 
 namespace designfile {
 QImage loadPreviewJpeg(const QString& path)

@@ -2,7 +2,7 @@
 // Helpers shared by the block readers.
 
 #include "plotter/datafile/keyfile.h"
-#include "plotter/compiledlog/wrapdrawtext.h"
+#include "plotter/textwrap/wrapdrawtext.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "graphics/librarystrokes.h"
 #include "graphics/pictures.h"
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
 #include "platform/paintercanvas.h"

@@ -4,11 +4,11 @@
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
-#include "platform/wmfwriter.h"
 #include "plotter/datafile/logedsettings.h"
-#include "plotter/compiledlog/wrapdrawtext.h"
+#include "plotter/textwrap/wrapdrawtext.h"
 
 #include <QFile>
 #include <QFileInfo>

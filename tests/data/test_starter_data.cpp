@@ -3,7 +3,7 @@
 
 #include "designfile/designformat.h"
 #include "platform/codepage.h"
-#include "platform/jpegio.h"
+#include "platform/codecs/jpegio.h"
 #include "plotter/datafile/datadocument.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/keyfile.h"

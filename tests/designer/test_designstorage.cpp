@@ -15,8 +15,8 @@
 #include "base/error.h"
 #include "designfile/designformat.h"
 #include "designfile/entityviews.h"
-#include "platform/bmpio.h"
-#include "platform/jpegio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/jpegio.h"
 #include "platform/scriptedprompter.h"
 
 #include <QDir>

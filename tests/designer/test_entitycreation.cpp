@@ -9,9 +9,9 @@
 #include "designer/design/tdesigntool.h"
 #include "designer/paint/headerpictureload.h"
 #include "designfile/entityviews.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/scriptedprompter.h"
-#include "platform/wmfwriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -14,7 +14,7 @@
 #include "designer/paint/gridpreview.h"
 #include "designer/paint/rotatedtext.h"
 #include "graphics/drawlibrary.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"

@@ -13,7 +13,7 @@
 #include "designer_ui/designerparts.h"
 #include "designfile/entityviews.h"
 #include "kit/programdirs.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/scriptedprompter.h"
 
 #include <QAction>

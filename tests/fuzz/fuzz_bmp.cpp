@@ -1,7 +1,7 @@
 // The BMP reader (whole files and the bitmaps inside records).
 #include "fuzzcommon.h"
 
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

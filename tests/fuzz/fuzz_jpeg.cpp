@@ -1,7 +1,7 @@
 // The JPEG reader.
 #include "fuzzcommon.h"
 
-#include "platform/jpegio.h"
+#include "platform/codecs/jpegio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,8 +1,8 @@
 // The metafile player, onto a small image.
 #include "fuzzcommon.h"
 
+#include "platform/codecs/wmfplayer.h"
 #include "platform/paintercanvas.h"
-#include "platform/wmfplayer.h"
 
 #include <QImage>
 

@@ -1,11 +1,11 @@
 #include "graphics/pictures.h"
 
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
-#include "platform/wmfwriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "graphics/tsy2can_object.h"
 #include "graphics/tsyimage.h"
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"

@@ -2,11 +2,10 @@
 // its file in place whole or not at all.
 
 #include "base/error.h"
-#include "platform/bmpio.h"
-#include "platform/jpegio.h"
 #include "platform/savefile.h"
 
 #include "fixtures/smalldisk.h"
+#include "fixtures/wholeornothing.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,31 +36,10 @@ TEST(SaveFile, ReplacesWholeOrLeavesTheOldFile)
     const Case cases[] = {
         {"bytes", [](const QString& p) { platform::saveFile(p, QByteArray("new bytes")); }},
         {"PNG", [&](const QString& p) { platform::saveImage(p, image, "PNG"); }},
-        {"BMP", [&](const QString& p) { platform::writeBmp(p, image, 4); }},
-        {"JPEG", [&](const QString& p) { platform::writeJpeg(p, image, 80, false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("out.x"));
-        {
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("old");
-        }
-        c.write(target);
-        EXPECT_NE(contents(target), QByteArray("old"));
-        EXPECT_GT(contents(target).size(), 3);
-
-        // A folder that is not there: an input/output error, nothing made.
-        const QString lost = dir.filePath(QStringLiteral("gone/out.x"));
-        EXPECT_THROW(c.write(lost), base::IoError);
-        EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("gone"))).exists());
-        // A name that is a folder stays a folder.
-        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        EXPECT_THROW(c.write(dir.filePath(QStringLiteral("folder"))), base::IoError);
-        EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder"))).exists());
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.x")});
+        testfix::expectWholeOrNothing(c.write);
     }
 }
 

@@ -17,7 +17,7 @@
 #include "compilefixture.h"
 
 #include "plotter/datafile/keyfile.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 
 #include <QFile>
 #include <QImage>

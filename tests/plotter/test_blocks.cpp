@@ -4,10 +4,10 @@
 #include "plotter/compiler/compilestate.h"
 #include "plotter/compiler/curvedraw.h"
 #include "plotter/compiledlog/knvdump.h"
-#include "plotter/compiledlog/wrapdrawtext.h"
+#include "plotter/textwrap/wrapdrawtext.h"
 
 #include "designfile/entityviews.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/scriptedprompter.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "compilefixture.h"
 
 #include "designfile/entityviews.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 
 #include <QDir>
 #include <QImage>

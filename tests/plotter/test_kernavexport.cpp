@@ -4,7 +4,7 @@
 #include "outsidetool.h"
 
 #include "base/byteio.h"
-#include "platform/jpegio.h"
+#include "platform/codecs/jpegio.h"
 
 #include <QFile>
 #include <QProcess>

@@ -11,12 +11,12 @@
 
 #include "kit/programdirs.h"
 #include "kit/status.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/paintercanvas.h"
 #include "platform/runfolder.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
-#include "platform/wmfwriter.h"
+#include "platform/codecs/wmfwriter.h"
 
 #include <QFile>
 #include <QImage>

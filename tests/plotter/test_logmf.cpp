@@ -3,21 +3,21 @@
 // header, text sizes against the screen, and the exports of the sample log
 // as an outside reader sees them.
 
-#include "../platform/libwmffonts.h"
+#include "../platform_codecs/libwmffonts.h"
 #include "biglog.h"
 #include "compilefixture.h"
 #include "kernopage.h"
 
 #include "base/error.h"
 #include "kit/programdirs.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfplayer.h"
+#include "platform/codecs/wmfrecords.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/codepage.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
-#include "platform/wmfplayer.h"
-#include "platform/wmfrecords.h"
-#include "platform/wmfwriter.h"
 #include "plotter/render/kerno_object.h"
 #include "plotter/render/logmf_object.h"
 

@@ -9,8 +9,8 @@
 #include "base/byteio.h"
 #include "base/real6.h"
 #include "kit/status.h"
-#include "platform/bmpio.h"
-#include "platform/jpegio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/jpegio.h"
 #include "plotter/render/kerno_object.h"
 #include "plotter/render/plotview.h"
 

@@ -1,7 +1,7 @@
 // Text wrapping from cumulative widths breaks lines exactly where measuring
 // every candidate line on the canvas breaks them.
 
-#include "plotter/compiledlog/wrapdrawtext.h"
+#include "plotter/textwrap/wrapdrawtext.h"
 #include "plotter/compiler/measurecanvas.h"
 
 #include "platform/fonts.h"

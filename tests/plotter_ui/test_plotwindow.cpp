@@ -8,8 +8,8 @@
 
 #include "kit/programdirs.h"
 #include "kit/status.h"
-#include "platform/bmpio.h"
-#include "platform/jpegio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/jpegio.h"
 #include "plotter/render/kerno_object.h"
 #include "plotter/ui/tbmpoptionfrm.h"
 #include "plotter/ui/tgotodlg.h"

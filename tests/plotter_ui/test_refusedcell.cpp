@@ -3,7 +3,7 @@
 // of the cell, with one message; Escape changes nothing; a file read with
 // lines dropped is not saved over without asking.
 
-#include "platform/jpegio.h"
+#include "platform/codecs/jpegio.h"
 #include "platform/scriptedprompter.h"
 #include "platform/ui/multirowtabbar.h"
 #include "plotter/datafile/datafile.h"

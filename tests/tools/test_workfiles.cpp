@@ -9,8 +9,8 @@
 #include "plotter/batch/tbatchobj.h"
 #include "plotter/batch/tbatchrec.h"
 #include "plotter/compiledlog/gd_object.h"
-#include "platform/bmpio.h"
-#include "platform/wmfwriter.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfwriter.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>

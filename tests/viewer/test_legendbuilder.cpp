@@ -9,7 +9,7 @@
 #include "viewer/options/tgeneraloptions.h"
 
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 
 #include <QDir>
 #include <QFile>

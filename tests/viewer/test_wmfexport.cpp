@@ -4,12 +4,12 @@
 
 #include "viewerfixture.h"
 
-#include "platform/libwmffonts.h"
+#include "platform_codecs/libwmffonts.h"
 
 #include "graphics/tsyimage.h"
+#include "platform/codecs/wmfplayer.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/paintercanvas.h"
-#include "platform/wmfplayer.h"
-#include "platform/wmfwriter.h"
 #include "viewer/exchange/twmf_object.h"
 
 #include <QFile>

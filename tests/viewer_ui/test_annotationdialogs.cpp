@@ -7,7 +7,7 @@
 #include "viewer/ui/tlegendfrm.h"
 
 #include "kit/appsettings.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 
 #include <QCheckBox>
 #include <QFile>

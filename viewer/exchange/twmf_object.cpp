@@ -6,9 +6,9 @@
 #include "kit/geometry.h"
 #include "kit/numbertext.h"
 #include "kit/status.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
-#include "platform/wmfwriter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "kit/programdirs.h"
 #include "kit/status.h"
 #include "kit/stepping.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
 

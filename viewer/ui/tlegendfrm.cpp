@@ -4,7 +4,7 @@
 
 #include "base/error.h"
 #include "kit/numbertext.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
 

@@ -26,7 +26,7 @@
 #include "kit/numbertext.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/exceptionreport.h"
 #include "platform/filenames.h"
 #include "platform/fonts.h"

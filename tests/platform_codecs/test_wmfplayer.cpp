@@ -1,10 +1,10 @@
-#include "platform/wmfplayer.h"
+#include "platform/codecs/wmfplayer.h"
 
 #include "base/error.h"
+#include "platform/codecs/wmfrecords.h"
+#include "platform/codecs/wmfwriter.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
-#include "platform/wmfrecords.h"
-#include "platform/wmfwriter.h"
 
 #include "libwmffonts.h"
 

@@ -1,4 +1,4 @@
-#include "platform/wmfrecords.h"
+#include "platform/codecs/wmfrecords.h"
 
 namespace platform::wmf {
 

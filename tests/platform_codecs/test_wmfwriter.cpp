@@ -1,7 +1,7 @@
-#include "platform/wmfwriter.h"
+#include "platform/codecs/wmfwriter.h"
 
 #include "base/byteio.h"
-#include "platform/wmfrecords.h"
+#include "platform/codecs/wmfrecords.h"
 #include "libwmffonts.h"
 
 #include <QDir>

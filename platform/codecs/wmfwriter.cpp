@@ -1,11 +1,11 @@
-#include "platform/wmfwriter.h"
+#include "platform/codecs/wmfwriter.h"
 
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfrecords.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
 #include "platform/savefile.h"
-#include "platform/wmfrecords.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 
 #include "base/error.h"
 

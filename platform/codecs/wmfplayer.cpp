@@ -1,10 +1,10 @@
-#include "platform/wmfplayer.h"
+#include "platform/codecs/wmfplayer.h"
 
 #include "base/byteio.h"
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
+#include "platform/codecs/wmfrecords.h"
 #include "platform/codepage.h"
-#include "platform/wmfrecords.h"
 
 #include <QRect>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/wmfwriter.h"
+#include "platform/codecs/wmfwriter.h"
 
 #include <QFile>
 #include <QImage>

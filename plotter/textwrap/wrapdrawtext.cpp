@@ -1,4 +1,4 @@
-#include "plotter/compiledlog/wrapdrawtext.h"
+#include "plotter/textwrap/wrapdrawtext.h"
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"

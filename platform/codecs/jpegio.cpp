@@ -1,7 +1,7 @@
-#include "platform/jpegio.h"
+#include "platform/codecs/jpegio.h"
 
 #include "base/error.h"
-#include "platform/bmpio.h"
+#include "platform/codecs/bmpio.h"
 #include "platform/savefile.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/jpegio.h"
+#include "platform/codecs/jpegio.h"
 
 #include "base/error.h"
 
