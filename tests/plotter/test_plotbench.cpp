@@ -7,6 +7,7 @@
 #include "compilefixture.h"
 #include "pageimage.h"
 #include "userlog.h"
+#include "wholeprocess.h"
 
 #include "plotter/compiler/measurecanvas.h"
 
@@ -27,12 +28,6 @@
 #include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 using namespace testfix;
 
@@ -386,70 +381,6 @@ QByteArray curveLogData(int rows, double step)
     }
     out += "END-DATA:\nEND-LOG:\n";
     return out;
-}
-
-struct ToolRun {
-    double ms = -1;
-    long long peakKb = 0;
-};
-
-// Runs kernav-compile as a user would, its output dropped; the wall time
-// and the process's own peak resident memory.
-ToolRun runKernavCompile(const QStringList& args)
-{
-    // KERNAV_COMPILE names another build's tool, to measure it on the same files.
-    const QByteArray tool = qEnvironmentVariableIsEmpty("KERNAV_COMPILE") ? QByteArray(PROGRAM_DIR "/kernav-compile")
-                                                                         : qgetenv("KERNAV_COMPILE");
-    // The peak memory as GNU time reads it: a process started straight from
-    // this large one would count this one's memory as its own.
-    const QByteArray timeTool("/usr/bin/time");
-    const bool timed = QFileInfo::exists(QString::fromLatin1(timeTool));
-    const QString peakFile = QDir::temp().filePath(QStringLiteral("kernav-bench-peak.txt"));
-    std::vector<std::string> strings;
-    if (timed)
-        strings = {timeTool.toStdString(), "-f", "%M", "-o", peakFile.toStdString()};
-    strings.push_back(tool.toStdString());
-    for (const QString& a : args)
-        strings.push_back(a.toStdString());
-    std::vector<char*> argv;
-    for (std::string& a : strings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    QElapsedTimer t;
-    t.start();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ToolRun run;
-    if (spawned != 0)
-        return run;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "kernav-compile " << args.join(QLatin1Char(' ')).toStdString() << " failed (status " << status
-                      << ")";
-        return run;
-    }
-    run.ms = t.nsecsElapsed() / 1e6;
-    QFile peak(peakFile);
-    if (timed && peak.open(QIODevice::ReadOnly))
-        run.peakKb = peak.readAll().trimmed().split('\n').last().toLongLong();
-    return run;
-}
-
-struct Spread {
-    double median = 0, least = 0, most = 0;
-};
-
-Spread spreadOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    if (v.empty())
-        return {};
-    return {v[v.size() / 2], v.front(), v.back()};
 }
 
 // Runs the two commands one after the other, times times, and gives the
