@@ -7,9 +7,14 @@
 
 #include <QString>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: bare-parse FILE\n");
+        return 0;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: bare-parse FILE\n");
         return 2;

@@ -61,9 +61,6 @@ TEST(CompileBenchmark, DISABLED_CompileUserLog)
     std::vector<Contender> contenders;
     contenders.push_back({"bare parse", QByteArray(PROGRAM_DIR "/bare-parse"), {data}, {}, {}, {}});
     contenders.push_back({"compile", kernavCompileTool(), compile, {}, {}, {}});
-    contenders.push_back(
-        {"compile, one thread", kernavCompileTool(), compile + QStringList{QStringLiteral("--threads"), QStringLiteral("1")},
-         {}, {}, {}});
     if (!qEnvironmentVariableIsEmpty("KERNAV_COMPILE_BEFORE"))
         contenders.push_back({"compile before", qgetenv("KERNAV_COMPILE_BEFORE"), compile, {}, {}, {}});
 
