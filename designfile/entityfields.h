@@ -548,112 +548,64 @@ struct FieldInfo {
 
 namespace detail {
 
-// Gives each field its offset: the end of the field before it.
-class FieldPlacer {
-public:
+// Walks a kind's fields in record order, giving each its offset (the end of
+// the field before it) and listing it.
+template <class Layout>
+struct Placed {
+    Layout fields{};
+    std::array<FieldInfo, 24> list{};  // more than any kind has
+    std::size_t count = 0;
+    int end = 0;
+
     template <class S>
     constexpr void field(const char* name, EntityField<S>& f)
     {
-        f.offset = m_end;
-        f.name = name;
-        m_end += S::width;
+        f = {end, name};
+        list[count++] = FieldInfo{name, end, S::width, S::type};
+        end += S::width;
     }
-    constexpr int end() const { return m_end; }
-
-private:
-    int m_end = 0;
 };
 
 template <class Layout>
-constexpr int layoutEnd()
+constexpr Placed<Layout> place()
 {
-    Layout l{};
-    FieldPlacer p;
-    fields(p, l);
-    return p.end();
+    Placed<Layout> p;
+    fields(p, p.fields);
+    if (p.end > EntityRecordSize)
+        throw "a kind's fields overrun the record";  // stops the build
+    return p;
 }
 
 template <class Layout>
-constexpr Layout place()
-{
-    static_assert(layoutEnd<Layout>() <= EntityRecordSize, "a kind's fields overrun the record");
-    Layout l{};
-    FieldPlacer p;
-    fields(p, l);
-    return l;
-}
-
-class FieldCounter {
-public:
-    template <class S>
-    constexpr void field(const char*, EntityField<S>&) { ++m_count; }
-    constexpr std::size_t count() const { return m_count; }
-
-private:
-    std::size_t m_count = 0;
-};
-
-template <std::size_t N>
-class FieldCollector {
-public:
-    explicit constexpr FieldCollector(std::array<FieldInfo, N>& out) : m_out(out) {}
-    template <class S>
-    constexpr void field(const char*, EntityField<S>& f)
-    {
-        m_out[m_next++] = FieldInfo{f.name, f.offset, S::width, S::type};
-    }
-
-private:
-    std::array<FieldInfo, N>& m_out;
-    std::size_t m_next = 0;
-};
-
-template <class Layout>
-constexpr std::size_t fieldCount()
-{
-    Layout l{};
-    FieldCounter c;
-    fields(c, l);
-    return c.count();
-}
-
-template <class Layout>
-constexpr auto fieldTable()
-{
-    std::array<FieldInfo, fieldCount<Layout>()> out{};
-    Layout l = place<Layout>();
-    FieldCollector<out.size()> c(out);
-    fields(c, l);
-    return out;
-}
+inline constexpr Placed<Layout> placed = place<Layout>();
 
 }  // namespace detail
 
 // Each kind's fields with their offsets: layout::curve.symbol.offset is 109.
 namespace layout {
-inline constexpr BoxFields box = detail::place<BoxFields>();
-inline constexpr TextFields text = detail::place<TextFields>();
-inline constexpr EditTextFields editText = detail::place<EditTextFields>();
-inline constexpr HeaderLineFields headerLine = detail::place<HeaderLineFields>();
-inline constexpr HeaderRectFields headerRect = detail::place<HeaderRectFields>();
-inline constexpr PictureFields picture = detail::place<PictureFields>();
-inline constexpr NamedColumnFields namedColumn = detail::place<NamedColumnFields>();
-inline constexpr DescriptionFields description = detail::place<DescriptionFields>();
-inline constexpr ScaleBarFields scaleBar = detail::place<ScaleBarFields>();
-inline constexpr CurveFields curve = detail::place<CurveFields>();
-inline constexpr HistogramFields histogram = detail::place<HistogramFields>();
-inline constexpr FillBarFields fillBar = detail::place<FillBarFields>();
-inline constexpr TextColumnFields textColumn = detail::place<TextColumnFields>();
-inline constexpr SymbolColumnFields symbolColumn = detail::place<SymbolColumnFields>();
-inline constexpr BodyLineFields bodyLine = detail::place<BodyLineFields>();
-inline constexpr BitmapColumnFields bitmapColumn = detail::place<BitmapColumnFields>();
-inline constexpr WellColumnFields wellColumn = detail::place<WellColumnFields>();
-inline constexpr HeaderSymbolFields headerSymbol = detail::place<HeaderSymbolFields>();
-inline constexpr HeaderPatternFields headerPattern = detail::place<HeaderPatternFields>();
+inline constexpr BoxFields box = detail::placed<BoxFields>.fields;
+inline constexpr TextFields text = detail::placed<TextFields>.fields;
+inline constexpr EditTextFields editText = detail::placed<EditTextFields>.fields;
+inline constexpr HeaderLineFields headerLine = detail::placed<HeaderLineFields>.fields;
+inline constexpr HeaderRectFields headerRect = detail::placed<HeaderRectFields>.fields;
+inline constexpr PictureFields picture = detail::placed<PictureFields>.fields;
+inline constexpr NamedColumnFields namedColumn = detail::placed<NamedColumnFields>.fields;
+inline constexpr DescriptionFields description = detail::placed<DescriptionFields>.fields;
+inline constexpr ScaleBarFields scaleBar = detail::placed<ScaleBarFields>.fields;
+inline constexpr CurveFields curve = detail::placed<CurveFields>.fields;
+inline constexpr HistogramFields histogram = detail::placed<HistogramFields>.fields;
+inline constexpr FillBarFields fillBar = detail::placed<FillBarFields>.fields;
+inline constexpr TextColumnFields textColumn = detail::placed<TextColumnFields>.fields;
+inline constexpr SymbolColumnFields symbolColumn = detail::placed<SymbolColumnFields>.fields;
+inline constexpr BodyLineFields bodyLine = detail::placed<BodyLineFields>.fields;
+inline constexpr BitmapColumnFields bitmapColumn = detail::placed<BitmapColumnFields>.fields;
+inline constexpr WellColumnFields wellColumn = detail::placed<WellColumnFields>.fields;
+inline constexpr HeaderSymbolFields headerSymbol = detail::placed<HeaderSymbolFields>.fields;
+inline constexpr HeaderPatternFields headerPattern = detail::placed<HeaderPatternFields>.fields;
 
 // The same fields as a list, in record order.
 template <class Layout>
-inline constexpr auto table = detail::fieldTable<Layout>();
+inline constexpr std::span<const FieldInfo> table{detail::placed<Layout>.list.data(), detail::placed<Layout>.count};
 }  // namespace layout
 
 }  // namespace designfile
