@@ -1,6 +1,7 @@
 #include "designfile/designentity.h"
 
 #include "base/byteio.h"
+#include "base/fields.h"
 #include "base/error.h"
 #include "base/real6.h"
 #include "platform/codepage.h"
@@ -18,10 +19,10 @@ void TDesignEntity::check(int offset, int width) const
 
 void TDesignEntity::setBox(double x1, double y1, double x2, double y2)
 {
-    setReal6(off::X1, x1);
-    setReal6(off::Y1, y1);
-    setReal6(off::X2, x2);
-    setReal6(off::Y2, y2);
+    set(layout::box.x1, x1);
+    set(layout::box.y1, y1);
+    set(layout::box.x2, x2);
+    set(layout::box.y2, y2);
 }
 
 QString TDesignEntity::name() const

@@ -2,14 +2,14 @@
 // TDesignEntity: one 161-byte entity record of a format file.
 //
 // The record is kept as its bytes, exactly as read, and every field is read
-// and written in place through the offsets below. That way a record always
+// and written in place, where entityfields.h says it lies. That way a record always
 // writes back byte for byte, including the bytes that its kind does not use
 // (older designers left data there that nothing must lose).
 //
 // Coordinates are inches. The box (x1, y1)-(x2, y2) is relative to the
 // top-left corner of the entity's page area, y growing downwards.
 
-#include "base/fields.h"
+#include "designfile/entityfields.h"
 #include "designfile/entitykind.h"
 
 #include <QByteArray>
@@ -18,131 +18,6 @@
 #include <cstdint>
 
 namespace designfile {
-
-constexpr int EntityRecordSize = 161;
-constexpr int NameCapacity = 20;
-
-// Field offsets inside the record, one namespace per kind.
-namespace off {
-constexpr int Kind = 0, X1 = 1, Y1 = 7, X2 = 13, Y2 = 19;
-
-namespace text {  // ekStaticText, ekEditText
-constexpr int Area = 25, AnchorX = 26, AnchorY = 32, FontName = 38 /*S[32]*/, FontSize = 71 /*i16*/,
-              Angle = 73 /*i16*/, FontStyle = 75, Text = 76 /*S[63]*/, Name = 140 /*S[20], edit text only*/;
-}
-namespace headerline {
-constexpr int Area = 25, X1 = 26, Y1 = 32, X2 = 38, Y2 = 44, Thickness = 50 /*i16*/, Color = 52 /*i32*/,
-              PenStyle = 56, Direction = 57;
-}
-namespace headerrect {
-constexpr int Area = 25, Thickness = 26 /*i16*/, PenStyle = 28, Color = 29 /*i32*/;
-}
-namespace picture {
-// Form: 1 metafile records (no placeable header), 0 a whole .bmp file.
-constexpr int Area = 25, ByteCount = 26 /*i32*/, Form = 30, Handle = 31 /*4 bytes, not significant*/;
-}
-namespace lithology {
-constexpr int Name = 25;
-}
-namespace percent {
-constexpr int Name = 25;
-}
-namespace description {
-constexpr int FontName = 25 /*S[32]*/, FontSize = 58 /*i16*/, FontStyle = 60, Name = 61, Offset = 82;
-}
-namespace scalebar {
-// The tick extents, bar position and label offset are inches in the file.
-constexpr int Elevation = 25, BarX = 26, MajorLeft = 32, MajorRight = 38, MinorLeft = 44, MinorRight = 50,
-              MajorIncrement = 56, MinorIncrement = 62, LabelOffset = 68, FontName = 74 /*S[32]*/,
-              FontSize = 107 /*i16*/, FontStyle = 109, Decimals = 110 /*i16*/, Angle = 112 /*i16*/,
-              Absolute = 114;
-}
-namespace curve {
-constexpr int Minimum = 25, Maximum = 31, Linear = 37, Filled = 38, Color = 39 /*i32*/, PenStyle = 43,
-              Thickness = 44 /*i16*/, ValueGrid = 46, DepthGrid = 62, Name = 85, OutOfRange = 106, Style = 107,
-              SymbolSize = 108, Symbol = 109 /*i16*/, SymbolColor = 111 /*i32*/;
-}
-namespace histogram {
-constexpr int Minimum = 25, Maximum = 31, Linear = 37, FillColor = 38 /*i32*/, BrushStyle = 42,
-              ValueGrid = 43, DepthGrid = 59, Name = 82;
-}
-namespace fillbar {
-constexpr int Color = 25 /*i32*/, BrushStyle = 29, Name = 30;
-}
-namespace textcolumn {
-constexpr int FontName = 25 /*S[32]*/, FontSize = 58 /*i16*/, FontStyle = 60, Frame = 61, Name = 62;
-}
-namespace symbolcolumn {
-constexpr int Frame = 25, Name = 26;
-}
-namespace bodyline {
-constexpr int X = 25, Thickness = 31 /*i16*/, Color = 33 /*i32*/, PenStyle = 37;
-}
-namespace bitmapcolumn {
-constexpr int Stretch = 25, Border = 26, Name = 27;
-}
-namespace wellcolumn {
-constexpr int Border = 25, Name = 26, MaxDiameter = 47 /*float32*/;
-}
-namespace headersymbol {
-constexpr int Frame = 25, Symbol = 26 /*i32*/, Color = 30 /*i32*/, Area = 34;
-}
-namespace headerpattern {
-constexpr int Frame = 25, Pattern = 26 /*i32*/, Density = 30 /*float32*/, Color = 34 /*i32*/, ColorMode = 38,
-              Area = 39;
-}
-}  // namespace off
-
-// Vertical dividers across a curve or histogram column's value range (16 bytes).
-struct TValueGrid {
-    std::int16_t minorDivisions = 0;  // across the whole column, like the major ones
-    std::int16_t majorDivisions = 0;  // in the column
-    std::int32_t majorColor = 0;
-    std::int32_t minorColor = 0;
-    std::uint8_t majorPenStyle = 0;
-    std::uint8_t minorPenStyle = 0;
-    std::uint8_t linear = 1;  // copy of the column's scale: 1 linear, 0 logarithmic
-    std::uint8_t plot = 0;
-};
-
-// Horizontal dividers at depth intervals (23 bytes).
-struct TDepthGrid {
-    double minorInterval = 0;  // depth units
-    double majorInterval = 0;
-    std::int32_t majorColor = 0;
-    std::int32_t minorColor = 0;
-    std::uint8_t majorPenStyle = 0;
-    std::uint8_t minorPenStyle = 0;
-    std::uint8_t plot = 0;
-};
-
-constexpr int ValueGridSize = 16;
-constexpr int DepthGridSize = 23;
-
-template <class V>
-void fields(V& v, TValueGrid& g)
-{
-    v.i16("minor", g.minorDivisions);
-    v.i16("major", g.majorDivisions);
-    v.i32("majorcolor", g.majorColor);
-    v.i32("minorcolor", g.minorColor);
-    v.u8("majorstyle", g.majorPenStyle);
-    v.u8("minorstyle", g.minorPenStyle);
-    v.u8("linear", g.linear);
-    v.u8("plot", g.plot);
-}
-
-template <class V>
-void fields(V& v, TDepthGrid& g)
-{
-    v.real6("minor", g.minorInterval);
-    v.real6("major", g.majorInterval);
-    v.i32("majorcolor", g.majorColor);
-    v.i32("minorcolor", g.minorColor);
-    v.u8("majorstyle", g.majorPenStyle);
-    v.u8("minorstyle", g.minorPenStyle);
-    v.u8("plot", g.plot);
-}
 
 class TDesignEntity {
 public:
@@ -158,10 +33,10 @@ public:
     int kind() const { return m_bytes[0]; }
     void setKind(int kind) { m_bytes[0] = std::uint8_t(kind); }
 
-    double x1() const { return real6(off::X1); }
-    double y1() const { return real6(off::Y1); }
-    double x2() const { return real6(off::X2); }
-    double y2() const { return real6(off::Y2); }
+    double x1() const { return get(layout::box.x1); }
+    double y1() const { return get(layout::box.y1); }
+    double x2() const { return get(layout::box.x2); }
+    double y2() const { return get(layout::box.y2); }
     // Throws base::OverflowError for a value a six-byte real cannot hold.
     void setBox(double x1, double y1, double x2, double y2);
 
@@ -172,6 +47,16 @@ public:
     // The page area of header kinds; daBody for body kinds.
     int area() const;
     void setArea(int area);
+
+    // A field of the kind's layout, e.g. get(layout::curve.symbol). A field
+    // the kind lacks (offset -1) throws base::FormatError.
+    template <class S>
+    typename S::Value get(EntityField<S> f) const;
+    template <class S>
+    void set(EntityField<S> f, const typename S::Value& v);
+    // A text field's bytes as stored, without conversion.
+    template <int N>
+    QByteArray textBytes(TextField<N> f) const { return shortStringBytes(f.offset, N); }
 
     // Typed access at an offset; every read and write is bounds-checked
     // (an offset outside the record throws base::FormatError).
@@ -215,5 +100,51 @@ private:
     void setRecord(int offset, int size, const Rec& rec);
     Bytes m_bytes;
 };
+
+template <class S>
+typename S::Value TDesignEntity::get(EntityField<S> f) const
+{
+    if constexpr (S::type == FieldType::U8)
+        return u8(f.offset);
+    else if constexpr (S::type == FieldType::I16)
+        return i16(f.offset);
+    else if constexpr (S::type == FieldType::I32)
+        return i32(f.offset);
+    else if constexpr (S::type == FieldType::Color)
+        return std::uint32_t(i32(f.offset));
+    else if constexpr (S::type == FieldType::F32)
+        return f32(f.offset);
+    else if constexpr (S::type == FieldType::Real6)
+        return real6(f.offset);
+    else if constexpr (S::type == FieldType::Text)
+        return shortString(f.offset, S::width - 1);
+    else if constexpr (S::type == FieldType::ValueGrid)
+        return valueGrid(f.offset);
+    else
+        return depthGrid(f.offset);
+}
+
+template <class S>
+void TDesignEntity::set(EntityField<S> f, const typename S::Value& v)
+{
+    if constexpr (S::type == FieldType::U8)
+        setU8(f.offset, v);
+    else if constexpr (S::type == FieldType::I16)
+        setI16(f.offset, v);
+    else if constexpr (S::type == FieldType::I32)
+        setI32(f.offset, v);
+    else if constexpr (S::type == FieldType::Color)
+        setI32(f.offset, std::int32_t(v));
+    else if constexpr (S::type == FieldType::F32)
+        setF32(f.offset, v);
+    else if constexpr (S::type == FieldType::Real6)
+        setReal6(f.offset, v);
+    else if constexpr (S::type == FieldType::Text)
+        setShortString(f.offset, S::width - 1, v);
+    else if constexpr (S::type == FieldType::ValueGrid)
+        setValueGrid(f.offset, v);
+    else
+        setDepthGrid(f.offset, v);
+}
 
 }  // namespace designfile

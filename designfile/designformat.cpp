@@ -2,6 +2,7 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "base/fields.h"
 #include "designfile/entityviews.h"
 #include "kit/fileutil.h"
 #include "platform/savefile.h"
@@ -58,7 +59,7 @@ void decodeInto(const QByteArray& data, const QString& fileName, DesignFile& out
                 const qint64 remaining = r.remaining();
                 stop.damage = DesignDamage::PictureOverrun;
                 stop.cutShort = std::move(e);
-                damaged(fileName, at + off::picture::ByteCount,
+                damaged(fileName, at + layout::picture.byteCount.offset,
                         QStringLiteral("the picture of entity %1 claims %2 bytes where %3 remain")
                             .arg(i + 1).arg(count).arg(remaining));
             }

@@ -5,27 +5,46 @@
 namespace designfile {
 
 namespace {
+
+// A kind's row: the name, area, font and range come from its fields.
+template <class Layout>
+constexpr EntityKindInfo row(TEntityKind kind, const Layout& f, const char* listName, const char* statusText,
+                             TEntityCategory category)
+{
+    EntityKindInfo k{kind, -1, -1, statusText, category, listName, layout::table<Layout>, {}, {}};
+    if constexpr (requires { f.name; })
+        k.nameOffset = f.name.offset;
+    if constexpr (requires { f.area; })
+        k.areaOffset = f.area.offset;
+    if constexpr (requires { f.fontName; })
+        k.font = {f.fontName, f.fontSize, f.fontStyle};
+    if constexpr (requires { f.valueGrid; })
+        k.scaled = {f.minimum, f.maximum, f.linear, f.valueGrid, f.depthGrid};
+    return k;
+}
+
 constexpr std::array<EntityKindInfo, 19> kKinds{{
-    {ekStaticText, -1, 25, " Static text", ecOther},
-    {ekEditText, 140, 25, " Edit text", ecEditText},
-    {ekHeaderLine, -1, 25, " Header line", ecOther},
-    {ekHeaderRect, -1, 25, " Header rectangle", ecOther},
-    {ekHeaderPicture, -1, 25, " Header picture", ecOther},
-    {ekLithology, 25, -1, " Lithology", ecLithology},
-    {ekDescription, 61, -1, " Lithology Description", ecDescription},
-    {ekScaleBar, -1, -1, " Scale Bar", ecOther},
-    {ekCurve, 85, -1, " Curve column", ecCurve},
-    {ekHistogram, 82, -1, " Histogram column", ecHistogram},
-    {ekFillBar, 30, -1, " Fill column", ecFillBar},
-    {ekTextColumn, 62, -1, " Text column", ecTextColumn},
-    {ekPercent, 25, -1, " Percent", ecPercent},
-    {ekSymbolColumn, 26, -1, " Symbol column", ecSymbolColumn},
-    {ekBodyLine, -1, -1, " Log body line", ecOther},
-    {ekBitmapColumn, 27, -1, " Bitmap column", ecBitmapColumn},
-    {ekWellColumn, 26, -1, " Well Construction column", ecWellColumn},
-    {ekHeaderSymbol, -1, 34, " Header symbol", ecOther},
-    {ekHeaderPattern, -1, 39, " Header pattern", ecOther},
+    row(ekStaticText, layout::text, "StaticText", " Static text", ecOther),
+    row(ekEditText, layout::editText, "EditText", " Edit text", ecEditText),
+    row(ekHeaderLine, layout::headerLine, "HeaderLine", " Header line", ecOther),
+    row(ekHeaderRect, layout::headerRect, "HeaderRect", " Header rectangle", ecOther),
+    row(ekHeaderPicture, layout::picture, "HeaderPicture", " Header picture", ecOther),
+    row(ekLithology, layout::namedColumn, "Lithology", " Lithology", ecLithology),
+    row(ekDescription, layout::description, "Description", " Lithology Description", ecDescription),
+    row(ekScaleBar, layout::scaleBar, "ScaleBar", " Scale Bar", ecOther),
+    row(ekCurve, layout::curve, "Curve", " Curve column", ecCurve),
+    row(ekHistogram, layout::histogram, "Histogram", " Histogram column", ecHistogram),
+    row(ekFillBar, layout::fillBar, "FillBar", " Fill column", ecFillBar),
+    row(ekTextColumn, layout::textColumn, "TextColumn", " Text column", ecTextColumn),
+    row(ekPercent, layout::namedColumn, "Percent", " Percent", ecPercent),
+    row(ekSymbolColumn, layout::symbolColumn, "SymbolColumn", " Symbol column", ecSymbolColumn),
+    row(ekBodyLine, layout::bodyLine, "BodyLine", " Log body line", ecOther),
+    row(ekBitmapColumn, layout::bitmapColumn, "BitmapColumn", " Bitmap column", ecBitmapColumn),
+    row(ekWellColumn, layout::wellColumn, "WellColumn", " Well Construction column", ecWellColumn),
+    row(ekHeaderSymbol, layout::headerSymbol, "HeaderSymbol", " Header symbol", ecOther),
+    row(ekHeaderPattern, layout::headerPattern, "HeaderPattern", " Header pattern", ecOther),
 }};
+
 }  // namespace
 
 const EntityKindInfo* entityKindInfo(int kind)

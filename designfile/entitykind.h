@@ -3,8 +3,11 @@
 // in, and the designer's counting categories. The numeric values are the
 // bytes stored in format files and must never change.
 
+#include "designfile/entityfields.h"
+
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace designfile {
 
@@ -53,12 +56,17 @@ enum TEntityCategory : std::uint8_t {
     ecWellColumn = 11,
 };
 
+// What a kind is, derived from its fields (entityfields.h) where it can be.
 struct EntityKindInfo {
     TEntityKind kind;
     int nameOffset;   // offset of the S[20] entity name, -1 when the kind has none
     int areaOffset;   // offset of the area byte, -1 for body kinds
     const char* statusText;  // shown while a design loads
     TEntityCategory category;
+    const char* listName;  // the first word of the kind's dump line
+    std::span<const FieldInfo> fields;  // every field, the kind byte and box first
+    FontFields font;       // offsets -1 when the kind has no font
+    ScaledFields scaled;   // offsets -1 unless a curve or histogram column
 };
 
 // Information about a kind byte; nullptr for 17, 18 and codes above 20.

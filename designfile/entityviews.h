@@ -17,15 +17,15 @@ class TextView {
 public:
     explicit TextView(const TDesignEntity& record) : m_r(record) {}
 
-    double anchorX() const { return m_r.real6(off::text::AnchorX); }
-    double anchorY() const { return m_r.real6(off::text::AnchorY); }
-    QByteArray fontNameBytes() const { return m_r.shortStringBytes(off::text::FontName, 32); }
-    QString fontName() const { return m_r.shortString(off::text::FontName, 32); }
-    std::int16_t fontSize() const { return m_r.i16(off::text::FontSize); }
-    std::int16_t angle() const { return m_r.i16(off::text::Angle); }
-    std::uint8_t fontStyle() const { return m_r.u8(off::text::FontStyle); }
-    QByteArray textBytes() const { return m_r.shortStringBytes(off::text::Text, 63); }
-    QString text() const { return m_r.shortString(off::text::Text, 63); }
+    double anchorX() const { return m_r.get(layout::text.anchorX); }
+    double anchorY() const { return m_r.get(layout::text.anchorY); }
+    QByteArray fontNameBytes() const { return m_r.textBytes(layout::text.fontName); }
+    QString fontName() const { return m_r.get(layout::text.fontName); }
+    std::int16_t fontSize() const { return m_r.get(layout::text.fontSize); }
+    std::int16_t angle() const { return m_r.get(layout::text.angle); }
+    std::uint8_t fontStyle() const { return m_r.get(layout::text.fontStyle); }
+    QByteArray textBytes() const { return m_r.textBytes(layout::text.text); }
+    QString text() const { return m_r.get(layout::text.text); }
 
 private:
     const TDesignEntity& m_r;
@@ -35,13 +35,13 @@ class TextEdit : public TextView {
 public:
     explicit TextEdit(TDesignEntity& record) : TextView(record), m_w(record) {}
 
-    void setAnchorX(double inches) { m_w.setReal6(off::text::AnchorX, inches); }
-    void setAnchorY(double inches) { m_w.setReal6(off::text::AnchorY, inches); }
-    void setFontName(const QString& name) { m_w.setShortString(off::text::FontName, 32, name); }
-    void setFontSize(std::int16_t size) { m_w.setI16(off::text::FontSize, size); }
-    void setAngle(std::int16_t degrees) { m_w.setI16(off::text::Angle, degrees); }
-    void setFontStyle(std::uint8_t style) { m_w.setU8(off::text::FontStyle, style); }
-    void setText(const QString& text) { m_w.setShortString(off::text::Text, 63, text); }
+    void setAnchorX(double inches) { m_w.set(layout::text.anchorX, inches); }
+    void setAnchorY(double inches) { m_w.set(layout::text.anchorY, inches); }
+    void setFontName(const QString& name) { m_w.set(layout::text.fontName, name); }
+    void setFontSize(std::int16_t size) { m_w.set(layout::text.fontSize, size); }
+    void setAngle(std::int16_t degrees) { m_w.set(layout::text.angle, degrees); }
+    void setFontStyle(std::uint8_t style) { m_w.set(layout::text.fontStyle, style); }
+    void setText(const QString& text) { m_w.set(layout::text.text, text); }
 
 private:
     TDesignEntity& m_w;
@@ -53,14 +53,14 @@ class HeaderLineView {
 public:
     explicit HeaderLineView(const TDesignEntity& record) : m_r(record) {}
 
-    double x1() const { return m_r.real6(off::headerline::X1); }
-    double y1() const { return m_r.real6(off::headerline::Y1); }
-    double x2() const { return m_r.real6(off::headerline::X2); }
-    double y2() const { return m_r.real6(off::headerline::Y2); }
-    std::int16_t thickness() const { return m_r.i16(off::headerline::Thickness); }
-    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headerline::Color)); }
-    std::uint8_t penStyle() const { return m_r.u8(off::headerline::PenStyle); }
-    std::uint8_t direction() const { return m_r.u8(off::headerline::Direction); }
+    double x1() const { return m_r.get(layout::headerLine.lineX1); }
+    double y1() const { return m_r.get(layout::headerLine.lineY1); }
+    double x2() const { return m_r.get(layout::headerLine.lineX2); }
+    double y2() const { return m_r.get(layout::headerLine.lineY2); }
+    std::int16_t thickness() const { return m_r.get(layout::headerLine.thickness); }
+    std::uint32_t color() const { return m_r.get(layout::headerLine.color); }
+    std::uint8_t penStyle() const { return m_r.get(layout::headerLine.penStyle); }
+    std::uint8_t direction() const { return m_r.get(layout::headerLine.direction); }
 
 private:
     const TDesignEntity& m_r;
@@ -70,14 +70,14 @@ class HeaderLineEdit : public HeaderLineView {
 public:
     explicit HeaderLineEdit(TDesignEntity& record) : HeaderLineView(record), m_w(record) {}
 
-    void setX1(double inches) { m_w.setReal6(off::headerline::X1, inches); }
-    void setY1(double inches) { m_w.setReal6(off::headerline::Y1, inches); }
-    void setX2(double inches) { m_w.setReal6(off::headerline::X2, inches); }
-    void setY2(double inches) { m_w.setReal6(off::headerline::Y2, inches); }
-    void setThickness(std::int16_t t) { m_w.setI16(off::headerline::Thickness, t); }
-    void setColor(std::uint32_t c) { m_w.setI32(off::headerline::Color, std::int32_t(c)); }
-    void setPenStyle(std::uint8_t style) { m_w.setU8(off::headerline::PenStyle, style); }
-    void setDirection(std::uint8_t d) { m_w.setU8(off::headerline::Direction, d); }
+    void setX1(double inches) { m_w.set(layout::headerLine.lineX1, inches); }
+    void setY1(double inches) { m_w.set(layout::headerLine.lineY1, inches); }
+    void setX2(double inches) { m_w.set(layout::headerLine.lineX2, inches); }
+    void setY2(double inches) { m_w.set(layout::headerLine.lineY2, inches); }
+    void setThickness(std::int16_t t) { m_w.set(layout::headerLine.thickness, t); }
+    void setColor(std::uint32_t c) { m_w.set(layout::headerLine.color, c); }
+    void setPenStyle(std::uint8_t style) { m_w.set(layout::headerLine.penStyle, style); }
+    void setDirection(std::uint8_t d) { m_w.set(layout::headerLine.direction, d); }
 
 private:
     TDesignEntity& m_w;
@@ -87,9 +87,9 @@ class HeaderRectView {
 public:
     explicit HeaderRectView(const TDesignEntity& record) : m_r(record) {}
 
-    std::int16_t thickness() const { return m_r.i16(off::headerrect::Thickness); }
-    std::uint8_t penStyle() const { return m_r.u8(off::headerrect::PenStyle); }
-    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headerrect::Color)); }
+    std::int16_t thickness() const { return m_r.get(layout::headerRect.thickness); }
+    std::uint8_t penStyle() const { return m_r.get(layout::headerRect.penStyle); }
+    std::uint32_t color() const { return m_r.get(layout::headerRect.color); }
 
 private:
     const TDesignEntity& m_r;
@@ -99,9 +99,9 @@ class HeaderRectEdit : public HeaderRectView {
 public:
     explicit HeaderRectEdit(TDesignEntity& record) : HeaderRectView(record), m_w(record) {}
 
-    void setThickness(std::int16_t t) { m_w.setI16(off::headerrect::Thickness, t); }
-    void setPenStyle(std::uint8_t style) { m_w.setU8(off::headerrect::PenStyle, style); }
-    void setColor(std::uint32_t c) { m_w.setI32(off::headerrect::Color, std::int32_t(c)); }
+    void setThickness(std::int16_t t) { m_w.set(layout::headerRect.thickness, t); }
+    void setPenStyle(std::uint8_t style) { m_w.set(layout::headerRect.penStyle, style); }
+    void setColor(std::uint32_t c) { m_w.set(layout::headerRect.color, c); }
 
 private:
     TDesignEntity& m_w;
@@ -113,8 +113,8 @@ class PictureView {
 public:
     explicit PictureView(const TDesignEntity& record) : m_r(record) {}
 
-    std::int32_t byteCount() const { return m_r.i32(off::picture::ByteCount); }
-    std::uint8_t form() const { return m_r.u8(off::picture::Form); }
+    std::int32_t byteCount() const { return m_r.get(layout::picture.byteCount); }
+    std::uint8_t form() const { return m_r.get(layout::picture.form); }
 
 private:
     const TDesignEntity& m_r;
@@ -124,10 +124,10 @@ class PictureEdit : public PictureView {
 public:
     explicit PictureEdit(TDesignEntity& record) : PictureView(record), m_w(record) {}
 
-    void setByteCount(std::int32_t n) { m_w.setI32(off::picture::ByteCount, n); }
-    void setForm(std::uint8_t form) { m_w.setU8(off::picture::Form, form); }
+    void setByteCount(std::int32_t n) { m_w.set(layout::picture.byteCount, n); }
+    void setForm(std::uint8_t form) { m_w.set(layout::picture.form, form); }
     // Older designers left an in-memory handle here; it means nothing in a file.
-    void clearHandle() { m_w.setI32(off::picture::Handle, 0); }
+    void clearHandle() { m_w.set(layout::picture.handle, 0); }
 
 private:
     TDesignEntity& m_w;
@@ -139,7 +139,7 @@ class DescriptionView {
 public:
     explicit DescriptionView(const TDesignEntity& record) : m_r(record) {}
 
-    bool offset() const { return m_r.u8(off::description::Offset) != 0; }
+    bool offset() const { return m_r.get(layout::description.offset) != 0; }
 
 private:
     const TDesignEntity& m_r;
@@ -149,7 +149,7 @@ class DescriptionEdit : public DescriptionView {
 public:
     explicit DescriptionEdit(TDesignEntity& record) : DescriptionView(record), m_w(record) {}
 
-    void setOffset(bool on) { m_w.setU8(off::description::Offset, on ? 1 : 0); }
+    void setOffset(bool on) { m_w.set(layout::description.offset, on ? 1 : 0); }
 
 private:
     TDesignEntity& m_w;
@@ -161,22 +161,22 @@ class ScaleBarView {
 public:
     explicit ScaleBarView(const TDesignEntity& record) : m_r(record) {}
 
-    bool elevation() const { return m_r.u8(off::scalebar::Elevation) != 0; }
-    double barX() const { return m_r.real6(off::scalebar::BarX); }
-    double majorLeft() const { return m_r.real6(off::scalebar::MajorLeft); }
-    double majorRight() const { return m_r.real6(off::scalebar::MajorRight); }
-    double minorLeft() const { return m_r.real6(off::scalebar::MinorLeft); }
-    double minorRight() const { return m_r.real6(off::scalebar::MinorRight); }
-    double majorIncrement() const { return m_r.real6(off::scalebar::MajorIncrement); }
-    double minorIncrement() const { return m_r.real6(off::scalebar::MinorIncrement); }
-    double labelOffset() const { return m_r.real6(off::scalebar::LabelOffset); }
-    QByteArray fontNameBytes() const { return m_r.shortStringBytes(off::scalebar::FontName, 32); }
-    QString fontName() const { return m_r.shortString(off::scalebar::FontName, 32); }
-    std::int16_t fontSize() const { return m_r.i16(off::scalebar::FontSize); }
-    std::uint8_t fontStyle() const { return m_r.u8(off::scalebar::FontStyle); }
-    std::int16_t decimals() const { return m_r.i16(off::scalebar::Decimals); }
-    std::int16_t angle() const { return m_r.i16(off::scalebar::Angle); }
-    bool absolute() const { return m_r.u8(off::scalebar::Absolute) != 0; }
+    bool elevation() const { return m_r.get(layout::scaleBar.elevation) != 0; }
+    double barX() const { return m_r.get(layout::scaleBar.barX); }
+    double majorLeft() const { return m_r.get(layout::scaleBar.majorLeft); }
+    double majorRight() const { return m_r.get(layout::scaleBar.majorRight); }
+    double minorLeft() const { return m_r.get(layout::scaleBar.minorLeft); }
+    double minorRight() const { return m_r.get(layout::scaleBar.minorRight); }
+    double majorIncrement() const { return m_r.get(layout::scaleBar.majorIncrement); }
+    double minorIncrement() const { return m_r.get(layout::scaleBar.minorIncrement); }
+    double labelOffset() const { return m_r.get(layout::scaleBar.labelOffset); }
+    QByteArray fontNameBytes() const { return m_r.textBytes(layout::scaleBar.fontName); }
+    QString fontName() const { return m_r.get(layout::scaleBar.fontName); }
+    std::int16_t fontSize() const { return m_r.get(layout::scaleBar.fontSize); }
+    std::uint8_t fontStyle() const { return m_r.get(layout::scaleBar.fontStyle); }
+    std::int16_t decimals() const { return m_r.get(layout::scaleBar.decimals); }
+    std::int16_t angle() const { return m_r.get(layout::scaleBar.angle); }
+    bool absolute() const { return m_r.get(layout::scaleBar.absolute) != 0; }
 
 private:
     const TDesignEntity& m_r;
@@ -187,21 +187,21 @@ class ScaleBarEdit : public ScaleBarView {
 public:
     explicit ScaleBarEdit(TDesignEntity& record) : ScaleBarView(record), m_w(record) {}
 
-    void setElevation(bool on) { m_w.setU8(off::scalebar::Elevation, on ? 1 : 0); }
-    void setBarX(double inches) { m_w.setReal6(off::scalebar::BarX, inches); }
-    void setMajorLeft(double inches) { m_w.setReal6(off::scalebar::MajorLeft, inches); }
-    void setMajorRight(double inches) { m_w.setReal6(off::scalebar::MajorRight, inches); }
-    void setMinorLeft(double inches) { m_w.setReal6(off::scalebar::MinorLeft, inches); }
-    void setMinorRight(double inches) { m_w.setReal6(off::scalebar::MinorRight, inches); }
-    void setMajorIncrement(double v) { m_w.setReal6(off::scalebar::MajorIncrement, v); }
-    void setMinorIncrement(double v) { m_w.setReal6(off::scalebar::MinorIncrement, v); }
-    void setLabelOffset(double inches) { m_w.setReal6(off::scalebar::LabelOffset, inches); }
-    void setFontName(const QString& name) { m_w.setShortString(off::scalebar::FontName, 32, name); }
-    void setFontSize(std::int16_t size) { m_w.setI16(off::scalebar::FontSize, size); }
-    void setFontStyle(std::uint8_t style) { m_w.setU8(off::scalebar::FontStyle, style); }
-    void setDecimals(std::int16_t n) { m_w.setI16(off::scalebar::Decimals, n); }
-    void setAngle(std::int16_t degrees) { m_w.setI16(off::scalebar::Angle, degrees); }
-    void setAbsolute(bool on) { m_w.setU8(off::scalebar::Absolute, on ? 1 : 0); }
+    void setElevation(bool on) { m_w.set(layout::scaleBar.elevation, on ? 1 : 0); }
+    void setBarX(double inches) { m_w.set(layout::scaleBar.barX, inches); }
+    void setMajorLeft(double inches) { m_w.set(layout::scaleBar.majorLeft, inches); }
+    void setMajorRight(double inches) { m_w.set(layout::scaleBar.majorRight, inches); }
+    void setMinorLeft(double inches) { m_w.set(layout::scaleBar.minorLeft, inches); }
+    void setMinorRight(double inches) { m_w.set(layout::scaleBar.minorRight, inches); }
+    void setMajorIncrement(double v) { m_w.set(layout::scaleBar.majorIncrement, v); }
+    void setMinorIncrement(double v) { m_w.set(layout::scaleBar.minorIncrement, v); }
+    void setLabelOffset(double inches) { m_w.set(layout::scaleBar.labelOffset, inches); }
+    void setFontName(const QString& name) { m_w.set(layout::scaleBar.fontName, name); }
+    void setFontSize(std::int16_t size) { m_w.set(layout::scaleBar.fontSize, size); }
+    void setFontStyle(std::uint8_t style) { m_w.set(layout::scaleBar.fontStyle, style); }
+    void setDecimals(std::int16_t n) { m_w.set(layout::scaleBar.decimals, n); }
+    void setAngle(std::int16_t degrees) { m_w.set(layout::scaleBar.angle, degrees); }
+    void setAbsolute(bool on) { m_w.set(layout::scaleBar.absolute, on ? 1 : 0); }
 
 private:
     TDesignEntity& m_w;
@@ -212,21 +212,21 @@ class CurveView {
 public:
     explicit CurveView(const TDesignEntity& record) : m_r(record) {}
 
-    double minimum() const { return m_r.real6(off::curve::Minimum); }
-    double maximum() const { return m_r.real6(off::curve::Maximum); }
+    double minimum() const { return m_r.get(layout::curve.minimum); }
+    double maximum() const { return m_r.get(layout::curve.maximum); }
     // A linear scale; else logarithmic.
-    bool linear() const { return m_r.u8(off::curve::Linear) == 1; }
-    std::uint8_t filled() const { return m_r.u8(off::curve::Filled); }
-    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::curve::Color)); }
-    std::uint8_t penStyle() const { return m_r.u8(off::curve::PenStyle); }
-    std::int16_t thickness() const { return m_r.i16(off::curve::Thickness); }
-    TValueGrid valueGrid() const { return m_r.valueGrid(off::curve::ValueGrid); }
-    TDepthGrid depthGrid() const { return m_r.depthGrid(off::curve::DepthGrid); }
-    std::uint8_t outOfRange() const { return m_r.u8(off::curve::OutOfRange); }
-    std::uint8_t style() const { return m_r.u8(off::curve::Style); }
-    std::uint8_t symbolSize() const { return m_r.u8(off::curve::SymbolSize); }
-    std::int16_t symbol() const { return m_r.i16(off::curve::Symbol); }
-    std::uint32_t symbolColor() const { return std::uint32_t(m_r.i32(off::curve::SymbolColor)); }
+    bool linear() const { return m_r.get(layout::curve.linear) == 1; }
+    std::uint8_t filled() const { return m_r.get(layout::curve.filled); }
+    std::uint32_t color() const { return m_r.get(layout::curve.color); }
+    std::uint8_t penStyle() const { return m_r.get(layout::curve.penStyle); }
+    std::int16_t thickness() const { return m_r.get(layout::curve.thickness); }
+    TValueGrid valueGrid() const { return m_r.get(layout::curve.valueGrid); }
+    TDepthGrid depthGrid() const { return m_r.get(layout::curve.depthGrid); }
+    std::uint8_t outOfRange() const { return m_r.get(layout::curve.outOfRange); }
+    std::uint8_t style() const { return m_r.get(layout::curve.style); }
+    std::uint8_t symbolSize() const { return m_r.get(layout::curve.symbolSize); }
+    std::int16_t symbol() const { return m_r.get(layout::curve.symbol); }
+    std::uint32_t symbolColor() const { return m_r.get(layout::curve.symbolColor); }
 
 private:
     const TDesignEntity& m_r;
@@ -237,15 +237,15 @@ class CurveEdit : public CurveView {
 public:
     explicit CurveEdit(TDesignEntity& record) : CurveView(record), m_w(record) {}
 
-    void setFilled(std::uint8_t v) { m_w.setU8(off::curve::Filled, v); }
-    void setColor(std::uint32_t c) { m_w.setI32(off::curve::Color, std::int32_t(c)); }
-    void setPenStyle(std::uint8_t style) { m_w.setU8(off::curve::PenStyle, style); }
-    void setThickness(std::int16_t t) { m_w.setI16(off::curve::Thickness, t); }
-    void setOutOfRange(std::uint8_t v) { m_w.setU8(off::curve::OutOfRange, v); }
-    void setStyle(std::uint8_t v) { m_w.setU8(off::curve::Style, v); }
-    void setSymbolSize(std::uint8_t size) { m_w.setU8(off::curve::SymbolSize, size); }
-    void setSymbol(std::int16_t symbol) { m_w.setI16(off::curve::Symbol, symbol); }
-    void setSymbolColor(std::uint32_t c) { m_w.setI32(off::curve::SymbolColor, std::int32_t(c)); }
+    void setFilled(std::uint8_t v) { m_w.set(layout::curve.filled, v); }
+    void setColor(std::uint32_t c) { m_w.set(layout::curve.color, c); }
+    void setPenStyle(std::uint8_t style) { m_w.set(layout::curve.penStyle, style); }
+    void setThickness(std::int16_t t) { m_w.set(layout::curve.thickness, t); }
+    void setOutOfRange(std::uint8_t v) { m_w.set(layout::curve.outOfRange, v); }
+    void setStyle(std::uint8_t v) { m_w.set(layout::curve.style, v); }
+    void setSymbolSize(std::uint8_t size) { m_w.set(layout::curve.symbolSize, size); }
+    void setSymbol(std::int16_t symbol) { m_w.set(layout::curve.symbol, symbol); }
+    void setSymbolColor(std::uint32_t c) { m_w.set(layout::curve.symbolColor, c); }
 
 private:
     TDesignEntity& m_w;
@@ -256,13 +256,13 @@ class HistogramView {
 public:
     explicit HistogramView(const TDesignEntity& record) : m_r(record) {}
 
-    double minimum() const { return m_r.real6(off::histogram::Minimum); }
-    double maximum() const { return m_r.real6(off::histogram::Maximum); }
-    bool linear() const { return m_r.u8(off::histogram::Linear) == 1; }
-    std::uint32_t fillColor() const { return std::uint32_t(m_r.i32(off::histogram::FillColor)); }
-    std::uint8_t brushStyle() const { return m_r.u8(off::histogram::BrushStyle); }
-    TValueGrid valueGrid() const { return m_r.valueGrid(off::histogram::ValueGrid); }
-    TDepthGrid depthGrid() const { return m_r.depthGrid(off::histogram::DepthGrid); }
+    double minimum() const { return m_r.get(layout::histogram.minimum); }
+    double maximum() const { return m_r.get(layout::histogram.maximum); }
+    bool linear() const { return m_r.get(layout::histogram.linear) == 1; }
+    std::uint32_t fillColor() const { return m_r.get(layout::histogram.fillColor); }
+    std::uint8_t brushStyle() const { return m_r.get(layout::histogram.brushStyle); }
+    TValueGrid valueGrid() const { return m_r.get(layout::histogram.valueGrid); }
+    TDepthGrid depthGrid() const { return m_r.get(layout::histogram.depthGrid); }
 
 private:
     const TDesignEntity& m_r;
@@ -273,8 +273,8 @@ class HistogramEdit : public HistogramView {
 public:
     explicit HistogramEdit(TDesignEntity& record) : HistogramView(record), m_w(record) {}
 
-    void setFillColor(std::uint32_t c) { m_w.setI32(off::histogram::FillColor, std::int32_t(c)); }
-    void setBrushStyle(std::uint8_t style) { m_w.setU8(off::histogram::BrushStyle, style); }
+    void setFillColor(std::uint32_t c) { m_w.set(layout::histogram.fillColor, c); }
+    void setBrushStyle(std::uint8_t style) { m_w.set(layout::histogram.brushStyle, style); }
 
 private:
     TDesignEntity& m_w;
@@ -285,8 +285,8 @@ class FillBarView {
 public:
     explicit FillBarView(const TDesignEntity& record) : m_r(record) {}
 
-    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::fillbar::Color)); }
-    std::uint8_t brushStyle() const { return m_r.u8(off::fillbar::BrushStyle); }
+    std::uint32_t color() const { return m_r.get(layout::fillBar.color); }
+    std::uint8_t brushStyle() const { return m_r.get(layout::fillBar.brushStyle); }
 
 private:
     const TDesignEntity& m_r;
@@ -296,8 +296,8 @@ class FillBarEdit : public FillBarView {
 public:
     explicit FillBarEdit(TDesignEntity& record) : FillBarView(record), m_w(record) {}
 
-    void setColor(std::uint32_t c) { m_w.setI32(off::fillbar::Color, std::int32_t(c)); }
-    void setBrushStyle(std::uint8_t style) { m_w.setU8(off::fillbar::BrushStyle, style); }
+    void setColor(std::uint32_t c) { m_w.set(layout::fillBar.color, c); }
+    void setBrushStyle(std::uint8_t style) { m_w.set(layout::fillBar.brushStyle, style); }
 
 private:
     TDesignEntity& m_w;
@@ -308,7 +308,7 @@ class TextColumnView {
 public:
     explicit TextColumnView(const TDesignEntity& record) : m_r(record) {}
 
-    bool frame() const { return m_r.u8(off::textcolumn::Frame) != 0; }
+    bool frame() const { return m_r.get(layout::textColumn.frame) != 0; }
 
 private:
     const TDesignEntity& m_r;
@@ -318,7 +318,7 @@ class TextColumnEdit : public TextColumnView {
 public:
     explicit TextColumnEdit(TDesignEntity& record) : TextColumnView(record), m_w(record) {}
 
-    void setFrame(bool on) { m_w.setU8(off::textcolumn::Frame, on ? 1 : 0); }
+    void setFrame(bool on) { m_w.set(layout::textColumn.frame, on ? 1 : 0); }
 
 private:
     TDesignEntity& m_w;
@@ -328,7 +328,7 @@ class SymbolColumnView {
 public:
     explicit SymbolColumnView(const TDesignEntity& record) : m_r(record) {}
 
-    bool frame() const { return m_r.u8(off::symbolcolumn::Frame) != 0; }
+    bool frame() const { return m_r.get(layout::symbolColumn.frame) != 0; }
 
 private:
     const TDesignEntity& m_r;
@@ -338,7 +338,7 @@ class SymbolColumnEdit : public SymbolColumnView {
 public:
     explicit SymbolColumnEdit(TDesignEntity& record) : SymbolColumnView(record), m_w(record) {}
 
-    void setFrame(bool on) { m_w.setU8(off::symbolcolumn::Frame, on ? 1 : 0); }
+    void setFrame(bool on) { m_w.set(layout::symbolColumn.frame, on ? 1 : 0); }
 
 private:
     TDesignEntity& m_w;
@@ -349,10 +349,10 @@ class BodyLineView {
 public:
     explicit BodyLineView(const TDesignEntity& record) : m_r(record) {}
 
-    double x() const { return m_r.real6(off::bodyline::X); }
-    std::int16_t thickness() const { return m_r.i16(off::bodyline::Thickness); }
-    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::bodyline::Color)); }
-    std::uint8_t penStyle() const { return m_r.u8(off::bodyline::PenStyle); }
+    double x() const { return m_r.get(layout::bodyLine.x); }
+    std::int16_t thickness() const { return m_r.get(layout::bodyLine.thickness); }
+    std::uint32_t color() const { return m_r.get(layout::bodyLine.color); }
+    std::uint8_t penStyle() const { return m_r.get(layout::bodyLine.penStyle); }
 
 private:
     const TDesignEntity& m_r;
@@ -362,10 +362,10 @@ class BodyLineEdit : public BodyLineView {
 public:
     explicit BodyLineEdit(TDesignEntity& record) : BodyLineView(record), m_w(record) {}
 
-    void setX(double inches) { m_w.setReal6(off::bodyline::X, inches); }
-    void setThickness(std::int16_t t) { m_w.setI16(off::bodyline::Thickness, t); }
-    void setColor(std::uint32_t c) { m_w.setI32(off::bodyline::Color, std::int32_t(c)); }
-    void setPenStyle(std::uint8_t style) { m_w.setU8(off::bodyline::PenStyle, style); }
+    void setX(double inches) { m_w.set(layout::bodyLine.x, inches); }
+    void setThickness(std::int16_t t) { m_w.set(layout::bodyLine.thickness, t); }
+    void setColor(std::uint32_t c) { m_w.set(layout::bodyLine.color, c); }
+    void setPenStyle(std::uint8_t style) { m_w.set(layout::bodyLine.penStyle, style); }
 
 private:
     TDesignEntity& m_w;
@@ -376,8 +376,8 @@ class BitmapColumnView {
 public:
     explicit BitmapColumnView(const TDesignEntity& record) : m_r(record) {}
 
-    std::uint8_t stretch() const { return m_r.u8(off::bitmapcolumn::Stretch); }
-    std::uint8_t border() const { return m_r.u8(off::bitmapcolumn::Border); }
+    std::uint8_t stretch() const { return m_r.get(layout::bitmapColumn.stretch); }
+    std::uint8_t border() const { return m_r.get(layout::bitmapColumn.border); }
 
 private:
     const TDesignEntity& m_r;
@@ -387,8 +387,8 @@ class BitmapColumnEdit : public BitmapColumnView {
 public:
     explicit BitmapColumnEdit(TDesignEntity& record) : BitmapColumnView(record), m_w(record) {}
 
-    void setStretch(bool on) { m_w.setU8(off::bitmapcolumn::Stretch, on ? 1 : 0); }
-    void setBorder(bool on) { m_w.setU8(off::bitmapcolumn::Border, on ? 1 : 0); }
+    void setStretch(bool on) { m_w.set(layout::bitmapColumn.stretch, on ? 1 : 0); }
+    void setBorder(bool on) { m_w.set(layout::bitmapColumn.border, on ? 1 : 0); }
 
 private:
     TDesignEntity& m_w;
@@ -399,8 +399,8 @@ class WellColumnView {
 public:
     explicit WellColumnView(const TDesignEntity& record) : m_r(record) {}
 
-    bool border() const { return m_r.u8(off::wellcolumn::Border) != 0; }
-    float maxDiameter() const { return m_r.f32(off::wellcolumn::MaxDiameter); }
+    bool border() const { return m_r.get(layout::wellColumn.border) != 0; }
+    float maxDiameter() const { return m_r.get(layout::wellColumn.maxDiameter); }
 
 private:
     const TDesignEntity& m_r;
@@ -410,8 +410,8 @@ class WellColumnEdit : public WellColumnView {
 public:
     explicit WellColumnEdit(TDesignEntity& record) : WellColumnView(record), m_w(record) {}
 
-    void setBorder(bool on) { m_w.setU8(off::wellcolumn::Border, on ? 1 : 0); }
-    void setMaxDiameter(float d) { m_w.setF32(off::wellcolumn::MaxDiameter, d); }
+    void setBorder(bool on) { m_w.set(layout::wellColumn.border, on ? 1 : 0); }
+    void setMaxDiameter(float d) { m_w.set(layout::wellColumn.maxDiameter, d); }
 
 private:
     TDesignEntity& m_w;
@@ -422,9 +422,9 @@ class HeaderSymbolView {
 public:
     explicit HeaderSymbolView(const TDesignEntity& record) : m_r(record) {}
 
-    bool frame() const { return m_r.u8(off::headersymbol::Frame) != 0; }
-    std::int32_t symbol() const { return m_r.i32(off::headersymbol::Symbol); }
-    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headersymbol::Color)); }
+    bool frame() const { return m_r.get(layout::headerSymbol.frame) != 0; }
+    std::int32_t symbol() const { return m_r.get(layout::headerSymbol.symbol); }
+    std::uint32_t color() const { return m_r.get(layout::headerSymbol.color); }
 
 private:
     const TDesignEntity& m_r;
@@ -434,9 +434,9 @@ class HeaderSymbolEdit : public HeaderSymbolView {
 public:
     explicit HeaderSymbolEdit(TDesignEntity& record) : HeaderSymbolView(record), m_w(record) {}
 
-    void setFrame(bool on) { m_w.setU8(off::headersymbol::Frame, on ? 1 : 0); }
-    void setSymbol(std::int32_t symbol) { m_w.setI32(off::headersymbol::Symbol, symbol); }
-    void setColor(std::uint32_t c) { m_w.setI32(off::headersymbol::Color, std::int32_t(c)); }
+    void setFrame(bool on) { m_w.set(layout::headerSymbol.frame, on ? 1 : 0); }
+    void setSymbol(std::int32_t symbol) { m_w.set(layout::headerSymbol.symbol, symbol); }
+    void setColor(std::uint32_t c) { m_w.set(layout::headerSymbol.color, c); }
 
 private:
     TDesignEntity& m_w;
@@ -447,11 +447,11 @@ class HeaderPatternView {
 public:
     explicit HeaderPatternView(const TDesignEntity& record) : m_r(record) {}
 
-    std::uint8_t frame() const { return m_r.u8(off::headerpattern::Frame); }
-    std::int32_t pattern() const { return m_r.i32(off::headerpattern::Pattern); }
-    float density() const { return m_r.f32(off::headerpattern::Density); }
-    std::uint32_t color() const { return std::uint32_t(m_r.i32(off::headerpattern::Color)); }
-    bool colorMode() const { return m_r.u8(off::headerpattern::ColorMode) != 0; }
+    std::uint8_t frame() const { return m_r.get(layout::headerPattern.frame); }
+    std::int32_t pattern() const { return m_r.get(layout::headerPattern.pattern); }
+    float density() const { return m_r.get(layout::headerPattern.density); }
+    std::uint32_t color() const { return m_r.get(layout::headerPattern.color); }
+    bool colorMode() const { return m_r.get(layout::headerPattern.colorMode) != 0; }
 
 private:
     const TDesignEntity& m_r;
@@ -461,11 +461,11 @@ class HeaderPatternEdit : public HeaderPatternView {
 public:
     explicit HeaderPatternEdit(TDesignEntity& record) : HeaderPatternView(record), m_w(record) {}
 
-    void setFrame(bool on) { m_w.setU8(off::headerpattern::Frame, on ? 1 : 0); }
-    void setPattern(std::int32_t pattern) { m_w.setI32(off::headerpattern::Pattern, pattern); }
-    void setDensity(float d) { m_w.setF32(off::headerpattern::Density, d); }
-    void setColor(std::uint32_t c) { m_w.setI32(off::headerpattern::Color, std::int32_t(c)); }
-    void setColorMode(bool on) { m_w.setU8(off::headerpattern::ColorMode, on ? 1 : 0); }
+    void setFrame(bool on) { m_w.set(layout::headerPattern.frame, on ? 1 : 0); }
+    void setPattern(std::int32_t pattern) { m_w.set(layout::headerPattern.pattern, pattern); }
+    void setDensity(float d) { m_w.set(layout::headerPattern.density, d); }
+    void setColor(std::uint32_t c) { m_w.set(layout::headerPattern.color, c); }
+    void setColorMode(bool on) { m_w.set(layout::headerPattern.colorMode, on ? 1 : 0); }
 
 private:
     TDesignEntity& m_w;
@@ -479,35 +479,21 @@ class EntityFontView {
 public:
     explicit EntityFontView(const TDesignEntity& record) : m_r(record), m_at(fieldsOf(record.kind())) {}
 
-    QByteArray nameBytes() const { return m_r.shortStringBytes(m_at.name, 32); }
-    QString name() const { return m_r.shortString(m_at.name, 32); }
-    std::int16_t size() const { return m_r.i16(m_at.size); }
-    std::uint8_t style() const { return m_r.u8(m_at.style); }
+    QByteArray nameBytes() const { return m_r.textBytes(m_at.name); }
+    QString name() const { return m_r.get(m_at.name); }
+    std::int16_t size() const { return m_r.get(m_at.size); }
+    std::uint8_t style() const { return m_r.get(m_at.style); }
 
 protected:
-    struct Fields {
-        int name, size, style;
-    };
-    static Fields fieldsOf(int kind)
+    static FontFields fieldsOf(int kind)
     {
-        switch (kind) {
-        case ekStaticText:
-        case ekEditText:
-            return {off::text::FontName, off::text::FontSize, off::text::FontStyle};
-        case ekDescription:
-            return {off::description::FontName, off::description::FontSize, off::description::FontStyle};
-        case ekScaleBar:
-            return {off::scalebar::FontName, off::scalebar::FontSize, off::scalebar::FontStyle};
-        case ekTextColumn:
-            return {off::textcolumn::FontName, off::textcolumn::FontSize, off::textcolumn::FontStyle};
-        default:
-            return {-1, -1, -1};
-        }
+        const EntityKindInfo* info = entityKindInfo(kind);
+        return info ? info->font : FontFields{};
     }
 
 private:
     const TDesignEntity& m_r;
-    const Fields m_at;
+    const FontFields m_at;
 };
 
 class EntityFontEdit : public EntityFontView {
@@ -517,13 +503,13 @@ public:
     {
     }
 
-    void setName(const QString& name) { m_w.setShortString(m_at.name, 32, name); }
-    void setSize(std::int16_t size) { m_w.setI16(m_at.size, size); }
-    void setStyle(std::uint8_t style) { m_w.setU8(m_at.style, style); }
+    void setName(const QString& name) { m_w.set(m_at.name, name); }
+    void setSize(std::int16_t size) { m_w.set(m_at.size, size); }
+    void setStyle(std::uint8_t style) { m_w.set(m_at.style, style); }
 
 private:
     TDesignEntity& m_w;
-    const Fields m_at;
+    const FontFields m_at;
 };
 
 // What curve and histogram columns share: the value range, its scale and
@@ -533,35 +519,24 @@ class ScaledColumnView {
 public:
     explicit ScaledColumnView(const TDesignEntity& record) : m_r(record), m_at(fieldsOf(record.kind())) {}
 
-    double minimum() const { return m_r.real6(m_at.minimum); }
-    double maximum() const { return m_r.real6(m_at.maximum); }
+    double minimum() const { return m_r.get(m_at.minimum); }
+    double maximum() const { return m_r.get(m_at.maximum); }
     // The stored byte, 1 linear and 0 logarithmic. The designer's dialogs
     // take any other value for linear, the compiler for logarithmic.
-    std::uint8_t linearByte() const { return m_r.u8(m_at.linear); }
-    TValueGrid valueGrid() const { return m_r.valueGrid(m_at.valueGrid); }
-    TDepthGrid depthGrid() const { return m_r.depthGrid(m_at.depthGrid); }
+    std::uint8_t linearByte() const { return m_r.get(m_at.linear); }
+    TValueGrid valueGrid() const { return m_r.get(m_at.valueGrid); }
+    TDepthGrid depthGrid() const { return m_r.get(m_at.depthGrid); }
 
 protected:
-    struct Fields {
-        int minimum, maximum, linear, valueGrid, depthGrid;
-    };
-    static Fields fieldsOf(int kind)
+    static ScaledFields fieldsOf(int kind)
     {
-        switch (kind) {
-        case ekCurve:
-            return {off::curve::Minimum, off::curve::Maximum, off::curve::Linear, off::curve::ValueGrid,
-                    off::curve::DepthGrid};
-        case ekHistogram:
-            return {off::histogram::Minimum, off::histogram::Maximum, off::histogram::Linear,
-                    off::histogram::ValueGrid, off::histogram::DepthGrid};
-        default:
-            return {-1, -1, -1, -1, -1};
-        }
+        const EntityKindInfo* info = entityKindInfo(kind);
+        return info ? info->scaled : ScaledFields{};
     }
 
 private:
     const TDesignEntity& m_r;
-    const Fields m_at;
+    const ScaledFields m_at;
 };
 
 class ScaledColumnEdit : public ScaledColumnView {
@@ -571,15 +546,15 @@ public:
     {
     }
 
-    void setMinimum(double v) { m_w.setReal6(m_at.minimum, v); }
-    void setMaximum(double v) { m_w.setReal6(m_at.maximum, v); }
-    void setLinear(bool on) { m_w.setU8(m_at.linear, on ? 1 : 0); }
-    void setValueGrid(const TValueGrid& g) { m_w.setValueGrid(m_at.valueGrid, g); }
-    void setDepthGrid(const TDepthGrid& g) { m_w.setDepthGrid(m_at.depthGrid, g); }
+    void setMinimum(double v) { m_w.set(m_at.minimum, v); }
+    void setMaximum(double v) { m_w.set(m_at.maximum, v); }
+    void setLinear(bool on) { m_w.set(m_at.linear, on ? 1 : 0); }
+    void setValueGrid(const TValueGrid& g) { m_w.set(m_at.valueGrid, g); }
+    void setDepthGrid(const TDepthGrid& g) { m_w.set(m_at.depthGrid, g); }
 
 private:
     TDesignEntity& m_w;
-    const Fields m_at;
+    const ScaledFields m_at;
 };
 
 }  // namespace designfile

@@ -37,7 +37,7 @@
 namespace {
 
 using namespace designer;
-namespace off = designfile::off;
+namespace layout = designfile::layout;
 
 QByteArray readAll(const QString& path)
 {
@@ -132,7 +132,7 @@ QByteArray withoutHandles(QByteArray file)
     qsizetype at = designfile::DesignHeaderSize;
     for (const designfile::TDesignEntity& e : d.entities) {
         if (e.kind() == designfile::ekHeaderPicture)
-            file.replace(at + off::picture::Handle, 4, QByteArray(4, '\0'));
+            file.replace(at + layout::picture.handle.offset, 4, QByteArray(4, '\0'));
         at += designfile::EntityRecordSize + (e.kind() == designfile::ekHeaderPicture ? e.picture.size() : 0);
     }
     return file;

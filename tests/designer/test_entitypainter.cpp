@@ -59,7 +59,7 @@ TDesignEntity curveRecord(int style)
 {
     TDesignEntity e = testfix::curve("GR", 0, 1, 0, 100, true, testfix::valueGrid(true, 5, 10, false),
                                      testfix::depthGrid(10, 50, false));
-    e.setU8(off::curve::Style, std::uint8_t(style));
+    e.set(layout::curve.style, std::uint8_t(style));
     return e;
 }
 
@@ -97,7 +97,7 @@ TEST(EntityPainter, SelectionMarksAndHandleByKind)
 TEST(EntityPainter, HeaderLinesRunByTheirDirection)
 {
     TDesignEntity line = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x000000, 1, 0);
-    line.setU8(off::headerline::Direction, 0);
+    line.set(layout::headerLine.direction, 0);
     const QImage up = paint(boxOf(line, 44, 24));
     EXPECT_EQ(up.pixelColor(2, 22), QColor(Qt::black));  // bottom-left end, 2 in
     bool crossesTheMiddle = false;
@@ -105,7 +105,7 @@ TEST(EntityPainter, HeaderLinesRunByTheirDirection)
         crossesTheMiddle |= up.pixelColor(22, y) == QColor(Qt::black);
     EXPECT_TRUE(crossesTheMiddle);
     EXPECT_EQ(up.pixelColor(2, 2), QColor(Qt::white));
-    line.setU8(off::headerline::Direction, 1);
+    line.set(layout::headerLine.direction, 1);
     const QImage down = paint(boxOf(line, 44, 24));
     EXPECT_EQ(down.pixelColor(2, 2), QColor(Qt::black));
     EXPECT_EQ(down.pixelColor(2, 22), QColor(Qt::white));
@@ -126,8 +126,8 @@ TEST(EntityPainter, ColumnPlaceholdersShowTheirKind)
     const QImage edit = paint(boxOf(testfix::editText(daHeader1, "N", "", 0, 0), 60, 30));
     EXPECT_EQ(edit.pixelColor(30, 15), QColor(192, 192, 192));
     TDesignEntity fill = testfix::named(ekFillBar, "F", 0, 1);
-    fill.setI32(off::fillbar::Color, 0x008000);
-    fill.setU8(off::fillbar::BrushStyle, 0);
+    fill.set(layout::fillBar.color, 0x008000);
+    fill.set(layout::fillBar.brushStyle, 0);
     EXPECT_EQ(paint(boxOf(fill, 25, 200)).pixelColor(12, 100), QColor(0, 128, 0));
 
     const std::pair<TEntityKind, QStringList> captions[] = {
@@ -211,7 +211,7 @@ TEST(EntityPainter, HeaderSymbolsAndPatternsComeFromTheLibraries)
     EXPECT_NE(pat.pixelColor(0, 25), QColor(Qt::black));
     // Colour mode 0: black strokes on a fill of the colour, framed.
     TDesignEntity filled = testfix::headerPattern(daHeader1, 5, true, 0, 0, 1, 1);
-    filled.setU8(off::headerpattern::ColorMode, 0);
+    filled.set(layout::headerPattern.colorMode, 0);
     const QImage fill = paintWith(boxOf(filled, 80, 50), {96, false, {}, ShippedPatterns});
     EXPECT_GT(countOf(fill, green), 80 * 50 / 4);
     EXPECT_GT(countOf(fill, QColor(Qt::black), QRect(2, 2, 76, 46)), 10);
@@ -240,7 +240,7 @@ TEST(PageRenderer, EveryHeaderKindPrintsInItsBox)
         symbolBox(310, 10, 60, 60), patternBox(390, 10, 80, 50);
     add(testfix::staticText(daHeader1, "WELL", 0, 0), textBox);
     TDesignEntity line = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x0000FF, 2, 0);
-    line.setU8(off::headerline::Direction, 1);
+    line.set(layout::headerLine.direction, 1);
     add(line, lineBox);
     add(testfix::headerRect(daHeader1, 0, 0, 1, 1), rectBox);
     add(testfix::headerSymbol(daHeader1, 131, false, 0, 0, 1, 1), symbolBox);
@@ -269,13 +269,13 @@ TEST(PageRenderer, KindsTheBoxShowsAsPrintedMatchTheBoxAtScaleOne)
     for (int i = 0; i < 12; ++i)
         bitmap.setPixel(i + 2, i, qRgb(255, 0, 0));
     TDesignEntity down = testfix::headerLine(daHeader1, 0, 0, 1, 1, 0x0000FF, 3, 0);
-    down.setU8(off::headerline::Direction, 1);
+    down.set(layout::headerLine.direction, 1);
     TDesignEntity hatched = testfix::named(ekFillBar, "F", 0, 1);
-    hatched.setI32(off::fillbar::Color, 0x008000);
-    hatched.setU8(off::fillbar::BrushStyle, 4);
+    hatched.set(layout::fillBar.color, 0x008000);
+    hatched.set(layout::fillBar.brushStyle, 4);
     // A pen wider than a pixel would reach out of the box on the page only.
     TDesignEntity rect = testfix::headerRect(daHeader1, 0, 0, 1, 1);
-    rect.setI16(off::headerrect::Thickness, 1);
+    rect.set(layout::headerRect.thickness, 1);
     const TDesignEntity kinds[] = {testfix::staticText(daHeader1, "Turned", 0, 0, 12, 30),
                                    testfix::staticText(daHeader1, "Down", 0, 0, 12, -90),
                                    testfix::headerLine(daHeader1, 0, 0, 1, 1, 0xFF0000, 2, 1),
@@ -316,11 +316,11 @@ TEST(PageRenderer, KindsTheBoxShowsAsPrintedMatchTheBoxAtScaleOne)
 TEST(EntityPainter, ScaleBarLabelsItsMajorTicksAndDrawsTheMinorOnes)
 {
     TDesignEntity bar = testfix::scaleBar(false, 0.5, 100, 20);
-    bar.setReal6(off::scalebar::BarX, 30);  // pixels while in the designer
-    bar.setReal6(off::scalebar::MajorLeft, -8);
-    bar.setReal6(off::scalebar::MinorLeft, -4);
-    bar.setReal6(off::scalebar::LabelOffset, 5);
-    bar.setI16(off::scalebar::Angle, 0);
+    bar.set(layout::scaleBar.barX, 30);  // pixels while in the designer
+    bar.set(layout::scaleBar.majorLeft, -8);
+    bar.set(layout::scaleBar.minorLeft, -4);
+    bar.set(layout::scaleBar.labelOffset, 5);
+    bar.set(layout::scaleBar.angle, 0);
     TWDComp box = boxOf(bar, 20, 210);
     box.x1 = 10;
     box.x2 = 30;
@@ -339,7 +339,7 @@ TEST(EntityPainter, ScaleBarLabelsItsMajorTicksAndDrawsTheMinorOnes)
     EXPECT_TRUE(calls.contains("lineTo 20 202"));
 
     // A minor increment of 0 draws the bar and its major ticks only.
-    box.record.setReal6(off::scalebar::MinorIncrement, 0);
+    box.record.set(layout::scaleBar.minorIncrement, 0);
     const QStringList bare = record(box);
     EXPECT_EQ(bare.filter("moveTo 16 ").size(), 0);
     EXPECT_EQ(bare.filter("textOut").size(), 5);

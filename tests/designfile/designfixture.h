@@ -21,13 +21,13 @@ inline TDesignEntity staticText(int area, const QString& text, double ax, double
 {
     TDesignEntity e = boxed(ekStaticText, ax, ay, ax + 2, ay + 0.3);
     e.setArea(area);
-    e.setReal6(off::text::AnchorX, ax);
-    e.setReal6(off::text::AnchorY, ay);
-    e.setShortString(off::text::FontName, 32, QStringLiteral("Arial"));
-    e.setI16(off::text::FontSize, std::int16_t(size));
-    e.setI16(off::text::Angle, std::int16_t(angle));
-    e.setU8(off::text::FontStyle, 1);
-    e.setShortString(off::text::Text, 63, text);
+    e.set(layout::text.anchorX, ax);
+    e.set(layout::text.anchorY, ay);
+    e.set(layout::text.fontName, QStringLiteral("Arial"));
+    e.set(layout::text.fontSize, std::int16_t(size));
+    e.set(layout::text.angle, std::int16_t(angle));
+    e.set(layout::text.fontStyle, 1);
+    e.set(layout::text.text, text);
     return e;
 }
 
@@ -44,14 +44,14 @@ inline TDesignEntity headerLine(int area, double x1, double y1, double x2, doubl
 {
     TDesignEntity e = boxed(ekHeaderLine, x1, y1, x2, y2);
     e.setArea(area);
-    e.setReal6(off::headerline::X1, x1 + 0.02);
-    e.setReal6(off::headerline::Y1, y1 + 0.02);
-    e.setReal6(off::headerline::X2, x2 - 0.02);
-    e.setReal6(off::headerline::Y2, y2 - 0.02);
-    e.setI16(off::headerline::Thickness, std::int16_t(width));
-    e.setI32(off::headerline::Color, color);
-    e.setU8(off::headerline::PenStyle, std::uint8_t(style));
-    e.setU8(off::headerline::Direction, 1);
+    e.set(layout::headerLine.lineX1, x1 + 0.02);
+    e.set(layout::headerLine.lineY1, y1 + 0.02);
+    e.set(layout::headerLine.lineX2, x2 - 0.02);
+    e.set(layout::headerLine.lineY2, y2 - 0.02);
+    e.set(layout::headerLine.thickness, std::int16_t(width));
+    e.set(layout::headerLine.color, color);
+    e.set(layout::headerLine.penStyle, std::uint8_t(style));
+    e.set(layout::headerLine.direction, 1);
     return e;
 }
 
@@ -59,9 +59,9 @@ inline TDesignEntity headerRect(int area, double x1, double y1, double x2, doubl
 {
     TDesignEntity e = boxed(ekHeaderRect, x1, y1, x2, y2);
     e.setArea(area);
-    e.setI16(off::headerrect::Thickness, 3);
-    e.setU8(off::headerrect::PenStyle, 2);
-    e.setI32(off::headerrect::Color, 0x008000);
+    e.set(layout::headerRect.thickness, 3);
+    e.set(layout::headerRect.penStyle, 2);
+    e.set(layout::headerRect.color, 0x008000);
     return e;
 }
 
@@ -70,8 +70,8 @@ inline TDesignEntity headerPicture(int area, int form, const QByteArray& bytes, 
 {
     TDesignEntity e = boxed(ekHeaderPicture, x1, y1, x2, y2);
     e.setArea(area);
-    e.setU8(off::picture::Form, std::uint8_t(form));
-    e.setI32(off::picture::ByteCount, std::int32_t(bytes.size()));
+    e.set(layout::picture.form, std::uint8_t(form));
+    e.set(layout::picture.byteCount, std::int32_t(bytes.size()));
     e.picture = bytes;
     return e;
 }
@@ -87,21 +87,21 @@ inline TDesignEntity scaleBar(bool elevation, double x, double major, double min
                               bool absolute = false)
 {
     TDesignEntity e = boxed(ekScaleBar, x - 0.3, 0, x + 0.3, 5);
-    e.setU8(off::scalebar::Elevation, elevation ? 1 : 0);
-    e.setReal6(off::scalebar::BarX, x);
-    e.setReal6(off::scalebar::MajorLeft, -0.1);
-    e.setReal6(off::scalebar::MajorRight, 0.1);
-    e.setReal6(off::scalebar::MinorLeft, -0.05);
-    e.setReal6(off::scalebar::MinorRight, 0);
-    e.setReal6(off::scalebar::MajorIncrement, major);
-    e.setReal6(off::scalebar::MinorIncrement, minor);
-    e.setReal6(off::scalebar::LabelOffset, -0.25);
-    e.setShortString(off::scalebar::FontName, 32, QStringLiteral("Arial"));
-    e.setI16(off::scalebar::FontSize, 8);
-    e.setU8(off::scalebar::FontStyle, 0);
-    e.setI16(off::scalebar::Decimals, std::int16_t(decimals));
-    e.setI16(off::scalebar::Angle, 90);
-    e.setU8(off::scalebar::Absolute, absolute ? 1 : 0);
+    e.set(layout::scaleBar.elevation, elevation ? 1 : 0);
+    e.set(layout::scaleBar.barX, x);
+    e.set(layout::scaleBar.majorLeft, -0.1);
+    e.set(layout::scaleBar.majorRight, 0.1);
+    e.set(layout::scaleBar.minorLeft, -0.05);
+    e.set(layout::scaleBar.minorRight, 0);
+    e.set(layout::scaleBar.majorIncrement, major);
+    e.set(layout::scaleBar.minorIncrement, minor);
+    e.set(layout::scaleBar.labelOffset, -0.25);
+    e.set(layout::scaleBar.fontName, QStringLiteral("Arial"));
+    e.set(layout::scaleBar.fontSize, 8);
+    e.set(layout::scaleBar.fontStyle, 0);
+    e.set(layout::scaleBar.decimals, std::int16_t(decimals));
+    e.set(layout::scaleBar.angle, 90);
+    e.set(layout::scaleBar.absolute, absolute ? 1 : 0);
     return e;
 }
 
@@ -136,14 +136,14 @@ inline TDesignEntity curve(const QString& name, double x1, double x2, double min
                            const TValueGrid& vg, const TDepthGrid& dg)
 {
     TDesignEntity e = named(ekCurve, name, x1, x2);
-    e.setReal6(off::curve::Minimum, minimum);
-    e.setReal6(off::curve::Maximum, maximum);
-    e.setU8(off::curve::Linear, linear ? 1 : 0);
-    e.setI32(off::curve::Color, 0x0000FF);
-    e.setI16(off::curve::Thickness, 1);
-    e.setValueGrid(off::curve::ValueGrid, vg);
-    e.setDepthGrid(off::curve::DepthGrid, dg);
-    e.setU8(off::curve::SymbolSize, 2);
+    e.set(layout::curve.minimum, minimum);
+    e.set(layout::curve.maximum, maximum);
+    e.set(layout::curve.linear, linear ? 1 : 0);
+    e.set(layout::curve.color, 0x0000FF);
+    e.set(layout::curve.thickness, 1);
+    e.set(layout::curve.valueGrid, vg);
+    e.set(layout::curve.depthGrid, dg);
+    e.set(layout::curve.symbolSize, 2);
     return e;
 }
 
@@ -151,32 +151,32 @@ inline TDesignEntity histogram(const QString& name, double x1, double x2, double
                                const TValueGrid& vg, const TDepthGrid& dg)
 {
     TDesignEntity e = named(ekHistogram, name, x1, x2);
-    e.setReal6(off::histogram::Minimum, minimum);
-    e.setReal6(off::histogram::Maximum, maximum);
-    e.setU8(off::histogram::Linear, linear ? 1 : 0);
-    e.setI32(off::histogram::FillColor, 0x00FFFF);
-    e.setU8(off::histogram::BrushStyle, 4);
-    e.setValueGrid(off::histogram::ValueGrid, vg);
-    e.setDepthGrid(off::histogram::DepthGrid, dg);
+    e.set(layout::histogram.minimum, minimum);
+    e.set(layout::histogram.maximum, maximum);
+    e.set(layout::histogram.linear, linear ? 1 : 0);
+    e.set(layout::histogram.fillColor, 0x00FFFF);
+    e.set(layout::histogram.brushStyle, 4);
+    e.set(layout::histogram.valueGrid, vg);
+    e.set(layout::histogram.depthGrid, dg);
     return e;
 }
 
 inline TDesignEntity bodyLine(double x, int color = 0, int width = 2, int style = 0)
 {
     TDesignEntity e = boxed(ekBodyLine, x - 0.01, 0, x + 0.01, 3);
-    e.setReal6(off::bodyline::X, x);
-    e.setI16(off::bodyline::Thickness, std::int16_t(width));
-    e.setI32(off::bodyline::Color, color);
-    e.setU8(off::bodyline::PenStyle, std::uint8_t(style));
+    e.set(layout::bodyLine.x, x);
+    e.set(layout::bodyLine.thickness, std::int16_t(width));
+    e.set(layout::bodyLine.color, color);
+    e.set(layout::bodyLine.penStyle, std::uint8_t(style));
     return e;
 }
 
 inline TDesignEntity headerSymbol(int area, int symbol, bool frame, double x1, double y1, double x2, double y2)
 {
     TDesignEntity e = boxed(ekHeaderSymbol, x1, y1, x2, y2);
-    e.setU8(off::headersymbol::Frame, frame ? 1 : 0);
-    e.setI32(off::headersymbol::Symbol, symbol);
-    e.setI32(off::headersymbol::Color, 0x0000FF);
+    e.set(layout::headerSymbol.frame, frame ? 1 : 0);
+    e.set(layout::headerSymbol.symbol, symbol);
+    e.set(layout::headerSymbol.color, 0x0000FF);
     e.setArea(area);
     return e;
 }
@@ -184,11 +184,11 @@ inline TDesignEntity headerSymbol(int area, int symbol, bool frame, double x1, d
 inline TDesignEntity headerPattern(int area, int pattern, bool frame, double x1, double y1, double x2, double y2)
 {
     TDesignEntity e = boxed(ekHeaderPattern, x1, y1, x2, y2);
-    e.setU8(off::headerpattern::Frame, frame ? 1 : 0);
-    e.setI32(off::headerpattern::Pattern, pattern);
-    e.setF32(off::headerpattern::Density, 3.0f);
-    e.setI32(off::headerpattern::Color, 0x00FF00);
-    e.setU8(off::headerpattern::ColorMode, 1);
+    e.set(layout::headerPattern.frame, frame ? 1 : 0);
+    e.set(layout::headerPattern.pattern, pattern);
+    e.set(layout::headerPattern.density, 3.0f);
+    e.set(layout::headerPattern.color, 0x00FF00);
+    e.set(layout::headerPattern.colorMode, 1);
     e.setArea(area);
     return e;
 }

@@ -27,26 +27,26 @@ DesignFile everyKind()
     v.push_back(headerPicture(daHeader1, 0, fakePicture('B', 70), 5, 0.2, 7, 1.2));
     v.push_back(named(ekLithology, QStringLiteral("Lithology"), 1, 2));
     TDesignEntity desc = named(ekDescription, QStringLiteral("Lithology"), 2, 4);
-    desc.setShortString(off::description::FontName, 32, QStringLiteral("Times New Roman"));
-    desc.setI16(off::description::FontSize, 9);
-    desc.setU8(off::description::Offset, 1);
+    desc.set(layout::description.fontName, QStringLiteral("Times New Roman"));
+    desc.set(layout::description.fontSize, 9);
+    desc.set(layout::description.offset, 1);
     v.push_back(desc);
     v.push_back(scaleBar(false, 0.8, 10, 2));
     v.push_back(curve(QStringLiteral("Gamma"), 4, 6, 0, 150, true, valueGrid(true, 5, 2), depthGrid(2, 10)));
     v.push_back(histogram(QStringLiteral("Porosity"), 6, 7, 1, 1000, false, valueGrid(false, 0, 0), depthGrid(0, 10)));
     TDesignEntity fill = named(ekFillBar, QStringLiteral("Casing"), 7, 7.3);
-    fill.setI32(off::fillbar::Color, 0x123456);
-    fill.setU8(off::fillbar::BrushStyle, 6);
+    fill.set(layout::fillBar.color, 0x123456);
+    fill.set(layout::fillBar.brushStyle, 6);
     v.push_back(fill);
     TDesignEntity tc = named(ekTextColumn, QStringLiteral("Notes"), 7.3, 8);
-    tc.setU8(off::textcolumn::Frame, 1);
+    tc.set(layout::textColumn.frame, 1);
     v.push_back(tc);
     v.push_back(named(ekPercent, QStringLiteral("Percent"), 8, 9));
     v.push_back(named(ekSymbolColumn, QStringLiteral("Fossils"), 9, 9.5));
     v.push_back(bodyLine(1.0));
     v.push_back(named(ekBitmapColumn, QStringLiteral("Cores"), 9.5, 10));
     TDesignEntity well = named(ekWellColumn, QStringLiteral("Well"), 10, 11);
-    well.setF32(off::wellcolumn::MaxDiameter, 12.25f);
+    well.set(layout::wellColumn.maxDiameter, 12.25f);
     v.push_back(well);
     v.push_back(headerSymbol(daHeader1, 42, true, 1, 1, 3, 2));
     v.push_back(headerPattern(daFooter, 7, false, 1, 0.1, 2, 0.4));
@@ -55,7 +55,7 @@ DesignFile everyKind()
     v[5].setU8(160, 0xAB);
     v[7].setU8(140, 0x5A);
     v[14].setI32(100, 0x01020304);
-    v[4].setI32(off::picture::Handle, 0x7F7F7F7F);
+    v[4].set(layout::picture.handle, 0x7F7F7F7F);
     return d;
 }
 
@@ -113,7 +113,7 @@ TEST(DesignFormat, WriterKeepsPictureCountEqualToItsBytes)
 {
     DesignFile d;
     TDesignEntity p = headerPicture(daHeader1, 0, fakePicture('X', 10), 0, 0, 1, 1);
-    p.setI32(off::picture::ByteCount, 9999);  // stale count from an edit
+    p.set(layout::picture.byteCount, 9999);  // stale count from an edit
     d.entities.push_back(p);
     const QByteArray bytes = encodeDesign(d);
     EXPECT_EQ(bytes.size(), 14 + 161 + 10);
@@ -125,7 +125,7 @@ TEST(DesignFormat, DamagedFilesFailCleanlyOrReadAsFarAsTheyGo)
     const QByteArray good = encodeDesign(everyKind());
     auto withPictureCount = [&](std::int32_t n) {
         QByteArray b = good;
-        const qsizetype at = 14 + 4 * 161 + off::picture::ByteCount;
+        const qsizetype at = 14 + 4 * 161 + layout::picture.byteCount.offset;
         for (int i = 0; i < 4; ++i)
             b[at + i] = char(std::uint32_t(n) >> (8 * i));
         return b;
@@ -178,14 +178,14 @@ TEST(DesignFormat, ShortStringsAreCutAndClampedAndOutOfRecordFieldsRefused)
     e.setName(QStringLiteral("A name that is longer than twenty"));
     EXPECT_EQ(e.name(), QStringLiteral("A name that is longe"));
     EXPECT_EQ(e.name().size(), 20);
-    e.setU8(off::curve::Name, 200);  // damaged length byte
+    e.setU8(layout::curve.name.offset, 200);  // damaged length byte
     EXPECT_EQ(e.name().size(), 20);
     TDesignEntity line(ekBodyLine);
     line.setName(QStringLiteral("ignored"));
     EXPECT_EQ(line.name(), QString());
     EXPECT_EQ(line.area(), int(daBody));
     EXPECT_THROW(e.i32(158), base::FormatError);
-    EXPECT_THROW(e.setReal6(off::X1, 1e39), base::OverflowError);
+    EXPECT_THROW(e.set(layout::box.x1, 1e39), base::OverflowError);
     EXPECT_EQ(entityKindInfo(17), nullptr);
     EXPECT_EQ(entityKindInfo(21), nullptr);
     EXPECT_STREQ(entityKindInfo(ekWellColumn)->statusText, " Well Construction column");

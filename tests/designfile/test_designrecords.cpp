@@ -22,13 +22,13 @@ TEST(DesignRecords, GridsLieInPlaceInTheEntity)
     designfile::TDesignEntity e(designfile::ekCurve);
     const auto value = fieldtest::filled<designfile::TValueGrid>();
     const auto depth = fieldtest::filled<designfile::TDepthGrid>();
-    e.setValueGrid(designfile::off::curve::ValueGrid, value);
-    e.setDepthGrid(designfile::off::curve::DepthGrid, depth);
-    EXPECT_EQ(base::listFields(e.valueGrid(designfile::off::curve::ValueGrid)), base::listFields(value));
-    EXPECT_EQ(base::listFields(e.depthGrid(designfile::off::curve::DepthGrid)), base::listFields(depth));
+    e.set(designfile::layout::curve.valueGrid, value);
+    e.set(designfile::layout::curve.depthGrid, depth);
+    EXPECT_EQ(base::listFields(e.get(designfile::layout::curve.valueGrid)), base::listFields(value));
+    EXPECT_EQ(base::listFields(e.get(designfile::layout::curve.depthGrid)), base::listFields(depth));
     // The value grid's first field, the minor divisions, is the i16 at its offset.
-    EXPECT_EQ(e.i16(designfile::off::curve::ValueGrid), value.minorDivisions);
-    EXPECT_EQ(e.real6(designfile::off::curve::DepthGrid + 6), depth.majorInterval);
+    EXPECT_EQ(e.i16(designfile::layout::curve.valueGrid.offset), value.minorDivisions);
+    EXPECT_EQ(e.real6(designfile::layout::curve.depthGrid.offset + 6), depth.majorInterval);
 
     // A grid that would end outside the record changes nothing.
     const auto before = e.bytes();

@@ -1,5 +1,5 @@
 // The views of fields that several kinds share find them from the kind byte;
-// each kind's own view is the reference for where they lie.
+// where they lie is typed in from the format file's tables.
 
 #include "designfile/entityviews.h"
 #include "base/error.h"
@@ -16,11 +16,11 @@ TEST(EntityViews, TheFontIsFoundFromTheKind)
         TEntityKind kind;
         int name, size, style;  // where the kind keeps its font
     } cases[] = {
-        {ekStaticText, off::text::FontName, off::text::FontSize, off::text::FontStyle},
-        {ekEditText, off::text::FontName, off::text::FontSize, off::text::FontStyle},
-        {ekDescription, off::description::FontName, off::description::FontSize, off::description::FontStyle},
-        {ekScaleBar, off::scalebar::FontName, off::scalebar::FontSize, off::scalebar::FontStyle},
-        {ekTextColumn, off::textcolumn::FontName, off::textcolumn::FontSize, off::textcolumn::FontStyle},
+        {ekStaticText, 38, 71, 75},
+        {ekEditText, 38, 71, 75},
+        {ekDescription, 25, 58, 60},
+        {ekScaleBar, 74, 107, 109},
+        {ekTextColumn, 25, 58, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
@@ -66,6 +66,17 @@ TEST(EntityViews, ARangeAndGridsAreFoundFromTheKind)
     EXPECT_EQ(h.valueGrid().majorDivisions, 4);
     EXPECT_EQ(c.depthGrid().majorInterval, 25);
     EXPECT_EQ(h.depthGrid().majorInterval, 25);
+    struct At {
+        const TDesignEntity& e;
+        int maximum, linear, valueGrid, depthGrid;
+    } where[] = {{curve, 31, 37, 46, 62}, {histogram, 31, 37, 43, 59}};
+    for (const At& at : where) {
+        EXPECT_EQ(at.e.real6(25), 0.5);
+        EXPECT_EQ(at.e.real6(at.maximum), 500);
+        EXPECT_EQ(at.e.u8(at.linear), 0);
+        EXPECT_EQ(at.e.i16(at.valueGrid + 2), 4);
+        EXPECT_EQ(at.e.real6(at.depthGrid + 6), 25);
+    }
 }
 
 TEST(EntityViews, AKindWithoutTheFieldsIsRefusedAndKeepsItsBytes)

@@ -61,11 +61,11 @@ inline DesignFile bigLogFormat()
     d.entities.push_back(scaleBar(false, 0.6, 10, 2));
     d.entities.push_back(named(ekLithology, QStringLiteral("Lith"), 0.9, 1.6));
     TDesignEntity desc = named(ekDescription, QStringLiteral("Lith"), 1.6, 3.4);
-    desc.setShortString(off::description::FontName, 32, QStringLiteral("Arial"));
-    desc.setI16(off::description::FontSize, 8);
+    desc.set(layout::description.fontName, QStringLiteral("Arial"));
+    desc.set(layout::description.fontSize, 8);
     d.entities.push_back(desc);
     TDesignEntity gr = curve(QStringLiteral("GR"), 3.6, 5.4, 0, 150, true, valueGrid(true, 3, 5), depthGrid(2, 10));
-    gr.setU8(off::curve::OutOfRange, 2);
+    gr.set(layout::curve.outOfRange, 2);
     d.entities.push_back(gr);
     d.entities.push_back(
         curve(QStringLiteral("RES"), 5.6, 7.6, 0.2, 2000, false, valueGrid(false, 0, 0), depthGrid(2, 10)));

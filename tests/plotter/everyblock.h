@@ -61,11 +61,11 @@ inline TDesignEntity curveStyle(const QString& name, double x1, double x2, doubl
 {
     TDesignEntity c = curve(name, x1, x2, minimum, maximum, linear, valueGrid(linear, 2, 0, false),
                             depthGrid(0, 0, false));
-    c.setU8(off::curve::Style, std::uint8_t(style));
-    c.setU8(off::curve::OutOfRange, std::uint8_t(outOfRange));
-    c.setU8(off::curve::SymbolSize, 10);
-    c.setI16(off::curve::Symbol, std::int16_t(shape));
-    c.setI32(off::curve::SymbolColor, 0x00A000);
+    c.set(layout::curve.style, std::uint8_t(style));
+    c.set(layout::curve.outOfRange, std::uint8_t(outOfRange));
+    c.set(layout::curve.symbolSize, 10);
+    c.set(layout::curve.symbol, std::int16_t(shape));
+    c.set(layout::curve.symbolColor, 0x00A000);
     return c;
 }
 
@@ -84,14 +84,14 @@ inline DesignFile everyBlockFormat()
 
     e.push_back(scaleBar(false, 0.45, 50, 10));
     e.push_back(named(ekLithology, QStringLiteral("Lith"), 0.7, 1.2));
-    e.push_back(textEntity(ekDescription, QStringLiteral("Lith"), 1.2, 2.4, off::description::FontName,
-                           off::description::FontSize, 8));
-    TDesignEntity offset = textEntity(ekDescription, QStringLiteral("Off"), 2.4, 3.4, off::description::FontName,
-                                      off::description::FontSize, 8);
-    offset.setU8(off::description::Offset, 1);
+    e.push_back(textEntity(ekDescription, QStringLiteral("Lith"), 1.2, 2.4, layout::description.fontName.offset,
+                           layout::description.fontSize.offset, 8));
+    TDesignEntity offset = textEntity(ekDescription, QStringLiteral("Off"), 2.4, 3.4, layout::description.fontName.offset,
+                                      layout::description.fontSize.offset, 8);
+    offset.set(layout::description.offset, 1);
     e.push_back(offset);
-    e.push_back(textEntity(ekTextColumn, QStringLiteral("Notes"), 3.4, 4.1, off::textcolumn::FontName,
-                           off::textcolumn::FontSize, 8));
+    e.push_back(textEntity(ekTextColumn, QStringLiteral("Notes"), 3.4, 4.1, layout::textColumn.fontName.offset,
+                           layout::textColumn.fontSize.offset, 8));
 
     e.push_back(curveStyle(QStringLiteral("GR"), 4.1, 4.7, 0, 100, true, 0, 2, 0));
     e.push_back(curveStyle(QStringLiteral("A"), 4.7, 5.3, 0, 100, true, 1, 2, 1));
@@ -105,17 +105,17 @@ inline DesignFile everyBlockFormat()
                           depthGrid(0, 0, false)));
 
     TDesignEntity fill = named(ekFillBar, QStringLiteral("Cement"), 7.2, 7.3);
-    fill.setI32(off::fillbar::Color, 0x808080);
-    fill.setU8(off::fillbar::BrushStyle, 0);
+    fill.set(layout::fillBar.color, 0x808080);
+    fill.set(layout::fillBar.brushStyle, 0);
     e.push_back(fill);
     e.push_back(named(ekPercent, QStringLiteral("Mix"), 7.3, 7.55));
     e.push_back(named(ekSymbolColumn, QStringLiteral("Fossils"), 7.55, 7.7));
     TDesignEntity bitmap = named(ekBitmapColumn, QStringLiteral("Core"), 7.7, 7.85);
-    bitmap.setU8(off::bitmapcolumn::Stretch, 1);
-    bitmap.setU8(off::bitmapcolumn::Border, 1);
+    bitmap.set(layout::bitmapColumn.stretch, 1);
+    bitmap.set(layout::bitmapColumn.border, 1);
     e.push_back(bitmap);
     TDesignEntity well = named(ekWellColumn, QStringLiteral("Casing"), 7.85, 8.0);
-    well.setF32(off::wellcolumn::MaxDiameter, 10.0f);
+    well.set(layout::wellColumn.maxDiameter, 10.0f);
     e.push_back(well);
     return d;
 }

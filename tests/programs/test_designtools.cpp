@@ -31,7 +31,7 @@
 
 namespace {
 
-namespace off = designfile::off;
+namespace layout = designfile::layout;
 
 const QString ShippedFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
 
@@ -63,16 +63,16 @@ QByteArray readAll(const QString& path)
 // anchors, header line ends, a body line's x.
 std::vector<int> computedReals(int kind)
 {
-    std::vector<int> at{off::X1, off::Y1, off::X2, off::Y2};
+    std::vector<int> at{layout::box.x1.offset, layout::box.y1.offset, layout::box.x2.offset, layout::box.y2.offset};
     if (kind == designfile::ekStaticText || kind == designfile::ekEditText)
-        at.insert(at.end(), {off::text::AnchorX, off::text::AnchorY});
+        at.insert(at.end(), {layout::text.anchorX.offset, layout::text.anchorY.offset});
     if (kind == designfile::ekHeaderLine)
-        at.insert(at.end(), {off::headerline::X1, off::headerline::Y1, off::headerline::X2, off::headerline::Y2});
+        at.insert(at.end(), {layout::headerLine.lineX1.offset, layout::headerLine.lineY1.offset, layout::headerLine.lineX2.offset, layout::headerLine.lineY2.offset});
     if (kind == designfile::ekBodyLine)
-        at.push_back(off::bodyline::X);
+        at.push_back(layout::bodyLine.x.offset);
     if (kind == designfile::ekScaleBar)
-        at.insert(at.end(), {off::scalebar::BarX, off::scalebar::MajorLeft, off::scalebar::MajorRight,
-                             off::scalebar::MinorLeft, off::scalebar::MinorRight, off::scalebar::LabelOffset});
+        at.insert(at.end(), {layout::scaleBar.barX.offset, layout::scaleBar.majorLeft.offset, layout::scaleBar.majorRight.offset,
+                             layout::scaleBar.minorLeft.offset, layout::scaleBar.minorRight.offset, layout::scaleBar.labelOffset.offset});
     return at;
 }
 
