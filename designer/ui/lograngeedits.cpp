@@ -11,7 +11,7 @@
 
 namespace {
 
-std::optional<double> numberIn(const TRealEdit* e)
+std::optional<double> numberIn(const kit::TRealEdit* e)
 {
     bool ok = false;
     const double v = QLocale::c().toDouble(e->Value(), &ok);
@@ -38,7 +38,7 @@ private:
 
 }  // namespace
 
-LogRangeEdits::LogRangeEdits(TRealEdit* minimum, TRealEdit* maximum, QWidget* decadeButtons, QToolButton* up,
+LogRangeEdits::LogRangeEdits(kit::TRealEdit* minimum, kit::TRealEdit* maximum, QWidget* decadeButtons, QToolButton* up,
                              QToolButton* down, QObject* parent)
     : QObject(parent), m_min(minimum), m_max(maximum), m_buttons(decadeButtons)
 {

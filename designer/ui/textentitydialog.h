@@ -10,7 +10,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 class TextEntityDialog : public QDialog {
     Q_OBJECT
@@ -27,8 +29,8 @@ public:
     // Replaceable for tests: the font dialog.
     std::function<bool(designer::DesignFont&)> chooseFont;
 
-    TIntegerEdit* Edit1 = nullptr;  // X
-    TIntegerEdit* Edit2 = nullptr;  // Y
+    kit::TIntegerEdit* Edit1 = nullptr;  // X
+    kit::TIntegerEdit* Edit2 = nullptr;  // Y
     QPushButton* Button1 = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
@@ -41,7 +43,7 @@ protected:
 
     QLineEdit* m_textEdit = nullptr;      // the text (static) or the default text (edit)
     QLineEdit* m_nameEdit = nullptr;      // edit texts only
-    TIntegerEdit* m_angleEdit = nullptr;
+    kit::TIntegerEdit* m_angleEdit = nullptr;
 
 private:
     bool m_editText;

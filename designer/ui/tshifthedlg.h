@@ -6,15 +6,17 @@
 
 class QCheckBox;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 class TShiftHedDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TShiftHedDlg(QWidget* parent = nullptr);
 
-    TIntegerEdit* Edit1 = nullptr;  // X shift, unbounded
-    TIntegerEdit* Edit2 = nullptr;  // Y shift, unbounded
+    kit::TIntegerEdit* Edit1 = nullptr;  // X shift, unbounded
+    kit::TIntegerEdit* Edit2 = nullptr;  // Y shift, unbounded
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* OKBtn = nullptr;
 };

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace {
-QGroupBox* intervalGroup(QWidget* parent, const QString& title, TRealEdit* edit, QComboBox* style,
+QGroupBox* intervalGroup(QWidget* parent, const QString& title, kit::TRealEdit* edit, QComboBox* style,
                          platform::ColorGrid* colour)
 {
     auto* g = new QGroupBox(title, parent);
@@ -28,8 +28,8 @@ TVGDlg::TVGDlg(int helpContext, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Depth Grid Setup"));
     auto* layout = new QVBoxLayout(this);
-    Edit1 = new TRealEdit(this);
-    Edit2 = new TRealEdit(this);
+    Edit1 = new kit::TRealEdit(this);
+    Edit2 = new kit::TRealEdit(this);
     ComboBox1 = designer::NewPenStyleList(this);
     ComboBox2 = designer::NewPenStyleList(this);
     ColorGrid1 = new platform::ColorGrid(this);

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace plot {
+
 void TLogEditorFrm::RunCommandFile()
 {
     showMinimized();
@@ -97,3 +99,5 @@ void TLogEditorFrm::BatchCompile1Click()
     platform::prompter().setBusy(false);
     UpdateCaptionAndStatus();
 }
+
+}  // namespace plot

@@ -40,6 +40,8 @@
 
 #include <algorithm>
 
+namespace plot {
+
 namespace {
 
 bool fileExists(const QString& name)
@@ -656,3 +658,5 @@ void TLogEditorFrm::runPendingBatch()
     RunCommandFile();
     UpdateCaptionAndStatus();
 }
+
+}  // namespace plot

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 
 constexpr int PageHelp[4] = {211, 212, 213, 214};
@@ -247,3 +249,5 @@ void RunWizard(WizardCommands commands, QWidget* parent)
         platform::prompter().error(QStringLiteral("Unable to create or display the WIzard dialog."));
     }
 }
+
+}  // namespace plot

@@ -11,6 +11,8 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
+namespace plot {
+
 // What the wizard's buttons run: the data editor's commands.
 struct WizardCommands {
     std::function<void()> settings;    // the options dialog on its first page
@@ -56,3 +58,5 @@ private:
 // Creates, shows modally and frees the wizard; a failure to make it says
 // "Unable to create or display the WIzard dialog.".
 void RunWizard(WizardCommands commands, QWidget* parent = nullptr);
+
+}  // namespace plot

@@ -22,10 +22,10 @@ struct Prompts {
     QString lastWarning() const { return ui.messages().empty() ? QString() : ui.messages().back().text; }
 };
 
-TEST(EditorDialogs, EntityNameRefusesColonAndBlank)
+TEST(plot::EditorDialogs, EntityNameRefusesColonAndBlank)
 {
     Prompts p;
-    TEntNameFrm dlg;
+    plot::TEntNameFrm dlg;
     dlg.NameEd->setText(QStringLiteral("GR:1"));
     dlg.OKBtnClick();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -41,10 +41,10 @@ TEST(EditorDialogs, EntityNameRefusesColonAndBlank)
     EXPECT_EQ(dlg.NameEd->text().size(), 20);
 }
 
-TEST(EditorDialogs, FillDialogChecksAndDefaults)
+TEST(plot::EditorDialogs, FillDialogChecksAndDefaults)
 {
     Prompts p;
-    TFillDepthFrm dlg(QStringLiteral("Depth"));
+    plot::TFillDepthFrm dlg(QStringLiteral("Depth"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Fill Depth Column"));
     EXPECT_EQ(dlg.IntervalRe->text(), QStringLiteral("5.0"));
     EXPECT_EQ(dlg.DecimalsSe->maximum(), 10);
@@ -60,10 +60,10 @@ TEST(EditorDialogs, FillDialogChecksAndDefaults)
     EXPECT_EQ(dlg.IntervalRe->numericValue(), -3);  // the runner returns its absolute value
 }
 
-TEST(EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
+TEST(plot::EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
 {
     Prompts p;
-    TMultiColF dlg(false);
+    plot::TMultiColF dlg(false);
     EXPECT_EQ(dlg.HeaderGrd->rowCount(), 40);
     EXPECT_EQ(dlg.HeaderGrd->horizontalHeaderItem(1)->text(), QStringLiteral("Curve Name"));
     dlg.setNames({QStringLiteral("GR"), QStringLiteral("SP"), QString(), QString(), QStringLiteral("RES")});
@@ -71,21 +71,21 @@ TEST(EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.columns(), 5);
 
-    TMultiColF tooLong(true);
+    plot::TMultiColF tooLong(true);
     tooLong.setNames({QStringLiteral("A"), QString(21, QLatin1Char('n'))});
     tooLong.OKBtnClick();
     EXPECT_NE(tooLong.result(), QDialog::Accepted);
     EXPECT_EQ(p.lastWarning(), QStringLiteral("The header name on line 2 is longer than 20 characters."));
     EXPECT_EQ(tooLong.HeaderGrd->currentRow(), 1);
 
-    EXPECT_EQ(fixedColumnCount({QStringLiteral("DEPTH"), QStringLiteral("GR")}), 1);
-    EXPECT_EQ(fixedColumnCount({QStringLiteral("Top"), QStringLiteral("Base")}), 2);
+    EXPECT_EQ(plot::fixedColumnCount({QStringLiteral("DEPTH"), QStringLiteral("GR")}), 1);
+    EXPECT_EQ(plot::fixedColumnCount({QStringLiteral("Top"), QStringLiteral("Base")}), 2);
 }
 
-TEST(EditorDialogs, LongTextLimit)
+TEST(plot::EditorDialogs, LongTextLimit)
 {
     Prompts p;
-    TText2KFrm dlg;
+    plot::TText2KFrm dlg;
     dlg.TextEditMem->setPlainText(QString(2049, QLatin1Char('a')));
     dlg.OKBtnClick();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -95,10 +95,10 @@ TEST(EditorDialogs, LongTextLimit)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
-TEST(EditorDialogs, PercentListOrderAndLimit)
+TEST(plot::EditorDialogs, PercentListOrderAndLimit)
 {
     Prompts p;
-    TPatPercFrm dlg;
+    plot::TPatPercFrm dlg;
     for (int i = 0; i < 25; ++i)
         dlg.addKeyword(QStringLiteral("K%1").arg(i));
     EXPECT_EQ(dlg.keywords().size(), 20);
@@ -112,9 +112,9 @@ TEST(EditorDialogs, PercentListOrderAndLimit)
     EXPECT_FALSE(dlg.keywords().contains(QStringLiteral("K0")));
 }
 
-TEST(EditorDialogs, AppendRowsStartsAtFifty)
+TEST(plot::EditorDialogs, AppendRowsStartsAtFifty)
 {
-    TAppendRowsDlg dlg;
+    plot::TAppendRowsDlg dlg;
     EXPECT_EQ(dlg.RowsSe->value(), 50);
     EXPECT_EQ(dlg.RowsSe->singleStep(), 10);
 }
