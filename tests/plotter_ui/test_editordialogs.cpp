@@ -22,7 +22,7 @@ struct Prompts {
     QString lastWarning() const { return ui.messages().empty() ? QString() : ui.messages().back().text; }
 };
 
-TEST(plot::EditorDialogs, EntityNameRefusesColonAndBlank)
+TEST(EditorDialogs, EntityNameRefusesColonAndBlank)
 {
     Prompts p;
     plot::TEntNameFrm dlg;
@@ -41,7 +41,7 @@ TEST(plot::EditorDialogs, EntityNameRefusesColonAndBlank)
     EXPECT_EQ(dlg.NameEd->text().size(), 20);
 }
 
-TEST(plot::EditorDialogs, FillDialogChecksAndDefaults)
+TEST(EditorDialogs, FillDialogChecksAndDefaults)
 {
     Prompts p;
     plot::TFillDepthFrm dlg(QStringLiteral("Depth"));
@@ -60,7 +60,7 @@ TEST(plot::EditorDialogs, FillDialogChecksAndDefaults)
     EXPECT_EQ(dlg.IntervalRe->numericValue(), -3);  // the runner returns its absolute value
 }
 
-TEST(plot::EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
+TEST(EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
 {
     Prompts p;
     plot::TMultiColF dlg(false);
@@ -82,7 +82,7 @@ TEST(plot::EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
     EXPECT_EQ(plot::fixedColumnCount({QStringLiteral("Top"), QStringLiteral("Base")}), 2);
 }
 
-TEST(plot::EditorDialogs, LongTextLimit)
+TEST(EditorDialogs, LongTextLimit)
 {
     Prompts p;
     plot::TText2KFrm dlg;
@@ -95,7 +95,7 @@ TEST(plot::EditorDialogs, LongTextLimit)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
-TEST(plot::EditorDialogs, PercentListOrderAndLimit)
+TEST(EditorDialogs, PercentListOrderAndLimit)
 {
     Prompts p;
     plot::TPatPercFrm dlg;
@@ -112,7 +112,7 @@ TEST(plot::EditorDialogs, PercentListOrderAndLimit)
     EXPECT_FALSE(dlg.keywords().contains(QStringLiteral("K0")));
 }
 
-TEST(plot::EditorDialogs, AppendRowsStartsAtFifty)
+TEST(EditorDialogs, AppendRowsStartsAtFifty)
 {
     plot::TAppendRowsDlg dlg;
     EXPECT_EQ(dlg.RowsSe->value(), 50);
