@@ -63,13 +63,13 @@ int main(int argc, char** argv)
     viewer::InstallViewerWindows();
 
     // The windows that live for the whole run.
-    TLogEditorFrm editor;
-    TEntNameFrm entityName(&editor);
-    SetEntNameFrm(&entityName);
-    TKernavoFrm plotWindow;
+    plot::TLogEditorFrm editor;
+    plot::TEntNameFrm entityName(&editor);
+    plot::SetEntNameFrm(&entityName);
+    plot::TKernavoFrm plotWindow;
     // The keyword selector lives beside the editor for the whole run.
-    TKeySelectFrm keySelector(&editor);
-    SetPercentKeywordSelector([&keySelector](TPatPercFrm* target) { keySelector.ShowKeySelector(QString(), target); });
+    plot::TKeySelectFrm keySelector(&editor);
+    plot::SetPercentKeywordSelector([&keySelector](plot::TPatPercFrm* target) { keySelector.ShowKeySelector(QString(), target); });
     // The data grids' pickers: the keyword selector and the symbol library.
     editor.dialogs().showKeySelector = [&keySelector, &editor](const QString& keyword, int,
                                                                std::function<void(const QString&)> take) {
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
     plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
     editor.setPlotWindowLink(&plotWindow);
-    PrinterBatchOutput batchOutput(plotWindow);
+    plot::PrinterBatchOutput batchOutput(plotWindow);
     editor.setBatchOutput(&batchOutput);
     // The printer set-up of the editor's menu and of the options dialog is
     // the plot window's: it remakes the page image for the new printer.
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     editor.dialogs().printPageLayout = [&plotWindow] {
         return plotWindow.hasPrinter() ? plotWindow.currentPrinter().pageLayout() : plotWindow.pdfLayout();
     };
-    SetPrinterSetupHandler([&plotWindow] { plotWindow.PrintSetup1Click(); });
+    plot::SetPrinterSetupHandler([&plotWindow] { plotWindow.PrintSetup1Click(); });
     editor.setPlotWindow(&plotWindow, [&plotWindow](const QRect& g) { plotWindow.placeBelowEditor(g); });
     platform::raiseOnActivation(instance, &editor);
 
@@ -107,8 +107,8 @@ int main(int argc, char** argv)
     if (!shots.isEmpty())
         plot::ScheduleScreenshots(editor, plotWindow, shots);
     const int rc = app.exec();
-    SetEntNameFrm(nullptr);
-    SetPrinterSetupHandler({});
-    SetPercentKeywordSelector({});
+    plot::SetEntNameFrm(nullptr);
+    plot::SetPrinterSetupHandler({});
+    plot::SetPercentKeywordSelector({});
     return rc;
 }

@@ -118,9 +118,9 @@ DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpCont
     return b;
 }
 
-TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint)
+kit::TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint)
 {
-    auto* e = new TIntegerEdit(parent);
+    auto* e = new kit::TIntegerEdit(parent);
     e->SetMinValue(minValue);
     e->SetMaxValue(maxValue);
     if (!hint.isEmpty())
@@ -128,7 +128,7 @@ TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const 
     return e;
 }
 
-std::tuple<TIntegerEdit*, TIntegerEdit*, TIntegerEdit*, TIntegerEdit*> AddEdgeEdits(QWidget* parent, QFormLayout& form)
+std::tuple<kit::TIntegerEdit*, kit::TIntegerEdit*, kit::TIntegerEdit*, kit::TIntegerEdit*> AddEdgeEdits(QWidget* parent, QFormLayout& form)
 {
     auto* left = NewIntegerEdit(parent, 0, 99999);
     auto* top = NewIntegerEdit(parent, 0, 1000);
@@ -165,9 +165,9 @@ void refuse(QLineEdit* edit)
 }
 }  // namespace
 
-bool CheckIntegerEntries(std::initializer_list<TIntegerEdit*> edits)
+bool CheckIntegerEntries(std::initializer_list<kit::TIntegerEdit*> edits)
 {
-    for (TIntegerEdit* e : edits) {
+    for (kit::TIntegerEdit* e : edits) {
         if (!e || !e->isEnabled())
             continue;
         const std::optional<std::int32_t> v = kit::parseIntegerText(e->text());
@@ -180,9 +180,9 @@ bool CheckIntegerEntries(std::initializer_list<TIntegerEdit*> edits)
     return true;
 }
 
-bool CheckRealEntries(std::initializer_list<TRealEdit*> edits)
+bool CheckRealEntries(std::initializer_list<kit::TRealEdit*> edits)
 {
-    for (TRealEdit* e : edits) {
+    for (kit::TRealEdit* e : edits) {
         if (!e || !e->isEnabled())
             continue;
         bool ok = false;

@@ -15,8 +15,10 @@ class QDialog;
 class QFormLayout;
 class QPushButton;
 class QWidget;
+namespace kit {
 class TIntegerEdit;
 class TRealEdit;
+}
 
 namespace designer {
 
@@ -48,10 +50,10 @@ struct DialogButtons {
 DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpContext);
 
 // A whole-number edit with its bounds (none when both are equal).
-TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint = QString());
+kit::TIntegerEdit* NewIntegerEdit(QWidget* parent, int minValue, int maxValue, const QString& hint = QString());
 // The Left, Top, Right and Bottom entries of a header item's edges, added
 // to the form in that order.
-std::tuple<TIntegerEdit*, TIntegerEdit*, TIntegerEdit*, TIntegerEdit*> AddEdgeEdits(QWidget* parent,
+std::tuple<kit::TIntegerEdit*, kit::TIntegerEdit*, kit::TIntegerEdit*, kit::TIntegerEdit*> AddEdgeEdits(QWidget* parent,
                                                                                    QFormLayout& form);
 // The pen style list "Solid", "Dash", "Dot", "DashDot", "DashDotDot" (codes 0..4).
 QComboBox* NewPenStyleList(QWidget* parent);
@@ -62,9 +64,9 @@ void ShowEntryError(const QString& text);
 // True when every edit holds a whole number within its bounds. Otherwise
 // the first that does not is named by ShowEntryError and gets the focus
 // with its text selected, so that nothing out of range is ever stored.
-bool CheckIntegerEntries(std::initializer_list<TIntegerEdit*> edits);
+bool CheckIntegerEntries(std::initializer_list<kit::TIntegerEdit*> edits);
 // The same for real-number edits: a number that a six-byte real holds.
-bool CheckRealEntries(std::initializer_list<TRealEdit*> edits);
+bool CheckRealEntries(std::initializer_list<kit::TRealEdit*> edits);
 
 // The name as stored: blanks trimmed, at most 20 characters.
 QString EntityNameText(const QString& text);

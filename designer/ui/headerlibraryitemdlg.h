@@ -15,17 +15,19 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace designer {
 
 class HeaderLibraryItemDlg : public QDialog {
     Q_OBJECT
 public:
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // top
-    TIntegerEdit* Edit3 = nullptr;  // right
-    TIntegerEdit* Edit4 = nullptr;  // bottom
+    kit::TIntegerEdit* Edit1 = nullptr;  // left
+    kit::TIntegerEdit* Edit2 = nullptr;  // top
+    kit::TIntegerEdit* Edit3 = nullptr;  // right
+    kit::TIntegerEdit* Edit4 = nullptr;  // bottom
     QPushButton* OKBtn = nullptr;
 
     // The working values while the dialog is open.

@@ -12,7 +12,9 @@
 
 class QComboBox;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace platform {
 class ColorGrid;
@@ -23,11 +25,11 @@ namespace designer {
 class HeaderShapeDlg : public QDialog {
     Q_OBJECT
 public:
-    TIntegerEdit* Edit1 = nullptr;
-    TIntegerEdit* Edit2 = nullptr;
-    TIntegerEdit* Edit3 = nullptr;
-    TIntegerEdit* Edit4 = nullptr;
-    TIntegerEdit* Edit5 = nullptr;  // thickness
+    kit::TIntegerEdit* Edit1 = nullptr;
+    kit::TIntegerEdit* Edit2 = nullptr;
+    kit::TIntegerEdit* Edit3 = nullptr;
+    kit::TIntegerEdit* Edit4 = nullptr;
+    kit::TIntegerEdit* Edit5 = nullptr;  // thickness
     QComboBox* ComboBox1 = nullptr;
     platform::ColorGrid* ColorGrid1 = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -13,7 +13,7 @@ namespace designer {
 
 namespace {
 
-std::optional<double> numberIn(const TRealEdit* e)
+std::optional<double> numberIn(const kit::TRealEdit* e)
 {
     bool ok = false;
     const double v = QLocale::c().toDouble(e->Value(), &ok);
@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-LogRangeEdits::LogRangeEdits(TRealEdit* minimum, TRealEdit* maximum, QWidget* decadeButtons, QToolButton* up,
+LogRangeEdits::LogRangeEdits(kit::TRealEdit* minimum, kit::TRealEdit* maximum, QWidget* decadeButtons, QToolButton* up,
                              QToolButton* down, QObject* parent)
     : QObject(parent), m_min(minimum), m_max(maximum), m_buttons(decadeButtons)
 {

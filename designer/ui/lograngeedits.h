@@ -8,7 +8,9 @@
 
 class QToolButton;
 class QWidget;
+namespace kit {
 class TRealEdit;
+}
 
 namespace designer {
 
@@ -17,7 +19,7 @@ class LogRangeEdits : public QObject {
 public:
     // `decadeButtons` holds the two arrows and is shown only while the
     // scale is logarithmic.
-    LogRangeEdits(TRealEdit* minimum, TRealEdit* maximum, QWidget* decadeButtons, QToolButton* up,
+    LogRangeEdits(kit::TRealEdit* minimum, kit::TRealEdit* maximum, QWidget* decadeButtons, QToolButton* up,
                   QToolButton* down, QObject* parent);
 
     bool logarithmic() const { return m_log; }
@@ -34,8 +36,8 @@ private:
     void minimumLeft();
     void showMaximum(double v);
 
-    TRealEdit* m_min;
-    TRealEdit* m_max;
+    kit::TRealEdit* m_min;
+    kit::TRealEdit* m_max;
     QWidget* m_buttons;
     bool m_log = false;
     int m_decades = 1;

@@ -10,7 +10,9 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace designer {
 
@@ -20,8 +22,8 @@ class NamedColumnDlg : public QDialog {
     Q_OBJECT
 public:
     QLineEdit* Edit3 = nullptr;     // name
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // right
+    kit::TIntegerEdit* Edit1 = nullptr;  // left
+    kit::TIntegerEdit* Edit2 = nullptr;  // right
     QPushButton* OKBtn = nullptr;
 
     // The column's name and edges into the entries, and back.

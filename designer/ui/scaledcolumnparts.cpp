@@ -29,8 +29,8 @@ QString tr(const char* text)
 }
 }  // namespace
 
-QGroupBox* NewColumnGroup(QWidget* dialog, const QString& nameHint, QLineEdit*& name, TIntegerEdit*& left,
-                          TIntegerEdit*& right)
+QGroupBox* NewColumnGroup(QWidget* dialog, const QString& nameHint, QLineEdit*& name, kit::TIntegerEdit*& left,
+                          kit::TIntegerEdit*& right)
 {
     auto* column = new QGroupBox(tr("Column"), dialog);
     auto* form = new QFormLayout(column);
@@ -83,8 +83,8 @@ QGroupBox* NewGridsGroup(QWidget* dialog, const QString& plotValueCaption, const
     return grids;
 }
 
-bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<TIntegerEdit*> whole, TRealEdit* minimum,
-                              TRealEdit* maximum, bool logarithmic)
+bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<kit::TIntegerEdit*> whole, kit::TRealEdit* minimum,
+                              kit::TRealEdit* maximum, bool logarithmic)
 {
     auto& ui = platform::prompter();
     if (name->text().trimmed().isEmpty()) {
@@ -96,7 +96,7 @@ bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<TIntegerEdi
         return false;
     if (logarithmic) {
         const struct {
-            TRealEdit* edit;
+            kit::TRealEdit* edit;
             QString text;
         } bounds[] = {{minimum, tr("The Minimum Value must be greater than 0 with Logarithmic Scaling")},
                       {maximum, tr("The Maximum Value must be greater than 0 with Logarithmic Scaling")}};

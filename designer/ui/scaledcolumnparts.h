@@ -15,16 +15,18 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
+namespace kit {
 class TIntegerEdit;
 class TRealEdit;
+}
 
 namespace designer {
 
 class TWDComp;
 
 // The "Column" group: name (with its hint, if any), left and right.
-QGroupBox* NewColumnGroup(QWidget* dialog, const QString& nameHint, QLineEdit*& name, TIntegerEdit*& left,
-                          TIntegerEdit*& right);
+QGroupBox* NewColumnGroup(QWidget* dialog, const QString& nameHint, QLineEdit*& name, kit::TIntegerEdit*& left,
+                          kit::TIntegerEdit*& right);
 
 // The two decade arrows, stacked without gaps in a widget of their own.
 QWidget* NewDecadeButtons(QWidget* parent, QToolButton*& up, QToolButton*& down);
@@ -45,16 +47,16 @@ QGroupBox* NewGridsGroup(QWidget* dialog, const QString& plotValueCaption, const
 // The checks at OK: a name that is not blank, whole numbers and real
 // numbers within their bounds and, under logarithmic scaling, a range
 // above 0. The first entry that fails is reported and gets the focus.
-bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<TIntegerEdit*> whole, TRealEdit* minimum,
-                              TRealEdit* maximum, bool logarithmic);
+bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<kit::TIntegerEdit*> whole, kit::TRealEdit* minimum,
+                              kit::TRealEdit* maximum, bool logarithmic);
 
 // The entries both dialogs fill from the record and store back.
 struct ScaledColumnEntries {
     QLineEdit* name = nullptr;
-    TIntegerEdit* left = nullptr;
-    TIntegerEdit* right = nullptr;
-    TRealEdit* minimum = nullptr;
-    TRealEdit* maximum = nullptr;
+    kit::TIntegerEdit* left = nullptr;
+    kit::TIntegerEdit* right = nullptr;
+    kit::TRealEdit* minimum = nullptr;
+    kit::TRealEdit* maximum = nullptr;
     QCheckBox* plotValueGrid = nullptr;
     QCheckBox* plotDepthGrid = nullptr;
 };

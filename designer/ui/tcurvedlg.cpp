@@ -70,8 +70,8 @@ TCurveDlg::TCurveDlg(QWidget* parent) : QDialog(parent)
     auto* scaleGrid = new QGridLayout(scale);
     LinearScaleRb = new QRadioButton(tr("&Linear"), scale);
     LogScaleRb = new QRadioButton(tr("Lo&garithmic"), scale);
-    Edit5 = new TRealEdit(scale);
-    Edit6 = new TRealEdit(scale);
+    Edit5 = new kit::TRealEdit(scale);
+    Edit6 = new kit::TRealEdit(scale);
     CyclesSb = NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(LinearScaleRb, 0, 0, 1, 2);
     scaleGrid->addWidget(LogScaleRb, 1, 0, 1, 2);

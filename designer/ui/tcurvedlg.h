@@ -16,8 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+namespace kit {
 class TIntegerEdit;
 class TRealEdit;
+}
 
 namespace platform {
 class ColorGrid;
@@ -33,16 +35,16 @@ class TCurveDlg : public QDialog {
 public:
     explicit TCurveDlg(QWidget* parent = nullptr);
 
-    TIntegerEdit* LeftIe = nullptr;
-    TIntegerEdit* RightIe = nullptr;
+    kit::TIntegerEdit* LeftIe = nullptr;
+    kit::TIntegerEdit* RightIe = nullptr;
     QLineEdit* Edit3 = nullptr;  // name
     QComboBox* ComboBox1 = nullptr;
-    TIntegerEdit* Edit4 = nullptr;  // thickness
+    kit::TIntegerEdit* Edit4 = nullptr;  // thickness
     platform::ColorGrid* ColorGrid1 = nullptr;
     QRadioButton* LinearScaleRb = nullptr;
     QRadioButton* LogScaleRb = nullptr;
-    TRealEdit* Edit5 = nullptr;  // minimum
-    TRealEdit* Edit6 = nullptr;  // maximum
+    kit::TRealEdit* Edit5 = nullptr;  // minimum
+    kit::TRealEdit* Edit6 = nullptr;  // maximum
     QWidget* CyclesSb = nullptr;
     QToolButton* CyclesUpBtn = nullptr;
     QToolButton* CyclesDownBtn = nullptr;

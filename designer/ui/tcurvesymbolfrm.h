@@ -8,7 +8,9 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace platform {
 class ColorGrid;
@@ -31,7 +33,7 @@ public:
     QRadioButton* MediumRb = nullptr;
     QRadioButton* LargeRb = nullptr;
     QRadioButton* OtherRb = nullptr;
-    TIntegerEdit* SymSizeIe = nullptr;
+    kit::TIntegerEdit* SymSizeIe = nullptr;
     QPushButton* OKBtn = nullptr;
 
     // The shape of the checked button, triangle when none is.

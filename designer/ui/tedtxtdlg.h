@@ -15,7 +15,7 @@ public:
 
     QLineEdit* Edit3 = nullptr;     // the name
     QLineEdit* Edit4 = nullptr;     // the default text
-    TIntegerEdit* Edit5 = nullptr;  // the angle
+    kit::TIntegerEdit* Edit5 = nullptr;  // the angle
 };
 
 // As RunStaticTextDlg, with the entity's name.

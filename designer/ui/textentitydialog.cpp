@@ -33,7 +33,7 @@ TextEntityDialog::TextEntityDialog(bool editText, int helpContext, QWidget* pare
     form->addRow(editText ? tr("Default text:") : tr("Text:"), m_textEdit);
     trimOnLeave(m_textEdit);
 
-    m_angleEdit = new TIntegerEdit(this);
+    m_angleEdit = new kit::TIntegerEdit(this);
     m_angleEdit->SetMinValue(-90);
     m_angleEdit->SetMaxValue(90);
     m_angleEdit->setToolTip(tr("Angle measured from the horizontal."));
@@ -44,11 +44,11 @@ TextEntityDialog::TextEntityDialog(bool editText, int helpContext, QWidget* pare
     angleRow->addWidget(Button1);
     form->addRow(tr("Angle:"), angleRow);
 
-    Edit1 = new TIntegerEdit(this);
+    Edit1 = new kit::TIntegerEdit(this);
     Edit1->SetMinValue(0);
     Edit1->SetMaxValue(99999);
     Edit1->setToolTip(editText ? tr("Left edge of the text.") : tr("Left edge of text."));
-    Edit2 = new TIntegerEdit(this);
+    Edit2 = new kit::TIntegerEdit(this);
     Edit2->SetMinValue(0);
     Edit2->SetMaxValue(1000);
     Edit2->setToolTip(editText ? tr("Top edge of the text.") : tr("Top of text."));

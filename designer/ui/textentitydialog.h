@@ -10,7 +10,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace designer {
 
@@ -29,8 +31,8 @@ public:
     // Replaceable for tests: the font dialog.
     std::function<bool(DesignFont&)> chooseFont;
 
-    TIntegerEdit* Edit1 = nullptr;  // X
-    TIntegerEdit* Edit2 = nullptr;  // Y
+    kit::TIntegerEdit* Edit1 = nullptr;  // X
+    kit::TIntegerEdit* Edit2 = nullptr;  // Y
     QPushButton* Button1 = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
@@ -43,7 +45,7 @@ protected:
 
     QLineEdit* m_textEdit = nullptr;      // the text (static) or the default text (edit)
     QLineEdit* m_nameEdit = nullptr;      // edit texts only
-    TIntegerEdit* m_angleEdit = nullptr;
+    kit::TIntegerEdit* m_angleEdit = nullptr;
 
 private:
     bool m_editText;

@@ -42,8 +42,8 @@ THistoDlg::THistoDlg(QWidget* parent) : QDialog(parent)
     auto* scale = new QGroupBox(tr("Scale"), this);
     auto* scaleGrid = new QGridLayout(scale);
     CheckBox1 = new QCheckBox(tr("LOG Scaling"), scale);
-    Edit4 = new TRealEdit(scale);
-    Edit5 = new TRealEdit(scale);
+    Edit4 = new kit::TRealEdit(scale);
+    Edit5 = new kit::TRealEdit(scale);
     CyclesSb = NewDecadeButtons(scale, CyclesUpBtn, CyclesDownBtn);
     scaleGrid->addWidget(CheckBox1, 0, 0, 1, 2);
     scaleGrid->addWidget(new QLabel(tr("Min. Value:"), scale), 1, 0);

@@ -10,8 +10,10 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+namespace kit {
 class TIntegerEdit;
 class TRealEdit;
+}
 
 namespace platform {
 class ColorGrid;
@@ -28,11 +30,11 @@ class THistoDlg : public QDialog {
 public:
     explicit THistoDlg(QWidget* parent = nullptr);
 
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // right
+    kit::TIntegerEdit* Edit1 = nullptr;  // left
+    kit::TIntegerEdit* Edit2 = nullptr;  // right
     QLineEdit* Edit3 = nullptr;     // name
-    TRealEdit* Edit4 = nullptr;     // minimum
-    TRealEdit* Edit5 = nullptr;     // maximum
+    kit::TRealEdit* Edit4 = nullptr;     // minimum
+    kit::TRealEdit* Edit5 = nullptr;     // maximum
     QCheckBox* CheckBox1 = nullptr;  // logarithmic
     QWidget* CyclesSb = nullptr;
     QToolButton* CyclesUpBtn = nullptr;

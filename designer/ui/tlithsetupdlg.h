@@ -7,7 +7,9 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace designer {
 
@@ -20,8 +22,8 @@ public:
     explicit TLithSetupDlg(int kind, QWidget* parent = nullptr);
 
     QLineEdit* LithNameEd = nullptr;
-    TIntegerEdit* LeftIe = nullptr;
-    TIntegerEdit* RightIe = nullptr;
+    kit::TIntegerEdit* LeftIe = nullptr;
+    kit::TIntegerEdit* RightIe = nullptr;
     QCheckBox* FrameCb = nullptr;
     QPushButton* OKBtn = nullptr;
 

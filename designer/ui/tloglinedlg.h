@@ -5,7 +5,9 @@
 #include <QDialog>
 
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace platform {
 class ColorGrid;
@@ -20,8 +22,8 @@ class TLogLineDlg : public QDialog {
 public:
     explicit TLogLineDlg(QWidget* parent = nullptr);
 
-    TIntegerEdit* Edit1 = nullptr;  // X of the line
-    TIntegerEdit* Edit2 = nullptr;  // thickness
+    kit::TIntegerEdit* Edit1 = nullptr;  // X of the line
+    kit::TIntegerEdit* Edit2 = nullptr;  // thickness
     platform::ColorGrid* ColorGrid1 = nullptr;
     QPushButton* OKBtn = nullptr;
 };

@@ -6,7 +6,9 @@
 
 class QLabel;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace designer {
 
@@ -17,10 +19,10 @@ class TPctDlg : public QDialog {
 public:
     explicit TPctDlg(QWidget* parent = nullptr);
 
-    TIntegerEdit* Edit1 = nullptr;  // left
-    TIntegerEdit* Edit2 = nullptr;  // top
-    TIntegerEdit* Edit3 = nullptr;  // right
-    TIntegerEdit* Edit4 = nullptr;  // bottom
+    kit::TIntegerEdit* Edit1 = nullptr;  // left
+    kit::TIntegerEdit* Edit2 = nullptr;  // top
+    kit::TIntegerEdit* Edit3 = nullptr;  // right
+    kit::TIntegerEdit* Edit4 = nullptr;  // bottom
     QLabel* HEadImg = nullptr;
     QPushButton* OKBtn = nullptr;
 };

@@ -29,8 +29,8 @@ QComboBox* tickSizeList(QWidget* parent)
     return c;
 }
 
-QGroupBox* tickGroup(QWidget* parent, const QString& title, QComboBox* list, TRealEdit* size, QRadioButton* l,
-                     QRadioButton* b, QRadioButton* r, TRealEdit* increment)
+QGroupBox* tickGroup(QWidget* parent, const QString& title, QComboBox* list, kit::TRealEdit* size, QRadioButton* l,
+                     QRadioButton* b, QRadioButton* r, kit::TRealEdit* increment)
 {
     auto* g = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(g);
@@ -64,18 +64,18 @@ TScaleBarDlg::TScaleBarDlg(QWidget* parent) : QDialog(parent)
     barForm->addRow(tr("Bar position"), Edit1);
 
     MajorTickCmb = tickSizeList(this);
-    MajorTickSzRe = new TRealEdit(this);
+    MajorTickSzRe = new kit::TRealEdit(this);
     MajLeftRb = new QRadioButton(tr("&Left"));
     MajBothRb = new QRadioButton(tr("&Both"));
     MajRightRb = new QRadioButton(tr("&Right"));
-    Edit6 = new TRealEdit(this);
+    Edit6 = new kit::TRealEdit(this);
     Edit6->setToolTip(tr("Distance in depth  values between major tick marks."));
     MinorTickCmb = tickSizeList(this);
-    MinorTickSzRe = new TRealEdit(this);
+    MinorTickSzRe = new kit::TRealEdit(this);
     MinLeftRb = new QRadioButton(tr("L&eft"));
     MinBothRb = new QRadioButton(tr("B&oth"));
     MinRightRb = new QRadioButton(tr("R&ight"));
-    Edit7 = new TRealEdit(this);
+    Edit7 = new kit::TRealEdit(this);
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(tickGroup(this, tr("Major Ticks"), MajorTickCmb, MajorTickSzRe, MajLeftRb, MajBothRb, MajRightRb,
                                Edit6));
@@ -87,7 +87,7 @@ TScaleBarDlg::TScaleBarDlg(QWidget* parent) : QDialog(parent)
 
     auto* labels = new QGroupBox(tr("Labels"), this);
     auto* labelGrid = new QGridLayout(labels);
-    Edit8 = new TRealEdit(labels);
+    Edit8 = new kit::TRealEdit(labels);
     Edit8->setToolTip(tr("Positive numbers offset the labels to the right of the line and negative numbers offset "
                          "the labels to the left of the line."));
     Edit9 = NewIntegerEdit(labels, 0, 20);
@@ -126,7 +126,7 @@ TScaleBarDlg::TScaleBarDlg(QWidget* parent) : QDialog(parent)
 void TScaleBarDlg::listChanged(bool major)
 {
     QComboBox* list = major ? MajorTickCmb : MinorTickCmb;
-    TRealEdit* size = major ? MajorTickSzRe : MinorTickSzRe;
+    kit::TRealEdit* size = major ? MajorTickSzRe : MinorTickSzRe;
     const int i = list->currentIndex();
     size->setEnabled(i == 3);
     if (i < 3) {

@@ -12,8 +12,10 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+namespace kit {
 class TIntegerEdit;
 class TRealEdit;
+}
 
 namespace designer {
 
@@ -24,22 +26,22 @@ class TScaleBarDlg : public QDialog {
 public:
     explicit TScaleBarDlg(QWidget* parent = nullptr);
 
-    TIntegerEdit* Edit1 = nullptr;  // bar position
+    kit::TIntegerEdit* Edit1 = nullptr;  // bar position
     QComboBox* MajorTickCmb = nullptr;
-    TRealEdit* MajorTickSzRe = nullptr;
+    kit::TRealEdit* MajorTickSzRe = nullptr;
     QRadioButton* MajLeftRb = nullptr;
     QRadioButton* MajBothRb = nullptr;
     QRadioButton* MajRightRb = nullptr;
-    TRealEdit* Edit6 = nullptr;  // major increment
+    kit::TRealEdit* Edit6 = nullptr;  // major increment
     QComboBox* MinorTickCmb = nullptr;
-    TRealEdit* MinorTickSzRe = nullptr;
+    kit::TRealEdit* MinorTickSzRe = nullptr;
     QRadioButton* MinLeftRb = nullptr;
     QRadioButton* MinBothRb = nullptr;
     QRadioButton* MinRightRb = nullptr;
-    TRealEdit* Edit7 = nullptr;  // minor increment
-    TRealEdit* Edit8 = nullptr;  // label offset
-    TIntegerEdit* Edit9 = nullptr;   // decimals
-    TIntegerEdit* Edit10 = nullptr;  // angle
+    kit::TRealEdit* Edit7 = nullptr;  // minor increment
+    kit::TRealEdit* Edit8 = nullptr;  // label offset
+    kit::TIntegerEdit* Edit9 = nullptr;   // decimals
+    kit::TIntegerEdit* Edit10 = nullptr;  // angle
     QGroupBox* RadioGroup1 = nullptr;  // "Show values as"
     QRadioButton* ElevationRb = nullptr;
     QRadioButton* DepthRb = nullptr;

@@ -6,7 +6,9 @@
 
 class QCheckBox;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
+}
 
 namespace designer {
 
@@ -15,8 +17,8 @@ class TShiftHedDlg : public QDialog {
 public:
     explicit TShiftHedDlg(QWidget* parent = nullptr);
 
-    TIntegerEdit* Edit1 = nullptr;  // X shift, unbounded
-    TIntegerEdit* Edit2 = nullptr;  // Y shift, unbounded
+    kit::TIntegerEdit* Edit1 = nullptr;  // X shift, unbounded
+    kit::TIntegerEdit* Edit2 = nullptr;  // Y shift, unbounded
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* OKBtn = nullptr;
 };

@@ -14,7 +14,7 @@ public:
     explicit TSTxtSetupDlg(QWidget* parent = nullptr);
 
     QLineEdit* Edit3 = nullptr;     // the text
-    TIntegerEdit* Edit4 = nullptr;  // the angle
+    kit::TIntegerEdit* Edit4 = nullptr;  // the angle
 };
 
 // Runs the dialog on the box; true when the user cancelled (the box is

@@ -14,7 +14,7 @@
 namespace designer {
 
 namespace {
-QGroupBox* intervalGroup(QWidget* parent, const QString& title, TRealEdit* edit, QComboBox* style,
+QGroupBox* intervalGroup(QWidget* parent, const QString& title, kit::TRealEdit* edit, QComboBox* style,
                          platform::ColorGrid* colour)
 {
     auto* g = new QGroupBox(title, parent);
@@ -30,8 +30,8 @@ TVGDlg::TVGDlg(int helpContext, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Depth Grid Setup"));
     auto* layout = new QVBoxLayout(this);
-    Edit1 = new TRealEdit(this);
-    Edit2 = new TRealEdit(this);
+    Edit1 = new kit::TRealEdit(this);
+    Edit2 = new kit::TRealEdit(this);
     ComboBox1 = NewPenStyleList(this);
     ComboBox2 = NewPenStyleList(this);
     ColorGrid1 = new platform::ColorGrid(this);

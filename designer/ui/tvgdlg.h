@@ -8,7 +8,9 @@
 
 class QComboBox;
 class QPushButton;
+namespace kit {
 class TRealEdit;
+}
 
 namespace platform {
 class ColorGrid;
@@ -21,10 +23,10 @@ class TVGDlg : public QDialog {
 public:
     explicit TVGDlg(int helpContext, QWidget* parent = nullptr);
 
-    TRealEdit* Edit1 = nullptr;  // major interval
+    kit::TRealEdit* Edit1 = nullptr;  // major interval
     QComboBox* ComboBox1 = nullptr;
     platform::ColorGrid* ColorGrid1 = nullptr;
-    TRealEdit* Edit2 = nullptr;  // minor interval
+    kit::TRealEdit* Edit2 = nullptr;  // minor interval
     QComboBox* ComboBox2 = nullptr;
     platform::ColorGrid* ColorGrid2 = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -27,7 +27,7 @@ TWellConstrDlg::TWellConstrDlg(QWidget* parent) : QDialog(parent)
     ColNameEd->setMaxLength(NameCapacity);
     LeftEd = NewIntegerEdit(this, 0, 0);
     RightEd = NewIntegerEdit(this, 0, 99999);
-    WidthRe = new TRealEdit(this);
+    WidthRe = new kit::TRealEdit(this);
     WidthRe->setToolTip(tr("The width of the column in well diameter units."));
     FrameCb = new QCheckBox(tr("&Border around column"), this);
     form->addRow(tr("Name:"), ColNameEd);

@@ -7,8 +7,10 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+namespace kit {
 class TIntegerEdit;
 class TRealEdit;
+}
 
 namespace designer {
 
@@ -20,9 +22,9 @@ public:
     explicit TWellConstrDlg(QWidget* parent = nullptr);
 
     QLineEdit* ColNameEd = nullptr;
-    TIntegerEdit* LeftEd = nullptr;
-    TIntegerEdit* RightEd = nullptr;
-    TRealEdit* WidthRe = nullptr;
+    kit::TIntegerEdit* LeftEd = nullptr;
+    kit::TIntegerEdit* RightEd = nullptr;
+    kit::TRealEdit* WidthRe = nullptr;
     QCheckBox* FrameCb = nullptr;
     QPushButton* OKBtn = nullptr;
 

@@ -63,7 +63,7 @@ TWyvane98Frm::TWyvane98Frm(QWidget* parent) : QMainWindow(parent)
             return platform::paperPage(m_pdfPage.paper, m_pdfPage.orientation);
         return platform::measurePrinter(printer());
     };
-    openFormatFile = [](QString& fileName) { return OpenFormatFileDialog(fileName, 79); };
+    openFormatFile = [](QString& fileName) { return designfile::OpenFormatFileDialog(fileName, 79); };
     runPrinterSetup = [this](QPrinter& p) { QPageSetupDialog(&p, this).exec(); };
     m_state.EntityCounter.onRefused = [this] { SelectTool(dtArrow); };
     buildMenus();

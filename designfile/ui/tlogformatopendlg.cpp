@@ -19,6 +19,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace designfile {
+
 namespace {
 
 int pixelsPerInch()
@@ -307,3 +309,5 @@ bool OpenFormatFileDialog(QString& fileName, int helpContext, const QString& fal
         return false;
     }
 }
+
+}  // namespace designfile

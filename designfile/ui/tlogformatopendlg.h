@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 
+namespace designfile {
+
 class TLogFormatOpenDlg : public QDialog {
     Q_OBJECT
 
@@ -76,3 +78,5 @@ private:
 // format file, whose folder is used when the current folder is an unmapped
 // network path.
 bool OpenFormatFileDialog(QString& fileName, int helpContext, const QString& fallbackFormatFile = QString());
+
+}  // namespace designfile

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+namespace gfx {
+
 namespace {
 constexpr int PreviewW = 77, PreviewH = 50;
 
@@ -192,8 +194,6 @@ void TPatternDlg::OkButtonClick()
     m_density = *d;
     accept();
 }
-
-namespace gfx {
 
 namespace {
 const QString UnableText = QStringLiteral("Unable to create or load the Pattern Picker dialog.");

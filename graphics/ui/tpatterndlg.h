@@ -14,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace gfx {
+
 class TPatternDlg : public gfx::LibraryPicker<gfx::TPatternLib> {
     Q_OBJECT
 
@@ -51,8 +53,6 @@ private:
 
     double m_density = 3.0;
 };
-
-namespace gfx {
 
 // The dialog on the library file (the default when it does not exist);
 // OK returns true and the dialog's library file.

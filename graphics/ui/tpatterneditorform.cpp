@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <exception>
 
+namespace gfx {
+
 namespace {
 constexpr int PreviewW = 90, PreviewH = 150;
 
@@ -136,8 +138,6 @@ void TPatternEditorForm::SpinButton1UpClick()
     Label9->setText(QString::asprintf("%0.1f", m_density));
     plot_pat();
 }
-
-namespace gfx {
 
 void ShowPatternEditor(int pattern, int helpContext, const QString& libraryFile)
 {

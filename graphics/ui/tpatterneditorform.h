@@ -9,6 +9,8 @@
 class QLabel;
 class QToolButton;
 
+namespace gfx {
+
 class TPatternEditorForm : public gfx::StrokeEditorForm<gfx::TPatternLib> {
     Q_OBJECT
 
@@ -37,8 +39,6 @@ private:
     int m_cellWidth = 0;  // pattern units, from the last preview
     int m_cellHeight = 0;
 };
-
-namespace gfx {
 
 // Shows the editor modally on the pattern of the library file (the default
 // library when the name is empty). A named file that does not exist is

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace gfx {
+
 TQuestionDialog::TQuestionDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -31,8 +33,6 @@ TQuestionDialog::TQuestionDialog(QWidget* parent) : QDialog(parent)
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
-
-namespace gfx {
 
 bool AskQuestion(const QString& caption, const QString& question, QString& answer)
 {

@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace gfx {
+
 class TQuestionDialog : public QDialog {
     Q_OBJECT
 
@@ -19,8 +21,6 @@ public:
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
 };
-
-namespace gfx {
 
 // Caption and question are cut to 80 characters; the answer is preset and,
 // after OK only, replaced by what was typed (at most 80 characters).

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+namespace gfx {
+
 namespace {
 constexpr int PreviewSize = 40;
 
@@ -78,8 +80,6 @@ void TSymbolDialog::drawCell(platform::Canvas& c, const platform::Rect& r, int n
     if (const gfx::TSymbolRec* rec = record(number))
         gfx::drawSymbolRecord(c, *rec, 0, r, 20);
 }
-
-namespace gfx {
 
 namespace {
 const QString UnableText = QStringLiteral("Unable to create or display the Symbol dialog.");

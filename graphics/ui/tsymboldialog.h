@@ -10,6 +10,8 @@
 class QLabel;
 class QPushButton;
 
+namespace gfx {
+
 class TSymbolDialog : public gfx::LibraryPicker<gfx::TSymbolLib> {
     Q_OBJECT
 
@@ -30,8 +32,6 @@ private:
     void showSelection() override;
     void drawCell(platform::Canvas& c, const platform::Rect& r, int number) override;
 };
-
-namespace gfx {
 
 // The dialog on the library file (the default when it does not exist); OK
 // returns true and the dialog's library file.

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <exception>
 
+namespace gfx {
+
 namespace {
 constexpr int PreviewSize = 30;
 
@@ -62,8 +64,6 @@ void TSymbolEditorForm::plot_sym()
     }
     SymbolPreviewImage->setPixmap(QPixmap::fromImage(img));
 }
-
-namespace gfx {
 
 void ShowSymbolEditor(int symbol, const QString& libraryFile)
 {

@@ -6,6 +6,8 @@
 #include "graphics/symbollib.h"
 #include "graphics/ui/strokeeditorform.h"
 
+namespace gfx {
+
 class TSymbolEditorForm : public gfx::StrokeEditorForm<gfx::TSymbolLib> {
     Q_OBJECT
 
@@ -20,8 +22,6 @@ private:
     void plotPreview() override { plot_sym(); }
     void plot_sym();
 };
-
-namespace gfx {
 
 // Shows the editor modally on the symbol of the library file (the default
 // library when the name is empty). A named file that does not exist is

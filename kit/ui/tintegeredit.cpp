@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+namespace kit {
+
 TIntegerEdit::TIntegerEdit(QWidget* parent) : TNumberEdit(parent)
 {
     setText(QStringLiteral("0"));
@@ -78,3 +80,5 @@ void TIntegerEdit::focusOutEvent(QFocusEvent* e)
     }
     refocus();
 }
+
+}  // namespace kit

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace kit {
+
 class TIntegerEdit : public TNumberEdit {
     Q_OBJECT
     Q_PROPERTY(int Value READ Value WRITE SetValue)
@@ -51,3 +53,5 @@ private:
     std::int32_t m_last = 0;  // the value last shown or read back
     bool m_autoSelect = true;
 };
+
+}  // namespace kit

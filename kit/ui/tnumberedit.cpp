@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+namespace kit {
+
 TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent)
 {
     // The standard context menu would cut and paste behind the control's
@@ -68,3 +70,5 @@ QSize TNumberEdit::minimumSizeHint() const
     s.setHeight(std::max(s.height(), minH));
     return s;
 }
+
+}  // namespace kit

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+namespace kit {
+
 class TNumberEdit : public QLineEdit {
     Q_OBJECT
 
@@ -35,3 +37,5 @@ private:
     bool m_editorEnabled = true;
     bool m_refocusing = false;
 };
+
+}  // namespace kit

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+namespace kit {
+
 TRealEdit::TRealEdit(QWidget* parent)
     : TNumberEdit(parent)
 {
@@ -80,3 +82,5 @@ void TRealEdit::focusOutEvent(QFocusEvent* e)
     platform::prompter().beep();
     refocus();
 }
+
+}  // namespace kit

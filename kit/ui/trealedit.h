@@ -6,6 +6,8 @@
 
 #include "kit/ui/tnumberedit.h"
 
+namespace kit {
+
 class TRealEdit : public TNumberEdit {
     Q_OBJECT
     Q_PROPERTY(QString Value READ Value WRITE SetValue)
@@ -26,3 +28,5 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };
+
+}  // namespace kit

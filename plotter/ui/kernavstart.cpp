@@ -25,10 +25,6 @@ bool SettleInstance(platform::SingleInstance& instance)
     return start != platform::SingleInstance::Start::HandedOver;
 }
 
-}  // namespace plot
-
-namespace plot {
-
 void ScheduleScreenshots(TLogEditorFrm& editor, QWidget& plotWindow, const QString& folder)
 {
     QDir().mkpath(folder);

@@ -2,6 +2,9 @@
 // The plotting program's start, apart from the windows: whether this start
 // becomes the program or hands over to a running one.
 
+class QString;
+class QWidget;
+
 namespace platform {
 class SingleInstance;
 }
@@ -17,13 +20,7 @@ bool SettleInstance(platform::SingleInstance& instance);
 
 inline const char* const AlreadyRunningQuestion = "Kernavo98 is already running.\rSwitch to running program?";
 
-}  // namespace plot
-
-class QWidget;
-class QString;
 class TLogEditorFrm;
-
-namespace plot {
 
 // A developer's aid for looking at the program without a person at the
 // keyboard: once the editor is up, saves "editor.png", compiles the pages

@@ -8,6 +8,8 @@
 
 #include <QPrinter>
 
+namespace plot {
+
 int PrinterBatchOutput::finish(const plot::TBatchObj& item, const QString& knv, const plot::TLogEdSettings& settings)
 {
     if (!m_plotWindow.hasPrinter())
@@ -25,3 +27,5 @@ int PrinterBatchOutput::finish(const plot::TBatchObj& item, const QString& knv, 
     }
     return view.lastPage() + 1;
 }
+
+}  // namespace plot

@@ -5,6 +5,8 @@
 
 #include "plotter/batch/batchoutput.h"
 
+namespace plot {
+
 class TKernavoFrm;
 
 class PrinterBatchOutput : public plot::BatchOutput {
@@ -15,3 +17,5 @@ public:
 private:
     TKernavoFrm& m_plotWindow;
 };
+
+}  // namespace plot

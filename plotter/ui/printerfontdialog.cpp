@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace plot {
+
 bool ChoosePrinterFont(QString& face, int& points, QWidget* parent)
 {
     QFont initial(platform::substituteFontFamily(face));
@@ -21,3 +23,5 @@ bool ChoosePrinterFont(QString& face, int& points, QWidget* parent)
     points = chosen.pointSize() > 0 ? chosen.pointSize() : qRound(chosen.pointSizeF());
     return true;
 }
+
+}  // namespace plot

@@ -7,5 +7,9 @@
 
 class QWidget;
 
+namespace plot {
+
 // face and points in and out; false on Cancel.
 bool ChoosePrinterFont(QString& face, int& points, QWidget* parent);
+
+}  // namespace plot

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TAppendRowsDlg::TAppendRowsDlg(QWidget* parent)
     : QDialog(parent)
 {
@@ -28,3 +30,5 @@ int AskAppendRows()
         return 0;
     return dlg.RowsSe->value();
 }
+
+}  // namespace plot

@@ -5,6 +5,8 @@
 
 class QSpinBox;
 
+namespace plot {
+
 class TAppendRowsDlg : public QDialog {
     Q_OBJECT
 
@@ -15,3 +17,5 @@ public:
 
 // The number of rows to add; 0 on Cancel.
 int AskAppendRows();
+
+}  // namespace plot

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 
 const QString BatchFilter = QStringLiteral("Kernavo Batch File (*.btc)|*.btc|All Files (*.*)|*.*");
@@ -258,3 +260,5 @@ bool RunBatchDialog(std::vector<plot::TBatchObj>& items, QWidget* parent)
         return false;
     }
 }
+
+}  // namespace plot

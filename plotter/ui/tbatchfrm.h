@@ -12,6 +12,8 @@
 class QPushButton;
 class QTableWidget;
 
+namespace plot {
+
 class TBatchFrm : public QDialog {
     Q_OBJECT
 
@@ -60,3 +62,5 @@ private:
 
 // Shows the batch list on items; true when the user pressed "&Go".
 bool RunBatchDialog(std::vector<plot::TBatchObj>& items, QWidget* parent = nullptr);
+
+}  // namespace plot

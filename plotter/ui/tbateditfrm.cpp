@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 
 constexpr int BatchHelpContext = 255;
@@ -68,9 +70,9 @@ TBatEditFrm::TBatEditFrm(QWidget* parent) : QDialog(parent)
     layout->addLayout(files);
 
     auto* form = new QFormLayout;
-    TopRE = new TRealEdit(this);
-    BottomRE = new TRealEdit(this);
-    ScaleRE = new TRealEdit(this);
+    TopRE = new kit::TRealEdit(this);
+    BottomRE = new kit::TRealEdit(this);
+    ScaleRE = new kit::TRealEdit(this);
     form->addRow(QStringLiteral("Top Depth"), TopRE);
     form->addRow(QStringLiteral("Bottom Depth"), BottomRE);
     form->addRow(QStringLiteral("Scale"), ScaleRE);
@@ -184,3 +186,5 @@ bool RunBatchEditor(plot::TBatchObj& item, QWidget* parent)
     item = dlg.item();
     return true;
 }
+
+}  // namespace plot

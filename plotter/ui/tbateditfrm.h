@@ -10,7 +10,11 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace kit {
 class TRealEdit;
+}
+
+namespace plot {
 
 class TBatEditFrm : public QDialog {
     Q_OBJECT
@@ -30,9 +34,9 @@ public:
     QPushButton* FormatBtn = nullptr;
     QPushButton* OutputBtn = nullptr;
     QCheckBox* SaveCB = nullptr;
-    TRealEdit* TopRE = nullptr;
-    TRealEdit* BottomRE = nullptr;
-    TRealEdit* ScaleRE = nullptr;
+    kit::TRealEdit* TopRE = nullptr;
+    kit::TRealEdit* BottomRE = nullptr;
+    kit::TRealEdit* ScaleRE = nullptr;
     QRadioButton* SingleRB = nullptr;
     QRadioButton* MultiRB = nullptr;
     QCheckBox* PrintCB = nullptr;
@@ -46,3 +50,5 @@ public slots:
 
 // Shows the editor on item; true on OK with item changed.
 bool RunBatchEditor(plot::TBatchObj& item, QWidget* parent = nullptr);
+
+}  // namespace plot

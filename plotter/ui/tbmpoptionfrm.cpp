@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TBMPOptionFrm::TBMPOptionFrm(std::function<long long(int)> sizeKb, int depthIndex, QWidget* parent)
     : QDialog(parent), m_sizeKb(std::move(sizeKb))
 {
@@ -47,3 +49,5 @@ std::optional<int> RunBitmapOptions(QWidget* parent, std::function<long long(int
         return std::nullopt;
     return dlg.depthIndex();
 }
+
+}  // namespace plot

@@ -9,6 +9,8 @@
 class QLabel;
 class QListWidget;
 
+namespace plot {
+
 class TBMPOptionFrm : public QDialog {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
 
 // The chosen index into plot::BitmapDepths, or nothing on Cancel.
 std::optional<int> RunBitmapOptions(QWidget* parent, std::function<long long(int)> sizeKb, int depthIndex);
+
+}  // namespace plot

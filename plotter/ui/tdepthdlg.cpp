@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 std::function<void()> g_settingsChanged;
 
@@ -35,8 +37,8 @@ TDepthDLG::TDepthDLG(plot::TLogEdSettings& settings, int helpContext, QWidget* p
     setWindowTitle(QStringLiteral("Top - Bottom Settings"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    TopRE = new TRealEdit(this);
-    BottomRE = new TRealEdit(this);
+    TopRE = new kit::TRealEdit(this);
+    BottomRE = new kit::TRealEdit(this);
     form->addRow(QStringLiteral("Top of the boring log (or Kelly Bushing):"), TopRE);
     form->addRow(QStringLiteral("Bottom of the boring log (or TD):"), BottomRE);
     layout->addLayout(form);
@@ -114,3 +116,5 @@ bool RunDepthDialog(int helpContext)
         return false;
     }
 }
+
+}  // namespace plot

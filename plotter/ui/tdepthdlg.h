@@ -7,11 +7,13 @@
 
 class QPlainTextEdit;
 class QPushButton;
+namespace kit {
 class TRealEdit;
+}
 
 namespace plot {
+
 struct TLogEdSettings;
-}
 
 class TDepthDLG : public QDialog {
     Q_OBJECT
@@ -19,8 +21,8 @@ class TDepthDLG : public QDialog {
 public:
     // helpContext: the topic Help opens, which names the command that asks.
     explicit TDepthDLG(plot::TLogEdSettings& settings, int helpContext = 0, QWidget* parent = nullptr);
-    TRealEdit* TopRE = nullptr;
-    TRealEdit* BottomRE = nullptr;
+    kit::TRealEdit* TopRE = nullptr;
+    kit::TRealEdit* BottomRE = nullptr;
     QPlainTextEdit* SummaryMem = nullptr;
     QPushButton* HelpBtn = nullptr;
 
@@ -43,3 +45,5 @@ void SetDepthDialogSettingsChanged(std::function<void()> callback);
 
 // True on OK; the program's settings then hold the new top and bottom.
 bool RunDepthDialog(int helpContext);
+
+}  // namespace plot

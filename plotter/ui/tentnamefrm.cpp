@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 QPointer<TEntNameFrm> g_form;
 }
@@ -63,3 +65,5 @@ bool AskEntityName(QString& name, const QString& caption)
     name = form->NameEd->text().trimmed();
     return true;
 }
+
+}  // namespace plot

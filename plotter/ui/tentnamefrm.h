@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+namespace plot {
+
 class TEntNameFrm : public QDialog {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ TEntNameFrm* EntNameFrm();
 void SetEntNameFrm(TEntNameFrm* form);
 
 bool AskEntityName(QString& name, const QString& caption);
+
+}  // namespace plot

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TextSearchDlg::TextSearchDlg(bool replacing, const QString& what, const QString& with,
                              QTextDocument::FindFlags flags, QWidget* parent)
     : QDialog(parent)
@@ -79,3 +81,5 @@ QTextDocument::FindFlags TextSearchDlg::flags() const
         f |= QTextDocument::FindBackward;
     return f;
 }
+
+}  // namespace plot

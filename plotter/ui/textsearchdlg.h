@@ -9,6 +9,8 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
+namespace plot {
+
 class TextSearchDlg : public QDialog {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     QRadioButton* m_up = nullptr;
     bool m_all = false;
 };
+
+}  // namespace plot

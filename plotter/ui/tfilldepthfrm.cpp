@@ -10,15 +10,17 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace plot {
+
 TFillDepthFrm::TFillDepthFrm(const QString& word, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Fill ") + word + QStringLiteral(" Column"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    StartRe = new TRealEdit(this);
-    EndRe = new TRealEdit(this);
-    IntervalRe = new TRealEdit(this);
+    StartRe = new kit::TRealEdit(this);
+    EndRe = new kit::TRealEdit(this);
+    IntervalRe = new kit::TRealEdit(this);
     IntervalRe->SetValue(QStringLiteral("5.0"));
     DecimalsSe = new QSpinBox(this);
     DecimalsSe->setRange(0, 10);
@@ -36,7 +38,7 @@ void TFillDepthFrm::OKBtnClick()
 {
     if (auto problem = plot::checkFill(StartRe->numericValue(), EndRe->numericValue(), IntervalRe->numericValue())) {
         platform::prompter().warning(*problem);
-        TRealEdit* field = problem->contains(QStringLiteral("interval")) ? IntervalRe : StartRe;
+        kit::TRealEdit* field = problem->contains(QStringLiteral("interval")) ? IntervalRe : StartRe;
         field->setFocus();
         field->selectAll();
         return;
@@ -62,3 +64,5 @@ bool RunFillDialog(FillRequest& request, const QString& word)
         return false;
     }
 }
+
+}  // namespace plot

@@ -4,16 +4,20 @@
 #include <QDialog>
 
 class QSpinBox;
+namespace kit {
 class TRealEdit;
+}
+
+namespace plot {
 
 class TFillDepthFrm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TFillDepthFrm(const QString& word, QWidget* parent = nullptr);
-    TRealEdit* StartRe = nullptr;
-    TRealEdit* EndRe = nullptr;
-    TRealEdit* IntervalRe = nullptr;
+    kit::TRealEdit* StartRe = nullptr;
+    kit::TRealEdit* EndRe = nullptr;
+    kit::TRealEdit* IntervalRe = nullptr;
     QSpinBox* DecimalsSe = nullptr;
 
 public slots:
@@ -29,3 +33,5 @@ struct FillRequest {
 
 // word is "Depth" or "Interval".
 bool RunFillDialog(FillRequest& request, const QString& word);
+
+}  // namespace plot

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TFindKeyDlg::TFindKeyDlg(TKeyEditDlg* editor, QWidget* parent) : QDialog(parent), m_editor(editor)
 {
     setWindowTitle(QStringLiteral("Search"));
@@ -57,3 +59,5 @@ bool TFindKeyDlg::NextBtnClick()
     raise();
     return false;
 }
+
+}  // namespace plot

@@ -6,6 +6,9 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace plot {
+
 class TKeyEditDlg;
 
 class TFindKeyDlg : public QDialog {
@@ -26,3 +29,5 @@ private:
     TKeyEditDlg* m_editor;
     int m_lastFound = -1;  // -1: the next search starts at the current keyword
 };
+
+}  // namespace plot

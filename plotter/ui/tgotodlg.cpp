@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TGotoDLG::TGotoDLG(int currentPage, int lastPage, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Kernavo: Page"));
@@ -30,3 +32,5 @@ std::optional<int> RunGotoDialog(QWidget* parent, int currentPage, int lastPage)
         return std::nullopt;
     return dlg.chosenPage();
 }
+
+}  // namespace plot

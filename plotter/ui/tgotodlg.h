@@ -6,6 +6,8 @@
 
 class QSpinBox;
 
+namespace plot {
+
 class TGotoDLG : public QDialog {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ public:
 
 // The chosen 0-based page, or nothing on Cancel.
 std::optional<int> RunGotoDialog(QWidget* parent, int currentPage, int lastPage);
+
+}  // namespace plot

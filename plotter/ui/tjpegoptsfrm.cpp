@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TJPEGOptsFrm::TJPEGOptsFrm(const JpegOptions& start, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("JPEG Options"));
@@ -44,3 +46,5 @@ std::optional<JpegOptions> RunJpegOptions(QWidget* parent, const JpegOptions& st
         return std::nullopt;
     return dlg.options();
 }
+
+}  // namespace plot

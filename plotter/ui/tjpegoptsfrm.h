@@ -8,6 +8,8 @@ class QLabel;
 class QRadioButton;
 class QScrollBar;
 
+namespace plot {
+
 struct JpegOptions {
     bool grayscale = false;
     int quality = 80;  // 1 to 100
@@ -25,3 +27,5 @@ public:
 };
 
 std::optional<JpegOptions> RunJpegOptions(QWidget* parent, const JpegOptions& start);
+
+}  // namespace plot

@@ -36,6 +36,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace plot {
+
 namespace {
 
 const QString KnvFilter = QStringLiteral("Kernavo (*.knv)|*.knv|All Files (*.*)|*.*");
@@ -611,3 +613,5 @@ void TKernavoFrm::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+}  // namespace plot

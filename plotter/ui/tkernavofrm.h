@@ -28,6 +28,8 @@ class Canvas;
 class PainterCanvas;
 }
 
+namespace plot {
+
 class TKernavoFrm : public QMainWindow, public plot::PlotWindowLink {
     Q_OBJECT
 public:
@@ -153,3 +155,5 @@ private:
     int m_depthIndex = plot::DefaultBitmapDepthIndex;
     JpegOptions m_jpeg;
 };
+
+}  // namespace plot

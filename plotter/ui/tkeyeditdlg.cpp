@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+namespace plot {
+
 namespace {
 constexpr int PreviewW = 120, PreviewH = 80;
 const QString KeyFilter = QStringLiteral("KeyWord file (*.key)|*.key|All Files (*.*)|*.*");
@@ -485,8 +487,6 @@ void TKeyEditDlg::OKBtnClick()
     if (writeKeywordFile(plot::LogEdSettings.keywordFile))
         accept();
 }
-
-namespace plot {
 
 bool ShowKeywordEditor(QWidget* parent)
 {

@@ -19,6 +19,8 @@ class QAction;
 class QPushButton;
 class QToolButton;
 
+namespace plot {
+
 class TKeyEditDlg : public QDialog {
     Q_OBJECT
 
@@ -97,7 +99,7 @@ private:
     bool m_showing = false;
 };
 
-namespace plot {
 // Shows the keyword editor modally; true when it was closed with OK.
 bool ShowKeywordEditor(QWidget* parent);
-}
+
+}  // namespace plot

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+namespace plot {
+
 namespace {
 constexpr int ImageW = 120, ImageH = 90;
 }
@@ -253,3 +255,5 @@ void TKeySelectFrm::EditBtnClick()
         loadKeys();
     }
 }
+
+}  // namespace plot

@@ -16,6 +16,9 @@ class QAbstractItemView;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace plot {
+
 class TPatPercFrm;
 
 class TKeySelectFrm : public QWidget {
@@ -75,3 +78,5 @@ private:
     QPointer<QWidget> m_home;  // the parent the selector was created with
     QPointer<TPatPercFrm> m_lentTo;
 };
+
+}  // namespace plot

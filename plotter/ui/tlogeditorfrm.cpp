@@ -146,8 +146,6 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-}  // namespace plot
-
 namespace {
 
 const QString Untitled = QStringLiteral("untitled");
@@ -170,7 +168,7 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     m_dialogs.options = [](int page) { return RunOptionsDialog(page); };
     m_dialogs.entityName = [](QString& name, const QString& caption) { return AskEntityName(name, caption); };
     m_dialogs.formatFile = [](QString& fileName, int helpContext) {
-        return OpenFormatFileDialog(fileName, helpContext, plot::LogEdSettings.formatFile);
+        return designfile::OpenFormatFileDialog(fileName, helpContext, plot::LogEdSettings.formatFile);
     };
     m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items) { return RunBatchDialog(items); };
     m_dialogs.openBatchLog = [](const QString& fileName) { return platform::openDocument(fileName); };
@@ -768,3 +766,5 @@ void TLogEditorFrm::openCommandLine(const QStringList& arguments)
     m_doc.setModified(false);
     UpdateCaptionAndStatus();
 }
+
+}  // namespace plot

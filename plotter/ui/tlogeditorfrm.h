@@ -21,13 +21,14 @@
 class QAction;
 class QLabel;
 class QPainter;
-class TTextViewFrm;
-struct FillRequest;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
 
 namespace plot {
+
+class TTextViewFrm;
+struct FillRequest;
 
 class BatchOutput;
 
@@ -59,8 +60,6 @@ private:
     int m_page;
     int m_rows = 0;  // the rows the views know of
 };
-
-}  // namespace plot
 
 // The modal dialogs the editor's commands open. The editor starts with the
 // program's own; tests replace them with scripted answers.
@@ -306,3 +305,5 @@ private:
     bool m_rebuilding = false;
     bool m_fittedToScreen = false;
 };
+
+}  // namespace plot

@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace plot {
+
 void TLogEditorFrm::RunCommandFile()
 {
     showMinimized();
@@ -104,3 +106,5 @@ void TLogEditorFrm::BatchCompile1Click()
     platform::prompter().setBusy(false);
     UpdateCaptionAndStatus();
 }
+
+}  // namespace plot

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 
+namespace plot {
+
 namespace {
 
 bool fileExists(const QString& name)
@@ -638,3 +640,5 @@ void TLogEditorFrm::runPendingBatch()
     RunCommandFile();
     UpdateCaptionAndStatus();
 }
+
+}  // namespace plot

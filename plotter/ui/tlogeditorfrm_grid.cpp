@@ -27,7 +27,7 @@
 #include <cmath>
 #include <limits>
 
-using plot::PageKind;
+namespace plot {
 
 namespace {
 
@@ -520,3 +520,5 @@ void TLogEditorFrm::GRIDDblClick()
     }
     UpdateCaptionAndStatus();
 }
+
+}  // namespace plot

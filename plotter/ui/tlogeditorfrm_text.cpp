@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plot {
+
 namespace {
 
 class BusyCursor {
@@ -255,3 +257,5 @@ void TLogEditorFrm::TextView1Click()
         return;
     }
 }
+
+}  // namespace plot

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 constexpr int EditorRows = 40;
 }
@@ -85,3 +87,5 @@ bool EditMultiColumnHeaders(QStringList& headers)
         return false;
     }
 }
+
+}  // namespace plot

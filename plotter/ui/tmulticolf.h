@@ -6,6 +6,8 @@
 
 class QTableWidget;
 
+namespace plot {
+
 class TMultiColF : public QDialog {
     Q_OBJECT
 
@@ -30,3 +32,5 @@ private:
 // multi-histogram page (two fixed columns, "Top" and "Base").
 bool EditMultiColumnHeaders(QStringList& headers);
 int fixedColumnCount(const QStringList& headers);
+
+}  // namespace plot

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 
 std::function<void()> g_printerSetup;
@@ -59,7 +61,7 @@ TOptionsFrm::TOptionsFrm(plot::TLogEdSettings& settings, QWidget* parent)
     formatRow->addWidget(FormatNameLbl, 1);
     formatRow->addWidget(browse);
     logForm->addRow(QStringLiteral("Log Format File :"), formatRow);
-    ScaleRe = new TRealEdit(logPage);
+    ScaleRe = new kit::TRealEdit(logPage);
     InchRb = new QRadioButton(QStringLiteral("Depth Units Per Inch"), logPage);
     CMRb = new QRadioButton(QStringLiteral("Depth Units per Centimeter"), logPage);
     auto* units = new QVBoxLayout;
@@ -67,12 +69,12 @@ TOptionsFrm::TOptionsFrm(plot::TLogEdSettings& settings, QWidget* parent)
     units->addWidget(CMRb);
     logForm->addRow(QStringLiteral("Scale :"), ScaleRe);
     logForm->addRow(QString(), units);
-    MarginRe = new TRealEdit(logPage);
+    MarginRe = new kit::TRealEdit(logPage);
     logForm->addRow(QStringLiteral("Header Margin :"), MarginRe);
     HeaderCb = new QCheckBox(QStringLiteral("Header On &Every Page : "), logPage);
     HeaderCb->setLayoutDirection(Qt::RightToLeft);
     logForm->addRow(HeaderCb);
-    PatDensityRe = new TRealEdit(logPage);
+    PatDensityRe = new kit::TRealEdit(logPage);
     logForm->addRow(QStringLiteral("Pattern Density Factor : "), PatDensityRe);
     TerminatorEd = new QLineEdit(logPage);
     TerminatorEd->setMaxLength(1);
@@ -207,7 +209,7 @@ void TOptionsFrm::store()
 void TOptionsFrm::BrowseBtnClick()
 {
     QString name = m_formatFile;
-    if (OpenFormatFileDialog(name, 222, m_settings.formatFile))
+    if (designfile::OpenFormatFileDialog(name, 222, m_settings.formatFile))
         setFormatFile(name);
 }
 
@@ -266,3 +268,5 @@ bool RunOptionsDialog(int page)
         return false;
     }
 }
+
+}  // namespace plot

@@ -10,11 +10,13 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
+namespace kit {
 class TRealEdit;
+}
 
 namespace plot {
+
 struct TLogEdSettings;
-}
 
 class TOptionsFrm : public QDialog {
     Q_OBJECT
@@ -25,12 +27,12 @@ public:
 
     QTabWidget* Pages = nullptr;
     QLabel* FormatNameLbl = nullptr;
-    TRealEdit* ScaleRe = nullptr;
-    TRealEdit* MarginRe = nullptr;
+    kit::TRealEdit* ScaleRe = nullptr;
+    kit::TRealEdit* MarginRe = nullptr;
     QCheckBox* HeaderCb = nullptr;
     QRadioButton* InchRb = nullptr;
     QRadioButton* CMRb = nullptr;
-    TRealEdit* PatDensityRe = nullptr;
+    kit::TRealEdit* PatDensityRe = nullptr;
     QLineEdit* TerminatorEd = nullptr;
     QCheckBox* PromptSaveCb = nullptr;
     QCheckBox* TutorialCb = nullptr;
@@ -64,3 +66,5 @@ bool RunOptionsDialog(int page);
 
 // The printer set-up shown by "&Setup"; the plot window installs its own.
 void SetPrinterSetupHandler(std::function<void()> handler);
+
+}  // namespace plot

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 KeywordSelectorHook g_selector;
 }
@@ -128,3 +130,5 @@ bool EditPercentHeaders(QStringList& keywords, QPoint& position)
         return false;
     }
 }
+
+}  // namespace plot

@@ -8,6 +8,8 @@
 
 class QListWidget;
 
+namespace plot {
+
 class TPatPercFrm : public QDialog {
     Q_OBJECT
 
@@ -50,3 +52,5 @@ void SetPercentKeywordSelector(KeywordSelectorHook hook);
 // position: the stored top-left (x = -1 centres on the screen); updated
 // when the dialog closes.
 bool EditPercentHeaders(QStringList& keywords, QPoint& position);
+
+}  // namespace plot

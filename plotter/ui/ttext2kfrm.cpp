@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TText2KFrm::TText2KFrm(QWidget* parent)
     : QDialog(parent)
 {
@@ -54,3 +56,5 @@ bool EditLongText(QString& text, const std::function<QString(const QString&)>& r
     text = plot::joinLongTextLines(dlg.TextEditMem->toPlainText());
     return true;
 }
+
+}  // namespace plot

@@ -6,6 +6,8 @@
 
 class QPlainTextEdit;
 
+namespace plot {
+
 class TText2KFrm : public QDialog {
     Q_OBJECT
 
@@ -22,3 +24,5 @@ public slots:
 // On OK the text comes back with each line break turned into one blank.
 // refusal: why a text cannot be stored; OK keeps the dialog open then.
 bool EditLongText(QString& text, const std::function<QString(const QString&)>& refusal = {});
+
+}  // namespace plot

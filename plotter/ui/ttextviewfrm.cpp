@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 constexpr int HelpContext = 90;
 }
@@ -315,3 +317,5 @@ void TTextViewFrm::moveToLine(int line)
     TextEdit->centerCursor();
     TextEdit->setFocus();
 }
+
+}  // namespace plot

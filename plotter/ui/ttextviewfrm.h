@@ -12,6 +12,8 @@ class QLabel;
 class QPlainTextEdit;
 class QAction;
 
+namespace plot {
+
 class TTextViewFrm : public QDialog {
     Q_OBJECT
 public:
@@ -74,3 +76,5 @@ private:
     QTextDocument::FindFlags m_flags;
     bool m_closing = false;
 };
+
+}  // namespace plot

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace plot {
+
 namespace {
 
 constexpr int PageHelp[4] = {211, 212, 213, 214};
@@ -250,3 +252,5 @@ void RunWizard(WizardCommands commands, QWidget* parent, const std::function<voi
         platform::prompter().error(QStringLiteral("Unable to create or display the WIzard dialog."));
     }
 }
+
+}  // namespace plot

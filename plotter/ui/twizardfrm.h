@@ -11,6 +11,8 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
+namespace plot {
+
 // What the wizard's buttons run: the data editor's commands.
 struct WizardCommands {
     std::function<void()> settings;    // the options dialog on its first page
@@ -58,3 +60,5 @@ private:
 // "Unable to create or display the WIzard dialog.".
 void RunWizard(WizardCommands commands, QWidget* parent = nullptr,
                const std::function<void(TWizardFrm&)>& show = {});
+
+}  // namespace plot

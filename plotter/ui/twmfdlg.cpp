@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace plot {
+
 TWMFDlg::TWMFDlg(bool inches, int screenPpi, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("WMF Output Options"));
@@ -42,3 +44,5 @@ std::optional<int> RunMetafileOptions(QWidget* parent, bool inches, int screenPp
         return std::nullopt;
     return dlg.choice();
 }
+
+}  // namespace plot

@@ -9,6 +9,8 @@
 class QLabel;
 class QRadioButton;
 
+namespace plot {
+
 class TWMFDlg : public QDialog {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ public:
 };
 
 std::optional<int> RunMetafileOptions(QWidget* parent, bool inches, int screenPpi);
+
+}  // namespace plot

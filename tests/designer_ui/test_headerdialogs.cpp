@@ -203,7 +203,7 @@ TEST_F(HeaderDialogs, SymbolDialogPicksFromTheLibraryAndWritesBackOnOkOnly)
         TWDComp box = libraryBox(testfix::headerSymbol(daHeader1, 131, false, 0, 0, 1, 1));
         const TWDComp before = box;
         gfx::SetLibraryDialogRunner([&](QDialog& d) {
-            auto& picker = dynamic_cast<TSymbolDialog&>(d);
+            auto& picker = dynamic_cast<gfx::TSymbolDialog&>(d);
             EXPECT_EQ(picker.symbol(), 131);
             EXPECT_FALSE(picker.ColorButton->isVisibleTo(&picker));
             picker.openLibrary(other);
@@ -266,7 +266,7 @@ TEST_F(HeaderDialogs, PatternDialogCarriesNumberDensityAndColour)
         TWDComp box = libraryBox(e);
         const TWDComp before = box;
         gfx::SetLibraryDialogRunner([&](QDialog& d) {
-            auto& picker = dynamic_cast<TPatternDlg&>(d);
+            auto& picker = dynamic_cast<gfx::TPatternDlg&>(d);
             EXPECT_EQ(picker.pattern(), 5);
             EXPECT_DOUBLE_EQ(picker.density(), 2.5);
             EXPECT_EQ(picker.color(), 0x00FF00u);

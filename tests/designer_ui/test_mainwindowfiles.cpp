@@ -422,7 +422,7 @@ TEST_F(DesignerFiles, TheShippedScaleBarShowsItsNumbersAsWritten)
     QStringList shown;
     designer::DialogRunner previous = designer::SetDialogRunner([&](QDialog& d) {
         for (QLineEdit* e : d.findChildren<QLineEdit*>())
-            if (e->inherits("TRealEdit") || e->inherits("TIntegerEdit"))
+            if (e->inherits("kit::TRealEdit") || e->inherits("kit::TIntegerEdit"))
                 shown << e->text();
         return int(QDialog::Rejected);
     });

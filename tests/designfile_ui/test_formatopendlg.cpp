@@ -35,7 +35,7 @@ struct Folder {
 TEST(FormatOpenDialog, ListsFormatFilesWhateverTheirCase)
 {
     Folder f;
-    TLogFormatOpenDlg dlg;
+    designfile::TLogFormatOpenDlg dlg;
     dlg.setFolder(f.dir.path());
     QStringList names;
     for (int i = 0; i < dlg.FileList->count(); ++i)
@@ -50,7 +50,7 @@ TEST(FormatOpenDialog, ListsFormatFilesWhateverTheirCase)
 TEST(FormatOpenDialog, PreviewAtFullAndFifthSize)
 {
     Folder f;
-    TLogFormatOpenDlg dlg;
+    designfile::TLogFormatOpenDlg dlg;
     dlg.show();
     dlg.setFolder(f.dir.path());
     dlg.selectFile(QStringLiteral("Log1.wdf"));
@@ -76,7 +76,7 @@ TEST(FormatOpenDialog, OkReturnsWhatTheUserTypedAgainstTheFolderShown)
         QFile x(elsewhere.filePath(QStringLiteral("Far.wdf")));
         x.open(QIODevice::WriteOnly);
     }
-    TLogFormatOpenDlg dlg;
+    designfile::TLogFormatOpenDlg dlg;
     dlg.setFolder(f.dir.path());
     dlg.selectFile(QStringLiteral("Log1.wdf"));
 
@@ -101,7 +101,7 @@ TEST(FormatOpenDialog, ShowsTheFolderItIsInAndFollowsIt)
 {
     Folder f;
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Sub")));
-    TLogFormatOpenDlg dlg;
+    designfile::TLogFormatOpenDlg dlg;
     dlg.setFolder(f.dir.path());
     ASSERT_NE(dlg.FolderEd, nullptr);
     EXPECT_TRUE(dlg.FolderEd->isReadOnly());
@@ -123,7 +123,7 @@ TEST(FormatOpenDialog, ShowsTheFolderItIsInAndFollowsIt)
 TEST(FormatOpenDialog, EmptyOrMissingNameKeepsOkDisabled)
 {
     Folder f;
-    TLogFormatOpenDlg dlg;
+    designfile::TLogFormatOpenDlg dlg;
     dlg.setFolder(f.dir.path());
     for (const char* name : {"", "   ", "missing.wdf", "."}) {
         SCOPED_TRACE(name);

@@ -99,7 +99,7 @@ TEST(PatternPicker, ReturnsPatternDensityAndColourThroughPickPattern)
     ASSERT_TRUE(QFile::copy(folder.path("Kelvane.Pat"), other));
     prompter.queueFileName(other);
     Runner runner([](QDialog& d) {
-        auto& dlg = dynamic_cast<TPatternDlg&>(d);
+        auto& dlg = dynamic_cast<gfx::TPatternDlg&>(d);
         EXPECT_EQ(dlg.pattern(), 5);
         dlg.Open1Click();
         EXPECT_EQ(dlg.DensityEdit->text(), QStringLiteral("2.0"));
@@ -127,7 +127,7 @@ TEST(PatternPicker, DensityOutsideItsRangeKeepsTheDialogOpen)
     testfix::LibraryFolder folder;
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter use(prompter);
-    TPatternDlg dlg;
+    gfx::TPatternDlg dlg;
     dlg.openLibrary(folder.path("Kelvane.Pat"));
     for (const char* text : {"0.05", "10.5", "abc"}) {
         SCOPED_TRACE(text);
@@ -151,7 +151,7 @@ TEST(PatternPicker, SaveAsOntoTheOpenFileLeavesItAndAFailedCopyIsReported)
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter use(prompter);
     const QByteArray before = folder.bytes("Kelvane.Pat");
-    TPatternDlg dlg;
+    gfx::TPatternDlg dlg;
     dlg.openLibrary(folder.path("Kelvane.Pat"));
     prompter.queueFileName(folder.path("./Kelvane.Pat"));
     dlg.SaveAs1Click();
@@ -180,7 +180,7 @@ TEST(PatternEditor, StrokesDrawnWithTheMouseAreWhatTheLibraryHoldsAfterOk)
     platform::ScopedPrompter use(prompter);
     const QString lib = folder.path("Kelvane.Pat");
     const gfx::TPatternRec neighbour = patternIn(lib, 13);
-    TPatternEditorForm form;
+    gfx::TPatternEditorForm form;
     ASSERT_TRUE(form.load(lib, 12));
     form.ClearButtonClick();
     // A drag ends where the mouse is let go, snapped to the grid.
@@ -192,7 +192,7 @@ TEST(PatternEditor, StrokesDrawnWithTheMouseAreWhatTheLibraryHoldsAfterOk)
     form.UCellMouseDown(cellPixel(10, 10));
     form.UCellMouseUp(cellPixel(50, 10));
     form.UndoButtonClick();  // deletes the last one
-    using S = TPatternEditorForm::EditStroke;
+    using S = gfx::TPatternEditorForm::EditStroke;
     EXPECT_EQ(form.strokes(), (std::vector<S>{{0, 0, 60, 40}, {20, 10, 20, 10}}));
     form.OkButtonClick();
     EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -212,7 +212,7 @@ TEST(PatternEditor, TheFiftyFirstStrokeIsRefusedAndUndoThenTakesTheFiftieth)
     testfix::LibraryFolder folder;
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter use(prompter);
-    TPatternEditorForm form;
+    gfx::TPatternEditorForm form;
     ASSERT_TRUE(form.load(folder.path("Kelvane.Pat"), 3));
     form.ClearButtonClick();
     for (int i = 0; i < 51; ++i) {
@@ -224,7 +224,7 @@ TEST(PatternEditor, TheFiftyFirstStrokeIsRefusedAndUndoThenTakesTheFiftieth)
     EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("The maximum number of pattern segments [50] has been exceeded."));
     form.UndoButtonClick();
     ASSERT_EQ(form.strokes().size(), 49u);
-    EXPECT_EQ(form.strokes().back(), (TPatternEditorForm::EditStroke{0, 0, 30, 30}));
+    EXPECT_EQ(form.strokes().back(), (gfx::TPatternEditorForm::EditStroke{0, 0, 30, 30}));
 }
 
 TEST(PatternEditor, StrokesThatAllLieOnTheAxesStillPreview)
@@ -232,7 +232,7 @@ TEST(PatternEditor, StrokesThatAllLieOnTheAxesStillPreview)
     testfix::LibraryFolder folder;
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter use(prompter);
-    TPatternEditorForm form;
+    gfx::TPatternEditorForm form;
     ASSERT_TRUE(form.load(folder.path("Kelvane.Pat"), 3));
     form.ClearButtonClick();
     form.UCellMouseDown(cellPixel(0, 0));
@@ -253,13 +253,13 @@ TEST(PatternEditor, ImportTakesAnotherPatternsStrokesButKeepsItsNumber)
     platform::ScopedPrompter use(prompter);
     const QString lib = folder.path("Kelvane.Pat");
     Runner runner([](QDialog& d) {
-        auto& q = dynamic_cast<TQuestionDialog&>(d);
+        auto& q = dynamic_cast<gfx::TQuestionDialog&>(d);
         EXPECT_EQ(q.windowTitle(), QStringLiteral("Import Existing Symbol"));
         EXPECT_EQ(q.Answer->text(), QStringLiteral("20"));
         q.Answer->setText(QStringLiteral("2"));
         return int(QDialog::Accepted);
     });
-    TPatternEditorForm form;
+    gfx::TPatternEditorForm form;
     ASSERT_TRUE(form.load(lib, 20));
     form.ImportButtonClick();
     form.OkButtonClick();
@@ -276,7 +276,7 @@ TEST(SymbolPicker, EntryFunctionsReturnNumberColourAndLibrary)
     ColorChoice green(0x00FF00);
     bool colourShown = false;
     Runner runner([&](QDialog& d) {
-        auto& dlg = dynamic_cast<TSymbolDialog&>(d);
+        auto& dlg = dynamic_cast<gfx::TSymbolDialog&>(d);
         colourShown = !dlg.ColorButton->isHidden();
         emit dlg.Grid->cellSelected(42);
         dlg.ColorButtonClick();
@@ -308,7 +308,7 @@ TEST(SymbolEditor, AddsMovesAndDeletesStrokesAndWritesExactlyThose)
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter use(prompter);
     const QString lib = folder.path("Kelvane.Sym");
-    TSymbolEditorForm form;
+    gfx::TSymbolEditorForm form;
     ASSERT_TRUE(form.load(lib, 300));
     form.CleanButtonClick();
     form.UCellMouseDown(templatePixel(-100, 100));
@@ -333,7 +333,7 @@ TEST(SymbolEditor, UndoOnNothingAndOkWriteAnEmptySymbol)
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter use(prompter);
     const QString lib = folder.path("Kelvane.Sym");
-    TSymbolEditorForm form;
+    gfx::TSymbolEditorForm form;
     ASSERT_TRUE(form.load(lib, 65));
     form.CleanButtonClick();
     form.UndoButtonClick();
@@ -366,14 +366,14 @@ TEST(QuestionDialog, AnswerComesBackOnlyAfterOk)
     QString answer = QStringLiteral("7");
     {
         Runner runner([](QDialog& d) {
-            dynamic_cast<TQuestionDialog&>(d).Answer->setText(QStringLiteral("9"));
+            dynamic_cast<gfx::TQuestionDialog&>(d).Answer->setText(QStringLiteral("9"));
             return int(QDialog::Rejected);
         });
         EXPECT_FALSE(gfx::AskQuestion(QStringLiteral("C"), QStringLiteral("Q"), answer));
     }
     EXPECT_EQ(answer, QStringLiteral("7"));
     Runner runner([](QDialog& d) {
-        dynamic_cast<TQuestionDialog&>(d).Answer->setText(QStringLiteral("9"));
+        dynamic_cast<gfx::TQuestionDialog&>(d).Answer->setText(QStringLiteral("9"));
         return int(QDialog::Accepted);
     });
     EXPECT_TRUE(gfx::AskQuestion(QString(100, QLatin1Char('c')), QStringLiteral("Q"), answer));
@@ -388,7 +388,7 @@ TEST(PatternPicker, OpensWithTheFirstRowShownInFullAndTheCurrentRowInView)
     for (int number : {1, 5, 120, 250}) {
         SCOPED_TRACE(number);
         Runner runner([number](QDialog& d) {
-            auto& dlg = dynamic_cast<TPatternDlg&>(d);
+            auto& dlg = dynamic_cast<gfx::TPatternDlg&>(d);
             dlg.show();
             gfx::LibraryGrid* grid = dlg.Grid;
             const int pitch = grid->cellSize() + 1;

@@ -14,12 +14,12 @@ namespace {
 
 struct Form {
     QWidget window;
-    TIntegerEdit* edit;
+    kit::TIntegerEdit* edit;
     QLineEdit* other;
     Form()
     {
         auto* layout = new QVBoxLayout(&window);
-        edit = new TIntegerEdit(&window);
+        edit = new kit::TIntegerEdit(&window);
         other = new QLineEdit(&window);
         layout->addWidget(edit);
         layout->addWidget(other);
@@ -42,7 +42,7 @@ struct Form {
 
 TEST(TIntegerEditControl, StartsAtZeroWithTheDefaultBounds)
 {
-    TIntegerEdit e;
+    kit::TIntegerEdit e;
     EXPECT_EQ(e.text(), "0");
     EXPECT_EQ(e.Value(), 0);
     EXPECT_EQ(e.MinValue(), 0);
@@ -110,7 +110,7 @@ TEST(TIntegerEditControl, SetValueClampsWithABeep)
 {
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
-    TIntegerEdit e;
+    kit::TIntegerEdit e;
     e.SetValue(250);
     EXPECT_EQ(e.Value(), 100);
     e.SetValue(-3);

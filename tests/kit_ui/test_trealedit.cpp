@@ -13,12 +13,12 @@ namespace {
 
 struct Form {
     QWidget window;
-    TRealEdit* edit;
+    kit::TRealEdit* edit;
     QLineEdit* other;
     Form()
     {
         auto* layout = new QVBoxLayout(&window);
-        edit = new TRealEdit(&window);
+        edit = new kit::TRealEdit(&window);
         other = new QLineEdit(&window);
         layout->addWidget(edit);
         layout->addWidget(other);

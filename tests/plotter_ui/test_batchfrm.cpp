@@ -71,7 +71,7 @@ TEST(BatchList, AddEditDeleteSaveAndLoad)
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
     std::vector<plot::TBatchObj> items;
-    TBatchFrm dlg(items);
+    plot::TBatchFrm dlg(items);
     std::vector<plot::TBatchObj> starts;  // what the editor was opened on
     std::vector<plot::TBatchObj> answers = {itemFor("/w/a.dat", 0, -100, "/w/a.knv"), itemFor("/w/b.dat", 50, -20),
                                             itemFor("/w/c.dat", 1250, 980)};
@@ -124,7 +124,7 @@ TEST(BatchList, AddEditDeleteSaveAndLoad)
     const std::vector<plot::TBatchObj> saved = items;
 
     std::vector<plot::TBatchObj> other;
-    TBatchFrm second(other);
+    plot::TBatchFrm second(other);
     ui.queueFileName(file);
     second.LoadBtnClick();
     EXPECT_EQ(other, saved);
@@ -165,7 +165,7 @@ TEST(BatchList, ClosingAChangedListAsksToSave)
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
     std::vector<plot::TBatchObj> items;
-    TBatchFrm dlg(items);
+    plot::TBatchFrm dlg(items);
     dlg.editItem = [](plot::TBatchObj& item) {
         item.dataFile = QStringLiteral("/w/x.dat");
         return true;
@@ -196,7 +196,7 @@ TEST(BatchEditor, ReadsTheDepthsOfTheChosenDataFileAndChecksOnOk)
     QTemporaryDir dir;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
-    TBatEditFrm ed;
+    plot::TBatEditFrm ed;
     const QString data = writeText(dir.filePath(QStringLiteral("w.dat")), ":SETUP: 1 2\r\nSETUP: 1250 980 0\r\n");
     ui.queueFileName(data);
     ed.DataBtnClick();
@@ -277,9 +277,9 @@ protected:
         plot::LogEdSettings = m_savedSettings;
         kit::SetProgramFolder(m_savedDir, m_savedBase);
     }
-    std::unique_ptr<TLogEditorFrm> editor()
+    std::unique_ptr<plot::TLogEditorFrm> editor()
     {
-        auto w = std::make_unique<TLogEditorFrm>();
+        auto w = std::make_unique<plot::TLogEditorFrm>();
         w->setPlotWindowLink(&plotWindow);
         return w;
     }

@@ -76,7 +76,7 @@ struct FakePlotWindow : plot::PlotWindowLink {
     void compileFailed() override { calls << "failed"; }
 };
 
-QStringList tabCaptions(const TLogEditorFrm& w)
+QStringList tabCaptions(const plot::TLogEditorFrm& w)
 {
     QStringList out;
     for (int i = 0; i < w.TabPC->count(); ++i)
@@ -104,9 +104,9 @@ protected:
     }
 
     // An editor on fileName whose depth dialog says OK and counts its calls.
-    std::unique_ptr<TLogEditorFrm> editor(const QString& fileName = QString())
+    std::unique_ptr<plot::TLogEditorFrm> editor(const QString& fileName = QString())
     {
-        auto w = std::make_unique<TLogEditorFrm>();
+        auto w = std::make_unique<plot::TLogEditorFrm>();
         w->setPlotWindowLink(&plotWindow);
         w->dialogs().depth = [this](int helpContext) {
             depthHelp << helpContext;
@@ -192,16 +192,16 @@ TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
 TEST_F(EditorRoad, DepthDialogHelpNamesTheTopicOfItsCommand)
 {
     auto w = editor(SamplePath);
-    w->dialogs().depth = [](int helpContext) { return RunDepthDialog(helpContext); };
+    w->dialogs().depth = [](int helpContext) { return plot::RunDepthDialog(helpContext); };
     w->dialogs().formatFile = [](QString& fileName, int) {
         fileName = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
         return true;
     };
     int answered = 0;
     std::function<void()> answer = [&] {
-        TDepthDLG* shown = nullptr;
+        plot::TDepthDLG* shown = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<TDepthDLG*>(top); d && d->isVisible())
+            if (auto* d = qobject_cast<plot::TDepthDLG*>(top); d && d->isVisible())
                 shown = d;
         if (!shown) {
             QTimer::singleShot(10, answer);
@@ -230,7 +230,7 @@ TEST_F(EditorRoad, DepthDialogHelpNamesTheTopicOfItsCommand)
 
 TEST_F(EditorRoad, SamplePageOneAppearsInThePlotWindow)
 {
-    TKernavoFrm plot(nullptr, false);
+    plot::TKernavoFrm plot(nullptr, false);
     plot.printerAvailable = [] { return false; };  // a Letter page at screen resolution
     auto w = editor(SamplePath);
     w->setPlotWindowLink(&plot);
@@ -325,7 +325,7 @@ TEST_F(EditorRoad, CompileErrorShowsTheFailingPageAndRow)
         int code;
         int row;  // selected row of the page's grid (1 = first data row)
         std::vector<platform::Answer> answers;
-        std::function<void(TLogEditorFrm&)> edit;  // changes made in the editor before the compile
+        std::function<void(plot::TLogEditorFrm&)> edit;  // changes made in the editor before the compile
     };
     const Case cases[] = {
         {"bad depth in a curve block", setup + "CURVE: Gamma\r\n0\t10\r\n-10\t20\r\nabc\t30\r\n-30\t5\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n",
@@ -334,7 +334,7 @@ TEST_F(EditorRoad, CompileErrorShowsTheFailingPageAndRow)
          "EDIT-TEXT:", plot::ceEditTextNoData, 2, {platform::Answer::Abort}, {}},
         // A multi-curve page made here carries a name its block heading does not.
         {"bad depth in a new multi-curve page", setup + "END-LOG:\r\n", "MULTICURVE: Multi-Curve", plot::ceDepthColumn, 2, {},
-         [](TLogEditorFrm& w) {
+         [](plot::TLogEditorFrm& w) {
              w.InsertANewpage(plot::PageKind::MultiCurve);
              w.document().setColumnHeaders(1, {"Depth", "Gamma"});
              w.document().setCell(1, 1, 0, "0");

@@ -25,7 +25,7 @@ struct Prompts {
 TEST(EditorDialogs, EntityNameRefusesColonAndBlank)
 {
     Prompts p;
-    TEntNameFrm dlg;
+    plot::TEntNameFrm dlg;
     dlg.NameEd->setText(QStringLiteral("GR:1"));
     dlg.OKBtnClick();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -44,7 +44,7 @@ TEST(EditorDialogs, EntityNameRefusesColonAndBlank)
 TEST(EditorDialogs, FillDialogChecksAndDefaults)
 {
     Prompts p;
-    TFillDepthFrm dlg(QStringLiteral("Depth"));
+    plot::TFillDepthFrm dlg(QStringLiteral("Depth"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Fill Depth Column"));
     EXPECT_EQ(dlg.IntervalRe->text(), QStringLiteral("5.0"));
     EXPECT_EQ(dlg.DecimalsSe->maximum(), 10);
@@ -63,7 +63,7 @@ TEST(EditorDialogs, FillDialogChecksAndDefaults)
 TEST(EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
 {
     Prompts p;
-    TMultiColF dlg(false);
+    plot::TMultiColF dlg(false);
     EXPECT_EQ(dlg.HeaderGrd->rowCount(), 40);
     EXPECT_EQ(dlg.HeaderGrd->horizontalHeaderItem(1)->text(), QStringLiteral("Curve Name"));
     dlg.setNames({QStringLiteral("GR"), QStringLiteral("SP"), QString(), QString(), QStringLiteral("RES")});
@@ -71,21 +71,21 @@ TEST(EditorDialogs, MultiColumnEditorMakesColumnsUpToTheLastName)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.columns(), 5);
 
-    TMultiColF tooLong(true);
+    plot::TMultiColF tooLong(true);
     tooLong.setNames({QStringLiteral("A"), QString(21, QLatin1Char('n'))});
     tooLong.OKBtnClick();
     EXPECT_NE(tooLong.result(), QDialog::Accepted);
     EXPECT_EQ(p.lastWarning(), QStringLiteral("The header name on line 2 is longer than 20 characters."));
     EXPECT_EQ(tooLong.HeaderGrd->currentRow(), 1);
 
-    EXPECT_EQ(fixedColumnCount({QStringLiteral("DEPTH"), QStringLiteral("GR")}), 1);
-    EXPECT_EQ(fixedColumnCount({QStringLiteral("Top"), QStringLiteral("Base")}), 2);
+    EXPECT_EQ(plot::fixedColumnCount({QStringLiteral("DEPTH"), QStringLiteral("GR")}), 1);
+    EXPECT_EQ(plot::fixedColumnCount({QStringLiteral("Top"), QStringLiteral("Base")}), 2);
 }
 
 TEST(EditorDialogs, LongTextLimit)
 {
     Prompts p;
-    TText2KFrm dlg;
+    plot::TText2KFrm dlg;
     dlg.TextEditMem->setPlainText(QString(2049, QLatin1Char('a')));
     dlg.OKBtnClick();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -98,7 +98,7 @@ TEST(EditorDialogs, LongTextLimit)
 TEST(EditorDialogs, PercentListOrderAndLimit)
 {
     Prompts p;
-    TPatPercFrm dlg;
+    plot::TPatPercFrm dlg;
     for (int i = 0; i < 25; ++i)
         dlg.addKeyword(QStringLiteral("K%1").arg(i));
     EXPECT_EQ(dlg.keywords().size(), 20);
@@ -114,7 +114,7 @@ TEST(EditorDialogs, PercentListOrderAndLimit)
 
 TEST(EditorDialogs, AppendRowsStartsAtFifty)
 {
-    TAppendRowsDlg dlg;
+    plot::TAppendRowsDlg dlg;
     EXPECT_EQ(dlg.RowsSe->value(), 50);
     EXPECT_EQ(dlg.RowsSe->singleStep(), 10);
 }

@@ -53,7 +53,7 @@ TEST(EditorLayout, ManyTabsWrapIntoRowsAndTheWindowFitsTheScreen)
     plot::LogEdSettings.editorRect = plot::LogEdRect{0, 0, 5000, 4000};
     plot::LogEdSettings.formatFile = QStringLiteral("/a/very/long/folder/name/that/goes/on/") + QString(300, QLatin1Char('x'))
                                      + QStringLiteral(".wdf");
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     for (int i = 0; i < 16; ++i)
         w.document().addDataPage(plot::PageKind::Curve, QStringLiteral("Gamma Ray Long Name %1").arg(i));
     w.document().setActivePage(0);
@@ -108,7 +108,7 @@ TEST(EditorLayout, ColumnsShowTheirHeaderAndTheLongestKeyword)
     plot::LogEdSettings.keywordFile = dir.filePath(QStringLiteral("Kernavo.Key"));
     plot::writeKeyFile(plot::LogEdSettings.keywordFile, keys);
 
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     const int lith = w.document().addDataPage(plot::PageKind::Lith, QStringLiteral("Lithology"));
     const int percent = w.document().addDataPage(plot::PageKind::Percent, QStringLiteral("Percent"));
     const int well = w.document().addDataPage(plot::PageKind::WellColumn, QStringLiteral("Well"));
@@ -147,7 +147,7 @@ TEST(EditorLayout, EditTextsHoldSixtyCharacters)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     w.openCommandLine({file});
     ASSERT_EQ(w.document().editTextCount(), 1);
     // Shown cut to its room; the file stays as it is until the user saves.

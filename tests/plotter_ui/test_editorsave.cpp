@@ -30,13 +30,13 @@ struct SettingsGuard {
     ~SettingsGuard() { plot::LogEdSettings = saved; }
 };
 
-QAction* toolButton(TLogEditorFrm& w, const char* name)
+QAction* toolButton(plot::TLogEditorFrm& w, const char* name)
 {
     auto* bar = w.findChild<QToolBar*>(QStringLiteral("ToolBar"));
     return bar ? bar->findChild<QAction*>(QLatin1String(name)) : nullptr;
 }
 
-QAction* menuSave(TLogEditorFrm& w)
+QAction* menuSave(plot::TLogEditorFrm& w)
 {
     for (QAction* a : w.FileMenu->actions())
         if (a->text() == QStringLiteral("&Save"))
@@ -60,7 +60,7 @@ TEST(EditorSave, SavesWithTheFocusInEveryKindOfGrid)
         for (bool viaButton : {false, true}) {
             for (bool editing : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "page " << page << " button " << viaButton << " editing " << editing);
-                TLogEditorFrm w;
+                plot::TLogEditorFrm w;
                 w.openCommandLine({copy});
                 w.show();
                 QApplication::setActiveWindow(&w);
@@ -122,7 +122,7 @@ TEST(EditorSave, RelativeNamesAreKeptAbsolute)
     const QString savedCwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     {
-        TLogEditorFrm w;
+        plot::TLogEditorFrm w;
         w.openCommandLine({QStringLiteral("./logs/work.dat")});
         EXPECT_EQ(w.fileName(), work);
         ui.queueFileName(std::nullopt);

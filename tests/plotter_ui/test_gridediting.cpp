@@ -49,7 +49,7 @@ struct Editor {
     SettingsGuard keep;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope{ui};
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
 
     explicit Editor(std::initializer_list<std::pair<PageKind, const char*>> pages = {})
     {
@@ -177,8 +177,8 @@ TEST(GridEditing, FillDepthAndIntervalWithFractionalSteps)
     ASSERT_TRUE(setup->setData(setup->index(0, 0), "0"));
     ASSERT_TRUE(setup->setData(setup->index(0, 1), "abc"));  // no number: -100
     QStringList words;
-    FillRequest seen;
-    e.w.dialogs().fill = [&](FillRequest& r, const QString& word) {
+    plot::FillRequest seen;
+    e.w.dialogs().fill = [&](plot::FillRequest& r, const QString& word) {
         words << word;
         seen = r;
         r.start = 0;
@@ -212,7 +212,7 @@ TEST(GridEditing, FillDepthAndIntervalWithFractionalSteps)
     EXPECT_EQ(words, (QStringList{"Depth", "Interval"}));
 
     // A fill of more than a million rows asks first; No writes nothing.
-    e.w.dialogs().fill = [](FillRequest& r, const QString&) {
+    e.w.dialogs().fill = [](plot::FillRequest& r, const QString&) {
         r.start = 0;
         r.end = -2000000;
         r.interval = 1;
@@ -455,7 +455,7 @@ TEST(TextView, RoundTripEditsThePagesAndSavesCrLfText)
     e.w.document().setModified(false);
     const QStringList before = tempTextFiles();
     QString shownText, caption;
-    e.w.dialogs().textView = [&](TTextViewFrm& v) {
+    e.w.dialogs().textView = [&](plot::TTextViewFrm& v) {
         caption = v.windowTitle();
         shownText = v.text();
         QString t = v.text();
@@ -497,7 +497,7 @@ TEST(TextView, BadLineReportsItAndKeepsThePages)
     QString secondText;
     int secondLine = 0;
     bool secondModified = false;
-    e.w.dialogs().textView = [&](TTextViewFrm& v) {
+    e.w.dialogs().textView = [&](plot::TTextViewFrm& v) {
         if (++shows == 1) {
             QString t = v.text();
             t.replace("END-LOG:", "NOT A LINE OF A DATA FILE\nEND-LOG:");
@@ -545,7 +545,7 @@ TEST(TextView, SearchReplaceGoToLineAndClosing)
     SettingsGuard keep;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
-    TTextViewFrm v("well.dat");
+    plot::TTextViewFrm v("well.dat");
     v.loadText("SETUP:\t0\t-100\nCURVE: Gamma\n0\t10\n-5\t10\nEND-DATA:\n");
     EXPECT_EQ(v.statusPanel(0)->text(), "1:1");
     EXPECT_EQ(v.statusPanel(2)->text(), "6");
@@ -665,7 +665,7 @@ TEST(GridEditing, TheDescriptionEditorRefusesWhatTheCellCannotHoldWhileOpen)
     EXPECT_EQ(e.grid(1).cell(1, 3), "plain");
 
     // The dialog keeps itself open on OK with the text as typed.
-    TText2KFrm dlg;
+    plot::TText2KFrm dlg;
     dlg.refusal = [&](const QString& t) { return e.w.document().cellRefusal(1, 3, t); };
     dlg.TextEditMem->setPlainText(QStringLiteral("first line\nwith caret ^ inside"));
     dlg.OKBtnClick();
@@ -828,7 +828,7 @@ TEST(GridEditing, PrintsInTheSettingsFontWithItsTabStopsOnThePaperOfPrintSetup)
 
 TEST(TextView, TheFindDialogOpensWithItsLastTextSelected)
 {
-    TextSearchDlg dlg(false, QStringLiteral("SHALE"), QString(), {});
+    plot::TextSearchDlg dlg(false, QStringLiteral("SHALE"), QString(), {});
     dlg.show();
     settle();
     EXPECT_EQ(dlg.findEdit()->selectedText(), QStringLiteral("SHALE"));

@@ -91,7 +91,7 @@ protected:
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static QStringList listed(const TKeyEditDlg& dlg)
+    static QStringList listed(const plot::TKeyEditDlg& dlg)
     {
         QStringList out;
         for (int i = 0; i < dlg.ListBox1->count(); ++i)
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(KeywordEditing, AddEditSortDeleteAndSaveReadBackFromTheBytes)
 {
-    TKeyEditDlg dlg;
+    plot::TKeyEditDlg dlg;
     dlg.load();
     EXPECT_EQ(listed(dlg), (QStringList{"LIMESTONE", "SANDSTONE", "SHALE"}));
     EXPECT_EQ(dlg.PatLBL->text(), QStringLiteral("Index: 5, Density: 3.0"));
@@ -155,14 +155,14 @@ TEST_F(KeywordEditing, AddEditSortDeleteAndSaveReadBackFromTheBytes)
 TEST_F(KeywordEditing, PatternButtonTakesPatternDensityAndColourFromThePicker)
 {
     auto previous = gfx::SetLibraryDialogRunner([](QDialog& d) {
-        auto& dlg = dynamic_cast<TPatternDlg&>(d);
+        auto& dlg = dynamic_cast<gfx::TPatternDlg&>(d);
         emit dlg.Grid->cellSelected(9);
         dlg.setColor(0x123456);
         dlg.DensitySpinUpClick();
         dlg.OkButtonClick();
         return dlg.result();
     });
-    TKeyEditDlg dlg;
+    plot::TKeyEditDlg dlg;
     dlg.load();
     dlg.PatternBTNClick();
     gfx::SetLibraryDialogRunner(previous);
@@ -181,7 +181,7 @@ TEST_F(KeywordEditing, ExportsKeywordTxtLineForLine)
     recs[1].border = false;
     recs[1].fillWidth = 40;
     plot::writeKeyFile(path("Kernavo.Key"), recs);
-    TKeyEditDlg dlg;
+    plot::TKeyEditDlg dlg;
     QString opened;
     dlg.openDocument = [&](const QString& p) {
         opened = p;
@@ -210,9 +210,9 @@ TEST_F(KeywordEditing, ExportsKeywordTxtLineForLine)
 
 TEST_F(KeywordEditing, FindWalksTheMatchesThenSaysNotFound)
 {
-    TKeyEditDlg dlg;
+    plot::TKeyEditDlg dlg;
     dlg.load();
-    TFindKeyDlg find(&dlg);
+    plot::TFindKeyDlg find(&dlg);
     find.SrchEDIT->setText(QStringLiteral("STONE"));
     EXPECT_TRUE(find.NextBtnClick());
     EXPECT_EQ(dlg.KeywordEDIT->text(), QStringLiteral("LIMESTONE"));
@@ -228,7 +228,7 @@ TEST_F(KeywordEditing, WithoutThePatternLibraryNothingCanOverwriteTheKeywordFile
 {
     plot::LogEdSettings.patternLibrary = path("Gone.pat");
     const QByteArray before = bytes("Kernavo.Key");
-    TKeyEditDlg dlg;
+    plot::TKeyEditDlg dlg;
     dlg.load();
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("File [") + path("Gone.pat") + QStringLiteral("] is missing."));
@@ -247,7 +247,7 @@ TEST_F(KeywordEditing, MoreKeywordsThanTheCompilerTakesAreNotSaved)
     std::vector<plot::TKeyRec> many(plot::MaxKeyRecords, key("ROCK"));
     plot::writeKeyFile(path("Kernavo.Key"), many);
     const QByteArray before = bytes("Kernavo.Key");
-    TKeyEditDlg dlg;
+    plot::TKeyEditDlg dlg;
     dlg.load();
     dlg.NewBTNClick();
     EXPECT_FALSE(dlg.Save1Click());
@@ -263,7 +263,7 @@ TEST_F(KeywordEditing, SelectorWritesIntoTheCellItWasOpenedFrom)
     QTableWidget grid(4, 6);
     grid.setCurrentCell(1, 0);
     int modified = 0;
-    TKeySelectFrm selector;
+    plot::TKeySelectFrm selector;
     selector.ShowKeySelector(QStringLiteral("sandstone"), &grid, 1, [&] { ++modified; });
     ASSERT_TRUE(selector.loaded());
     EXPECT_EQ(selector.KeyViewLb->currentItem()->text(), QStringLiteral("SANDSTONE"));
@@ -284,7 +284,7 @@ TEST_F(KeywordEditing, SelectorWritesIntoTheCellItWasOpenedFrom)
 
 TEST_F(KeywordEditing, SelectorOutlivesItsTarget)
 {
-    TKeySelectFrm selector;
+    plot::TKeySelectFrm selector;
     {
         auto* grid = new QTableWidget(3, 6);
         grid->setCurrentCell(0, 0);
@@ -293,12 +293,12 @@ TEST_F(KeywordEditing, SelectorOutlivesItsTarget)
     }
     selector.SelectBtnClick();  // nothing to write into, and no crash
 
-    TPatPercFrm list;
-    for (int i = 0; i < TPatPercFrm::MaxKeywords; ++i)
+    plot::TPatPercFrm list;
+    for (int i = 0; i < plot::TPatPercFrm::MaxKeywords; ++i)
         list.addKeyword(QStringLiteral("K%1").arg(i));
     selector.ShowKeySelector(QStringLiteral("SHALE"), &list);
     selector.SelectBtnClick();
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("Can't add [SHALE], the maximum (20) has been reached."));
-    EXPECT_EQ(list.keywords().size(), TPatPercFrm::MaxKeywords);
+    EXPECT_EQ(list.keywords().size(), plot::TPatPercFrm::MaxKeywords);
 }

@@ -64,9 +64,9 @@ TEST_F(ModalPicking, TheOpenPercentEditorTakesEachKeywordPicked)
     QWidget editor;  // the window the selector lives beside
     editor.resize(600, 400);
     editor.show();
-    auto* selector = new TKeySelectFrm(&editor);
+    auto* selector = new plot::TKeySelectFrm(&editor);
     {
-        TPatPercFrm percent(&editor);
+        plot::TPatPercFrm percent(&editor);
         percent.addKeyword(QStringLiteral("COAL"));
         percent.setWindowModality(Qt::ApplicationModal);
         percent.show();
@@ -101,8 +101,8 @@ TEST_F(ModalPicking, TheOpenPercentEditorTakesEachKeywordPicked)
 TEST_F(ModalPicking, APercentEditorDestroyedOpenLeavesTheSelectorAlive)
 {
     QWidget editor;
-    auto* selector = new TKeySelectFrm(&editor);
-    auto* percent = new TPatPercFrm(&editor);
+    auto* selector = new plot::TKeySelectFrm(&editor);
+    auto* percent = new plot::TPatPercFrm(&editor);
     percent->show();
     selector->ShowKeySelector(QString(), percent);
     delete percent;

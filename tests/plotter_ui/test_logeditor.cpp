@@ -17,7 +17,7 @@ namespace {
 
 const QString SamplePath = QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat");
 
-QStringList tabCaptions(const TLogEditorFrm& w)
+QStringList tabCaptions(const plot::TLogEditorFrm& w)
 {
     QStringList out;
     for (int i = 0; i < w.TabPC->count(); ++i)
@@ -35,7 +35,7 @@ TEST(LogEditor, OpensSampleFromCommandLineWithPageCaptions)
     SettingsGuard keep;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     w.openCommandLine({SamplePath});
     EXPECT_EQ(tabCaptions(w), (QStringList{"&SETUP:", "EDIT-TEXT:", "LITH: Lithology", "MULTICURVE:"}));
     EXPECT_EQ(w.windowTitle(), "Kernavo98 - " + SamplePath);
@@ -52,7 +52,7 @@ TEST(LogEditor, CommandLineNamesMissingFileOrBatch)
     SettingsGuard keep;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     w.openCommandLine({"/no/such/file.dat"});
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Invalid command or filename parameter: /no/such/file.dat");
@@ -65,7 +65,7 @@ TEST(LogEditor, CommandLineNamesMissingFileOrBatch)
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(w.fileName(), "untitled");
     EXPECT_FALSE(w.windowTitle().contains("/proc/self/mem")) << qPrintable(w.windowTitle());
-    TLogEditorFrm b;
+    plot::TLogEditorFrm b;
     b.openCommandLine({"batch=run.txt"});
     EXPECT_TRUE(b.batchPending());
     EXPECT_EQ(ui.messages().size(), 1u);
@@ -105,7 +105,7 @@ TEST(LogEditor, EditedCellsSaveAndReadBack)
     ASSERT_TRUE(QFile::copy(SamplePath, copy));
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     w.openCommandLine({copy});
     auto* m = w.gridView(2)->model();
     ASSERT_TRUE(m->setData(m->index(0, 0), "10"));
@@ -146,7 +146,7 @@ TEST(LogEditor, SaveQuestionGuardsNewOpenAndHistory)
     plot::LogEdSettings.recentFiles = {};
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     ui.queueFileName(copy);
     w.Open1Click();
     EXPECT_EQ(w.fileName(), copy);
@@ -204,10 +204,10 @@ TEST(LogEditor, RecentFilesKeepFourAndDropTheOldest)
     }
     plot::LogEdSettings.recentFiles = {};
     for (int i = 0; i < 4; ++i)
-        TLogEditorFrm::addRecentFile(names[i]);
-    TLogEditorFrm::addRecentFile(names[2]);
+        plot::TLogEditorFrm::addRecentFile(names[i]);
+    plot::TLogEditorFrm::addRecentFile(names[2]);
     EXPECT_EQ(plot::LogEdSettings.recentFiles[2], names[2]);
-    TLogEditorFrm::addRecentFile(names[4]);
+    plot::TLogEditorFrm::addRecentFile(names[4]);
     EXPECT_EQ(plot::LogEdSettings.recentFiles[0], names[4]);
     EXPECT_EQ(plot::LogEdSettings.recentFiles[1], names[0]);
     EXPECT_EQ(plot::LogEdSettings.recentFiles[3], names[2]);

@@ -28,7 +28,7 @@ TEST(OptionsDialog, CentimetreModeShowsAndStoresPerInch)
     platform::ScopedPrompter scope(ui);
     plot::TLogEdSettings s = sampleSettings();
     s.unitsInches = false;
-    TOptionsFrm dlg(s);
+    plot::TOptionsFrm dlg(s);
     EXPECT_NEAR(dlg.ScaleRe->numericValue(), 19.68504, 1e-5);
     EXPECT_TRUE(dlg.CMRb->isChecked());
     dlg.ScaleRe->SetValue(QStringLiteral("20"));
@@ -45,7 +45,7 @@ TEST(OptionsDialog, RefusalsKeepTheDialogOpenOnTheField)
     platform::ScopedPrompter scope(ui);
     plot::TLogEdSettings s = sampleSettings();
     const plot::TLogEdSettings before = s;
-    TOptionsFrm dlg(s);
+    plot::TOptionsFrm dlg(s);
     dlg.show();
     dlg.Pages->setCurrentIndex(2);
     dlg.PatDensityRe->SetValue(QStringLiteral("0"));
@@ -73,7 +73,7 @@ TEST(OptionsDialog, FilePickersChangeTheSettingsAtOnce)
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope(ui);
     plot::TLogEdSettings s = sampleSettings();
-    TOptionsFrm dlg(s);
+    plot::TOptionsFrm dlg(s);
     ui.queueFileName(QStringLiteral("/data/rocks.key"));
     dlg.KeyFileBtnClick();
     EXPECT_EQ(s.keywordFile, QStringLiteral("/data/rocks.key"));
@@ -90,7 +90,7 @@ TEST(DepthDialog, ChecksAndSummary)
     platform::ScopedPrompter scope(ui);
     plot::TLogEdSettings s = sampleSettings();
     s.unitsInches = false;
-    TDepthDLG dlg(s);
+    plot::TDepthDLG dlg(s);
     const QString summary = dlg.SummaryMem->toPlainText();
     EXPECT_TRUE(summary.contains(QStringLiteral("  Scale          - 19.69 units per cm")));
     EXPECT_TRUE(summary.contains(QStringLiteral("  Header margin  - 0.64 cm's")));

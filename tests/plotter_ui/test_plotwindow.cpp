@@ -44,7 +44,7 @@ protected:
         m_oldSettings = plot::LogEdSettings;
         plot::LogEdSettings = s_log->settings;
         plot::LogEdSettings.promptToSave = true;
-        w = std::make_unique<TKernavoFrm>(nullptr, false);
+        w = std::make_unique<plot::TKernavoFrm>(nullptr, false);
         w->printerAvailable = [] { return false; };
     }
 
@@ -77,7 +77,7 @@ protected:
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope{ui};
     QTemporaryDir tmp;
-    std::unique_ptr<TKernavoFrm> w;
+    std::unique_ptr<plot::TKernavoFrm> w;
 
 private:
     QString m_oldDir, m_oldExe;
@@ -287,7 +287,7 @@ TEST_F(PlotWindowTest, AFailedCompileDisablesTheLogCommandsUntilALogIsShown)
 TEST_F(PlotWindowTest, PrintsToAPdfFileWithoutAPrinter)
 {
     openSample();
-    w->choosePrint = [](QPrinter&, int, int) -> std::optional<TKernavoFrm::PrintChoice> {
+    w->choosePrint = [](QPrinter&, int, int) -> std::optional<plot::TKernavoFrm::PrintChoice> {
         ADD_FAILURE() << "no printer: the printer's own dialog has nothing to show";
         return std::nullopt;
     };
@@ -403,12 +403,12 @@ TEST_F(PlotWindowTest, PrintsThePagesAndCopiesChosenInThePrintDialog)
     openSample();
     const QString pdf = tmp.filePath(QStringLiteral("printer.pdf"));
     int offeredLast = -1, offeredCopies = -1;
-    w->choosePrint = [&](QPrinter& p, int lastPage, int copies) -> std::optional<TKernavoFrm::PrintChoice> {
+    w->choosePrint = [&](QPrinter& p, int lastPage, int copies) -> std::optional<plot::TKernavoFrm::PrintChoice> {
         offeredLast = lastPage;
         offeredCopies = copies;
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
-        return TKernavoFrm::PrintChoice{1, 1, 2};
+        return plot::TKernavoFrm::PrintChoice{1, 1, 2};
     };
     w->Print1Click();
     EXPECT_EQ(offeredLast, 1);
@@ -421,7 +421,7 @@ TEST_F(PlotWindowTest, PrintsThePagesAndCopiesChosenInThePrintDialog)
 
     // Cancelled in the dialog: nothing printed.
     QFile::remove(pdf);
-    w->choosePrint = [](QPrinter&, int, int) -> std::optional<TKernavoFrm::PrintChoice> { return std::nullopt; };
+    w->choosePrint = [](QPrinter&, int, int) -> std::optional<plot::TKernavoFrm::PrintChoice> { return std::nullopt; };
     w->Print1Click();
     EXPECT_FALSE(QFile::exists(pdf));
 }
@@ -454,10 +454,10 @@ TEST_F(PlotWindowTest, ExportsThePageAsBitmapAndJpeg)
     EXPECT_EQ(bmp.format(), QImage::Format_Indexed8);
     EXPECT_GT(testfix::inkCount(bmp), testfix::inkCount(shownImage()) / 2);
 
-    JpegOptions offeredJpeg;
-    w->chooseJpegOptions = [&](const JpegOptions& start) -> std::optional<JpegOptions> {
+    plot::JpegOptions offeredJpeg;
+    w->chooseJpegOptions = [&](const plot::JpegOptions& start) -> std::optional<plot::JpegOptions> {
         offeredJpeg = start;
-        return JpegOptions{true, 50};
+        return plot::JpegOptions{true, 50};
     };
     ui.queueFileName(tmp.filePath(QStringLiteral("page2.jpg")));
     w->JPEG1Click();
@@ -543,7 +543,7 @@ TEST_F(PlotWindowTest, PagesComeFromTheLogOpenedAndAnEmptiedLogIsSaidSo)
 TEST_F(PlotWindowTest, OptionDialogsShowTheirFigures)
 {
     openSample();
-    TBMPOptionFrm bmp([this](int bits) { return w->view().bitmapSizeKb(bits); }, plot::DefaultBitmapDepthIndex);
+    plot::TBMPOptionFrm bmp([this](int bits) { return w->view().bitmapSizeKb(bits); }, plot::DefaultBitmapDepthIndex);
     EXPECT_EQ(bmp.windowTitle(), QStringLiteral("BMP Options"));
     EXPECT_EQ(bmp.DepthLB->currentItem()->text(), QStringLiteral("16 Colors (4bits/pixel)"));
     const std::pair<int, const char*> sizes[] = {
@@ -554,7 +554,7 @@ TEST_F(PlotWindowTest, OptionDialogsShowTheirFigures)
         EXPECT_EQ(bmp.SizeLBL->text(), QLatin1String(text));
     }
 
-    TJPEGOptsFrm jpeg;
+    plot::TJPEGOptsFrm jpeg;
     EXPECT_EQ(jpeg.windowTitle(), QStringLiteral("JPEG Options"));
     EXPECT_TRUE(jpeg.ColorRB->isChecked());
     EXPECT_EQ(jpeg.QualityLBL->text(), QStringLiteral("Compression Quality = 80"));
@@ -564,14 +564,14 @@ TEST_F(PlotWindowTest, OptionDialogsShowTheirFigures)
     EXPECT_TRUE(jpeg.options().grayscale);
     EXPECT_EQ(jpeg.options().quality, 35);
 
-    TWMFDlg wmf(false, 96);
+    plot::TWMFDlg wmf(false, 96);
     EXPECT_EQ(wmf.windowTitle(), QStringLiteral("WMF Output Options"));
     EXPECT_EQ(wmf.LengthLBL->text(), QStringLiteral("The maximum length is 86.70 cm."));
     EXPECT_EQ(wmf.choice(), 0);
     wmf.ChoiceRB[3]->setChecked(true);
     EXPECT_EQ(wmf.choice(), 3);
 
-    TGotoDLG go(1, 4);
+    plot::TGotoDLG go(1, 4);
     EXPECT_EQ(go.windowTitle(), QStringLiteral("Kernavo: Page"));
     EXPECT_EQ(go.PageSE->minimum(), 1);
     EXPECT_EQ(go.PageSE->maximum(), 5);

@@ -51,14 +51,14 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-QAction* toolAction(TLogEditorFrm& w, const char* name)
+QAction* toolAction(plot::TLogEditorFrm& w, const char* name)
 {
     auto* bar = w.findChild<QToolBar*>(QStringLiteral("ToolBar"));
     return bar ? bar->findChild<QAction*>(QLatin1String(name)) : nullptr;
 }
 
 // Presses the tool bar's button with the mouse, as the user does.
-void clickToolButton(TLogEditorFrm& w, const char* name)
+void clickToolButton(plot::TLogEditorFrm& w, const char* name)
 {
     auto* bar = w.findChild<QToolBar*>(QStringLiteral("ToolBar"));
     ASSERT_NE(bar, nullptr);
@@ -94,7 +94,7 @@ struct Editor {
     QByteArray saved;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope{ui};
-    TLogEditorFrm w;
+    plot::TLogEditorFrm w;
     int depthAsked = 0;
 
     Editor()
@@ -323,15 +323,15 @@ TEST(RefusedCell, SaveAfterALoadThatDroppedLinesAsksBeforeReplacingTheFile)
     const QByteArray bytes = fileBytes(photo);
     ASSERT_FALSE(bytes.isEmpty());
 
-    const std::pair<const char*, std::function<void(TLogEditorFrm&)>> saves[] = {
-        {"tool bar", [](TLogEditorFrm& w) { clickToolButton(w, "SaveTBtn"); }},
-        {"menu", [](TLogEditorFrm& w) { menuAction(w.FileMenu, QStringLiteral("&Save"))->trigger(); }},
+    const std::pair<const char*, std::function<void(plot::TLogEditorFrm&)>> saves[] = {
+        {"tool bar", [](plot::TLogEditorFrm& w) { clickToolButton(w, "SaveTBtn"); }},
+        {"menu", [](plot::TLogEditorFrm& w) { menuAction(w.FileMenu, QStringLiteral("&Save"))->trigger(); }},
     };
     for (const auto& [name, save] : saves) {
         SCOPED_TRACE(name);
         platform::ScriptedPrompter ui;
         platform::ScopedPrompter scope(ui);
-        TLogEditorFrm w;
+        plot::TLogEditorFrm w;
         w.openCommandLine({photo});
         w.show();
         QApplication::setActiveWindow(&w);

@@ -30,7 +30,7 @@ protected:
         plot::LogEdSettings.showTutorial = false;
         plot::LogEdSettings.formatFile = SampleFormat;
         plot.printerAvailable = [] { return false; };
-        w = std::make_unique<TLogEditorFrm>();
+        w = std::make_unique<plot::TLogEditorFrm>();
         w->setPlotWindowLink(&plot);
         w->setPlotWindow(&plot, [this](const QRect& g) { plot.placeBelowEditor(g); });
         w->dialogs().depth = [](int) { return true; };
@@ -53,7 +53,7 @@ protected:
         kit::SetProgramFolder(m_savedDir, m_savedBase);
     }
 
-    static QPushButton* button(TWizardFrm& wizard, const char* name)
+    static QPushButton* button(plot::TWizardFrm& wizard, const char* name)
     {
         auto* b = wizard.findChild<QPushButton*>(QLatin1String(name));
         EXPECT_NE(b, nullptr) << name;
@@ -66,8 +66,8 @@ protected:
     QTemporaryDir m_dir;
     platform::ScriptedPrompter ui;
     platform::ScopedPrompter scope{ui};
-    TKernavoFrm plot{nullptr, false};
-    std::unique_ptr<TLogEditorFrm> w;
+    plot::TKernavoFrm plot{nullptr, false};
+    std::unique_ptr<plot::TLogEditorFrm> w;
     QList<int> optionPages;
     bool optionsAnswer = true;
     bool formatAnswer = true;
@@ -77,7 +77,7 @@ TEST_F(Wizard, WalksFromSettingsToACompiledLogInThePlotWindow)
 {
     w->show();
     QStringList seen;
-    w->dialogs().wizard = [&](TWizardFrm& wizard) {
+    w->dialogs().wizard = [&](plot::TWizardFrm& wizard) {
         wizard.show();
         EXPECT_EQ(wizard.windowTitle(), "Brisko Wizard");
         EXPECT_EQ(wizard.currentPage(), 0);
@@ -124,7 +124,7 @@ TEST_F(Wizard, CancelAtEveryStepChangesNothing)
 
     for (int stopAt = 0; stopAt < 4; ++stopAt) {
         SCOPED_TRACE(stopAt);
-        w->dialogs().wizard = [&](TWizardFrm& wizard) {
+        w->dialogs().wizard = [&](plot::TWizardFrm& wizard) {
             wizard.show();
             button(wizard, "SettingsBtn")->click();
             for (int page = 0; page < stopAt; ++page) {
@@ -161,7 +161,7 @@ TEST_F(Wizard, CancelledOpenOrCreateStillPreselectsTheCompile)
     formatAnswer = false;
     for (const char* name : {"OpenBtn", "CreateBtn"}) {
         SCOPED_TRACE(name);
-        w->dialogs().wizard = [&](TWizardFrm& wizard) {
+        w->dialogs().wizard = [&](plot::TWizardFrm& wizard) {
             wizard.show();
             wizard.NextBtn->click();
             wizard.NextBtn->click();
@@ -184,9 +184,9 @@ TEST_F(Wizard, CancelledOpenOrCreateStillPreselectsTheCompile)
 // Back walks the pages down again.
 TEST_F(Wizard, FinishWithEditChoiceDoesNotCompile)
 {
-    WizardCommands commands;
+    plot::WizardCommands commands;
     commands.compile = [] { ADD_FAILURE() << "compiled"; };
-    TWizardFrm wizard(commands);
+    plot::TWizardFrm wizard(commands);
     for (int i = 0; i < 3; ++i)
         wizard.NextBtn->click();
     EXPECT_TRUE(wizard.EditRb->isChecked());

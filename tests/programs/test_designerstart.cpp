@@ -41,7 +41,7 @@ TEST(DesignerStart, TheEditorsCommandOpensTheFormatInWyvn98)
     const QString shots = dir.filePath("shots");
     qputenv("WYVN98_SCREENSHOTS", shots.toLocal8Bit());
     {
-        TLogEditorFrm editor;
+        plot::TLogEditorFrm editor;
         editor.ViewtheCurrentFormat1Click();
     }
     qunsetenv("WYVN98_SCREENSHOTS");

@@ -28,7 +28,7 @@ class AnnotationDialogsTest : public viewertest::ProgramFolderTest {};
 
 TEST_F(AnnotationDialogsTest, SizeButtonsAndTypedSize)
 {
-    TAnnotationForm f;
+    viewer::TAnnotationForm f;
     f.MediumText->click();
     EXPECT_EQ(f.TextSize->text(), QStringLiteral("2"));
     EXPECT_TRUE(f.MediumText->isChecked());
@@ -46,18 +46,18 @@ TEST_F(AnnotationDialogsTest, EveryWayOutKeepsTheEditsAndOkRefusesAZeroInterval)
 {
     const struct {
         const char* how;
-        std::function<void(TAnnotationForm&)> leave;
+        std::function<void(viewer::TAnnotationForm&)> leave;
     } ways[] = {
-        {"the Cancel button", [](TAnnotationForm& f) { QTest::mouseClick(f.CancelBtn, Qt::LeftButton); }},
-        {"Escape", [](TAnnotationForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-        {"the close box", [](TAnnotationForm& f) { f.close(); }},
+        {"the Cancel button", [](viewer::TAnnotationForm& f) { QTest::mouseClick(f.CancelBtn, Qt::LeftButton); }},
+        {"Escape", [](viewer::TAnnotationForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"the close box", [](viewer::TAnnotationForm& f) { f.close(); }},
     };
     int n = 0;
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
         const QString title = QStringLiteral("Northing %1").arg(++n);
         const std::uint8_t north = kit::AppSettings().byteAt(O::BorderNorthAxis);
-        TAnnotationForm f;
+        viewer::TAnnotationForm f;
         f.show();
         f.NorthernAxis->click();
         f.WestTitle->setText(title);
@@ -71,14 +71,14 @@ TEST_F(AnnotationDialogsTest, EveryWayOutKeepsTheEditsAndOkRefusesAZeroInterval)
         EXPECT_EQ(kit::AppSettings().byteAt(O::BorderManualIntervals), 1);
         EXPECT_EQ(kit::AppSettings().real6At(O::BorderXMajor), 0.0);
         // The next showing starts from them.
-        TAnnotationForm again;
+        viewer::TAnnotationForm again;
         EXPECT_EQ(again.WestTitle->text(), title);
         EXPECT_EQ(again.Xmajor->text(), QStringLiteral("0"));
         EXPECT_TRUE(ui.messages().empty());
     }
 
     const QByteArray before = kit::AppSettings().bytes();
-    TAnnotationForm f;
+    viewer::TAnnotationForm f;
     f.show();
     f.Xmajor->setText(QStringLiteral("0"));
     QTest::mouseClick(f.OKBtn, Qt::LeftButton);
@@ -99,7 +99,7 @@ TEST_F(AnnotationDialogsTest, LegendOkBuildsAndRemembers)
     viewer::FillDefaultGeneralOptions(viewer::GeneralOptions());
     const QString file = path(QStringLiteral("legend.tsy"));
     {
-        TLegendFrm f(file, viewer::LegendExtents{0, 1000, 0, 500});
+        viewer::TLegendFrm f(file, viewer::LegendExtents{0, 1000, 0, 500});
         f.VScaleBarCb->click();
         EXPECT_EQ(f.DialogNb->currentIndex(), 7);
         f.RightSideRb->click();
@@ -119,7 +119,7 @@ TEST_F(AnnotationDialogsTest, LegendOkBuildsAndRemembers)
     }
     EXPECT_EQ(viewer::GeneralOptions().legendVPosition, 3);
     EXPECT_EQ(viewer::GeneralOptions().legendMainTitleText, QByteArray("Site map"));
-    TLegendFrm again(file, viewer::LegendExtents{0, 1000, 0, 500});
+    viewer::TLegendFrm again(file, viewer::LegendExtents{0, 1000, 0, 500});
     EXPECT_TRUE(again.RightSideRb->isChecked());
     EXPECT_TRUE(again.HScaleUpRb->isChecked());
     again.MainTextSzRe->setText(QStringLiteral("4"));
@@ -135,7 +135,7 @@ TEST_F(AnnotationDialogsTest, LegendLogoPreviewShowsTheBitmap)
     logo.fill(QColor(255, 0, 0));
     const QString bmp = path(QStringLiteral("logo.bmp"));
     platform::writeBmp(bmp, logo, 24);
-    TLegendFrm f(path(QStringLiteral("legend.tsy")), viewer::LegendExtents{0, 1000, 0, 500});
+    viewer::TLegendFrm f(path(QStringLiteral("legend.tsy")), viewer::LegendExtents{0, 1000, 0, 500});
     const QColor grey(0x80, 0x80, 0x80);
     auto shown = [&] { return f.PreviewImg->pixmap().toImage(); };
     EXPECT_EQ(shown().pixelColor(50, 50), grey);

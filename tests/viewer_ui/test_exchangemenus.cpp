@@ -28,7 +28,7 @@ protected:
             g.WriteLine3D(0, 0, 0, 100, 50, 0);
             g.WriteAlignedText(90, 121, 10, 10, 0, 5, 0.5, false, QStringLiteral("Text"));
         });
-        w = std::make_unique<TVistrelForm>();
+        w = std::make_unique<viewer::TVistrelForm>();
         w->resize(500, 400);
         w->show();
         EXPECT_FALSE(w->DXF1->isEnabled());
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TVistrelForm*>(top); f && f != w.get())
+            if (auto* f = qobject_cast<viewer::TVistrelForm*>(top); f && f != w.get())
                 f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w.reset();
@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(w->Drawn());
     }
 
-    std::unique_ptr<TVistrelForm> w;
+    std::unique_ptr<viewer::TVistrelForm> w;
     QString m_file;
 };
 
@@ -138,7 +138,7 @@ TEST(ExchangeDialogs, DensityItemsAndDxfScalesAreChecked)
 {
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter scope(prompter);
-    TWMFOptsDlg d;
+    viewer::TWMFOptsDlg d;
     const std::pair<double, int> loads[] = {{0.5, 0}, {1.0, 1}, {2.0, 2}, {0.75, 3}};
     for (const auto& [density, item] : loads) {
         d.load(density);
@@ -152,7 +152,7 @@ TEST(ExchangeDialogs, DensityItemsAndDxfScalesAreChecked)
     EXPECT_EQ(d.OtherDensityEDIT->text(), QStringLiteral("0.5"));
     EXPECT_EQ(d.density(), 0.5);
 
-    TDXFOptsDlg x;
+    viewer::TDXFOptsDlg x;
     viewer::DxfOptions o;
     o.rescale = true;
     o.horizontalScale = QStringLiteral("0");

@@ -55,7 +55,7 @@ protected:
     {
         ProgramFolderTest::SetUp();
         kit::AppSettings().setPromptToSave(false);
-        w = std::make_unique<TVistrelForm>();
+        w = std::make_unique<viewer::TVistrelForm>();
         w->resize(500, 400);
         w->show();
         w->openResult = [this](const QString& file, bool, double, double) { opened << file; };
@@ -84,7 +84,7 @@ protected:
     void compileWith(const QString& file, std::optional<bool> append)
     {
         w->chooseAgl = [=, this](bool& a, QString& output) {
-            TQLGCompFrm f;
+            viewer::TQLGCompFrm f;
             f.load(a);
             presetAppend = f.AppendRb->isChecked();
             f.FileNameEd->setText(file);
@@ -105,7 +105,7 @@ protected:
                QDir(kit::TempDir()).entryList({pattern}, QDir::Files);
     }
 
-    std::unique_ptr<TVistrelForm> w;
+    std::unique_ptr<viewer::TVistrelForm> w;
     QStringList opened;
     QString agl;
     bool presetAppend = false;
@@ -151,7 +151,7 @@ TEST_F(ImportTest, AFailedCompileKeepsTheDialogOpen)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("COLOR: 1 x 3\n");
     bad.close();
-    TQLGCompFrm f;
+    viewer::TQLGCompFrm f;
     f.load(false);
     f.FileNameEd->clear();
     EXPECT_FALSE(f.OKBtn->isEnabled());
@@ -175,7 +175,7 @@ TEST_F(ImportTest, AFailedCompileKeepsTheDialogOpen)
 
 TEST_F(ImportTest, TheEditorInsertsCommandsOnLinesOfTheirOwn)
 {
-    TQGLEditFrm e;
+    viewer::TQGLEditFrm e;
     e.start(QString());
     EXPECT_EQ(e.windowTitle(), QStringLiteral("AGL Editor: Untitled"));
     e.Editor->setPlainText(QStringLiteral("0 0\n1 1"));
@@ -235,7 +235,7 @@ TEST_F(ImportTest, TheEditorCreatesAFileNamedThatDoesNotExistYet)
         QFile::remove(fresh);
         ui.clear();
         ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("drawings"))));
-        TQGLEditFrm e;
+        viewer::TQGLEditFrm e;
         e.start(named);
         EXPECT_TRUE(ui.messages().empty()) << qPrintable(ui.messages().empty() ? QString() : ui.messages()[0].text);
         EXPECT_EQ(e.windowTitle(), QStringLiteral("AGL Editor: ") + fresh);
@@ -258,7 +258,7 @@ TEST_F(ImportTest, TheEditorCreatesAFileNamedThatDoesNotExistYet)
     QFile::setPermissions(fresh, QFileDevice::Permissions());
     if (!QFile(fresh).open(QIODevice::ReadOnly)) {
         ui.clear();
-        TQGLEditFrm e;
+        viewer::TQGLEditFrm e;
         e.start(fresh);
         ASSERT_EQ(ui.messages().size(), 1u);
         EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Cannot open the file ") + fresh);
@@ -276,14 +276,14 @@ TEST_F(ImportTest, TheEditorsSymbolIsPickedFromTheDefaultLibraryWithoutColour)
         gfx::LibraryDialogRunner previous;
         ~RunnerGuard() { gfx::SetLibraryDialogRunner(previous); }
     } guard{gfx::SetLibraryDialogRunner([&](QDialog& d) {
-        auto& picker = dynamic_cast<TSymbolDialog&>(d);
+        auto& picker = dynamic_cast<gfx::TSymbolDialog&>(d);
         colourShown = !picker.ColorButton->isHidden();
         library = picker.libraryFile();
         preset = picker.symbol();
         picker.setSymbol(42);
         return int(QDialog::Accepted);
     })};
-    TQGLEditFrm e;
+    viewer::TQGLEditFrm e;
     e.start(QString());
     e.AddSymbolClick();
     EXPECT_EQ(e.Editor->toPlainText(), QStringLiteral("SYMBOL: X Y Size 42"));
@@ -294,14 +294,14 @@ TEST_F(ImportTest, TheEditorsSymbolIsPickedFromTheDefaultLibraryWithoutColour)
 
 TEST_F(ImportTest, TheLineTypePickerReturnsTheClickedSample)
 {
-    TLineTypeDialog d;
+    viewer::TLineTypeDialog d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Line Type"));
     ASSERT_EQ(d.samples.size(), 11);
     d.samples[3]->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.chosenStyle(), 3);
     EXPECT_EQ(d.chosenWidth(), 1);
-    TLineTypeDialog thick;
+    viewer::TLineTypeDialog thick;
     thick.samples[10]->click();
     EXPECT_EQ(thick.chosenStyle(), 0);
     EXPECT_EQ(thick.chosenWidth(), 7);
@@ -333,11 +333,11 @@ TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
 {
     for (bool plotUndefined : {true, false}) {
         SCOPED_TRACE(plotUndefined);
-        w = std::make_unique<TVistrelForm>();
+        w = std::make_unique<viewer::TVistrelForm>();
         w->show();
         QStringList reports;
         w->runDlgImport = [&](const QString& file, const QString& output) {
-            TDlgForm f;
+            viewer::TDlgForm f;
             f.DlgFileName = file;
             f.OutputName = output;
             EXPECT_EQ(f.AttributeTableName->text(), table);
@@ -373,7 +373,7 @@ TEST_F(DlgImportTest, AFailedImportLeavesTheWindowAlone)
     bad.write("not a line graph\n");
     bad.close();
     w->runDlgImport = [&](const QString& file, const QString& output) {
-        TDlgForm f;
+        viewer::TDlgForm f;
         f.DlgFileName = file;
         f.OutputName = output;
         f.OkBtn->click();
@@ -388,7 +388,7 @@ TEST_F(DlgImportTest, AFailedImportLeavesTheWindowAlone)
 
 TEST_F(DlgImportTest, TheAttributeEditorKeepsRowsWithoutADescription)
 {
-    TDLGAttrFrm e;
+    viewer::TDLGAttrFrm e;
     ASSERT_TRUE(e.LoadTable(table));
     EXPECT_EQ(e.windowTitle(), QStringLiteral(" DLG Attributes: ") + table);
     EXPECT_EQ(e.AttrGrid->item(0, 1)->text(), QStringLiteral("Major"));
@@ -435,7 +435,7 @@ TEST_F(DlgImportTest, TheAttributeEditorKeepsRowsWithoutADescription)
 // and the editor still counts them as unsaved, by Save and by Save As alike.
 TEST_F(DlgImportTest, TheAttributeEditorSaysWhichTableItCouldNotSave)
 {
-    TDLGAttrFrm e;
+    viewer::TDLGAttrFrm e;
     e.show();
     ASSERT_TRUE(e.LoadTable(table));
     e.AttrGrid->setItem(3, 7, new QTableWidgetItem(QStringLiteral("edited")));

@@ -35,9 +35,9 @@ protected:
         });
     }
 
-    std::unique_ptr<TPrinterScalingForm> form(bool bestFit)
+    std::unique_ptr<viewer::TPrinterScalingForm> form(bool bestFit)
     {
-        auto f = std::make_unique<TPrinterScalingForm>(drawing(), bestFit);
+        auto f = std::make_unique<viewer::TPrinterScalingForm>(drawing(), bestFit);
         f->printerAvailable = [] { return false; };
         return f;
     }
@@ -151,7 +151,7 @@ TEST_F(PrinterScalingTest, ThePaperChosenInPrintSetupIsMeasuredAndPrinted)
     struct Reset {
         ~Reset() { viewer::ViewerPdfPage() = platform::PageChoice{}; }
     } reset;
-    TVistrelForm w;
+    viewer::TVistrelForm w;
     ui.queuePageChoice(platform::PageChoice{QPageSize::A4, QPageLayout::Landscape});
     w.PrintSetupOption->trigger();
     ASSERT_EQ(ui.pageSetupRequests().size(), 1u);

@@ -47,7 +47,7 @@ protected:
         t.circle(505000, 5303000, 1000);
         m_file = path(QStringLiteral("utm.tsy"));
         ASSERT_TRUE(t.save(m_file));
-        w = std::make_unique<TVistrelForm>();
+        w = std::make_unique<viewer::TVistrelForm>();
         w->resize(500, 400);
         w->show();
         ui.queueFileName(m_file);
@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TVistrelForm*>(top); f && f != w.get())
+            if (auto* f = qobject_cast<viewer::TVistrelForm*>(top); f && f != w.get())
                 f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w.reset();
@@ -65,11 +65,11 @@ protected:
     }
 
     // The viewer window the last command opened, drawn.
-    TVistrelForm* opened()
+    viewer::TVistrelForm* opened()
     {
-        TVistrelForm* found = nullptr;
+        viewer::TVistrelForm* found = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TVistrelForm*>(top); f && f != w.get() && !m_seen.contains(f)) {
+            if (auto* f = qobject_cast<viewer::TVistrelForm*>(top); f && f != w.get() && !m_seen.contains(f)) {
                 found = f;
                 m_seen.push_back(f);
             }
@@ -77,9 +77,9 @@ protected:
         return found;
     }
 
-    std::unique_ptr<TVistrelForm> w;
+    std::unique_ptr<viewer::TVistrelForm> w;
     QString m_file;
-    QList<QPointer<TVistrelForm>> m_seen;
+    QList<QPointer<viewer::TVistrelForm>> m_seen;
 };
 
 TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
@@ -97,7 +97,7 @@ TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
         return true;
     };
     w->RescaleShift1Click();
-    TVistrelForm* r = opened();
+    viewer::TVistrelForm* r = opened();
     ASSERT_TRUE(r);
     EXPECT_TRUE(QFileInfo(r->FileName()).fileName().startsWith(QStringLiteral("resc")));
     EXPECT_EQ(r->temporaryFile(), r->FileName());
@@ -117,7 +117,7 @@ TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
         return true;
     };
     w->NewCoordinates1Click();
-    TVistrelForm* f = opened();
+    viewer::TVistrelForm* f = opened();
     ASSERT_TRUE(f);
     EXPECT_NEAR(f->view().ViewXMin, -0.5, 1e-6);
 
@@ -130,7 +130,7 @@ TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
         return true;
     };
     w->UTMtoDegrees1Click();
-    TVistrelForm* d = opened();
+    viewer::TVistrelForm* d = opened();
     ASSERT_TRUE(d);
     EXPECT_TRUE(QFileInfo(d->FileName()).fileName().startsWith(QStringLiteral("utll")));
     EXPECT_NEAR(d->view().ViewXMin, 3.0, 0.2);
@@ -143,7 +143,7 @@ TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
         return true;
     };
     d->DegreestoUTM1Click();
-    TVistrelForm* back = opened();
+    viewer::TVistrelForm* back = opened();
     ASSERT_TRUE(back);
     EXPECT_NEAR(back->view().ViewXMin, 500000 - 50, 2.0);
 
@@ -167,14 +167,14 @@ TEST_F(UtilitiesTest, EveryCommandOpensItsResultInANewWindow)
     EXPECT_EQ(asked, 2);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Invalid clipping points."));
-    TVistrelForm* c = opened();
+    viewer::TVistrelForm* c = opened();
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->view().ViewXMin, 502000 - 30, 1.0);
 
     // Append: the chosen file after a copy of this one, in a half-size window.
     ui.queueFileName(back->FileName());
     w->Append1Click();
-    TVistrelForm* a = opened();
+    viewer::TVistrelForm* a = opened();
     ASSERT_TRUE(a);
     EXPECT_TRUE(QFileInfo(a->FileName()).fileName().startsWith(QStringLiteral("apnd")));
     EXPECT_TRUE(QFile::exists(m_file));
@@ -204,7 +204,7 @@ TEST_F(UtilitiesTest, TheLegendIsBuiltForTheWholeDrawingEvenWhenZoomedIn)
     viewer::LegendExtents seen{};
     w->chooseLegend = [&](const QString& file, double xmin, double xmax, double ymin, double ymax) {
         seen = {xmin, xmax, ymin, ymax};
-        TLegendFrm f(file, viewer::LegendExtents{xmin, xmax, ymin, ymax});
+        viewer::TLegendFrm f(file, viewer::LegendExtents{xmin, xmax, ymin, ymax});
         summary = f.MapSumMe->toPlainText();
         f.show();
         QTest::mouseClick(f.OKBtn, Qt::LeftButton);
@@ -224,7 +224,7 @@ TEST_F(UtilitiesTest, TheLegendIsBuiltForTheWholeDrawingEvenWhenZoomedIn)
     EXPECT_EQ(w->Image1->image(), zoomed);
     EXPECT_DOUBLE_EQ(w->view().ViewXScale, zoomedScale);
 
-    TVistrelForm* r = opened();
+    viewer::TVistrelForm* r = opened();
     ASSERT_TRUE(r);
     EXPECT_TRUE(QFileInfo(r->FileName()).fileName().startsWith(QStringLiteral("apnd")));
     // The legend stands one hundredth of the view's width right of it.
@@ -264,7 +264,7 @@ TEST_F(UtilitiesTest, AReadOnlyProgramFolderTakesNoResult)
     for (const Command& c : commands) {
         SCOPED_TRACE(c.name);
         c.run();
-        TVistrelForm* result = opened();
+        viewer::TVistrelForm* result = opened();
         ASSERT_TRUE(result);
         EXPECT_TRUE(result->Drawn());
         EXPECT_EQ(QFileInfo(result->FileName()).absolutePath() + '/', kit::TempDir());
@@ -314,7 +314,7 @@ TEST_F(UtilitiesTest, DegreesToUtmRefusesADrawingNotInDegrees)
 
 TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
 {
-    TReScaleFrm rescale;
+    viewer::TReScaleFrm rescale;
     viewer::RescaleChoice c;
     c.xActive = false;
     c.yScale = 0;
@@ -330,13 +330,13 @@ TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
     EXPECT_DOUBLE_EQ(rescale.values().xScale, 1.0);  // inactive: scale 1, origin 0
     EXPECT_DOUBLE_EQ(rescale.values().yScale, 4.0);
 
-    TFitCoordsDlg fit;
+    viewer::TFitCoordsDlg fit;
     fit.load(1, 2, 1, 0);
     fit.OKBtnClick();
     EXPECT_EQ(fit.result(), QDialog::Rejected);
     EXPECT_EQ(fit.WestRe->Value(), QStringLiteral("1.00000000"));
 
-    TUTM2LLDlg utm;
+    viewer::TUTM2LLDlg utm;
     EXPECT_EQ(utm.ZoneLb->count(), 60);
     EXPECT_EQ(utm.ZoneLb->item(0)->text(), QStringLiteral("177W\u00B0 - Zone  1: 180W\u00B0 to 174W\u00B0"));
     EXPECT_EQ(utm.ZoneLb->item(30)->text(), QStringLiteral("  3E\u00B0 - Zone 31:   6E\u00B0 to   0E\u00B0"));
@@ -349,7 +349,7 @@ TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
     utm.setMode(true);
     EXPECT_EQ(utm.windowTitle(), QStringLiteral("TSY Graphics - UTM to Degrees"));
 
-    TClipTSYFrm clip;
+    viewer::TClipTSYFrm clip;
     clip.load(1, 2, 3, 4);
     EXPECT_EQ(clip.YMaxRe->Value(), QStringLiteral("4.00000000"));
     EXPECT_EQ(clip.windowTitle(), QStringLiteral("Clip TSY Graphics"));

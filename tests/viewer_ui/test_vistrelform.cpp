@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        w = std::make_unique<TVistrelForm>();
+        w = std::make_unique<viewer::TVistrelForm>();
         w->resize(600, 450);
         w->show();
         QCoreApplication::processEvents();
@@ -75,7 +75,7 @@ protected:
         return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
 
-    std::unique_ptr<TVistrelForm> w;
+    std::unique_ptr<viewer::TVistrelForm> w;
 };
 
 TEST_F(VistrelFormTest, OpensAFileAndFitsStretchesAndZooms)
@@ -199,7 +199,7 @@ TEST_F(VistrelFormTest, SaveAsCopiesAndRemovesOnlyATemporaryFile)
     EXPECT_EQ(w->windowTitle(), copy + QStringLiteral(".Tsy"));
 
     // A temporary file goes once its copy is safe, whatever its name.
-    TVistrelForm t;
+    viewer::TVistrelForm t;
     const QString temp = drawing(QStringLiteral("resc1.tmp"));
     t.setFile(temp, true);
     t.show();
@@ -276,7 +276,7 @@ TEST_F(VistrelFormTest, ATemporaryDrawingIsOfferedForSavingAndDeletedWhenItsWind
         ui.clear();
         kit::AppSettings().setPromptToSave(c.prompt);
         const QString temp = drawing(QStringLiteral("clip1.tmp"));
-        auto t = std::make_unique<TVistrelForm>();
+        auto t = std::make_unique<viewer::TVistrelForm>();
         t->setFile(temp, true);
         t->show();
         t->FormActivate();
@@ -369,9 +369,9 @@ TEST_F(VistrelFormTest, TheGraphicsHookOpensATemporaryDrawingInANewWindow)
     viewer::InstallViewerWindows();
     const QString index = drawing(QStringLiteral("SYMI1.tmp"));
     ASSERT_TRUE(gfx::OpenInViewerWindow(index, true, 0.5, 0.95, true));
-    QPointer<TVistrelForm> opened;
+    QPointer<viewer::TVistrelForm> opened;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<TVistrelForm*>(top); f && f != w.get())
+        if (auto* f = qobject_cast<viewer::TVistrelForm*>(top); f && f != w.get())
             opened = f;
     ASSERT_TRUE(opened);
     QCoreApplication::processEvents();

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-class TVistrelForm;
-
 namespace viewer {
+
+class TVistrelForm;
 
 // Creates a viewer window of Round(screen width x widthFraction) by
 // Round(screen height x heightFraction) pixels on fileName, shows it

@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 
+namespace viewer {
+
 SavedDocumentDialog::SavedDocumentDialog(QWidget* parent) : QDialog(parent) {}
 
 platform::MessageKind SavedDocumentDialog::saveQuestionKind() const
@@ -45,3 +47,5 @@ void SavedDocumentDialog::reject()
 {
     close();
 }
+
+}  // namespace viewer

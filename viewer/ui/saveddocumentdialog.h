@@ -10,6 +10,8 @@ namespace platform {
 enum class MessageKind;
 }
 
+namespace viewer {
+
 class SavedDocumentDialog : public QDialog {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ protected:
     // Escape closes through the save question as well.
     void reject() override;
 };
+
+}  // namespace viewer

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace viewer {
+
 ScalingPreview::ScalingPreview(const viewer::PrintScaling& scaling, QWidget* parent)
     : QWidget(parent), m_scaling(scaling)
 {
@@ -55,3 +57,5 @@ void ScalingPreview::paintEvent(QPaintEvent*)
     p.drawText(QPoint(page.left() + page.width() / 2 - 30, page.bottom() + 18), m_scaling.pageWidthText());
     p.drawText(QPoint(page.right() + 6, page.top() + page.height() / 2), m_scaling.pageHeightText());
 }
+
+}  // namespace viewer

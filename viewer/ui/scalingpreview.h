@@ -6,8 +6,8 @@
 #include <QWidget>
 
 namespace viewer {
+
 class PrintScaling;
-}
 
 class ScalingPreview : public QWidget {
     Q_OBJECT
@@ -24,3 +24,5 @@ protected:
 private:
     const viewer::PrintScaling& m_scaling;
 };
+
+}  // namespace viewer

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 namespace {
 
 using O = kit::TAppSettings::Offset;
@@ -276,8 +278,6 @@ void TAnnotationForm::done(int result)
     }
     QDialog::done(result);
 }
-
-namespace viewer {
 
 bool ShowAnnotationOptions(QWidget* parent)
 {

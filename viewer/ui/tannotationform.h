@@ -17,6 +17,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace viewer {
+
 class TAnnotationForm : public QDialog {
     Q_OBJECT
 public:
@@ -49,7 +51,7 @@ private:
     int m_dividerWidth;
 };
 
-namespace viewer {
 // Shows the dialog modally; true when the user pressed OK.
 bool ShowAnnotationOptions(QWidget* parent = nullptr);
-}
+
+}  // namespace viewer

@@ -9,16 +9,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 TClipTSYFrm::TClipTSYFrm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Clip TSY Graphics"));
-    YMaxRe = new TRealEdit(this);
+    YMaxRe = new kit::TRealEdit(this);
     YMaxRe->setToolTip(QStringLiteral("Top clipping boundary."));
-    XMinRe = new TRealEdit(this);
+    XMinRe = new kit::TRealEdit(this);
     XMinRe->setToolTip(QStringLiteral("Left clipping boundary."));
-    XMaxRe = new TRealEdit(this);
+    XMaxRe = new kit::TRealEdit(this);
     XMaxRe->setToolTip(QStringLiteral("Right clipping boundary."));
-    YMinRe = new TRealEdit(this);
+    YMinRe = new kit::TRealEdit(this);
     YMinRe->setToolTip(QStringLiteral("Bottom clipping boundary"));
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("North (y max)"), this), 0, 1);
@@ -51,8 +53,6 @@ void TClipTSYFrm::load(double xmin, double ymin, double xmax, double ymax)
     XMaxRe->SetValue(QString::asprintf("%.8f", xmax));
     YMaxRe->SetValue(QString::asprintf("%.8f", ymax));
 }
-
-namespace viewer {
 
 bool ShowClipDialog(double& xmin, double& ymin, double& xmax, double& ymax, QWidget* parent)
 {

@@ -4,7 +4,11 @@
 
 #include <QDialog>
 
+namespace kit {
 class TRealEdit;
+}
+
+namespace viewer {
 
 class TClipTSYFrm : public QDialog {
     Q_OBJECT
@@ -12,12 +16,12 @@ public:
     explicit TClipTSYFrm(QWidget* parent = nullptr);
     void load(double xmin, double ymin, double xmax, double ymax);
 
-    TRealEdit* XMinRe = nullptr;
-    TRealEdit* YMaxRe = nullptr;
-    TRealEdit* XMaxRe = nullptr;
-    TRealEdit* YMinRe = nullptr;
+    kit::TRealEdit* XMinRe = nullptr;
+    kit::TRealEdit* YMaxRe = nullptr;
+    kit::TRealEdit* XMaxRe = nullptr;
+    kit::TRealEdit* YMinRe = nullptr;
 };
 
-namespace viewer {
 bool ShowClipDialog(double& xmin, double& ymin, double& xmax, double& ymax, QWidget* parent = nullptr);
+
 }  // namespace viewer

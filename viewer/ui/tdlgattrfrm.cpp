@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace viewer {
+
 namespace {
 
 constexpr int ColorColumn = 4;
@@ -323,8 +325,6 @@ platform::MessageKind TDLGAttrFrm::saveQuestionKind() const
 {
     return platform::MessageKind::Warning;
 }
-
-namespace viewer {
 
 void ShowDlgAttributeEditor(const QString& path, QWidget* parent)
 {

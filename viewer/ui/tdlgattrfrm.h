@@ -11,6 +11,8 @@
 class QAction;
 class QTableWidget;
 
+namespace viewer {
+
 class TDLGAttrFrm : public SavedDocumentDialog {
     Q_OBJECT
 public:
@@ -59,7 +61,7 @@ private:
     bool m_loading = false;
 };
 
-namespace viewer {
 // Shows the editor modally on the table at path.
 void ShowDlgAttributeEditor(const QString& path, QWidget* parent = nullptr);
+
 }  // namespace viewer

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 namespace {
 
 QString tablePath()
@@ -199,3 +201,5 @@ void TDlgForm::OkBtnClick()
     QFile::remove(OutputName);
     reject();
 }
+
+}  // namespace viewer

@@ -14,6 +14,8 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace viewer {
+
 class TDlgForm : public QDialog {
     Q_OBJECT
 public:
@@ -55,3 +57,5 @@ private:
 
     std::uint32_t m_color = 0;
 };
+
+}  // namespace viewer

@@ -13,6 +13,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 TDXFOptsDlg::TDXFOptsDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("DXF Options"));
@@ -125,8 +127,6 @@ void TDXFOptsDlg::OKBtnClick()
     }
     accept();
 }
-
-namespace viewer {
 
 bool ShowDxfOptions(DxfOptions& o, QWidget* parent)
 {

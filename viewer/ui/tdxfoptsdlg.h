@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace viewer {
+
 class TDXFOptsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -40,7 +42,7 @@ private:
     QLabel* m_labels[4] = {};
 };
 
-namespace viewer {
 // Shows the dialog on o; true on OK with o read back.
 bool ShowDxfOptions(DxfOptions& o, QWidget* parent = nullptr);
+
 }  // namespace viewer

@@ -11,16 +11,18 @@
 #include <QVBoxLayout>
 #include <utility>
 
+namespace viewer {
+
 TFitCoordsDlg::TFitCoordsDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Fit TSY Graphics to New Coordinates"));
-    WestRe = new TRealEdit(this);
+    WestRe = new kit::TRealEdit(this);
     WestRe->setToolTip(QStringLiteral("New left edge diagram coordinate."));
-    EastRe = new TRealEdit(this);
+    EastRe = new kit::TRealEdit(this);
     EastRe->setToolTip(QStringLiteral("New right edge diagram coordinate."));
-    NorthRe = new TRealEdit(this);
+    NorthRe = new kit::TRealEdit(this);
     NorthRe->setToolTip(QStringLiteral("New top edge diagram coordinate."));
-    SouthRe = new TRealEdit(this);
+    SouthRe = new kit::TRealEdit(this);
     SouthRe->setToolTip(QStringLiteral("New bottom edge diagram coordinate."));
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("North Edge (y max)"), this), 0, 1);
@@ -58,8 +60,6 @@ void TFitCoordsDlg::OKBtnClick()
     }
     accept();
 }
-
-namespace viewer {
 
 bool ShowFitCoordsDialog(double& west, double& north, double& east, double& south, QWidget* parent)
 {

@@ -4,7 +4,11 @@
 
 #include <QDialog>
 
+namespace kit {
 class TRealEdit;
+}
+
+namespace viewer {
 
 class TFitCoordsDlg : public QDialog {
     Q_OBJECT
@@ -15,14 +19,14 @@ public:
     // Equal edges are refused with a message; otherwise accepted.
     void OKBtnClick();
 
-    TRealEdit* WestRe = nullptr;
-    TRealEdit* EastRe = nullptr;
-    TRealEdit* NorthRe = nullptr;
-    TRealEdit* SouthRe = nullptr;
+    kit::TRealEdit* WestRe = nullptr;
+    kit::TRealEdit* EastRe = nullptr;
+    kit::TRealEdit* NorthRe = nullptr;
+    kit::TRealEdit* SouthRe = nullptr;
 };
 
-namespace viewer {
 // True on OK with the edges read back, east and west (north and south)
 // swapped when given the wrong way round.
 bool ShowFitCoordsDialog(double& west, double& north, double& east, double& south, QWidget* parent = nullptr);
+
 }  // namespace viewer

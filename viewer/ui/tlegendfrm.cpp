@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace viewer {
+
 namespace {
 
 QString real(double v)
@@ -408,8 +410,6 @@ void TLegendFrm::OKBtnClick()
     viewer::GeneralOptions().legendFontName = font;
     accept();
 }
-
-namespace viewer {
 
 bool ShowLegendDialog(const QString& fileName, double xmin, double xmax, double ymin, double ymax, QWidget* parent)
 {

@@ -19,6 +19,8 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 
+namespace viewer {
+
 class TLegendFrm : public QDialog {
     Q_OBJECT
 public:
@@ -58,9 +60,9 @@ private:
     viewer::TGeneralOptions m_o;
 };
 
-namespace viewer {
 // Shows the dialog; on OK writes the legend to fileName and remembers the
 // choices. True when the legend file was written.
 bool ShowLegendDialog(const QString& fileName, double xmin, double xmax, double ymin, double ymax,
                       QWidget* parent = nullptr);
-}
+
+}  // namespace viewer

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 namespace {
 
 Qt::PenStyle qtPenStyle(std::uint8_t style)
@@ -63,8 +65,6 @@ TLineTypeDialog::TLineTypeDialog(QWidget* parent) : QDialog(parent)
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(CancelButton);
 }
-
-namespace viewer {
 
 bool SelectLineType(std::uint8_t& style, int& width, QWidget* parent)
 {

@@ -11,6 +11,8 @@
 class QImage;
 class QPushButton;
 
+namespace viewer {
+
 class TLineTypeDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,8 +34,6 @@ private:
     std::uint8_t m_style = 0;
     int m_width = 1;
 };
-
-namespace viewer {
 
 // Shows the picker; style and width change only when a sample was clicked.
 bool SelectLineType(std::uint8_t& style, int& width, QWidget* parent = nullptr);

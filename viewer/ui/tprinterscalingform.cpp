@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 namespace {
 
 const char* const UnitItems[viewer::PrintUnitCount] = {"inches", "feet", "centimeters", "meters"};
@@ -46,10 +48,10 @@ TPrinterScalingForm::TPrinterScalingForm(const QString& fileName, bool bestFit, 
 
     MarginsGb = new QGroupBox(QStringLiteral("Margins (inches)"), this);
     auto* margins = new QGridLayout(MarginsGb);
-    LeftMargin = new TRealEdit(MarginsGb);
-    RightMargin = new TRealEdit(MarginsGb);
-    TopMargin = new TRealEdit(MarginsGb);
-    LowerMargin = new TRealEdit(MarginsGb);
+    LeftMargin = new kit::TRealEdit(MarginsGb);
+    RightMargin = new kit::TRealEdit(MarginsGb);
+    TopMargin = new kit::TRealEdit(MarginsGb);
+    LowerMargin = new kit::TRealEdit(MarginsGb);
     margins->addWidget(new QLabel(QStringLiteral("Top"), MarginsGb), 0, 1);
     margins->addWidget(TopMargin, 1, 1);
     margins->addWidget(new QLabel(QStringLiteral("Left"), MarginsGb), 2, 0);
@@ -65,14 +67,14 @@ TPrinterScalingForm::TPrinterScalingForm(const QString& fileName, bool bestFit, 
     XscaleGroupBox = new QGroupBox(QStringLiteral("Horizontal (X) Scale"), ScaleGroupBox);
     auto* xl = new QHBoxLayout(XscaleGroupBox);
     HorScaleUnitLbl = new QLabel(QStringLiteral("1 inch = "), XscaleGroupBox);
-    XScale = new TRealEdit(XscaleGroupBox);
+    XScale = new kit::TRealEdit(XscaleGroupBox);
     xl->addWidget(HorScaleUnitLbl);
     xl->addWidget(XScale);
     xl->addWidget(new QLabel(QStringLiteral("units."), XscaleGroupBox));
     YscaleGroupBox = new QGroupBox(QStringLiteral("Vertical (Y) Scale"), ScaleGroupBox);
     auto* yl = new QHBoxLayout(YscaleGroupBox);
     VerScaleUnitLbl = new QLabel(QStringLiteral("1 inch = "), YscaleGroupBox);
-    YScale = new TRealEdit(YscaleGroupBox);
+    YScale = new kit::TRealEdit(YscaleGroupBox);
     yl->addWidget(VerScaleUnitLbl);
     yl->addWidget(YScale);
     yl->addWidget(new QLabel(QStringLiteral("units."), YscaleGroupBox));
@@ -244,7 +246,7 @@ void TPrinterScalingForm::refresh_screen()
     PageCartoon->update();
 }
 
-std::optional<double> TPrinterScalingForm::editValue(const TRealEdit* edit)
+std::optional<double> TPrinterScalingForm::editValue(const kit::TRealEdit* edit)
 {
     bool ok = false;
     double v = 0.0;
@@ -329,7 +331,7 @@ bool sensibleMargin(double inches)
 
 }  // namespace
 
-void TPrinterScalingForm::changeMargin(const TRealEdit* edit, double& margin)
+void TPrinterScalingForm::changeMargin(const kit::TRealEdit* edit, double& margin)
 {
     if (m_filling)
         return;
@@ -419,8 +421,6 @@ void TPrinterScalingForm::done(int result)
     o.printUnitsItem = std::int16_t(m_scaling.unitItem);
     QDialog::done(result);
 }
-
-namespace viewer {
 
 void ShowPrinterScaling(const QString& fileName, bool bestFit, QWidget* parent)
 {

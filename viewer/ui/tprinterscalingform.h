@@ -20,8 +20,13 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
-class ScalingPreview;
+namespace kit {
 class TRealEdit;
+}
+
+namespace viewer {
+
+class ScalingPreview;
 
 class TPrinterScalingForm : public QDialog {
     Q_OBJECT
@@ -53,12 +58,12 @@ public:
     std::function<bool(QPrinter&)> runPrintDialog;
     std::function<std::optional<QString>()> choosePdfFile;
 
-    TRealEdit* LeftMargin = nullptr;
-    TRealEdit* RightMargin = nullptr;
-    TRealEdit* TopMargin = nullptr;
-    TRealEdit* LowerMargin = nullptr;
-    TRealEdit* XScale = nullptr;
-    TRealEdit* YScale = nullptr;
+    kit::TRealEdit* LeftMargin = nullptr;
+    kit::TRealEdit* RightMargin = nullptr;
+    kit::TRealEdit* TopMargin = nullptr;
+    kit::TRealEdit* LowerMargin = nullptr;
+    kit::TRealEdit* XScale = nullptr;
+    kit::TRealEdit* YScale = nullptr;
     QLabel* HorScaleUnitLbl = nullptr;
     QLabel* VerScaleUnitLbl = nullptr;
     QGroupBox* MarginsGb = nullptr;
@@ -83,10 +88,10 @@ private:
     void fillEdits();
     void refresh_screen();
     // Reads an edit; nothing for a text that is not a number.
-    static std::optional<double> editValue(const TRealEdit* edit);
+    static std::optional<double> editValue(const kit::TRealEdit* edit);
     // A margin edit changed: a sensible value becomes margin, and the
     // diagram is placed again.
-    void changeMargin(const TRealEdit* edit, double& margin);
+    void changeMargin(const kit::TRealEdit* edit, double& margin);
 
     QString m_fileName;
     bool m_bestFit;
@@ -94,8 +99,6 @@ private:
     bool m_filling = false;
     viewer::PrintScaling m_scaling;
 };
-
-namespace viewer {
 
 // Shows the form modally on the file; printing happens from its Print button.
 void ShowPrinterScaling(const QString& fileName, bool bestFit, QWidget* parent = nullptr);

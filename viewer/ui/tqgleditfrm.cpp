@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 namespace {
 
 const QString AglFilter = QStringLiteral("Ascii Graphics Language (*.agl)|*.agl|All files (*.*)|*.*");
@@ -266,8 +268,6 @@ void TQGLEditFrm::AddLineTypeClick()
     const int n = style == 0 ? width : (style >= 1 && style <= 4 ? -int(style) : 0);
     insertCommand(QString::asprintf("LINESTYLE: %d", n));
 }
-
-namespace viewer {
 
 bool ShowAglEditor(QString& path, QWidget* parent)
 {

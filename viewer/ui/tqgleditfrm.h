@@ -11,6 +11,8 @@
 class QAction;
 class QPlainTextEdit;
 
+namespace viewer {
+
 class TQGLEditFrm : public SavedDocumentDialog {
     Q_OBJECT
 public:
@@ -70,8 +72,8 @@ private:
     bool m_closing = false;
 };
 
-namespace viewer {
 // Runs the editor on path (empty: a new file); path becomes the file the
 // editor ended with.
 bool ShowAglEditor(QString& path, QWidget* parent = nullptr);
+
 }  // namespace viewer

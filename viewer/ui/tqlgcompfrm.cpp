@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 TQLGCompFrm::TQLGCompFrm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("AGL Compiler"));
@@ -122,8 +124,6 @@ void TQLGCompFrm::EditBtnClick()
     if (editAgl && editAgl(path))
         FileNameEd->setText(path);
 }
-
-namespace viewer {
 
 bool ShowAglCompiler(bool& append, QString& output, QWidget* parent)
 {

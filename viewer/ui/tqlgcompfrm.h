@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace viewer {
+
 class TQLGCompFrm : public QDialog {
     Q_OBJECT
 public:
@@ -42,8 +44,8 @@ private:
     QString m_output;
 };
 
-namespace viewer {
 // Runs the dialog; true with the compiled file and the append choice when
 // the user compiled with OK.
 bool ShowAglCompiler(bool& append, QString& output, QWidget* parent = nullptr);
+
 }  // namespace viewer

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 TReScaleFrm::TReScaleFrm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Rescale + Transform TSY Graphics"));
@@ -18,13 +20,13 @@ TReScaleFrm::TReScaleFrm(QWidget* parent) : QDialog(parent)
     XCb->setToolTip(QStringLiteral("Activate scaling and transformations along the X axis."));
     YCb = new QCheckBox(QStringLiteral("  &Y:"), this);
     YCb->setToolTip(QStringLiteral("Activate the transformation and scaling in the Y axis."));
-    OriginXRe = new TRealEdit(this);
+    OriginXRe = new kit::TRealEdit(this);
     OriginXRe->setToolTip(QStringLiteral("Enter the X value for the new left edge of the diagram."));
-    ScaleXRe = new TRealEdit(this);
+    ScaleXRe = new kit::TRealEdit(this);
     ScaleXRe->setToolTip(QStringLiteral("Enter the new X scale. Picking 1.0 maintains the same scale."));
-    OriginYRe = new TRealEdit(this);
+    OriginYRe = new kit::TRealEdit(this);
     OriginYRe->setToolTip(QStringLiteral("Enter the Y value for the new bottom edge of the diagram."));
-    ScaleYRe = new TRealEdit(this);
+    ScaleYRe = new kit::TRealEdit(this);
     ScaleYRe->setToolTip(QStringLiteral("Enter the new Y scale. Picking 1.0 maintains the same scale."));
     m_labels[0] = new QLabel(QStringLiteral("New Origin:"), this);
     m_labels[1] = new QLabel(QStringLiteral("Scale 1:"), this);
@@ -96,8 +98,6 @@ void TReScaleFrm::OKBtnClick()
     }
     accept();
 }
-
-namespace viewer {
 
 bool ShowRescaleDialog(RescaleChoice& c, QWidget* parent)
 {

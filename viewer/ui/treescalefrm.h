@@ -9,7 +9,11 @@
 
 class QCheckBox;
 class QLabel;
+namespace kit {
 class TRealEdit;
+}
+
+namespace viewer {
 
 class TReScaleFrm : public QDialog {
     Q_OBJECT
@@ -26,16 +30,16 @@ public:
 
     QCheckBox* XCb = nullptr;
     QCheckBox* YCb = nullptr;
-    TRealEdit* OriginXRe = nullptr;
-    TRealEdit* ScaleXRe = nullptr;
-    TRealEdit* OriginYRe = nullptr;
-    TRealEdit* ScaleYRe = nullptr;
+    kit::TRealEdit* OriginXRe = nullptr;
+    kit::TRealEdit* ScaleXRe = nullptr;
+    kit::TRealEdit* OriginYRe = nullptr;
+    kit::TRealEdit* ScaleYRe = nullptr;
 
 private:
     QLabel* m_labels[4] = {};
 };
 
-namespace viewer {
 // Shows the dialog on c; true on OK with c read back.
 bool ShowRescaleDialog(RescaleChoice& c, QWidget* parent = nullptr);
+
 }  // namespace viewer

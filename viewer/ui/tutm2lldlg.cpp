@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 TUTM2LLDlg::TUTM2LLDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("TSY Graphics UTM to Longitude/Latitude"));
@@ -74,8 +76,6 @@ bool TUTM2LLDlg::northern() const
 {
     return NorthRb->isChecked();
 }
-
-namespace viewer {
 
 bool ShowUtmDialog(bool toDegrees, int& centralMeridian, bool& northern, QWidget* parent)
 {

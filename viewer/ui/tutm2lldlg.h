@@ -8,6 +8,8 @@ class QGroupBox;
 class QListWidget;
 class QRadioButton;
 
+namespace viewer {
+
 class TUTM2LLDlg : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,6 @@ public:
     QRadioButton* SouthRb = nullptr;
 };
 
-namespace viewer {
 bool ShowUtmDialog(bool toDegrees, int& centralMeridian, bool& northern, QWidget* parent = nullptr);
+
 }  // namespace viewer

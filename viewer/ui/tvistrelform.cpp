@@ -47,6 +47,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+namespace viewer {
+
 namespace {
 
 const QString UntitledCaption = QStringLiteral("Vistrel - (Untitled)");
@@ -901,3 +903,5 @@ void TVistrelForm::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+}  // namespace viewer

@@ -28,6 +28,9 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QToolBar;
+
+namespace viewer {
+
 class VistrelImage;
 
 class TVistrelForm : public QMainWindow {
@@ -192,3 +195,5 @@ private:
     bool m_dragging = false;
     QPoint m_zoomStart, m_zoomEnd;
 };
+
+}  // namespace viewer

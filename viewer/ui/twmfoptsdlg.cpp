@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace viewer {
+
 namespace {
 constexpr double Densities[3] = {0.5, 1.0, 2.0};
 const char* const DensityTexts[3] = {"0.5", "1.0", "2.0"};
@@ -71,8 +73,6 @@ double TWMFOptsDlg::density() const
         return Densities[item];
     return viewer::realOrZero(OtherDensityEDIT->text());
 }
-
-namespace viewer {
 
 bool ShowWmfOptions(double& density, QWidget* parent)
 {

@@ -8,6 +8,8 @@ class QButtonGroup;
 class QLineEdit;
 class QRadioButton;
 
+namespace viewer {
+
 class TWMFOptsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ private:
     QButtonGroup* m_group = nullptr;
 };
 
-namespace viewer {
 // Shows the dialog on density; true on OK with density read back.
 bool ShowWmfOptions(double& density, QWidget* parent = nullptr);
+
 }  // namespace viewer

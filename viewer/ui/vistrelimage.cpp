@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace viewer {
+
 QCursor ZoomCursor()
 {
     // Black strokes on a white rim, so that it shows on any drawing.
@@ -79,3 +81,5 @@ void VistrelImage::mouseReleaseEvent(QMouseEvent* event)
     if (onMouseUp)
         onMouseUp(event);
 }
+
+}  // namespace viewer

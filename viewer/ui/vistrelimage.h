@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace viewer {
+
 // The program's "ZOOM" cursor: a magnifying glass with a plus in it, its
 // hot spot in the middle of the glass.
 QCursor ZoomCursor();
@@ -38,3 +40,5 @@ private:
     QRect m_band;
     bool m_bandShown = false;
 };
+
+}  // namespace viewer
