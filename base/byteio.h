@@ -62,8 +62,13 @@ public:
 private:
     void need(qsizetype n, qsizetype target = -1) const
     {
-        if (n < 0 ? (target < 0) : (n > m_size - m_pos))
-            throw FormatError(m_what, m_pos, QStringLiteral("Unexpected end of data in %1 at byte %2").arg(m_what.isEmpty() ? QStringLiteral("file") : m_what).arg(m_pos));
+        if (n < 0 ? (target < 0) : (n > m_size - m_pos)) [[unlikely]]
+            endOfData();
+    }
+    // Out of line: the check above stays a compare in every field a reader reads.
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void endOfData() const
+    {
+        throw FormatError(m_what, m_pos, QStringLiteral("Unexpected end of data in %1 at byte %2").arg(m_what.isEmpty() ? QStringLiteral("file") : m_what).arg(m_pos));
     }
 
     const std::uint8_t* m_data;

@@ -330,6 +330,13 @@ void file_object::EndCopy()
     m_inCopy = false;
 }
 
+std::optional<platform::FileIdentity> file_object::ReadIdentity() const
+{
+    if (!m_open || m_writing)
+        return std::nullopt;
+    return platform::fileIdentity(m_readingHeld ? *m_held : m_file);
+}
+
 const char* file_object::PeekBytes(qint64 n)
 {
     fillRead(std::max<qint64>(n, 1));

@@ -9,11 +9,14 @@
 // destroyed, abandoned or fails before that leaves whatever was there
 // before untouched and no partial file behind.
 
+#include "platform/fileidentity.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class OutputFile;
@@ -67,6 +70,10 @@ public:
 
     // Rewrites bytes at an earlier position (a header of unchanged length).
     void OverwriteAt(qint64 position, const QByteArray& bytes);
+
+    // The file open for reading (the held one when it reads that), not
+    // whatever now has its name; nothing when none is open.
+    std::optional<platform::FileIdentity> ReadIdentity() const;
 
     bool IsOpen() const { return m_open; }
     bool AtEnd() const { return m_readPos >= m_fileSize; }

@@ -10,34 +10,56 @@
 
 namespace platform {
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
+RegularFileReader::RegularFileReader(const QString& path)
 {
     // Opened without waiting, and looked at through the open descriptor:
     // what is read is the file that was checked, whatever takes its name
     // meanwhile.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0)
+        return;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || maxBytes < 0) {
-        ::close(fd);
-        return std::nullopt;
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
     }
-    QByteArray bytes(qsizetype(std::min<qint64>(maxBytes, st.st_size + 1)), Qt::Uninitialized);
+    m_size = qint64(st.st_size);
+}
+
+RegularFileReader::~RegularFileReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qint64 RegularFileReader::read(char* to, qint64 n)
+{
+    if (m_fd < 0)
+        return -1;
     qint64 got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
+    while (got < n) {
+        const ssize_t r = ::read(m_fd, to + got, size_t(n - got));
+        if (r < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
+        if (r < 0)
+            return -1;
+        if (r == 0)
             break;
-        got += n;
+        got += r;
     }
-    ::close(fd);
+    return got;
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
+{
+    RegularFileReader file(path);
+    if (!file.isOpen() || maxBytes < 0)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(std::min<qint64>(maxBytes, file.size() + 1)), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got < 0)
+        return std::nullopt;
     bytes.truncate(qsizetype(got));
     return bytes;
 }

@@ -15,4 +15,25 @@ namespace platform {
 // read fails. Never waits on the file.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 
+// The same file read piece by piece, for a file read once into what is
+// made of it: no block of the file's size is allocated on the way.
+class RegularFileReader {
+public:
+    // Open only when path is a regular file (or a link to one).
+    explicit RegularFileReader(const QString& path);
+    ~RegularFileReader();
+    RegularFileReader(const RegularFileReader&) = delete;
+    RegularFileReader& operator=(const RegularFileReader&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Its size when opened.
+    qint64 size() const { return m_size; }
+    // Up to n bytes, fewer only at the end; -1 when a read fails.
+    qint64 read(char* to, qint64 n);
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
+
 }  // namespace platform

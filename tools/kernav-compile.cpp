@@ -470,6 +470,7 @@ int main(int argc, char** argv)
                        {QStringLiteral("--patterns"), settings.patternLibrary},
                        {QStringLiteral("--symbols"), settings.symbolLibrary}},
                       {{QStringLiteral("--out"), outFile},
+                       {QStringLiteral("--out"), plot::SavedIndexFile(outFile)},
                        {QStringLiteral("--png"), pngFile},
                        {QStringLiteral("--wmf"), wmfFile},
                        {QStringLiteral("--bmp"), exports.bmp},
@@ -514,19 +515,13 @@ int main(int argc, char** argv)
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     try {
-        std::unique_ptr<plot::gd_object> log;
-        plot::NewPlotObject(log, {}, outFile, true, settings);
         plot::CompileResult result;
-        {
-            // The pages below are drawn at 96 pixels per inch: measure there.
-            plot::MeasureCanvas measure(96);
-            plot::CompileLog(*log, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
-        }
+        // The pages below are drawn at 96 pixels per inch: measure there. A
+        // failed compile leaves a compiled log of that name from an earlier
+        // run as it was.
+        plot::CompileLogFile(settings, dataFile, outFile, 96, result);
         printMessages(prompter);
         if (!result.ok()) {
-            // The unfinished log is dropped: a compiled log of that name
-            // from an earlier run stays as it was.
-            log.reset();
             QString text = result.text();
             text.replace(QLatin1Char('\r'), QLatin1Char(' '));
             std::fprintf(stderr, "error %d: %s\nline %d, section \"%s\", row %d, column %d\n", result.errorCode,
@@ -534,9 +529,6 @@ int main(int argc, char** argv)
                          result.errorRow, result.errorColumn);
             return 1;
         }
-        log->Finish();
-        log->Close();
-        log.reset();
         if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || !wmfFile.isEmpty() || exports.any()) {
             prompter.clear();
             return showPages(settings, outFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports);

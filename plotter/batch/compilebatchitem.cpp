@@ -6,6 +6,7 @@
 #include "kit/status.h"
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/tbatchobj.h"
+#include "plotter/compiledlog/savedindex.h"
 #include "plotter/compiler/makeplot.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
@@ -62,6 +63,7 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
     // is stopped by a signal half way.
     const QString work = kit::ClaimTempFileName(QStringLiteral("~Kbt"));
     kit::RemoveOnExit removeWork(work);
+    kit::RemoveOnExit removeWorkIndex(SavedIndexFile(work));
     CompileResult result;
     try {
         const QFileInfo data(item.dataFile);

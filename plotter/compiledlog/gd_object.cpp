@@ -33,6 +33,10 @@ QByteArray headerRecord(const Extents& e)
     return w.data();
 }
 
+qint64 modifiedMs(const QString& file)
+{
+    return QFileInfo(file).lastModified().toMSecsSinceEpoch();
+}
 
 }  // namespace
 
@@ -41,6 +45,7 @@ QByteArray headerRecord(const Extents& e)
 void gd_object::OpenWrite()
 {
     m_index.clear();
+    m_writeIndexer.reset();
     m_extents = Extents{};
     m_haveHead = false;
     file_object::OpenWrite();
@@ -96,7 +101,67 @@ void gd_object::writeBody(const Body& body)
     w.u16(std::uint16_t(Body::size));
     base::writeFields(w, body);
     Q_ASSERT(w.size() == qsizetype(record.size()));
+    const qint64 at = Position();
     WriteBytes(record.data(), qint64(record.size()));
+    if (m_writeIndexer)
+        m_writeIndexer->record(at, record.data(), qsizetype(record.size()));
+}
+
+void gd_object::IndexWhileWriting()
+{
+    RemoveSavedIndex(FileName);
+    m_writeIndexer = std::make_unique<WriteIndexer>();
+}
+
+std::optional<LogStamp> gd_object::readStamp()
+{
+    const std::optional<platform::FileIdentity> id = ReadIdentity();
+    constexpr qint64 HeadBytes = 4 + knv::Header::size;
+    if (!id || FileSize() < HeadBytes)
+        return std::nullopt;
+    const qint64 at = Position();
+    LogStamp stamp{*id, QByteArray(HeadBytes, Qt::Uninitialized)};
+    ReadFrom(0);
+    ReadBytes(stamp.head.data(), HeadBytes);
+    ReadFrom(at);
+    return stamp;
+}
+
+bool gd_object::SaveIndex()
+{
+    if (!m_writeIndexer)
+        return false;
+    const std::optional<QByteArray> made = m_writeIndexer->take();
+    m_writeIndexer.reset();
+    if (!made)
+        return false;
+    try {
+        OpenRead();
+        if (!IsOpen())
+            return false;
+        const std::optional<LogStamp> stamp = readStamp();
+        Close();
+        return stamp && WriteSavedIndex(FileName, *stamp, *made);
+    } catch (const base::Error&) {
+        Close();
+        return false;
+    }
+}
+
+bool gd_object::restoreSavedIndex()
+{
+    const std::optional<LogStamp> stamp = readStamp();
+    if (!stamp)
+        return false;
+    SavedIndexReader saved(FileName, *stamp);
+    if (!saved.found())
+        return false;
+    if (m_index.restore([&saved](char* to, qint64 n) { return saved.read(to, n); }, saved.size(), FileName,
+                        FileSize(), modifiedMs(FileName))
+        && saved.whole())
+        return true;
+    m_index.clear();
+    return false;
 }
 
 void gd_object::WritePenColor(std::uint32_t color)
@@ -296,6 +361,9 @@ void gd_object::Finish()
         m_extents.Ymax = 0;
     }
     OverwriteAt(0, headerRecord(m_extents));
+    // Its runs are closed while the file is.
+    if (m_writeIndexer)
+        m_writeIndexer->allWritten(Position());
 }
 
 // ---------------------------------------------------------------- reading
@@ -368,11 +436,6 @@ bool rotatedTextSetsHeight(std::int32_t angle, std::uint8_t mode)
     if (angle == 0)
         return mode <= 5;
     return mode == 0 || mode == 2 || mode == 3 || mode == 5;
-}
-
-qint64 modifiedMs(const QString& file)
-{
-    return QFileInfo(file).lastModified().toMSecsSinceEpoch();
 }
 
 }  // namespace
@@ -527,11 +590,12 @@ void gd_object::Play()
     OpenRead();
     if (!IsOpen())
         return;
-    // Without an index for this file, one is made first from the records
+    // Without an index for this file, the one its compile kept beside it is
+    // taken when it is this file's; else one is made first from the records
     // alone, without drawing, so that even the first page passes over what
     // it does not show. A file the index cannot be made of is replayed
     // whole, and fails where it always did.
-    if (!indexFitsFile() && indexRecords()) {
+    if (!indexFitsFile() && !restoreSavedIndex() && indexRecords()) {
         Close();
         OpenRead();
     }

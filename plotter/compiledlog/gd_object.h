@@ -19,6 +19,8 @@
 #include "kit/file_object.h"
 #include "plotter/compiledlog/knvcodes.h"
 #include "plotter/compiledlog/recordindex.h"
+#include "plotter/compiledlog/savedindex.h"
+#include "plotter/compiledlog/writeindexer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -146,6 +148,7 @@ public:
     virtual void EndPassedText(const RecordRun& run, bool recalled);
     // Counts the indexes made; a renderer's notes on runs hold for one.
     std::uint64_t indexGeneration() const { return m_index.generation(); }
+    const RecordIndex& recordIndex() const { return m_index; }
     // The runs of the file last replayed whole (empty before that).
     const std::vector<RecordRun>& recordRuns() const { return m_index.runs(); }
     // File positions of the records a run keeps, in file order.
@@ -196,6 +199,15 @@ public:
     // Rewrites KnvHeader at the start with the current extents (Ymin = Ymax
     // = 0 when nothing counted towards Y). Does not close the file.
     void Finish();
+    // Makes the index of runs from the records as they are written, for
+    // SaveIndex, and drops the index kept beside the old log of this name
+    // (it would not hold for the new one). Called before the first record.
+    void IndexWhileWriting();
+    // Once the log is closed (complete under its name): finishes that index
+    // and keeps it beside the log, where a replay of the log finds it.
+    // False when it could not; the log is good either way and is indexed
+    // when it is first replayed.
+    bool SaveIndex();
 
     Extents& extents() { return m_extents; }
     const Extents& extents() const { return m_extents; }
@@ -226,6 +238,10 @@ private:
 
     template <class Body>
     void writeBody(const Body& body);
+    // The open log's identity and header record, which a kept index must match.
+    std::optional<LogStamp> readStamp();
+    // Takes the index kept beside the open log when it is this log's.
+    bool restoreSavedIndex();
     template <class Body>
     Body readBody();
     void readRecordHead(std::uint16_t& code, std::uint16_t& length);
@@ -267,6 +283,8 @@ private:
     RecordNote m_note;
     RecordIndex m_index;
     qint64 m_recordAt = 0;
+    // Indexing while writing.
+    std::unique_ptr<WriteIndexer> m_writeIndexer;
 
     Extents m_extents;
     MeasuredBox m_measured;

@@ -1,8 +1,11 @@
 #include "plotter/compiledlog/recordindex.h"
 
+#include "base/byteio.h"
+#include "base/error.h"
 #include "base/real6.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -285,7 +288,8 @@ void RecordIndex::begin(qint64 fileSize)
     // A log of curves is nearly all runs of lines, and a few more where
     // other records cut them short. Room that is never filled costs no
     // memory; one run too many would copy them all.
-    const auto lineRuns = std::size_t(fileSize / (LineRecord * RecordsPerRun));
+    // A file being written has no size yet: room for a long log's runs.
+    const auto lineRuns = std::size_t(fileSize >= 0 ? fileSize / (LineRecord * RecordsPerRun) : 1 << 16);
     m_runs.reserve(lineRuns + lineRuns / 4 + 64);
 }
 
@@ -425,13 +429,23 @@ qint64 RecordIndex::takeLines(qint64 at, const std::uint8_t* p, qint64 span)
 
 void RecordIndex::finish(const ReadAt& read, const QString& file, qint64 size, qint64 modified)
 {
-    closeRun();
-    groupRuns();
-    copyKeptRecords(read);
+    endRuns();
+    copyKept(read);
     m_file = file;
     m_size = size;
     m_modified = modified;
     ++m_generation;
+}
+
+void RecordIndex::endRuns()
+{
+    closeRun();
+    groupRuns();
+}
+
+void RecordIndex::copyKept(const ReadAt& read)
+{
+    copyKeptRecords(read);
 }
 
 bool RecordIndex::fits(const QString& file, qint64 size, qint64 modified) const
@@ -548,6 +562,329 @@ void RecordIndex::copyKeptRecords(const ReadAt& read)
         const auto it = std::lower_bound(records.begin(), records.end(), std::make_pair(m_kept[k], qint64(-1)));
         m_keptCopies[k] = offsets[std::size_t(it - records.begin())];
     }
+}
+
+// ---------------------------------------------------------------- keeping the index
+
+namespace {
+
+// The kept index's encoding: little-endian words, and the many small
+// numbers (positions as steps from the last, lengths, counts) in seven-bit
+// groups, so that the index of a long log stays a few bytes a record.
+class Packer {
+public:
+    explicit Packer(qsizetype most) : m_bytes(most, Qt::Uninitialized), m_at(m_bytes.data()) {}
+    void u8(std::uint8_t v) { *m_at++ = char(v); }
+    void f64(double v)
+    {
+        std::memcpy(m_at, &v, 8);  // little-endian, as the files are
+        m_at += 8;
+    }
+    void count(std::uint64_t v)
+    {
+        while (v >= 0x80) {
+            *m_at++ = char(0x80 | (v & 0x7F));
+            v >>= 7;
+        }
+        *m_at++ = char(v);
+    }
+    void step(qint64 v) { count((quint64(v) << 1) ^ quint64(v >> 63)); }
+    void bytes(const QByteArray& a)
+    {
+        std::memcpy(m_at, a.constData(), std::size_t(a.size()));
+        m_at += a.size();
+    }
+    QByteArray take()
+    {
+        m_bytes.truncate(m_at - m_bytes.data());
+        return std::move(m_bytes);
+    }
+    // The most bytes each takes.
+    static constexpr qsizetype CountBytes = 10, WordBytes = 8;
+
+private:
+    QByteArray m_bytes;
+    char* m_at;
+};
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+
+// Reads the saved bytes as they come, through a small buffer: an index of a
+// long log is read once, into what is made of it. Throws base::FormatError
+// where they end early or hold what no index does.
+class Unpacker {
+public:
+    Unpacker(const RecordIndex::Pull& pull, qint64 size) : m_pull(pull), m_left(size) {}
+    std::uint8_t u8()
+    {
+        need(1);
+        return *m_at++;
+    }
+    double f64()
+    {
+        need(8);
+        double v;
+        std::memcpy(&v, m_at, 8);
+        m_at += 8;
+        return v;
+    }
+    std::uint64_t count()
+    {
+        need(std::min<qint64>(Packer::CountBytes, remaining()));
+        std::uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const std::uint8_t b = u8();
+            v |= std::uint64_t(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                return v;
+        }
+        bad();
+    }
+    qint64 step()
+    {
+        const std::uint64_t v = count();
+        return qint64(v >> 1) ^ -qint64(v & 1);
+    }
+    std::uint32_t count32()
+    {
+        const std::uint64_t v = count();
+        if (v > std::numeric_limits<std::uint32_t>::max())
+            bad();
+        return std::uint32_t(v);
+    }
+    QByteArray bytes(qint64 n)
+    {
+        if (n < 0 || n > remaining())
+            bad();
+        QByteArray a(qsizetype(n), Qt::Uninitialized);
+        qint64 done = 0;
+        while (done < n) {
+            need(1);
+            const qint64 take = std::min<qint64>(n - done, m_end - m_at);
+            std::memcpy(a.data() + done, m_at, std::size_t(take));
+            m_at += take;
+            done += take;
+        }
+        return a;
+    }
+    // Bytes not yet taken.
+    qint64 remaining() const { return m_left + (m_end - m_at); }
+    [[noreturn]] void bad() const { throw base::FormatError(QString(), 0, QStringLiteral("Not an index")); }
+
+private:
+    void need(qint64 n)
+    {
+        if (n <= m_end - m_at) [[likely]]
+            return;
+        // What is left to the front, then as much as the buffer takes.
+        const qint64 kept = m_end - m_at;
+        std::memmove(m_buffer.data(), m_at, std::size_t(kept));
+        m_at = m_buffer.data();
+        m_end = m_at + kept;
+        const qint64 want = std::min<qint64>(m_left, qint64(m_buffer.size()) - kept);
+        const qint64 got = want > 0 ? m_pull(reinterpret_cast<char*>(m_end), want) : 0;
+        if (got < 0 || got > want)
+            bad();
+        m_end += got;
+        m_left -= got;
+        if (n > m_end - m_at)
+            bad();
+    }
+    const RecordIndex::Pull& m_pull;
+    qint64 m_left;
+    std::array<std::uint8_t, 1 << 16> m_buffer;
+    std::uint8_t* m_at = m_buffer.data();
+    std::uint8_t* m_end = m_buffer.data();
+};
+
+// A run's fields in the order they are kept: saving and restoring walk the
+// one list, with a visitor that writes or reads each. Its place is kept
+// apart (placeRun), as steps from the run before.
+template <class Visit>
+void eachField(RecordRun& r, Visit& v)
+{
+    v(r.yMin);
+    v(r.yMax);
+    v(r.lastX);
+    v(r.lastY);
+    v(r.hasLine);
+    v(r.finite);
+    v(r.linesOnly);
+    v(r.patternBoxes);
+    v(r.textBlocks);
+    v(r.clip);
+    v(r.reach.symbolSize);
+    v(r.reach.textDepthSize);
+    v(r.reach.textPointSize);
+    v(r.reach.textTurnedSize);
+    v(r.reach.textChars);
+    v(r.reach.textDepthLeast);
+    v(r.reach.textPointLeast);
+    v(r.reach.penWidth);
+    v(r.keepBegin);
+    v(r.keepEnd);
+    v(r.belowBegin);
+    v(r.belowEnd);
+}
+
+struct PutField {
+    Packer& p;
+    void operator()(double v) { p.f64(v); }
+    void operator()(bool v) { p.u8(v ? 1 : 0); }
+    void operator()(std::uint32_t v) { p.count(v); }
+    void operator()(std::int32_t v) { p.step(v); }
+    void operator()(Clip v) { p.u8(std::uint8_t(v)); }
+};
+
+struct TakeField {
+    Unpacker& u;
+    void operator()(double& v) { v = u.f64(); }
+    void operator()(bool& v)
+    {
+        const std::uint8_t b = u.u8();
+        if (b > 1)
+            u.bad();
+        v = b == 1;
+    }
+    void operator()(std::uint32_t& v) { v = u.count32(); }
+    void operator()(std::int32_t& v)
+    {
+        const qint64 s = u.step();
+        if (s < std::numeric_limits<std::int32_t>::min() || s > std::numeric_limits<std::int32_t>::max())
+            u.bad();
+        v = std::int32_t(s);
+    }
+    void operator()(Clip& v)
+    {
+        const std::uint8_t b = u.u8();
+        if (b > std::uint8_t(Clip::MaybeBody))
+            u.bad();
+        v = Clip(b);
+    }
+};
+
+// The fewest bytes a kept run or record takes: a count read from the file
+// is checked against what remains before anything is made room for.
+constexpr qint64 LeastRunBytes = 2 + 10 * 8 + 6 + 2 + 4;
+constexpr qint64 LeastKeptBytes = 3;
+// And the most.
+constexpr qsizetype MostRunBytes = 2 * Packer::CountBytes + 10 * 8 + 6 + 6 * Packer::CountBytes;
+constexpr qsizetype MostKeptBytes = 3 * Packer::CountBytes + 1;
+
+void putRuns(Packer& p, const std::vector<RecordRun>& runs)
+{
+    p.count(runs.size());
+    PutField put{p};
+    qint64 after = 0;
+    for (RecordRun r : runs) {
+        p.count(quint64(r.start - after));
+        p.count(quint64(r.end - r.start));
+        after = r.end;
+        eachField(r, put);
+    }
+}
+
+bool takeRuns(Unpacker& u, std::vector<RecordRun>& runs, qint64 size, std::size_t kept)
+{
+    const std::uint64_t n = u.count();
+    if (n > std::uint64_t(u.remaining() / LeastRunBytes))
+        return false;
+    runs.resize(std::size_t(n));
+    TakeField take{u};
+    qint64 after = 0;
+    for (RecordRun& run : runs) {
+        // In file order, apart, within the log; their kept records within
+        // the index's.
+        const std::uint64_t gap = u.count(), length = u.count();
+        if (gap > std::uint64_t(size - after) || length > std::uint64_t(size - after) - gap)
+            return false;
+        run.start = after + qint64(gap);
+        run.end = run.start + qint64(length);
+        after = run.end;
+        eachField(run, take);
+        if (run.keepBegin > run.keepEnd || run.keepEnd > kept || run.belowBegin > run.belowEnd || run.belowEnd > kept)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QByteArray RecordIndex::saved() const
+{
+    Packer p(3 * Packer::CountBytes + qsizetype(m_kept.size()) * MostKeptBytes + m_keptBytes.size()
+             + qsizetype(m_runs.size() + m_groups.size()) * MostRunBytes);
+    p.count(quint64(m_keptBytes.size()));
+    p.bytes(m_keptBytes);
+    p.count(m_kept.size());
+    qint64 last = 0;
+    for (std::size_t k = 0; k < m_kept.size(); ++k) {
+        p.step(m_kept[k] - last);
+        last = m_kept[k];
+        p.count(quint64(m_keptEnds[k] - m_kept[k]));
+        p.u8(m_keptSets[k]);
+        if (!(m_keptSets[k] & ShrinksFont))
+            p.count(quint64(m_keptCopies[k]));
+    }
+    putRuns(p, m_runs);
+    putRuns(p, m_groups);
+    return p.take();
+}
+
+bool RecordIndex::restore(const Pull& pull, qint64 bytes, const QString& file, qint64 size, qint64 modified)
+{
+    clear();
+    auto take = [&] {
+        Unpacker u(pull, bytes);
+        const std::uint64_t copied = u.count();
+        m_keptBytes = u.bytes(qint64(std::min<std::uint64_t>(copied, std::uint64_t(u.remaining()) + 1)));
+        const std::uint64_t kept = u.count();
+        if (kept > std::uint64_t(u.remaining() / LeastKeptBytes))
+            return false;
+        m_kept.reserve(std::size_t(kept));
+        m_keptEnds.reserve(std::size_t(kept));
+        m_keptSets.reserve(std::size_t(kept));
+        m_keptCopies.reserve(std::size_t(kept));
+        qint64 last = 0;
+        for (std::size_t k = 0; k < kept; ++k) {
+            const qint64 step = u.step();
+            const std::uint64_t length = u.count();
+            // Within the log, and a record takes some bytes.
+            if (step < -last || step > size - last || length == 0 || length > std::uint64_t(size - last - step))
+                return false;
+            last += step;
+            const std::uint8_t sets = u.u8();
+            // A text block is read from the log; any other kept record from
+            // its copy, which must hold it whole.
+            qint64 copy = -1;
+            if (!(sets & ShrinksFont)) {
+                const std::uint64_t at = u.count();
+                if (length > copied || at > copied - length)
+                    return false;
+                copy = qint64(at);
+            }
+            m_kept.push_back(last);
+            m_keptEnds.push_back(last + qint64(length));
+            m_keptSets.push_back(sets);
+            m_keptCopies.push_back(copy);
+        }
+        return takeRuns(u, m_runs, size, std::size_t(kept)) && takeRuns(u, m_groups, size, std::size_t(kept))
+               && u.remaining() == 0;
+    };
+    bool taken = false;
+    try {
+        taken = take();
+    } catch (const base::FormatError&) {
+    }
+    if (!taken) {
+        clear();
+        return false;
+    }
+    m_file = file;
+    m_size = size;
+    m_modified = modified;
+    ++m_generation;
+    return true;
 }
 
 // ---------------------------------------------------------------- reading the index

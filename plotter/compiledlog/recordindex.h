@@ -191,7 +191,8 @@ public:
     static constexpr int RecordsPerRun = 64;
     static constexpr qint64 LineRecord = 4 + knv::Line::size;
 
-    // Making the index, from the records in file order. begin forgets any
+    // Making the index, from the records in file order (fileSize -1 while
+    // the file is being written). begin forgets any
     // index before; a record that cannot be part of a run is told with
     // breakRun; finish ends the last run, gathers runs into groups and
     // copies the kept records (read through read) into memory.
@@ -205,8 +206,22 @@ public:
     void breakRun();
     using ReadAt = std::function<void(qint64 at, char* to, qint64 n)>;
     void finish(const ReadAt& read, const QString& file, qint64 size, qint64 modified);
+    // finish in two steps: the runs ended and grouped, then (once the file
+    // is whole) the kept records copied.
+    void endRuns();
+    void copyKept(const ReadAt& read);
     // No index (a damaged file, or a file being written).
     void clear();
+
+    // The index as bytes, to be kept with the log it was made of, and
+    // back. restore trusts no number it reads: every position must lie
+    // within a log of size bytes and every range within the index, in
+    // order, or it leaves no index and returns false.
+    QByteArray saved() const;
+    // pull gives up to n more of the saved bytes (fewer only at their end,
+    // -1 on failure); there are bytes of them.
+    using Pull = std::function<qint64(char* to, qint64 n)>;
+    bool restore(const Pull& pull, qint64 bytes, const QString& file, qint64 size, qint64 modified);
 
     // The index holds for the file of that name, size and time.
     bool fits(const QString& file, qint64 size, qint64 modified) const;
@@ -221,6 +236,7 @@ public:
     // numbers run from keptRange().first.
     std::span<const qint64> keptRecords(const RecordRun& run, RunPass pass) const;
     std::pair<std::uint32_t, std::uint32_t> keptRange(const RecordRun& run, RunPass pass) const;
+    std::size_t keptCount() const { return m_kept.size(); }
     qint64 keptAt(std::uint32_t k) const { return m_kept[k]; }
     qint64 keptEnd(std::uint32_t k) const { return m_keptEnds[k]; }
     std::uint8_t keptSets(std::uint32_t k) const { return m_keptSets[k]; }

@@ -383,6 +383,7 @@ void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, con
 {
     std::unique_ptr<gd_object> log;
     NewPlotObject(log, {}, outputFile, true, settings);
+    log->IndexWhileWriting();
     if (started)
         started();
     {
@@ -392,6 +393,8 @@ void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, con
     if (result.ok()) {
         log->Finish();
         log->Close();
+        // Without it the first page reads the whole log first: slower, no worse.
+        log->SaveIndex();
     }
 }
 

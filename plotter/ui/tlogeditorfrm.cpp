@@ -14,6 +14,7 @@
 #include "plotter/datafile/interactivefiles.h"
 #include "plotter/datafile/keyfile.h"
 #include "plotter/datafile/logedsettings.h"
+#include "plotter/compiledlog/savedindex.h"
 #include "designfile/ui/tlogformatopendlg.h"
 #include "plotter/ui/datagridview.h"
 #include "plotter/ui/limitedtextdelegate.h"
@@ -157,6 +158,13 @@ bool fileExists(const QString& name)
     return !name.isEmpty() && QFileInfo(name).isFile();
 }
 
+// The compile's data and log, and the index kept beside the log.
+void removeWorkFiles()
+{
+    plot::RemoveSavedIndex(plot::InteractiveOutputFile());
+    plot::RemoveInteractiveFiles();
+}
+
 }  // namespace
 
 TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(Untitled)
@@ -223,7 +231,7 @@ TLogEditorFrm::~TLogEditorFrm()
 {
     // However the program ends (a close, or the event loop told to quit),
     // the compile's working files go with the window that made them.
-    plot::RemoveInteractiveFiles();
+    removeWorkFiles();
     // The grids outlive the document (Qt deletes them after the members):
     // an editor still open in a cell must not store into it then.
     for (const QPointer<QTableView>& view : m_views)
@@ -735,7 +743,7 @@ void TLogEditorFrm::closeEvent(QCloseEvent* event)
         return;
     }
     const QString dir = kit::ProgramDir();
-    plot::RemoveInteractiveFiles();
+    removeWorkFiles();
     const QRect g = geometry();
     plot::LogEdSettings.editorRect = plot::LogEdRect{g.top(), g.left(), g.width(), g.height()};
     try {

@@ -193,19 +193,16 @@ void resetPeakResident()
 // Compiles as the command-line tool does; milliseconds, -1 on failure.
 qint64 timedCompile(const plot::TLogEdSettings& settings, const QString& data, const QString& knv)
 {
+    // The road of the editor and of kernav-compile, with the index kept
+    // beside the log.
     QElapsedTimer t;
     t.start();
-    std::unique_ptr<plot::gd_object> log;
-    plot::NewPlotObject(log, {}, knv, true, settings);
     plot::CompileResult result;
-    plot::MeasureCanvas measure(96);
-    plot::CompileLog(*log, settings, data, measure.canvas(), false, result, measure.pixelsPerInch());
+    plot::CompileLogFile(settings, data, knv, 96, result);
     if (!result.ok()) {
         ADD_FAILURE() << result.text().toStdString();
         return -1;
     }
-    log->Finish();
-    log->Close();
     return t.elapsed();
 }
 

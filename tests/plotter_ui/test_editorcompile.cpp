@@ -7,6 +7,7 @@
 #include "kit/programdirs.h"
 #include "platform/scriptedprompter.h"
 #include "platform/singleinstance.h"
+#include "plotter/compiledlog/savedindex.h"
 #include "plotter/compiler/compileerrors.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/interactivefiles.h"
@@ -600,6 +601,7 @@ TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
     auto w = editor(SamplePath);
     w->Compile1Click();
     ASSERT_TRUE(QFile::exists(plot::InteractiveOutputFile()));
+    ASSERT_TRUE(QFile::exists(plot::SavedIndexFile(plot::InteractiveOutputFile())));
     w->document().setCell(0, 1, 0, "3");
     ui.clear();
     ui.queueAnswer(platform::Answer::Cancel);
@@ -610,6 +612,7 @@ TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
     ui.queueAnswer(platform::Answer::No);
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(QFile::exists(plot::InteractiveOutputFile()));
+    EXPECT_FALSE(QFile::exists(plot::SavedIndexFile(plot::InteractiveOutputFile())));
     EXPECT_TRUE(QFile::exists(plot::logEdSettingsPath(kit::ProgramDir())));
 }
 

@@ -1,0 +1,161 @@
+#include "plotter/compiledlog/savedindex.h"
+
+#include "base/byteio.h"
+#include "base/error.h"
+#include "platform/regularfile.h"
+#include "platform/savefile.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace plot {
+
+namespace {
+
+constexpr char Magic[8] = {'K', 'N', 'V', 'I', 'N', 'D', 'E', 'X'};
+constexpr std::uint32_t Version = 1;
+
+void putU64(base::ByteWriter& w, std::uint64_t v)
+{
+    w.u32(std::uint32_t(v));
+    w.u32(std::uint32_t(v >> 32));
+}
+
+std::uint64_t takeU64(base::ByteReader& r)
+{
+    const std::uint64_t lo = r.u32();
+    return lo | (std::uint64_t(r.u32()) << 32);
+}
+
+constexpr std::uint64_t SumStart = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t mixWord(std::uint64_t h, std::uint64_t w)
+{
+    h ^= w;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+}
+
+// Catches an index cut or changed by anything but this program, a word at a
+// time.
+std::uint64_t checksum(const QByteArray& bytes)
+{
+    std::uint64_t h = SumStart;
+    const char* p = bytes.constData();
+    qsizetype n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = mixWord(h, w);
+    }
+    std::uint64_t last = 0;
+    std::memcpy(&last, p, std::size_t(n));
+    return mixWord(mixWord(h, last), std::uint64_t(bytes.size()));
+}
+
+QByteArray stampBytes(const LogStamp& s)
+{
+    base::ByteWriter w;
+    w.bytes(Magic, sizeof Magic);
+    w.u32(Version);
+    putU64(w, s.id.device);
+    putU64(w, s.id.inode);
+    putU64(w, std::uint64_t(s.id.size));
+    putU64(w, std::uint64_t(s.id.modifiedNs));
+    putU64(w, std::uint64_t(s.id.changedNs));
+    w.u32(std::uint32_t(s.head.size()));
+    w.bytes(s.head);
+    return w.data();
+}
+
+}  // namespace
+
+QString SavedIndexFile(const QString& log)
+{
+    return log + QStringLiteral(".idx");
+}
+
+void RemoveSavedIndex(const QString& log)
+{
+    QFile::remove(SavedIndexFile(log));
+}
+
+bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray& index)
+{
+    base::ByteWriter tail;
+    putU64(tail, std::uint64_t(index.size()));
+    putU64(tail, checksum(index));
+    try {
+        platform::saveFile(SavedIndexFile(log), {stampBytes(stamp), tail.data(), index});
+    } catch (const base::Error&) {
+        return false;
+    }
+    return true;
+}
+
+void SavedIndexReader::Sum::add(const char* p, qint64 n)
+{
+    while (n > 0) {
+        const int take = int(std::min<qint64>(n, 8 - carried));
+        std::uint64_t part = 0;
+        std::memcpy(&part, p, std::size_t(take));
+        carry |= part << (8 * carried);
+        carried += take;
+        p += take;
+        n -= take;
+        if (carried == 8) {
+            h = mixWord(h, carry);
+            carry = 0;
+            carried = 0;
+        }
+        // Whole words straight from the bytes.
+        for (; carried == 0 && n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = mixWord(h, w);
+        }
+    }
+}
+
+std::uint64_t SavedIndexReader::Sum::value(qint64 size) const
+{
+    return mixWord(mixWord(h, carry), std::uint64_t(size));
+}
+
+SavedIndexReader::SavedIndexReader(const QString& log, const LogStamp& stamp) : m_file(SavedIndexFile(log))
+{
+    if (!m_file.isOpen())
+        return;
+    const QByteArray expected = stampBytes(stamp);
+    QByteArray head(expected.size() + 16, Qt::Uninitialized);
+    if (m_file.read(head.data(), head.size()) != head.size() || !head.startsWith(expected))
+        return;
+    base::ByteReader r(head);
+    r.skip(expected.size());
+    const std::uint64_t size = takeU64(r);
+    m_sum = takeU64(r);
+    // The rest of the file is the index, all of it.
+    if (size != std::uint64_t(m_file.size() - head.size()))
+        return;
+    m_size = m_left = qint64(size);
+    m_found = true;
+}
+
+qint64 SavedIndexReader::read(char* to, qint64 n)
+{
+    if (!m_found)
+        return -1;
+    const qint64 got = m_file.read(to, std::min(n, m_left));
+    if (got < 0)
+        return -1;
+    m_running.add(to, got);
+    m_left -= got;
+    return got;
+}
+
+bool SavedIndexReader::whole() const
+{
+    return m_found && m_left == 0 && m_running.value(m_size) == m_sum;
+}
+
+}  // namespace plot

@@ -1,0 +1,61 @@
+#pragma once
+// The index of a compiled log's records, kept in a file beside the log, so
+// that the first page of a long log need not read the whole log first. It
+// holds for the one file it was made of: the log's device, inode, size,
+// times and header record are kept with it, and all must be those of the
+// file being read. Anything else (no index, another file, a damaged index)
+// reads as no index, and the log is indexed by reading it as before.
+
+#include "platform/fileidentity.h"
+#include "platform/regularfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace plot {
+
+// The log's name with ".idx" after it.
+QString SavedIndexFile(const QString& log);
+void RemoveSavedIndex(const QString& log);
+
+// What the index holds for: the log's identity and its first bytes.
+struct LogStamp {
+    platform::FileIdentity id;
+    QByteArray head;
+};
+
+// Through a temporary file beside it; false when it could not be written
+// (nothing is left behind then).
+bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray& index);
+
+// Reads the index kept for the log of that stamp, piece by piece, as
+// RecordIndex::restore takes it, and checks it against the sum kept with it.
+class SavedIndexReader {
+public:
+    SavedIndexReader(const QString& log, const LogStamp& stamp);
+    // An index for this log is there.
+    bool found() const { return m_found; }
+    qint64 size() const { return m_size; }
+    // Up to n more bytes of the index, fewer only at its end; -1 when a
+    // read fails.
+    qint64 read(char* to, qint64 n);
+    // Every byte has been read, and they are those that were written.
+    bool whole() const;
+
+private:
+    platform::RegularFileReader m_file;
+    bool m_found = false;
+    qint64 m_size = 0, m_left = 0;
+    std::uint64_t m_sum = 0;
+    struct Sum {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;  // as the writer's sum starts
+        std::uint64_t carry = 0;
+        int carried = 0;
+        void add(const char* p, qint64 n);
+        std::uint64_t value(qint64 size) const;
+    } m_running;
+};
+
+}  // namespace plot

@@ -1,0 +1,343 @@
+// The index a compile keeps beside the log: the same index a replay of the
+// log makes, pages drawn with it the same, and anything that does not fit
+// the log (stale, damaged, forged) read as no index at all.
+#include "biglog.h"
+#include "compilefixture.h"
+#include "pageimage.h"
+#include "userlog.h"
+
+#include "base/byteio.h"
+#include "base/fields.h"
+#include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiledlog/savedindex.h"
+#include "plotter/compiledlog/writeindexer.h"
+#include "plotter/compiler/makeplot.h"
+#include "platform/fileidentity.h"
+#include "platform/scriptedprompter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+using namespace testfix;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// What an index of the log must hold for: the log's identity and header.
+plot::LogStamp stampOf(const QString& knv)
+{
+    const std::optional<platform::FileIdentity> id = platform::fileIdentity(knv);
+    EXPECT_TRUE(id.has_value());
+    return {id.value_or(platform::FileIdentity{}), readAll(knv).left(4 + plot::knv::Header::size)};
+}
+
+// The index kept beside knv, restored; nothing when there is none for it.
+std::optional<plot::RecordIndex> savedIndex(const QString& knv)
+{
+    plot::SavedIndexReader saved(knv, stampOf(knv));
+    if (!saved.found())
+        return std::nullopt;
+    plot::RecordIndex index;
+    const qint64 size = QFileInfo(knv).size();
+    if (!index.restore([&saved](char* to, qint64 n) { return saved.read(to, n); }, saved.size(), knv, size, 0)
+        || !saved.whole())
+        return std::nullopt;
+    return index;
+}
+
+// The index a replay makes of the log, read from it alone.
+QByteArray replayIndex(const QString& knv, double scale)
+{
+    const QString kept = plot::SavedIndexFile(knv) + QStringLiteral(".away");
+    QFile::rename(plot::SavedIndexFile(knv), kept);
+    PageImages pages(knv, scale);
+    EXPECT_GT(pages.pageCount(), 0);
+    QByteArray made = pages.log().recordIndex().saved();
+    QFile::rename(kept, plot::SavedIndexFile(knv));
+    return made;
+}
+
+class SavedIndex : public ::testing::Test {
+protected:
+    // Compiles as the editor and kernav-compile do: the index is kept.
+    QString compile(const QByteArray& data)
+    {
+        const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+        plot::CompileResult result;
+        plot::CompileLogFile(fx.settings, fx.writeData(data), knv, PageImages::Ppi, result);
+        EXPECT_TRUE(result.ok()) << result.text().toStdString();
+        return knv;
+    }
+    QString compileUserLog()
+    {
+        useUserLogFormat(fx);
+        fx.settings.topDepth = 0;
+        fx.settings.bottomDepth = -60;
+        return compile(userLogData(600, 60));
+    }
+
+    platform::ScriptedPrompter prompter{false};
+    platform::ScopedPrompter scoped{prompter};
+    CompileFixture fx;
+};
+
+}  // namespace
+
+TEST_F(SavedIndex, WhatTheCompileKeepsIsWhatAReplayMakes)
+{
+    // Described intervals, curves, fills and headers; then long curves.
+    const QString userLog = compileUserLog();
+    struct Case {
+        const char* name;
+        std::function<QString()> make;
+        double scale;
+    };
+    const Case cases[] = {
+        {"a user's log", [&] { return userLog; }, 5},
+        {"curves",
+         [&] {
+             fx.writeFormat(bigLogFormat());
+             fx.settings.topDepth = 0;
+             fx.settings.bottomDepth = float(BigLogBottom);
+             return compile(bigLogData(4000, 200));
+         },
+         100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString knv = c.make();
+        ASSERT_TRUE(QFile::exists(plot::SavedIndexFile(knv)));
+        const std::optional<plot::RecordIndex> kept = savedIndex(knv);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_FALSE(kept->runs().empty());
+        EXPECT_FALSE(kept->groups().empty());
+        EXPECT_EQ(kept->saved(), replayIndex(knv, c.scale));
+    }
+}
+
+TEST_F(SavedIndex, PagesDrawnWithItAreThePagesOfAReplay)
+{
+    const QString knv = compileUserLog();
+    ASSERT_TRUE(savedIndex(knv).has_value());
+    constexpr double Scale = 2;
+    std::vector<QImage> withIndex;
+    {
+        PageImages pages(knv, Scale);
+        ASSERT_GT(pages.pageCount(), 3);
+        for (int i = 0; i < pages.pageCount(); ++i)
+            withIndex.push_back(pages.page(i));
+    }
+    ASSERT_TRUE(QFile::remove(plot::SavedIndexFile(knv)));
+    // Drawn first after opening, as a program started for that page does,
+    // and turned to.
+    PageImages replayed(knv, Scale);
+    for (int i : {replayed.pageCount() - 1, 0, replayed.pageCount() / 2, 1}) {
+        SCOPED_TRACE(i);
+        PageImages opened(knv, Scale);
+        EXPECT_TRUE(opened.page(i) == replayed.page(i));
+        EXPECT_TRUE(withIndex[std::size_t(i)] == replayed.page(i));
+    }
+}
+
+TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
+{
+    const QString knv = compileUserLog();
+    const QString idx = plot::SavedIndexFile(knv);
+    const std::optional<plot::RecordIndex> kept = savedIndex(knv);
+    ASSERT_TRUE(kept.has_value());
+    const QByteArray body = kept->saved();
+    constexpr double Scale = 2;
+    const QImage page = [&] {
+        PageImages pages(knv, Scale);
+        return pages.page(pages.pageCount() / 2);
+    }();
+    // Another log's index, beside that log.
+    const QString otherKnv = fx.dir.filePath(QStringLiteral("other.knv"));
+    {
+        plot::CompileResult result;
+        fx.settings.bottomDepth = -50;
+        plot::CompileLogFile(fx.settings, fx.writeData(userLogData(500, 50)), otherKnv, PageImages::Ppi, result);
+        ASSERT_TRUE(result.ok());
+    }
+    const QByteArray other = readAll(plot::SavedIndexFile(otherKnv));
+    ASSERT_FALSE(other.isEmpty());
+
+    struct Case {
+        const char* name;
+        std::function<void(const QByteArray& good)> spoil;
+    };
+    const Case cases[] = {
+        {"cut short", [&](const QByteArray& good) { writeAll(idx, good.left(good.size() - 100)); }},
+        {"a byte changed",
+         [&](const QByteArray& good) {
+             QByteArray b = good;
+             b[b.size() / 2] = char(b[b.size() / 2] ^ 0x20);
+             writeAll(idx, b);
+         }},
+        {"a byte added", [&](const QByteArray& good) { writeAll(idx, good + 'x'); }},
+        {"empty", [&](const QByteArray&) { writeAll(idx, {}); }},
+        {"another log's", [&](const QByteArray&) { writeAll(idx, other); }},
+        {"the log changed since",
+         [&](const QByteArray&) {
+             QFile f(knv);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(
+                 f.setFileTime(QDateTime::currentDateTime().addSecs(90), QFileDevice::FileModificationTime));
+         }},
+        {"a folder",
+         [&](const QByteArray&) {
+             QFile::remove(idx);
+             ASSERT_TRUE(QDir().mkdir(idx));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An index that fits the log as it is now, then spoilt.
+        ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), body));
+        ASSERT_TRUE(savedIndex(knv).has_value());
+        c.spoil(readAll(idx));
+        EXPECT_FALSE(savedIndex(knv).has_value());
+        PageImages pages(knv, Scale);
+        EXPECT_TRUE(pages.page(pages.pageCount() / 2) == page);
+        EXPECT_FALSE(pages.log().recordRuns().empty());
+        QDir().rmdir(idx);
+    }
+}
+
+TEST_F(SavedIndex, ForgedNumbersAreRefusedWhereverTheyStand)
+{
+    // An index whose sum fits but whose numbers were changed: every change
+    // either is refused or leaves an index whose every position lies within
+    // the log and every range within the index. Drawn, it fails no worse
+    // than a damaged log does.
+    const QString knv = compileUserLog();
+    const std::optional<plot::RecordIndex> kept = savedIndex(knv);
+    ASSERT_TRUE(kept.has_value());
+    const QByteArray good = kept->saved();
+    const qint64 size = QFileInfo(knv).size();
+    int refused = 0, taken = 0;
+    auto check = [&](const QByteArray& bytes) {
+        qint64 at = 0;
+        plot::RecordIndex index;
+        const bool ok = index.restore(
+            [&](char* to, qint64 n) {
+                const qint64 take = std::min<qint64>(n, bytes.size() - at);
+                std::memcpy(to, bytes.constData() + at, std::size_t(take));
+                at += take;
+                return take;
+            },
+            bytes.size(), knv, size, 0);
+        if (!ok) {
+            ++refused;
+            EXPECT_TRUE(index.runs().empty());
+            return;
+        }
+        ++taken;
+        for (const auto* list : {&index.runs(), &index.groups()})
+            for (const plot::RecordRun& r : *list) {
+                ASSERT_TRUE(r.start >= 0 && r.start <= r.end && r.end <= size);
+                for (plot::RunPass pass : {plot::RunPass::PassOver, plot::RunPass::PassOverQuietly}) {
+                    const auto [b, e] = index.keptRange(r, pass);
+                    ASSERT_LE(b, e);
+                    for (std::uint32_t k = b; k < e; ++k)
+                        ASSERT_TRUE(index.keptAt(k) >= 0 && index.keptEnd(k) <= size);
+                }
+            }
+    };
+    for (qsizetype cut = 0; cut < good.size(); cut += 1 + cut / 3)
+        check(good.left(cut));
+    for (qsizetype at = 0; at < good.size(); at += 1 + at / 5)
+        for (char flip : {char(0x01), char(0x80), char(0x7f)}) {
+            QByteArray b = good;
+            b[at] = char(b[at] ^ flip);
+            check(b);
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+
+    // Drawn with such an index: the page is drawn or the failure reported.
+    QByteArray forged = good;
+    forged[forged.size() / 3] = char(forged[forged.size() / 3] ^ 0x04);
+    ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), forged));
+    PageImages pages(knv, 2);
+    pages.page(pages.pageCount() / 2);
+}
+
+TEST_F(SavedIndex, ALogIsCompiledWhereNoIndexCanBeKept)
+{
+    // The index's name is taken by a folder: the compile succeeds, with the
+    // log it makes where an index can be kept, and the log is indexed when
+    // it is opened.
+    useUserLogFormat(fx);
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = -20;
+    const QString data = fx.writeData(userLogData(200, 20));
+    const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+    const QString beside = fx.dir.filePath(QStringLiteral("indexed.knv"));
+    ASSERT_TRUE(QDir().mkdir(plot::SavedIndexFile(knv)));
+    plot::CompileResult result;
+    plot::CompileLogFile(fx.settings, data, knv, PageImages::Ppi, result);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(QFileInfo(plot::SavedIndexFile(knv)).isDir());
+    plot::CompileLogFile(fx.settings, data, beside, PageImages::Ppi, result);
+    ASSERT_TRUE(result.ok());
+    ASSERT_TRUE(QFileInfo(plot::SavedIndexFile(beside)).isFile());
+    EXPECT_EQ(readAll(knv), readAll(beside));
+    PageImages pages(knv, 2);
+    EXPECT_GT(pages.pageCount(), 0);
+    EXPECT_FALSE(pages.log().recordRuns().empty());
+}
+
+// Hands the indexer a record as the log's writer does.
+template <class Body>
+void writeRecord(plot::WriteIndexer& indexer, qint64& at, const Body& body)
+{
+    std::array<std::uint8_t, 4 + Body::size> record;
+    base::BufferWriter w(record.data(), qsizetype(record.size()));
+    w.u16(Body::code);
+    w.u16(std::uint16_t(Body::size));
+    base::writeFields(w, body);
+    indexer.record(at, record.data(), qsizetype(record.size()));
+    at += qint64(record.size());
+}
+
+TEST(WriteIndexer, GivesUpOnRecordsACompileDoesNotWriteAndNeverHoldsTheCompileUp)
+{
+    // A point list that another record ends, then records enough for many
+    // hand-overs: the compile goes on to its end, and there is no index.
+    // Closed by its fill, the same list is indexed.
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled);
+        plot::WriteIndexer indexer;
+        qint64 at = 4 + plot::knv::Header::size;
+        writeRecord(indexer, at, plot::knv::Polygon{0, 1, 1, 0});
+        writeRecord(indexer, at, plot::knv::Point{1, 2});
+        if (filled)
+            writeRecord(indexer, at, plot::knv::PolyFill{});
+        writeRecord(indexer, at, plot::knv::PenColor{0xFF});
+        for (int i = 0; i < 200000; ++i)
+            writeRecord(indexer, at, plot::knv::Line{0, -i * 0.1, 0, 1, -(i + 1) * 0.1, 0});
+        indexer.allWritten(at);
+        EXPECT_EQ(indexer.take().has_value(), filled);
+    }
+}
