@@ -67,17 +67,9 @@ if [ ! -d "$seeds" ]; then
   fi
 fi
 
-# The index kept beside a compiled log, without the stamp before it (the
-# harness restores the index alone): made by compiling the sample log.
+# The index kept beside a long compiled log: its harness writes its seed.
 if [ ! -d "$seeds/recordindex" ]; then
-  mkdir -p "$seeds/recordindex"
-  work=$(mktemp -d)
-  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$bin"/kernav-compile \
-    --data "$bin"/LogFiles/Sample1.dat --format "$bin"/LogFiles/Log1.wdf --top 0 --bottom -60 \
-    --out "$work"/s.knv >/dev/null
-  # magic 8, version 4, identity 40, header length 4 and header 40, size 8, sum 8
-  tail -c +113 "$work"/s.knv.idx >"$seeds"/recordindex/sample.idx
-  rm -rf "$work"
+  KERNAV_FUZZ_SEEDS="$seeds/recordindex" ASAN_OPTIONS=detect_leaks=0 "$bin/fuzz_recordindex" -runs=0 >/dev/null 2>&1 || true
 fi
 
 harnesses=("$@")

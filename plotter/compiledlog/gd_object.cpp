@@ -45,7 +45,6 @@ qint64 modifiedMs(const QString& file)
 void gd_object::OpenWrite()
 {
     m_index.clear();
-    m_writeIndexer.reset();
     m_extents = Extents{};
     m_haveHead = false;
     file_object::OpenWrite();
@@ -101,16 +100,7 @@ void gd_object::writeBody(const Body& body)
     w.u16(std::uint16_t(Body::size));
     base::writeFields(w, body);
     Q_ASSERT(w.size() == qsizetype(record.size()));
-    const qint64 at = Position();
     WriteBytes(record.data(), qint64(record.size()));
-    if (m_writeIndexer)
-        m_writeIndexer->record(at, record.data(), qsizetype(record.size()));
-}
-
-void gd_object::IndexWhileWriting()
-{
-    RemoveSavedIndex(FileName);
-    m_writeIndexer = std::make_unique<WriteIndexer>();
 }
 
 std::optional<LogStamp> gd_object::readStamp()
@@ -127,25 +117,13 @@ std::optional<LogStamp> gd_object::readStamp()
     return stamp;
 }
 
-bool gd_object::SaveIndex()
+void gd_object::saveIndex()
 {
-    if (!m_writeIndexer)
-        return false;
-    const std::optional<QByteArray> made = m_writeIndexer->take();
-    m_writeIndexer.reset();
-    if (!made)
-        return false;
-    try {
-        OpenRead();
-        if (!IsOpen())
-            return false;
-        const std::optional<LogStamp> stamp = readStamp();
-        Close();
-        return stamp && WriteSavedIndex(FileName, *stamp, *made);
-    } catch (const base::Error&) {
-        Close();
-        return false;
-    }
+    // A log that is read in a blink is not worth a file beside it.
+    if (FileSize() < SavedIndexLeast)
+        return;
+    if (const std::optional<LogStamp> stamp = readStamp())
+        WriteSavedIndex(FileName, *stamp, m_index.saved());
 }
 
 bool gd_object::restoreSavedIndex()
@@ -361,9 +339,6 @@ void gd_object::Finish()
         m_extents.Ymax = 0;
     }
     OverwriteAt(0, headerRecord(m_extents));
-    // Its runs are closed while the file is.
-    if (m_writeIndexer)
-        m_writeIndexer->allWritten(Position());
 }
 
 // ---------------------------------------------------------------- reading
@@ -590,12 +565,14 @@ void gd_object::Play()
     OpenRead();
     if (!IsOpen())
         return;
-    // Without an index for this file, the one its compile kept beside it is
-    // taken when it is this file's; else one is made first from the records
-    // alone, without drawing, so that even the first page passes over what
-    // it does not show. A file the index cannot be made of is replayed
-    // whole, and fails where it always did.
+    // Without an index for this file, the one kept beside it is taken when
+    // it is this file's; else one is made first from the records alone,
+    // without drawing, so that even the first page passes over what it does
+    // not show, and kept beside the file for the next time it is opened. A
+    // file the index cannot be made of is replayed whole, and fails where
+    // it always did.
     if (!indexFitsFile() && !restoreSavedIndex() && indexRecords()) {
+        saveIndex();
         Close();
         OpenRead();
     }

@@ -20,7 +20,6 @@
 #include "plotter/compiledlog/knvcodes.h"
 #include "plotter/compiledlog/recordindex.h"
 #include "plotter/compiledlog/savedindex.h"
-#include "plotter/compiledlog/writeindexer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -199,15 +198,6 @@ public:
     // Rewrites KnvHeader at the start with the current extents (Ymin = Ymax
     // = 0 when nothing counted towards Y). Does not close the file.
     void Finish();
-    // Makes the index of runs from the records as they are written, for
-    // SaveIndex, and drops the index kept beside the old log of this name
-    // (it would not hold for the new one). Called before the first record.
-    void IndexWhileWriting();
-    // Once the log is closed (complete under its name): finishes that index
-    // and keeps it beside the log, where a replay of the log finds it.
-    // False when it could not; the log is good either way and is indexed
-    // when it is first replayed.
-    bool SaveIndex();
 
     Extents& extents() { return m_extents; }
     const Extents& extents() const { return m_extents; }
@@ -242,6 +232,9 @@ private:
     std::optional<LogStamp> readStamp();
     // Takes the index kept beside the open log when it is this log's.
     bool restoreSavedIndex();
+    // Keeps the index just made beside the open log; a log that cannot
+    // have one (a folder that takes no file) goes without.
+    void saveIndex();
     template <class Body>
     Body readBody();
     void readRecordHead(std::uint16_t& code, std::uint16_t& length);
@@ -283,8 +276,6 @@ private:
     RecordNote m_note;
     RecordIndex m_index;
     qint64 m_recordAt = 0;
-    // Indexing while writing.
-    std::unique_ptr<WriteIndexer> m_writeIndexer;
 
     Extents m_extents;
     MeasuredBox m_measured;

@@ -288,9 +288,14 @@ void RecordIndex::begin(qint64 fileSize)
     // A log of curves is nearly all runs of lines, and a few more where
     // other records cut them short. Room that is never filled costs no
     // memory; one run too many would copy them all.
-    // A file being written has no size yet: room for a long log's runs.
-    const auto lineRuns = std::size_t(fileSize >= 0 ? fileSize / (LineRecord * RecordsPerRun) : 1 << 16);
+    const auto lineRuns = std::size_t(fileSize / (LineRecord * RecordsPerRun));
     m_runs.reserve(lineRuns + lineRuns / 4 + 64);
+    // A described log keeps a record for every few hundred bytes: room
+    // taken at once costs only what is filled, growing copies it all.
+    const auto kept = std::size_t(fileSize / 256) + 64;
+    m_kept.reserve(kept);
+    m_keptEnds.reserve(kept);
+    m_keptSets.reserve(kept);
 }
 
 void RecordIndex::openRun(qint64 at)
@@ -429,23 +434,13 @@ qint64 RecordIndex::takeLines(qint64 at, const std::uint8_t* p, qint64 span)
 
 void RecordIndex::finish(const ReadAt& read, const QString& file, qint64 size, qint64 modified)
 {
-    endRuns();
-    copyKept(read);
+    closeRun();
+    groupRuns();
+    copyKeptRecords(read);
     m_file = file;
     m_size = size;
     m_modified = modified;
     ++m_generation;
-}
-
-void RecordIndex::endRuns()
-{
-    closeRun();
-    groupRuns();
-}
-
-void RecordIndex::copyKept(const ReadAt& read)
-{
-    copyKeptRecords(read);
 }
 
 bool RecordIndex::fits(const QString& file, qint64 size, qint64 modified) const

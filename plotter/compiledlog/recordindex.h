@@ -191,8 +191,7 @@ public:
     static constexpr int RecordsPerRun = 64;
     static constexpr qint64 LineRecord = 4 + knv::Line::size;
 
-    // Making the index, from the records in file order (fileSize -1 while
-    // the file is being written). begin forgets any
+    // Making the index, from the records in file order. begin forgets any
     // index before; a record that cannot be part of a run is told with
     // breakRun; finish ends the last run, gathers runs into groups and
     // copies the kept records (read through read) into memory.
@@ -206,10 +205,7 @@ public:
     void breakRun();
     using ReadAt = std::function<void(qint64 at, char* to, qint64 n)>;
     void finish(const ReadAt& read, const QString& file, qint64 size, qint64 modified);
-    // finish in two steps: the runs ended and grouped, then (once the file
-    // is whole) the kept records copied.
-    void endRuns();
-    void copyKept(const ReadAt& read);
+
     // No index (a damaged file, or a file being written).
     void clear();
 
@@ -236,7 +232,6 @@ public:
     // numbers run from keptRange().first.
     std::span<const qint64> keptRecords(const RecordRun& run, RunPass pass) const;
     std::pair<std::uint32_t, std::uint32_t> keptRange(const RecordRun& run, RunPass pass) const;
-    std::size_t keptCount() const { return m_kept.size(); }
     qint64 keptAt(std::uint32_t k) const { return m_kept[k]; }
     qint64 keptEnd(std::uint32_t k) const { return m_keptEnds[k]; }
     std::uint8_t keptSets(std::uint32_t k) const { return m_keptSets[k]; }

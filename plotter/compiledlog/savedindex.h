@@ -1,6 +1,7 @@
 #pragma once
-// The index of a compiled log's records, kept in a file beside the log, so
-// that the first page of a long log need not read the whole log first. It
+// The index of a compiled log's records, kept in a file beside the log
+// once the log has been read for it, so that the next time the log is
+// opened its first page need not read the whole log first. It
 // holds for the one file it was made of: the log's device, inode, size,
 // times and header record are kept with it, and all must be those of the
 // file being read. Anything else (no index, another file, a damaged index)
@@ -15,6 +16,9 @@
 #include <optional>
 
 namespace plot {
+
+// Logs smaller than this keep no index: they are indexed in a blink.
+inline constexpr qint64 SavedIndexLeast = 1 << 20;
 
 // The log's name with ".idx" after it.
 QString SavedIndexFile(const QString& log);

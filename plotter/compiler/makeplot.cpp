@@ -1,5 +1,7 @@
 #include "plotter/compiler/makeplot.h"
 
+#include "plotter/compiledlog/savedindex.h"
+
 #include "plotter/compiler/blockreaders.h"
 #include "plotter/compiler/measurecanvas.h"
 #include "plotter/compiledlog/gd_object.h"
@@ -383,7 +385,8 @@ void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, con
 {
     std::unique_ptr<gd_object> log;
     NewPlotObject(log, {}, outputFile, true, settings);
-    log->IndexWhileWriting();
+    // An index kept beside the log it replaces would not be this log's.
+    RemoveSavedIndex(outputFile);
     if (started)
         started();
     {
@@ -393,8 +396,6 @@ void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, con
     if (result.ok()) {
         log->Finish();
         log->Close();
-        // Without it the first page reads the whole log first: slower, no worse.
-        log->SaveIndex();
     }
 }
 

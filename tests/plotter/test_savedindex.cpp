@@ -1,16 +1,12 @@
-// The index a compile keeps beside the log: the same index a replay of the
-// log makes, pages drawn with it the same, and anything that does not fit
-// the log (stale, damaged, forged) read as no index at all.
-#include "biglog.h"
+// The index kept beside a long log once it has been read for it: taken
+// whole the next time, pages drawn with it the same, and anything that does
+// not fit the log (stale, damaged, forged) read as no index at all.
 #include "compilefixture.h"
 #include "pageimage.h"
 #include "userlog.h"
 
-#include "base/byteio.h"
-#include "base/fields.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiledlog/savedindex.h"
-#include "plotter/compiledlog/writeindexer.h"
 #include "plotter/compiler/makeplot.h"
 #include "platform/fileidentity.h"
 #include "platform/scriptedprompter.h"
@@ -21,7 +17,6 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -65,35 +60,21 @@ std::optional<plot::RecordIndex> savedIndex(const QString& knv)
     return index;
 }
 
-// The index a replay makes of the log, read from it alone.
-QByteArray replayIndex(const QString& knv, double scale)
-{
-    const QString kept = plot::SavedIndexFile(knv) + QStringLiteral(".away");
-    QFile::rename(plot::SavedIndexFile(knv), kept);
-    PageImages pages(knv, scale);
-    EXPECT_GT(pages.pageCount(), 0);
-    QByteArray made = pages.log().recordIndex().saved();
-    QFile::rename(kept, plot::SavedIndexFile(knv));
-    return made;
-}
-
 class SavedIndex : public ::testing::Test {
 protected:
-    // Compiles as the editor and kernav-compile do: the index is kept.
-    QString compile(const QByteArray& data)
-    {
-        const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
-        plot::CompileResult result;
-        plot::CompileLogFile(fx.settings, fx.writeData(data), knv, PageImages::Ppi, result);
-        EXPECT_TRUE(result.ok()) << result.text().toStdString();
-        return knv;
-    }
-    QString compileUserLog()
+    // A log like a user's, long enough to keep an index.
+    QString compileUserLog(int intervals = 2000)
     {
         useUserLogFormat(fx);
         fx.settings.topDepth = 0;
-        fx.settings.bottomDepth = -60;
-        return compile(userLogData(600, 60));
+        fx.settings.bottomDepth = float(-intervals / 10);
+        const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+        plot::CompileResult result;
+        plot::CompileLogFile(fx.settings, fx.writeData(userLogData(intervals, intervals / 10)), knv,
+                             PageImages::Ppi, result);
+        EXPECT_TRUE(result.ok()) << result.text().toStdString();
+        EXPECT_GE(QFileInfo(knv).size(), plot::SavedIndexLeast);
+        return knv;
     }
 
     platform::ScriptedPrompter prompter{false};
@@ -103,43 +84,52 @@ protected:
 
 }  // namespace
 
-TEST_F(SavedIndex, WhatTheCompileKeepsIsWhatAReplayMakes)
+TEST_F(SavedIndex, TheIndexKeptIsTheIndexTheLogWasReadFor)
 {
-    // Described intervals, curves, fills and headers; then long curves.
-    const QString userLog = compileUserLog();
-    struct Case {
-        const char* name;
-        std::function<QString()> make;
-        double scale;
-    };
-    const Case cases[] = {
-        {"a user's log", [&] { return userLog; }, 5},
-        {"curves",
-         [&] {
-             fx.writeFormat(bigLogFormat());
-             fx.settings.topDepth = 0;
-             fx.settings.bottomDepth = float(BigLogBottom);
-             return compile(bigLogData(4000, 200));
-         },
-         100},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString knv = c.make();
-        ASSERT_TRUE(QFile::exists(plot::SavedIndexFile(knv)));
-        const std::optional<plot::RecordIndex> kept = savedIndex(knv);
-        ASSERT_TRUE(kept.has_value());
-        EXPECT_FALSE(kept->runs().empty());
-        EXPECT_FALSE(kept->groups().empty());
-        EXPECT_EQ(kept->saved(), replayIndex(knv, c.scale));
+    // Kept when the log is first opened, taken whole the next time; gone
+    // when the log is compiled anew. A short log keeps none.
+    const QString knv = compileUserLog();
+    const QString idx = plot::SavedIndexFile(knv);
+    EXPECT_FALSE(QFile::exists(idx));
+    QByteArray made;
+    {
+        PageImages pages(knv, 5);
+        ASSERT_GT(pages.pageCount(), 2);
+        made = pages.log().recordIndex().saved();
     }
+    ASSERT_TRUE(QFile::exists(idx));
+    const std::optional<plot::RecordIndex> kept = savedIndex(knv);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(kept->runs().empty());
+    EXPECT_FALSE(kept->groups().empty());
+    EXPECT_EQ(kept->saved(), made);
+    {
+        PageImages again(knv, 2);
+        EXPECT_EQ(again.log().recordIndex().saved(), made);
+    }
+
+    compileUserLog(1900);
+    EXPECT_FALSE(QFile::exists(idx));
+    const QString small = [&] {
+        compileUserLog(2000);
+        const QString name = fx.dir.filePath(QStringLiteral("short.knv"));
+        plot::CompileResult result;
+        fx.settings.bottomDepth = -20;
+        plot::CompileLogFile(fx.settings, fx.writeData(userLogData(200, 20)), name, PageImages::Ppi, result);
+        EXPECT_TRUE(result.ok());
+        return name;
+    }();
+    PageImages pages(small, 2);
+    EXPECT_GT(pages.pageCount(), 0);
+    EXPECT_FALSE(QFile::exists(plot::SavedIndexFile(small)));
 }
 
 TEST_F(SavedIndex, PagesDrawnWithItAreThePagesOfAReplay)
 {
     const QString knv = compileUserLog();
-    ASSERT_TRUE(savedIndex(knv).has_value());
     constexpr double Scale = 2;
+    { PageImages keeps(knv, Scale); }
+    ASSERT_TRUE(savedIndex(knv).has_value());
     std::vector<QImage> withIndex;
     {
         PageImages pages(knv, Scale);
@@ -147,15 +137,17 @@ TEST_F(SavedIndex, PagesDrawnWithItAreThePagesOfAReplay)
         for (int i = 0; i < pages.pageCount(); ++i)
             withIndex.push_back(pages.page(i));
     }
+    // Replayed without it: drawn first after opening, as a program started
+    // for that page does, and turned to.
     ASSERT_TRUE(QFile::remove(plot::SavedIndexFile(knv)));
-    // Drawn first after opening, as a program started for that page does,
-    // and turned to.
     PageImages replayed(knv, Scale);
+    ASSERT_TRUE(QFile::remove(plot::SavedIndexFile(knv)));
     for (int i : {replayed.pageCount() - 1, 0, replayed.pageCount() / 2, 1}) {
         SCOPED_TRACE(i);
-        PageImages opened(knv, Scale);
-        EXPECT_TRUE(opened.page(i) == replayed.page(i));
-        EXPECT_TRUE(withIndex[std::size_t(i)] == replayed.page(i));
+        const QImage page = replayed.page(i);
+        EXPECT_TRUE(withIndex[std::size_t(i)] == page);
+        PageImages opened(knv, Scale);  // with the index kept anew
+        EXPECT_TRUE(opened.page(i) == page);
     }
 }
 
@@ -163,21 +155,21 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
 {
     const QString knv = compileUserLog();
     const QString idx = plot::SavedIndexFile(knv);
-    const std::optional<plot::RecordIndex> kept = savedIndex(knv);
-    ASSERT_TRUE(kept.has_value());
-    const QByteArray body = kept->saved();
     constexpr double Scale = 2;
     const QImage page = [&] {
         PageImages pages(knv, Scale);
         return pages.page(pages.pageCount() / 2);
     }();
+    const std::optional<plot::RecordIndex> kept = savedIndex(knv);
+    ASSERT_TRUE(kept.has_value());
+    const QByteArray body = kept->saved();
     // Another log's index, beside that log.
     const QString otherKnv = fx.dir.filePath(QStringLiteral("other.knv"));
     {
         plot::CompileResult result;
-        fx.settings.bottomDepth = -50;
-        plot::CompileLogFile(fx.settings, fx.writeData(userLogData(500, 50)), otherKnv, PageImages::Ppi, result);
+        plot::CompileLogFile(fx.settings, fx.writeData(userLogData(1900, 190)), otherKnv, PageImages::Ppi, result);
         ASSERT_TRUE(result.ok());
+        PageImages keeps(otherKnv, Scale);
     }
     const QByteArray other = readAll(plot::SavedIndexFile(otherKnv));
     ASSERT_FALSE(other.isEmpty());
@@ -217,9 +209,12 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
         ASSERT_TRUE(savedIndex(knv).has_value());
         c.spoil(readAll(idx));
         EXPECT_FALSE(savedIndex(knv).has_value());
+        // Read for its index, drawn the same, and (but for the folder) kept
+        // anew.
         PageImages pages(knv, Scale);
         EXPECT_TRUE(pages.page(pages.pageCount() / 2) == page);
         EXPECT_FALSE(pages.log().recordRuns().empty());
+        EXPECT_EQ(savedIndex(knv).has_value(), std::strcmp(c.name, "a folder") != 0);
         QDir().rmdir(idx);
     }
 }
@@ -231,6 +226,7 @@ TEST_F(SavedIndex, ForgedNumbersAreRefusedWhereverTheyStand)
     // the log and every range within the index. Drawn, it fails no worse
     // than a damaged log does.
     const QString knv = compileUserLog();
+    { PageImages keeps(knv, 2); }
     const std::optional<plot::RecordIndex> kept = savedIndex(knv);
     ASSERT_TRUE(kept.has_value());
     const QByteArray good = kept->saved();
@@ -281,63 +277,4 @@ TEST_F(SavedIndex, ForgedNumbersAreRefusedWhereverTheyStand)
     ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), forged));
     PageImages pages(knv, 2);
     pages.page(pages.pageCount() / 2);
-}
-
-TEST_F(SavedIndex, ALogIsCompiledWhereNoIndexCanBeKept)
-{
-    // The index's name is taken by a folder: the compile succeeds, with the
-    // log it makes where an index can be kept, and the log is indexed when
-    // it is opened.
-    useUserLogFormat(fx);
-    fx.settings.topDepth = 0;
-    fx.settings.bottomDepth = -20;
-    const QString data = fx.writeData(userLogData(200, 20));
-    const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
-    const QString beside = fx.dir.filePath(QStringLiteral("indexed.knv"));
-    ASSERT_TRUE(QDir().mkdir(plot::SavedIndexFile(knv)));
-    plot::CompileResult result;
-    plot::CompileLogFile(fx.settings, data, knv, PageImages::Ppi, result);
-    ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(QFileInfo(plot::SavedIndexFile(knv)).isDir());
-    plot::CompileLogFile(fx.settings, data, beside, PageImages::Ppi, result);
-    ASSERT_TRUE(result.ok());
-    ASSERT_TRUE(QFileInfo(plot::SavedIndexFile(beside)).isFile());
-    EXPECT_EQ(readAll(knv), readAll(beside));
-    PageImages pages(knv, 2);
-    EXPECT_GT(pages.pageCount(), 0);
-    EXPECT_FALSE(pages.log().recordRuns().empty());
-}
-
-// Hands the indexer a record as the log's writer does.
-template <class Body>
-void writeRecord(plot::WriteIndexer& indexer, qint64& at, const Body& body)
-{
-    std::array<std::uint8_t, 4 + Body::size> record;
-    base::BufferWriter w(record.data(), qsizetype(record.size()));
-    w.u16(Body::code);
-    w.u16(std::uint16_t(Body::size));
-    base::writeFields(w, body);
-    indexer.record(at, record.data(), qsizetype(record.size()));
-    at += qint64(record.size());
-}
-
-TEST(WriteIndexer, GivesUpOnRecordsACompileDoesNotWriteAndNeverHoldsTheCompileUp)
-{
-    // A point list that another record ends, then records enough for many
-    // hand-overs: the compile goes on to its end, and there is no index.
-    // Closed by its fill, the same list is indexed.
-    for (const bool filled : {false, true}) {
-        SCOPED_TRACE(filled);
-        plot::WriteIndexer indexer;
-        qint64 at = 4 + plot::knv::Header::size;
-        writeRecord(indexer, at, plot::knv::Polygon{0, 1, 1, 0});
-        writeRecord(indexer, at, plot::knv::Point{1, 2});
-        if (filled)
-            writeRecord(indexer, at, plot::knv::PolyFill{});
-        writeRecord(indexer, at, plot::knv::PenColor{0xFF});
-        for (int i = 0; i < 200000; ++i)
-            writeRecord(indexer, at, plot::knv::Line{0, -i * 0.1, 0, 1, -(i + 1) * 0.1, 0});
-        indexer.allWritten(at);
-        EXPECT_EQ(indexer.take().has_value(), filled);
-    }
 }

@@ -601,7 +601,11 @@ TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
     auto w = editor(SamplePath);
     w->Compile1Click();
     ASSERT_TRUE(QFile::exists(plot::InteractiveOutputFile()));
-    ASSERT_TRUE(QFile::exists(plot::SavedIndexFile(plot::InteractiveOutputFile())));
+    // As a long log's first page leaves it.
+    {
+        QFile index(plot::SavedIndexFile(plot::InteractiveOutputFile()));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    }
     w->document().setCell(0, 1, 0, "3");
     ui.clear();
     ui.queueAnswer(platform::Answer::Cancel);
