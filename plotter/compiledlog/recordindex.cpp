@@ -274,7 +274,7 @@ void RecordIndex::clear()
     m_runs.clear();
     m_groups.clear();
     m_kept.clear();
-    m_keptEnds.clear();
+    m_keptLengths.clear();
     m_keptSets.clear();
     m_keptBytes.clear();
     m_keptCopies.clear();
@@ -294,7 +294,7 @@ void RecordIndex::begin(qint64 fileSize)
     // taken at once costs only what is filled, growing copies it all.
     const auto kept = std::size_t(fileSize / 256) + 64;
     m_kept.reserve(kept);
-    m_keptEnds.reserve(kept);
+    m_keptLengths.reserve(kept);
     m_keptSets.reserve(kept);
 }
 
@@ -482,9 +482,9 @@ void RecordIndex::groupRuns()
             for (std::size_t i = first; i < last; ++i) {
                 const RecordRun& r = m_runs[i];
                 for (std::uint32_t k = r.keepBegin; k < r.keepEnd; ++k)
-                    quiet.push_back({m_kept[k], m_keptEnds[k], m_keptSets[k]});
+                    quiet.push_back({m_kept[k], keptEnd(k), m_keptSets[k]});
                 for (std::uint32_t k = r.belowBegin; k < r.belowEnd; ++k)
-                    below.push_back({m_kept[k], m_keptEnds[k], m_keptSets[k]});
+                    below.push_back({m_kept[k], keptEnd(k), m_keptSets[k]});
                 g.textBlocks = g.textBlocks || r.textBlocks;
             }
             g.keepBegin = keepRecords(quiet, false);
@@ -504,8 +504,12 @@ std::uint32_t RecordIndex::keepRecords(std::span<const Setter> setters, bool wit
     // needs the font before it.
     const std::uint32_t begin = std::uint32_t(m_kept.size());
     auto keep = [&](const Setter& s) {
+        // No list this system writes comes near; one that does leaves the
+        // file without an index, replayed whole.
+        if (s.end - s.at > qint64(std::numeric_limits<std::uint32_t>::max()))
+            throw base::FormatError(QString(), s.at, QStringLiteral("Record too long to index"));
         m_kept.push_back(s.at);
-        m_keptEnds.push_back(s.end);
+        m_keptLengths.push_back(std::uint32_t(s.end - s.at));
         m_keptSets.push_back(s.sets);
     };
     std::uint8_t later = 0;
@@ -523,7 +527,7 @@ std::uint32_t RecordIndex::keepRecords(std::span<const Setter> setters, bool wit
         later |= sets;
     }
     std::reverse(m_kept.begin() + begin, m_kept.end());
-    std::reverse(m_keptEnds.begin() + begin, m_keptEnds.end());
+    std::reverse(m_keptLengths.begin() + begin, m_keptLengths.end());
     std::reverse(m_keptSets.begin() + begin, m_keptSets.end());
     return begin;
 }
@@ -536,7 +540,7 @@ void RecordIndex::copyKeptRecords(const ReadAt& read)
     std::vector<std::pair<qint64, qint64>> records;
     for (std::size_t k = 0; k < m_kept.size(); ++k)
         if (!(m_keptSets[k] & ShrinksFont))
-            records.emplace_back(m_kept[k], m_keptEnds[k]);
+            records.emplace_back(m_kept[k], keptEnd(k));
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end(),
                               [](const auto& a, const auto& b) { return a.first == b.first; }),
@@ -547,15 +551,18 @@ void RecordIndex::copyKeptRecords(const ReadAt& read)
         offsets[i] = total;
         total += records[i].second - records[i].first;
     }
+    m_keptCopies.assign(m_kept.size(), -1);
+    // Copies of more than two gigabytes: the records are read from the file.
+    if (total > std::numeric_limits<std::int32_t>::max())
+        return;
     m_keptBytes = QByteArray(qsizetype(total), Qt::Uninitialized);
     for (std::size_t i = 0; i < records.size(); ++i)
         read(records[i].first, m_keptBytes.data() + offsets[i], records[i].second - records[i].first);
-    m_keptCopies.assign(m_kept.size(), -1);
     for (std::size_t k = 0; k < m_kept.size(); ++k) {
         if (m_keptSets[k] & ShrinksFont)
             continue;
         const auto it = std::lower_bound(records.begin(), records.end(), std::make_pair(m_kept[k], qint64(-1)));
-        m_keptCopies[k] = offsets[std::size_t(it - records.begin())];
+        m_keptCopies[k] = std::int32_t(offsets[std::size_t(it - records.begin())]);
     }
 }
 
@@ -816,10 +823,11 @@ QByteArray RecordIndex::saved() const
     for (std::size_t k = 0; k < m_kept.size(); ++k) {
         p.step(m_kept[k] - last);
         last = m_kept[k];
-        p.count(quint64(m_keptEnds[k] - m_kept[k]));
+        p.count(m_keptLengths[k]);
         p.u8(m_keptSets[k]);
+        // -1 (read from the file) as the largest count.
         if (!(m_keptSets[k] & ShrinksFont))
-            p.count(quint64(m_keptCopies[k]));
+            p.count(std::uint32_t(m_keptCopies[k]));
     }
     putRuns(p, m_runs);
     putRuns(p, m_groups);
@@ -832,34 +840,38 @@ bool RecordIndex::restore(const Pull& pull, qint64 bytes, const QString& file, q
     auto take = [&] {
         Unpacker u(pull, bytes);
         const std::uint64_t copied = u.count();
+        if (copied > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+            return false;
         m_keptBytes = u.bytes(qint64(std::min<std::uint64_t>(copied, std::uint64_t(u.remaining()) + 1)));
         const std::uint64_t kept = u.count();
         if (kept > std::uint64_t(u.remaining() / LeastKeptBytes))
             return false;
         m_kept.reserve(std::size_t(kept));
-        m_keptEnds.reserve(std::size_t(kept));
+        m_keptLengths.reserve(std::size_t(kept));
         m_keptSets.reserve(std::size_t(kept));
         m_keptCopies.reserve(std::size_t(kept));
         qint64 last = 0;
         for (std::size_t k = 0; k < kept; ++k) {
             const qint64 step = u.step();
-            const std::uint64_t length = u.count();
+            const std::uint32_t length = u.count32();
             // Within the log, and a record takes some bytes.
-            if (step < -last || step > size - last || length == 0 || length > std::uint64_t(size - last - step))
+            if (step < -last || step > size - last || length == 0 || qint64(length) > size - last - step)
                 return false;
             last += step;
             const std::uint8_t sets = u.u8();
             // A text block is read from the log; any other kept record from
-            // its copy, which must hold it whole.
-            qint64 copy = -1;
+            // its copy, which must hold it whole, or (none) from the log too.
+            std::int32_t copy = -1;
             if (!(sets & ShrinksFont)) {
-                const std::uint64_t at = u.count();
-                if (length > copied || at > copied - length)
-                    return false;
-                copy = qint64(at);
+                const std::uint32_t at = u.count32();
+                if (at != std::uint32_t(-1)) {
+                    if (length > copied || at > copied - length)
+                        return false;
+                    copy = std::int32_t(at);
+                }
             }
             m_kept.push_back(last);
-            m_keptEnds.push_back(last + qint64(length));
+            m_keptLengths.push_back(length);
             m_keptSets.push_back(sets);
             m_keptCopies.push_back(copy);
         }

@@ -233,7 +233,7 @@ public:
     std::span<const qint64> keptRecords(const RecordRun& run, RunPass pass) const;
     std::pair<std::uint32_t, std::uint32_t> keptRange(const RecordRun& run, RunPass pass) const;
     qint64 keptAt(std::uint32_t k) const { return m_kept[k]; }
-    qint64 keptEnd(std::uint32_t k) const { return m_keptEnds[k]; }
+    qint64 keptEnd(std::uint32_t k) const { return m_kept[k] + m_keptLengths[k]; }
     std::uint8_t keptSets(std::uint32_t k) const { return m_keptSets[k]; }
     // The kept record's bytes in memory; null for a text block, which is
     // read from the file when it is replayed.
@@ -267,14 +267,16 @@ private:
     std::vector<RecordRun> m_runs;
     std::vector<RecordRun> m_groups;
     std::vector<qint64> m_kept;
-    // Where each kept record ends and what it sets (RunStateBits), beside m_kept.
-    std::vector<qint64> m_keptEnds;
+    // How long each kept record is and what it sets (RunStateBits), beside
+    // m_kept: an index of a long log holds hundreds of thousands, and its
+    // memory is most of what opening the log costs.
+    std::vector<std::uint32_t> m_keptLengths;
     std::vector<std::uint8_t> m_keptSets;
     // The kept records' bytes, so that passing over a run never reads the
     // file: where in m_keptBytes each kept record's copy begins (-1 for a
     // text block).
     QByteArray m_keptBytes;
-    std::vector<qint64> m_keptCopies;
+    std::vector<std::int32_t> m_keptCopies;
     QString m_file;
     qint64 m_size = -1;
     qint64 m_modified = 0;

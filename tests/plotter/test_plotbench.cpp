@@ -9,6 +9,7 @@
 #include "userlog.h"
 #include "wholeprocess.h"
 
+#include "plotter/compiledlog/savedindex.h"
 #include "plotter/compiler/measurecanvas.h"
 
 #include "platform/paintercanvas.h"
@@ -381,15 +382,19 @@ QByteArray curveLogData(int rows, double step)
 }
 
 // Runs the two commands one after the other, times times, and gives the
-// ratios of their times (second over first), pair by pair.
+// ratios of their times (second over first), pair by pair. beforeSecond,
+// when given, runs before each timed second command (to drop what the
+// first opening of a log keeps, say).
 std::vector<double> alternate(int times, const QStringList& first, const QStringList& second, ToolRun* lastFirst,
-                              ToolRun* lastSecond)
+                              ToolRun* lastSecond, const std::function<void()>& beforeSecond = {})
 {
     std::vector<double> ratios;
     runKernavCompile(first);  // the files into the page cache
     runKernavCompile(second);
     for (int i = 0; i < times; ++i) {
         const ToolRun a = runKernavCompile(first);
+        if (beforeSecond)
+            beforeSecond();
         const ToolRun b = runKernavCompile(second);
         if (a.ms > 0 && b.ms > 0)
             ratios.push_back(b.ms / a.ms);
@@ -515,4 +520,15 @@ TEST(PlotBenchmark, DISABLED_OpenLongLogs)
                a, b, 2);
     std::printf("its peak memory: %.1f MB = the log + %.1f MB (goal: + 30 MB)\n", b.peakKb / 1024.0,
                 b.peakKb / 1024.0 - knvMb);
+    // The times above are those of a log opened before, which keeps its
+    // index; the first opening after a compile reads the log for it.
+    auto dropIndex = [&] { QFile::remove(plot::SavedIndexFile(manyKnv)); };
+    printRatio("the same, page 1 at 10 units an inch, first opened after its compile",
+               alternate(Times, openPage(fewKnv, QStringLiteral("10"), 1), openPage(manyKnv, QStringLiteral("10"), 1),
+                         &a, &b, dropIndex),
+               a, b, 2);
+    printRatio("the same, page 500 at 1 unit an inch, first opened after its compile",
+               alternate(Times, openPage(fewKnv, QStringLiteral("1"), 1), openPage(manyKnv, QStringLiteral("1"), 500),
+                         &a, &b, dropIndex),
+               a, b, 2);
 }
