@@ -2,6 +2,7 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "base/real6.h"
 #include "platform/vectorstate.h"
 #include "plotter/compiledlog/gd_services.h"
 
@@ -660,8 +661,31 @@ void gd_object::Play()
 
 void gd_object::passPointList()
 {
+    // The points of fills are most of the records of a described log: a
+    // stretch of them is read where it stands in the read buffer, each
+    // noted by its depth alone (a six-byte real is always a finite number,
+    // so its x adds nothing to the note).
+    constexpr qint64 PointRecord = 4 + knv::Point::size;
+    static_assert(knv::Point::size == 12);  // x, then y
+    constexpr qint64 Span = PointRecord * 256;
+    auto isPoint = [](const std::uint8_t* r) {
+        return (r[0] | (r[1] << 8)) == KnvPoint && (r[2] | (r[3] << 8)) == knv::Point::size;
+    };
     double x = 0, y = 0;
-    while (nextListPoint(x, y)) {
+    for (;;) {
+        if (!m_haveHead && Remaining() >= PointRecord) {
+            const qint64 span = std::min(Remaining(), Span);
+            const auto* p = reinterpret_cast<const std::uint8_t*>(PeekBytes(span));
+            qint64 used = 0;
+            for (; used + PointRecord <= span && isPoint(p + used); used += PointRecord)
+                m_note.depth(base::real6ToDouble(p + used + 4 + 6));
+            if (used > 0) {
+                SkipBytes(used);
+                continue;
+            }
+        }
+        if (!nextListPoint(x, y))
+            return;
     }
 }
 
