@@ -367,6 +367,15 @@ void gd_object::readRecordHead(std::uint16_t& code, std::uint16_t& length)
         length = m_headLength;
         return;
     }
+    // Both words where they stand in the read buffer: a long log has
+    // millions of records.
+    if (Remaining() >= 4) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(PeekBytes(4));
+        code = std::uint16_t(p[0] | (p[1] << 8));
+        length = std::uint16_t(p[2] | (p[3] << 8));
+        SkipBytes(4);
+        return;
+    }
     code = ReadWord();
     length = ReadWord();
 }
