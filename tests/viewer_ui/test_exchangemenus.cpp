@@ -40,6 +40,10 @@ protected:
             if (auto* f = qobject_cast<viewer::TVistrelForm*>(top); f && f != w.get())
                 f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Closed as a user closes it: a drawing it shows from a work file
+        // takes that file with it.
+        if (w)
+            w->close();
         w.reset();
         ProgramFolderTest::TearDown();
     }

@@ -63,6 +63,10 @@ protected:
     }
     void TearDown() override
     {
+        // Closed as a user closes it: a drawing it shows from a work file
+        // takes that file with it.
+        if (w)
+            w->close();
         w.reset();
         for (const QString& f : opened)
             QFile::remove(f);
@@ -333,6 +337,8 @@ TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
 {
     for (bool plotUndefined : {true, false}) {
         SCOPED_TRACE(plotUndefined);
+        if (w)
+            w->close();  // with the drawing it shows, as a user closes it
         w = std::make_unique<viewer::TVistrelForm>();
         w->show();
         QStringList reports;
