@@ -224,6 +224,11 @@ void PlotView::showPage()
     kerno_object* r = renderer();
     if (!r || m_page.isNull())
         return;
+    // However the page ends (a log damaged since it was opened throws), the
+    // status window goes with it.
+    struct StatusGoes {
+        ~StatusGoes() { kit::HideStatus(); }
+    } statusGoes;
     kit::WriteStatusLine(QStringLiteral("Plotting page ..."));
     {
         DrawingScope scope(*r);
@@ -238,7 +243,6 @@ void PlotView::showPage()
         r->Play();
     }
     kit::WriteStatusLine(QStringLiteral("Done plotting page."));
-    kit::HideStatus();
 }
 
 void PlotView::goToPage(int page)

@@ -141,6 +141,28 @@ TEST_F(PlotViewTest, AFileThatIsNoCompiledLogChangesNothing)
 // its place (as every save does, by renaming) changes no page, and a log
 // emptied or cut short fails every page that is asked for, shown, printed
 // or exported, with no PDF put in place.
+// Collects the status window's lines.
+class StatusLines : public kit::StatusSink {
+public:
+    StatusLines() { kit::SetStatusSink(this); }
+    ~StatusLines() override { kit::SetStatusSink(nullptr); }
+    bool isLarge() const override { return false; }
+    void showWindow() override { shown = true; }
+    void hideWindow() override { shown = false; }
+    void clearLines() override {}
+    // The renderer's own progress lines are not the view's.
+    void appendLine(const QString& text) override
+    {
+        if (!text.startsWith(QLatin1String("Processing")))
+            lines << text;
+    }
+    void setCaption(const QString&) override {}
+    void setGauge(int) override {}
+    void processEvents() override {}
+    QStringList lines;
+    bool shown = false;
+};
+
 TEST_F(PlotViewTest, EveryPageComesFromTheFileOpened)
 {
     const QString log = out.filePath(QStringLiteral("shown.knv"));
@@ -193,7 +215,12 @@ TEST_F(PlotViewTest, EveryPageComesFromTheFileOpened)
         case Change::Emptied:
         case Change::CutShort:
             ASSERT_TRUE(QFile::resize(log, change == Change::Emptied ? 0 : bytes.size() / 2));
-            EXPECT_THROW(view->goToPage(1), base::IoError);
+            {
+                // The status window the page put up goes with its failure.
+                StatusLines status;
+                EXPECT_THROW(view->goToPage(1), base::IoError);
+                EXPECT_FALSE(status.shown);
+            }
             EXPECT_THROW(view->printToPdf(pdf, 0, view->lastPage(), 1), base::IoError);
             EXPECT_FALSE(QFile::exists(pdf));
             EXPECT_TRUE(ui.messages().empty()) << "no page drawn from nothing: "
@@ -299,27 +326,6 @@ TEST_F(PlotViewTest, CancelWhilePrintingStopsAfterConfirmation)
         EXPECT_EQ(pdfPages(pdf), 2);
     }
 }
-
-// Collects the status window's lines.
-class StatusLines : public kit::StatusSink {
-public:
-    StatusLines() { kit::SetStatusSink(this); }
-    ~StatusLines() override { kit::SetStatusSink(nullptr); }
-    bool isLarge() const override { return false; }
-    void showWindow() override {}
-    void hideWindow() override {}
-    void clearLines() override {}
-    // The renderer's own progress lines are not the view's.
-    void appendLine(const QString& text) override
-    {
-        if (!text.startsWith(QLatin1String("Processing")))
-            lines << text;
-    }
-    void setCaption(const QString&) override {}
-    void setGauge(int) override {}
-    void processEvents() override {}
-    QStringList lines;
-};
 
 TEST_F(PlotViewTest, StatusLinesNameThePageCountAndEachPrintedPage)
 {
