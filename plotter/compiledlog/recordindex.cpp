@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace plot {
 
@@ -882,6 +883,8 @@ bool RecordIndex::restore(const Pull& pull, qint64 bytes, const QString& file, q
     try {
         taken = take();
     } catch (const base::FormatError&) {
+    } catch (const std::bad_alloc&) {
+        // Numbers no index of this log holds.
     }
     if (!taken) {
         clear();

@@ -134,8 +134,11 @@ SavedIndexReader::SavedIndexReader(const QString& log, const LogStamp& stamp) : 
     r.skip(expected.size());
     const std::uint64_t size = takeU64(r);
     m_sum = takeU64(r);
-    // The rest of the file is the index, all of it.
-    if (size != std::uint64_t(m_file.size() - head.size()))
+    // The rest of the file is the index, all of it; and an index takes a
+    // few bytes for each record of the log at the most: a larger file is
+    // not one.
+    if (size != std::uint64_t(m_file.size() - head.size())
+        || size > std::uint64_t(4 * stamp.id.size + (1 << 20)))
         return;
     m_size = m_left = qint64(size);
     m_found = true;

@@ -189,6 +189,26 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
         {"a byte added", [&](const QByteArray& good) { writeAll(idx, good + 'x'); }},
         {"empty", [&](const QByteArray&) { writeAll(idx, {}); }},
         {"another log's", [&](const QByteArray&) { writeAll(idx, other); }},
+        {"larger than any index of the log",
+         [&](const QByteArray&) {
+             // Well formed: nothing copied, then text blocks kept at the
+             // log's first byte, more of them than any log of its size has.
+             const qint64 most = 4 * QFileInfo(knv).size() + (1 << 20);
+             QByteArray forged;
+             auto count = [&](quint64 v) {
+                 for (; v >= 0x80; v >>= 7)
+                     forged += char(0x80 | (v & 0x7F));
+                 forged += char(v);
+             };
+             const qint64 kept = most / 3 + 1;
+             count(0);
+             count(quint64(kept));
+             for (qint64 k = 0; k < kept; ++k)
+                 forged.append("\x00\x01\x80", 3);  // no step, 1 byte, a text block
+             count(0);
+             count(0);
+             ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), forged));
+         }},
         {"the log changed since",
          [&](const QByteArray&) {
              QFile f(knv);
