@@ -51,7 +51,7 @@
 #include "plotter/batch/tbatchrec.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
-#include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiledlog/savedindex.h"
 #include "plotter/datafile/dialogrules.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/render/logmf_object.h"
@@ -61,7 +61,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include "plotter/compiler/makeplot.h"
-#include "plotter/compiler/measurecanvas.h"
 
 #include "base/error.h"
 #include "platform/savefile.h"
