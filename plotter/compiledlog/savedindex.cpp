@@ -27,30 +27,11 @@ std::uint64_t takeU64(base::ByteReader& r)
     return lo | (std::uint64_t(r.u32()) << 32);
 }
 
-constexpr std::uint64_t SumStart = 0x9E3779B97F4A7C15ull;
-
 std::uint64_t mixWord(std::uint64_t h, std::uint64_t w)
 {
     h ^= w;
     h *= 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 32);
-}
-
-// Catches an index cut or changed by anything but this program, a word at a
-// time.
-std::uint64_t checksum(const QByteArray& bytes)
-{
-    std::uint64_t h = SumStart;
-    const char* p = bytes.constData();
-    qsizetype n = bytes.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = mixWord(h, w);
-    }
-    std::uint64_t last = 0;
-    std::memcpy(&last, p, std::size_t(n));
-    return mixWord(mixWord(h, last), std::uint64_t(bytes.size()));
 }
 
 QByteArray stampBytes(const LogStamp& s)
@@ -84,7 +65,9 @@ bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray
 {
     base::ByteWriter tail;
     putU64(tail, std::uint64_t(index.size()));
-    putU64(tail, checksum(index));
+    SavedIndexReader::Sum sum;
+    sum.add(index.constData(), index.size());
+    putU64(tail, sum.value(index.size()));
     try {
         platform::saveFile(SavedIndexFile(log), {stampBytes(stamp), tail.data(), index});
     } catch (const base::Error&) {

@@ -48,18 +48,23 @@ public:
     // Every byte has been read, and they are those that were written.
     bool whole() const;
 
+    // The sum kept with an index, taken a piece at a time as it is read (or
+    // all at once as it is written); catches an index cut or changed by
+    // anything but this program.
+    struct Sum {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        std::uint64_t carry = 0;
+        int carried = 0;
+        void add(const char* p, qint64 n);
+        std::uint64_t value(qint64 size) const;
+    };
+
 private:
     platform::RegularFileReader m_file;
     bool m_found = false;
     qint64 m_size = 0, m_left = 0;
     std::uint64_t m_sum = 0;
-    struct Sum {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;  // as the writer's sum starts
-        std::uint64_t carry = 0;
-        int carried = 0;
-        void add(const char* p, qint64 n);
-        std::uint64_t value(qint64 size) const;
-    } m_running;
+    Sum m_running;
 };
 
 }  // namespace plot
