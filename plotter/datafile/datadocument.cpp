@@ -274,8 +274,10 @@ QString DataDocument::cellRefusal(int pageIndex, int column, const QString& text
         return controlCharacterRefusal(text);
     if (text.contains(kBlockEnd))
         return QStringLiteral("A cell cannot hold the text \"END-DATA:\", which ends a data block.");
-    if (isDataPageKind(p.kind()) && text.contains(QLatin1Char('{')))
-        return QStringLiteral("A cell of a data block cannot hold \"{\": in a data file it starts a comment, which hides the rest of the line.");
+    // The compiler cuts every line of a data file at "{", the setup line
+    // and the edit texts included.
+    if (text.contains(QLatin1Char('{')))
+        return QStringLiteral("A cell cannot hold \"{\": in a data file it starts a comment, which hides the rest of the line.");
     if ((p.isLongTextColumn(column) || p.isLithologyColumn(column)) && text.contains(m_terminator))
         return QStringLiteral("The description terminator \"%1\" cannot be used inside a lithology, description or text; it marks the end of the entry.")
             .arg(m_terminator);

@@ -145,8 +145,8 @@ public:
 
     // Why text cannot be stored in the cell; empty when it can. Refused: a
     // control character (tab, line break) in any cell, "END-DATA:" in any
-    // cell (it would end the block when read back), "{" in a data block's
-    // cell (the rest of the line would read as a comment), and the
+    // cell (it would end the block when read back), "{" in any cell (the
+    // rest of the line would read as a comment), and the
     // description terminator in a lithology, description or text cell (it
     // would cut the entry there).
     QString cellRefusal(int pageIndex, int column, const QString& text) const;

@@ -237,15 +237,15 @@ public:
             if (isLogEnd(line))
                 break;
             if (line.startsWith(u"SETUP:")) {
-                readSetup(line.mid(7));
+                readSetup(cutAtBrace(line).mid(7));
             } else if (line.startsWith(u':')) {
                 m_doc.m_comments.append(line.mid(1).toString());
             } else if (line.startsWith(u"EDIT-TEXT:", Qt::CaseInsensitive)) {
-                const QString name = trimBlanks(line.mid(10)).toString();
+                const QString name = trimBlanks(cutAtBrace(line).mid(10)).toString();
                 QStringView textLine;
                 std::optional<QString> text;
                 if (nextLine(textLine))
-                    text = trimBlanks(textLine).toString();
+                    text = trimBlanks(cutAtBrace(textLine)).toString();
                 m_doc.addEditText(name, text);
             } else if (const auto kind = blockKindOfLine(line)) {
                 readBlock(*kind, line);
@@ -295,20 +295,29 @@ private:
         return false;
     }
 
-    // The next line of a block, cut at "{" as the compiler cuts it: what
-    // follows the brace is a comment, and a description's terminator after
-    // it does not count. A line left blank by the cut is passed over. What
-    // the cut drops would be lost by a save, so the user is told.
+    // A line cut at "{" as the compiler cuts every line: what follows the
+    // brace is a comment (in a description the terminator after it does not
+    // count). What the cut drops would be lost by a save, so the user is
+    // told.
+    QStringView cutAtBrace(QStringView line)
+    {
+        const qsizetype brace = line.indexOf(QLatin1Char('{'));
+        if (brace < 0)
+            return line;
+        markUnread();
+        return line.left(brace);
+    }
+
+    // The next line of a block, cut at "{"; a line left blank by the cut is
+    // passed over (a line of blanks as written is a line of the block).
     bool nextBlockLine(QStringView& line)
     {
         while (nextMeaningfulLine(line)) {
-            const qsizetype brace = line.indexOf(QLatin1Char('{'));
-            if (brace < 0)
+            const QStringView cut = cutAtBrace(line);
+            if (cut.size() == line.size() || !trimBlanks(cut).isEmpty()) {
+                line = cut;
                 return true;
-            markUnread();
-            line = line.left(brace);
-            if (!trimBlanks(line).isEmpty())
-                return true;
+            }
         }
         return false;
     }
@@ -616,7 +625,7 @@ private:
                         problem = QStringLiteral("holds a line break");
                     else if (cell.contains(kBlockEnd))
                         problem = QStringLiteral("holds \"END-DATA:\"");
-                    else if (isDataPageKind(page.kind()) && cell.contains(QLatin1Char('{')))
+                    else if (cell.contains(QLatin1Char('{')))
                         problem = QStringLiteral("holds \"{\", which starts a comment in a data file");
                     else if ((page.isLongTextColumn(col) || page.isLithologyColumn(col)) && cell.contains(m_term))
                         problem = QStringLiteral("holds the description terminator \"%1\"").arg(m_term);

@@ -384,14 +384,35 @@ TEST(DataFile, BracesAndHeadingsInBlocksReadAsTheCompilerReadsThem)
         EXPECT_EQ(doc.pageCount(), 2) << "one data page";
     }
 
-    // A brace typed into a data block's cell would be read as a comment.
+    // The setup line and the edit texts are cut alike: the reader keeps
+    // what the compiler reads and says that something was dropped.
+    {
+        DataDocument doc;
+        plot::readDataText(doc, crlf("SETUP:\t0\t-100\t0\t60{1\t1285\nEDIT-TEXT: Well Name {main}\nQuarry Ridge {No. 1}\n"
+                                     "EDIT-TEXT: Client\nAcme\nEND-LOG:\n"));
+        EXPECT_TRUE(doc.unreadInformation());
+        EXPECT_EQ(doc.setupValue(3), QStringLiteral("60"));
+        EXPECT_EQ(doc.setupValue(4), QString());
+        ASSERT_EQ(doc.editTextCount(), 2);
+        EXPECT_EQ(doc.editTextName(1), QStringLiteral("Well Name"));
+        EXPECT_EQ(doc.editTextText(1), QStringLiteral("Quarry Ridge"));
+        EXPECT_EQ(doc.editTextText(2), QStringLiteral("Acme"));
+    }
+
+    // A brace typed into any cell would be read as a comment: every grid
+    // refuses it, with one message.
     DataDocument doc;
     const int lith = doc.addDataPage(PageKind::Lith, QStringLiteral("L"));
-    for (int column = 0; column < 4; ++column)
-        EXPECT_FALSE(doc.cellRefusal(lith, column, QStringLiteral("a {b}")).isEmpty()) << column;
-    EXPECT_TRUE(doc.cellRefusal(lith, 3, QStringLiteral("a }b")).isEmpty());
     doc.addEditText(QStringLiteral("Client"));
-    EXPECT_TRUE(doc.cellRefusal(doc.editTextPageIndex(), 1, QStringLiteral("a {b}")).isEmpty());
+    const QString message = doc.cellRefusal(lith, 0, QStringLiteral("a {b}"));
+    EXPECT_FALSE(message.isEmpty());
+    const std::pair<int, int> cellsOfEveryGrid[] = {{lith, 1}, {lith, 2}, {lith, 3}, {DataDocument::setupPageIndex(), 0},
+                                                    {DataDocument::setupPageIndex(), 3}, {doc.editTextPageIndex(), 0},
+                                                    {doc.editTextPageIndex(), 1}};
+    for (const auto& [page, column] : cellsOfEveryGrid)
+        EXPECT_EQ(doc.cellRefusal(page, column, QStringLiteral("a {b}")), message) << page << " " << column;
+    EXPECT_TRUE(doc.cellRefusal(lith, 3, QStringLiteral("a }b")).isEmpty());
+    EXPECT_TRUE(doc.cellRefusal(doc.editTextPageIndex(), 1, QStringLiteral("a }b")).isEmpty());
 }
 
 TEST(DataFile, EditTextsAreMatchedByTheirWholeName)

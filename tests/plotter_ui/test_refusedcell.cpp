@@ -85,8 +85,9 @@ void settle()
     }
 }
 
-// An editor on a data file with a lithology and a curve page, shown and
-// active as the user has it.
+// An editor on a data file with an edit text, a lithology and a curve page
+// (pages 1, 2 and 3 after the setup page), shown and active as the user has
+// it.
 struct Editor {
     SettingsGuard keep;
     QTemporaryDir dir;
@@ -100,6 +101,7 @@ struct Editor {
     Editor()
     {
         writeFile(path, "SETUP:\t0\t-100\t0\t0\t0\r\n\r\n"
+                        "EDIT-TEXT: Well Name\r\nQuarry Ridge\r\n\r\n"
                         "LITH: Lith\r\n0\t-10\tSAND\r\n old text^\r\nEND-DATA:\r\n\r\n"
                         "CURVE: Gamma\r\n0\t50\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n");
         saved = fileBytes(path);
@@ -142,6 +144,10 @@ struct Editor {
     {
         return view(page)->visualRect(view(page)->model()->index(row - 1, column)).center();
     }
+    // Another cell than row 1's typed ones: row 4 of a data grid, the first
+    // column of the setup and edit-text grids, which have a single row.
+    int otherRow(int page) { return view(page)->model()->rowCount() >= 4 ? 4 : 1; }
+    QPoint otherCellCentre(int page) { return cellCentre(page, otherRow(page), 0); }
 };
 
 TEST(RefusedCell, EveryWayOutOfTheCellKeepsTheTextWithOneMessage)
@@ -152,13 +158,13 @@ TEST(RefusedCell, EveryWayOutOfTheCellKeepsTheTextWithOneMessage)
     };
     const Way ways[] = {
         {"click on another cell",
-         [](Editor& e, int page) { QTest::mouseClick(e.view(page)->viewport(), Qt::LeftButton, {}, e.cellCentre(page, 4, 0)); }},
+         [](Editor& e, int page) { QTest::mouseClick(e.view(page)->viewport(), Qt::LeftButton, {}, e.otherCellCentre(page)); }},
         {"double click on another cell",
          [](Editor& e, int page) {
-             QTest::mouseDClick(e.view(page)->viewport(), Qt::LeftButton, {}, e.cellCentre(page, 4, 0));
+             QTest::mouseDClick(e.view(page)->viewport(), Qt::LeftButton, {}, e.otherCellCentre(page));
          }},
         {"right click on another cell",
-         [](Editor& e, int page) { QTest::mouseClick(e.view(page)->viewport(), Qt::RightButton, {}, e.cellCentre(page, 4, 0)); }},
+         [](Editor& e, int page) { QTest::mouseClick(e.view(page)->viewport(), Qt::RightButton, {}, e.otherCellCentre(page)); }},
         {"click on a column header",
          [](Editor& e, int page) {
              QHeaderView* h = e.view(page)->horizontalHeader();
@@ -166,9 +172,9 @@ TEST(RefusedCell, EveryWayOutOfTheCellKeepsTheTextWithOneMessage)
          }},
         {"Down key", [](Editor& e, int page) { QTest::keyClick(e.editor(page), Qt::Key_Down); }},
         {"tab of another page",
-         [](Editor& e, int) {
+         [](Editor& e, int page) {
              platform::MultiRowTabBar* bar = e.w.TabPC->rowTabBar();
-             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->wrappedTabRect(0).center());
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->wrappedTabRect(page == 0 ? 1 : 0).center());
          }},
         {"tool bar Save", [](Editor& e, int) { clickToolButton(e.w, "SaveTBtn"); }},
         {"tool bar Compile", [](Editor& e, int) { clickToolButton(e.w, "CompileBtn"); }},
@@ -189,7 +195,10 @@ TEST(RefusedCell, EveryWayOutOfTheCellKeepsTheTextWithOneMessage)
         const char* text;
         const char* named;
     };
-    for (const Typed& t : {Typed{1, 3, "coal with ^ caret", "\"^\""}, Typed{2, 1, "60{1", "\"{\""}}) {
+    // The setup line and the edit texts are cut at "{" as the data rows are:
+    // every grid refuses it alike.
+    for (const Typed& t : {Typed{2, 3, "coal with ^ caret", "\"^\""}, Typed{3, 1, "60{1", "\"{\""},
+                           Typed{0, 3, "60{1", "\"{\""}, Typed{1, 1, "Quarry Ridge {No. 1}", "\"{\""}}) {
         for (const Way& way : ways) {
             SCOPED_TRACE(testing::Message() << t.text << " / " << way.name);
             Editor e;
@@ -217,7 +226,7 @@ TEST(RefusedCell, EveryWayOutOfTheCellKeepsTheTextWithOneMessage)
             EXPECT_TRUE(editor->hasFocus());
             EXPECT_EQ(e.view(t.page)->currentIndex().row(), 0);
             EXPECT_EQ(e.cell(t.page, 1, t.column), before);
-            EXPECT_EQ(e.w.document().pageCount(), 3);
+            EXPECT_EQ(e.w.document().pageCount(), 4);
             EXPECT_EQ(e.depthAsked, 0);
             EXPECT_TRUE(e.ui.fileRequests().empty());
             EXPECT_TRUE(e.ui.unexpected().isEmpty());
@@ -229,7 +238,7 @@ TEST(RefusedCell, EveryWayOutOfTheCellKeepsTheTextWithOneMessage)
                 way.leave(e, t.page);
                 settle();
                 EXPECT_EQ(e.cell(t.page, 1, t.column), QStringLiteral("mended"));
-                EXPECT_EQ(e.view(t.page)->currentIndex().row(), 3);
+                EXPECT_EQ(e.view(t.page)->currentIndex().row(), e.otherRow(t.page) - 1);
                 EXPECT_EQ(e.ui.messages().size(), 1u);
             }
             // Escape gives the typing up: the document is as it was.
@@ -251,14 +260,14 @@ TEST(RefusedCell, TheToolBarSaveAndTheMenuSaveKeepARefusedTextAlike)
     for (const auto& [name, save] : saves) {
         SCOPED_TRACE(name);
         Editor e;
-        QLineEdit* editor = e.type(1, 1, 3, QStringLiteral("second try ^ caret"));
+        QLineEdit* editor = e.type(2, 1, 3, QStringLiteral("second try ^ caret"));
         ASSERT_NE(editor, nullptr);
         save(e);
         settle();
         ASSERT_EQ(e.ui.messages().size(), 1u);
         EXPECT_EQ(e.ui.messages()[0].kind, platform::MessageKind::Warning);
         EXPECT_EQ(fileBytes(e.path), e.saved);
-        ASSERT_EQ(e.editor(1), editor);
+        ASSERT_EQ(e.editor(2), editor);
         EXPECT_EQ(editor->text(), QStringLiteral("second try ^ caret"));
 
         // Mended, the same command saves the typing.
@@ -294,11 +303,11 @@ TEST(RefusedCell, OnlyAChangeThatStaysMarksTheDocumentModified)
         SCOPED_TRACE(c.name);
         Editor e;
         // An empty cell of the curve page.
-        QLineEdit* editor = e.type(2, 5, 1, QStringLiteral("12"));
+        QLineEdit* editor = e.type(3, 5, 1, QStringLiteral("12"));
         ASSERT_NE(editor, nullptr);
         c.finish(editor);
         settle();
-        EXPECT_FALSE(e.view(2)->isEditing());
+        EXPECT_FALSE(e.view(3)->isEditing());
         EXPECT_EQ(e.w.document().modified(), c.modified);
         EXPECT_EQ(e.w.statusPanel(3)->text(), c.modified ? QStringLiteral("MODIFIED") : QString());
         if (!c.modified) {
