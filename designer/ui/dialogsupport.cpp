@@ -112,7 +112,12 @@ DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, int helpCont
     row->addWidget(b.help);
     layout.addLayout(row);
     KeepCaptionWhole(dialog, layout);
-    QObject::connect(b.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // OK reads every whole-number box first: one that holds no number
+    // keeps the dialog open.
+    QObject::connect(b.ok, &QPushButton::clicked, &dialog, [&dialog] {
+        if (CheckIntegerValues(dialog))
+            dialog.accept();
+    });
     QObject::connect(b.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(b.help, &QPushButton::clicked, &dialog, [helpContext] { ShowHelpContext(helpContext); });
     return b;
@@ -165,11 +170,22 @@ void refuse(QLineEdit* edit)
 }
 }  // namespace
 
+bool CheckIntegerValues(QWidget& dialog)
+{
+    for (kit::TIntegerEdit* e : dialog.findChildren<kit::TIntegerEdit*>()) {
+        if (e->isEnabled() && !e->confirmValue())
+            return false;
+    }
+    return true;
+}
+
 bool CheckIntegerEntries(std::initializer_list<kit::TIntegerEdit*> edits)
 {
     for (kit::TIntegerEdit* e : edits) {
         if (!e || !e->isEnabled())
             continue;
+        if (!e->confirmValue())
+            return false;
         const std::optional<std::int32_t> v = kit::parseIntegerText(e->text());
         const bool bounded = e->MinValue() != e->MaxValue();
         if (!v || (bounded && (*v < e->MinValue() || *v > e->MaxValue()))) {

@@ -61,9 +61,15 @@ QComboBox* NewPenStyleList(QWidget* parent);
 // "Error in entry: " and the text, as an error message.
 void ShowEntryError(const QString& text);
 
+// True when every enabled whole-number edit of the dialog holds a whole
+// number. Otherwise the first that does not shows the conversion error and
+// gets the focus back with its text (TIntegerEdit::confirmValue).
+bool CheckIntegerValues(QWidget& dialog);
 // True when every edit holds a whole number within its bounds. Otherwise
-// the first that does not is named by ShowEntryError and gets the focus
-// with its text selected, so that nothing out of range is ever stored.
+// the first that does not is refused: a text that is no number with the
+// conversion error, a number out of bounds named by ShowEntryError; it gets
+// the focus with its text selected, so that nothing out of range is ever
+// stored.
 bool CheckIntegerEntries(std::initializer_list<kit::TIntegerEdit*> edits);
 // The same for real-number edits: a number that a six-byte real holds.
 bool CheckRealEntries(std::initializer_list<kit::TRealEdit*> edits);

@@ -121,6 +121,8 @@ void TextEntityDialog::Button1Click()
 
 void TextEntityDialog::OKBtnClick()
 {
+    if (!CheckIntegerValues(*this))
+        return;
     const QString problem = CheckTextSetup(setup(), m_editText);
     if (!problem.isEmpty()) {
         platform::prompter().warning(problem);

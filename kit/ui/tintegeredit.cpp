@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace kit {
 
@@ -14,21 +15,38 @@ TIntegerEdit::TIntegerEdit(QWidget* parent) : TNumberEdit(parent)
     setText(QStringLiteral("0"));
 }
 
+namespace {
+
+QString conversionError(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char(','));
+    return QStringLiteral("'%1' is not a valid integer value").arg(plain);
+}
+
+}  // namespace
+
 std::int32_t TIntegerEdit::Value() const
 {
     if (const std::optional<std::int32_t> v = kit::parseIntegerText(text()))
         return *v;
     // Nothing stands in for a number the box does not hold: the reader
     // stops, and whoever handles the event shows why.
-    QString plain = text();
-    plain.remove(QLatin1Char(','));
-    throw base::Error(QStringLiteral("'%1' is not a valid integer value").arg(plain));
+    throw base::Error(conversionError(text()));
+}
+
+bool TIntegerEdit::confirmValue()
+{
+    if (kit::parseIntegerText(text()))
+        return true;
+    platform::prompter().error(conversionError(text()));
+    refocus();
+    return false;
 }
 
 void TIntegerEdit::SetValue(std::int32_t v)
 {
-    m_last = CheckValue(v);
-    setText(kit::formatIntegerWithSeparators(m_last));
+    setText(kit::formatIntegerWithSeparators(CheckValue(v)));
 }
 
 std::int32_t TIntegerEdit::CheckValue(std::int32_t v)
@@ -66,19 +84,26 @@ void TIntegerEdit::focusOutEvent(QFocusEvent* e)
         return;
     const std::optional<std::int32_t> v = kit::parseIntegerText(text());
     if (v && (!bounded() || (*v >= m_min && *v <= m_max))) {
-        m_last = *v;
         setText(kit::formatIntegerWithSeparators(*v));
         return;
     }
     if (v) {
         // CheckValue shows the bound and beeps.
-        m_last = CheckValue(*v);
-    } else {
-        // Not a number at all: the value it held before comes back.
-        setText(kit::formatIntegerWithSeparators(m_last));
-        platform::prompter().beep();
+        CheckValue(*v);
+        refocus();
+        return;
     }
-    refocus();
+    // Not a number at all: the value cannot be read, and the user is told
+    // so with the typing kept. Another window coming up or a menu opening
+    // is no way out of the box. The message waits until the click that
+    // took the focus has been handled: when that click was OK, OK's own
+    // reading of the value tells the user, once.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !hasFocus() && !kit::parseIntegerText(text()))
+            confirmValue();
+    });
 }
 
 }  // namespace kit

@@ -38,6 +38,11 @@ public:
     // selected, with a beep, and the bound is returned.
     std::int32_t CheckValue(std::int32_t v);
 
+    // Reads the value as leaving the box and OK do: a text that is not a
+    // whole number shows the conversion error in a message box and the box
+    // takes the focus back with the text kept and selected; false then.
+    bool confirmValue();
+
     virtual bool IsValidChar(QChar key) const;
 
 protected:
@@ -50,7 +55,6 @@ private:
 
     std::int32_t m_min = 0;
     std::int32_t m_max = 100;
-    std::int32_t m_last = 0;  // the value last shown or read back
     bool m_autoSelect = true;
 };
 

@@ -21,6 +21,12 @@ bool TNumberEdit::handleCommonKey(QKeyEvent* e)
             QLineEdit::keyPressEvent(e);
         return true;
     }
+    // Enter is never typed into the box; it goes on to the window, whose
+    // default button takes it as it does from any edit.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->ignore();
+        return true;
+    }
     // Keys without a character (arrows, Home, Delete ...) and Tab are
     // handled as any edit handles them; Delete changes the text, so it
     // needs the editor.

@@ -18,8 +18,8 @@ public:
     void SetEditorEnabled(bool on) { m_editorEnabled = on; }
 
 protected:
-    // The keys every number edit handles alike: cut, paste, keys without a
-    // character and Tab. True when e was dealt with; the caller filters the
+    // The keys every number edit handles alike: cut, paste, Enter (passed
+    // on to the window), keys without a character and Tab. True when e was dealt with; the caller filters the
     // rest.
     bool handleCommonKey(QKeyEvent* e);
     // Takes the focus back and selects the text after a bad value, without
