@@ -54,6 +54,37 @@ QString FloatToStrSep(double v, int decimals)
     return groupDigits(intPart, groups) + rest;
 }
 
+QString FloatToStr(double v)
+{
+    if (!std::isfinite(v))
+        return QString::number(v);
+    const double magnitude = std::fabs(v);
+    // %g writes 0.00001 to 0.0001 with an exponent; the general format
+    // keeps them fixed.
+    if (magnitude >= 1e-5 && magnitude < 1e-4) {
+        QString text = QString::number(v, 'f', 19);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        return text;
+    }
+    return QString::number(v, 'g', 15);
+}
+
+QString Real6ToStr(double v)
+{
+    if (!std::isfinite(v) || !base::fitsReal6(v))
+        return FloatToStr(v);
+    const double held = base::roundToReal6(v);
+    for (int digits = 1; digits < 15; ++digits) {
+        const QString text = QString::number(v, 'g', digits);
+        bool ok = false;
+        const double back = QLocale::c().toDouble(text, &ok);
+        if (ok && base::fitsReal6(back) && base::roundToReal6(back) == held)
+            return FloatToStr(back);
+    }
+    return FloatToStr(v);
+}
+
 void StripSeparators(QString& text)
 {
     text.remove(QLatin1Char(','));

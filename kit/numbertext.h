@@ -16,6 +16,15 @@ QString IntToStrSep(std::int64_t n);
 // trailing zeros of the fraction go; a trailing "." always goes.
 QString FloatToStrSep(double v, int decimals);
 
+// The plain float-to-text conversion: the shortest general text of v with
+// at most 15 significant digits ("0.25", "1250", "1e-07"); fixed notation
+// from 0.00001 up to 15 digits before the point.
+QString FloatToStr(double v);
+// The same for a value read from a six-byte real: the shortest text that a
+// six-byte real reads back as the same value, so the digits below its
+// precision (about twelve) are not shown: the 0.2 a file holds shows "0.2".
+QString Real6ToStr(double v);
+
 // Removes every "," and every blank.
 void StripSeparators(QString& text);
 

@@ -6,6 +6,7 @@
 #include "designer/ui/thgdlg.h"
 #include "designer/ui/tvgdlg.h"
 #include "designfile/entityviews.h"
+#include "kit/numbertext.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
@@ -118,8 +119,9 @@ void ShowColumnAndRange(const TWDComp& box, const ScaledColumnEntries& entries)
     entries.left->SetValue(box.x1);
     entries.right->SetValue(box.x2);
     entries.name->setText(box.name);
-    entries.minimum->setNumericValue(column.minimum());
-    entries.maximum->setNumericValue(column.maximum());
+    // The format file holds six-byte reals: shown to their own precision.
+    entries.minimum->SetValue(kit::Real6ToStr(column.minimum()));
+    entries.maximum->SetValue(kit::Real6ToStr(column.maximum()));
 }
 
 void ShowGrids(const TWDComp& box, const ScaledColumnEntries& entries, designfile::TValueGrid& valueGrid,

@@ -3,6 +3,7 @@
 #include "designer/design/scalebarsetup.h"
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
+#include "kit/numbertext.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 
@@ -47,9 +48,10 @@ QGroupBox* tickGroup(QWidget* parent, const QString& title, QComboBox* list, kit
     return g;
 }
 
+// The record's six-byte reals, shown to their own precision.
 QString plainNumber(double v)
 {
-    return QString::number(v, 'g', 15);
+    return kit::Real6ToStr(v);
 }
 
 }  // namespace

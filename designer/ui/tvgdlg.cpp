@@ -1,6 +1,7 @@
 #include "designer/ui/tvgdlg.h"
 
 #include "designer/ui/dialogsupport.h"
+#include "kit/numbertext.h"
 #include "kit/ui/trealedit.h"
 #include "platform/ui/colorgrid.h"
 
@@ -52,8 +53,8 @@ TVGDlg::TVGDlg(int helpContext, QWidget* parent) : QDialog(parent)
 bool RunDepthGridDlg(designfile::TDepthGrid& grid, int helpContext, QWidget* parent)
 {
     TVGDlg d(helpContext, parent);
-    d.Edit1->setNumericValue(grid.majorInterval);
-    d.Edit2->setNumericValue(grid.minorInterval);
+    d.Edit1->SetValue(kit::Real6ToStr(grid.majorInterval));
+    d.Edit2->SetValue(kit::Real6ToStr(grid.minorInterval));
     d.ComboBox1->setCurrentIndex(std::min<int>(grid.majorPenStyle, 4));
     d.ComboBox2->setCurrentIndex(std::min<int>(grid.minorPenStyle, 4));
     d.ColorGrid1->setSelectedColor(std::uint32_t(grid.majorColor));

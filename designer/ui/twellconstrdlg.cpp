@@ -3,6 +3,7 @@
 #include "designer/design/twdcomp.h"
 #include "designer/ui/dialogsupport.h"
 #include "designfile/entityviews.h"
+#include "kit/numbertext.h"
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
@@ -79,7 +80,7 @@ bool RunWellColumnDlg(TWDComp& box, QWidget* parent)
     d.ColNameEd->setText(box.name);
     d.LeftEd->SetValue(box.x1);
     d.RightEd->SetValue(box.x2);
-    d.WidthRe->setNumericValue(column.maxDiameter());
+    d.WidthRe->SetValue(kit::Real6ToStr(column.maxDiameter()));
     d.FrameCb->setChecked(column.border());
     if (ExecDialog(d) != QDialog::Accepted)
         return false;

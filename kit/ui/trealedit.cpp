@@ -1,5 +1,6 @@
 #include "kit/ui/trealedit.h"
 
+#include "kit/numbertext.h"
 #include "kit/realtext.h"
 #include "platform/prompter.h"
 
@@ -23,6 +24,7 @@ QString TRealEdit::Value() const
 void TRealEdit::SetValue(const QString& t)
 {
     setText(kit::formatRealForDisplay(t));
+    setCursorPosition(0);
 }
 
 double TRealEdit::numericValue() const
@@ -34,9 +36,7 @@ double TRealEdit::numericValue() const
 
 void TRealEdit::setNumericValue(double v)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    SetValue(c.toString(v, 'f', QLocale::FloatingPointShortest));
+    SetValue(kit::FloatToStr(v));
 }
 
 bool TRealEdit::IsValidChar(QChar ch) const

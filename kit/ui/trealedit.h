@@ -17,8 +17,12 @@ public:
     explicit TRealEdit(QWidget* parent = nullptr);
 
     QString Value() const;
+    // Shown from its first character, as a box shows a text given to it: a
+    // number wider than the box keeps its leading digits in view.
     void SetValue(const QString& text);
     double numericValue() const;
+    // v written with the plain float-to-text conversion (FloatToStr); a
+    // value read from a six-byte real is given as SetValue(Real6ToStr(v)).
     void setNumericValue(double v);
 
     virtual bool IsValidChar(QChar ch) const;

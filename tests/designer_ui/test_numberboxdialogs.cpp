@@ -1,20 +1,23 @@
 // The number boxes of the designer's dialogs as the user works them from the
 // keyboard: Enter confirms the dialog from the box that has the focus, a
 // whole-number box that holds no number says so wherever the value is
-// read.
+// read, and values read from the format file show as they were stored.
 
 #include "../designfile/designfixture.h"
 #include "dialogscript.h"
 
 #include "designer/design/designstate.h"
 #include "designer/design/twdcomp.h"
+#include "designer/ui/tcurvedlg.h"
 #include "designer/ui/thdrpatterndlg.h"
 #include "designer/ui/theadersymdlg.h"
 #include "designer/ui/tloglinedlg.h"
 #include "designer/ui/tpctdlg.h"
 #include "designer/ui/tscalebardlg.h"
+#include "designfile/designformat.h"
 #include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
+#include "kit/ui/trealedit.h"
 #include "platform/scriptedprompter.h"
 
 #include <QApplication>
@@ -32,6 +35,7 @@ using designer::TWDComp;
 
 const QString ShippedSymbols = QStringLiteral(PROGRAM_DIR "/Kelvane.Sym");
 const QString ShippedPatterns = QStringLiteral(PROGRAM_DIR "/Kelvane.Pat");
+const QString SampleFormat = QStringLiteral(PROGRAM_DIR "/LogFiles/Log1.wdf");
 
 TWDComp boxOf(const TDesignEntity& e, int x1, int y1, int x2, int y2)
 {
@@ -191,6 +195,25 @@ TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnEveryWayOut)
             EXPECT_EQ(ui.beeps(), 0);
         }
     }
+}
+
+TEST_F(NumberBoxDialogs, TheShippedResistivityCurveShowsItsRangeAsStored)
+{
+    const DesignFile format = readDesignFile(SampleFormat);
+    const TDesignEntity* resistivity = nullptr;
+    for (const TDesignEntity& e : format.entities)
+        if (e.kind() == ekCurve && e.name() == QLatin1String("Resistivity"))
+            resistivity = &e;
+    ASSERT_NE(resistivity, nullptr);
+    TWDComp box = boxOf(*resistivity, 595, 0, 768, 288);
+    box.name = QStringLiteral("Resistivity");
+    testfix::workNextDialog<designer::TCurveDlg>(
+        [](designer::TCurveDlg& d) {
+            EXPECT_EQ(d.Edit5->text(), QStringLiteral("0.2"));
+            EXPECT_DOUBLE_EQ(d.Edit6->numericValue(), 2000.0);
+        },
+        QDialog::Rejected);
+    EXPECT_TRUE(designer::RunCurveDlg(box));
 }
 
 }  // namespace

@@ -37,6 +37,32 @@ TEST(NumberText, FloatToStrSep)
     }
 }
 
+TEST(NumberText, FloatToStrGivesAtMostFifteenDigitsAndReal6ToStrItsOwnPrecision)
+{
+    const std::pair<double, const char*> plain[] = {
+        {0.0, "0"}, {0.25, "0.25"}, {1250.0, "1250"}, {-3.5, "-3.5"}, {1.0 / 3.0, "0.333333333333333"},
+        {20.16923076923077, "20.1692307692308"}, {0.00002, "0.00002"}, {1e-7, "1e-07"},
+        {base::roundToReal6(0.2), "0.200000000000045"},
+    };
+    for (const auto& [v, text] : plain) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(kit::FloatToStr(v), QString::fromLatin1(text));
+    }
+    // A value read from a six-byte real shows what was stored, not the
+    // digits below the real's precision; a value it cannot hold exactly
+    // shows the shortest text that stores as the same real.
+    const std::pair<double, const char*> held[] = {
+        {base::roundToReal6(0.2), "0.2"}, {base::roundToReal6(2000.0), "2000"}, {base::roundToReal6(0.1), "0.1"},
+        {base::roundToReal6(-12.345), "-12.345"}, {base::roundToReal6(0.00002), "0.00002"},
+        {base::roundToReal6(1.0 / 3.0), "0.3333333333335"}, {0.0, "0"},
+    };
+    for (const auto& [v, text] : held) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(kit::Real6ToStr(v), QString::fromLatin1(text));
+        EXPECT_EQ(base::roundToReal6(kit::Real6ToStr(v).toDouble()), v);
+    }
+}
+
 TEST(NumberText, ReadingBackIgnoresSeparators)
 {
     QString t = QStringLiteral(" 1, 234 ,5 ");

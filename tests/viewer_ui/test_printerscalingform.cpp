@@ -101,6 +101,32 @@ TEST_F(PrinterScalingTest, TheFirstShowingFillsThePageAndLaterActivationsKeepThe
     EXPECT_TRUE(again->EqualScalesButton->isChecked());
 }
 
+// A scale that is no round number shows in the general format, at most 15
+// significant digits, from its first digit on: the box is narrower than
+// the number.
+TEST_F(PrinterScalingTest, AnOddScaleShowsInTheGeneralFormatFromItsFirstDigit)
+{
+    const QString odd = writeGraphic(QStringLiteral("odd.tsy"), [](gfx::g_object& g) { g.WriteRectangle(0, 0, 131.1, 90.7); });
+    viewer::TPrinterScalingForm f(odd, false);
+    f.printerAvailable = [] { return false; };
+    f.show();
+    f.FormActivate();
+    for (kit::TRealEdit* box : {f.XScale, f.YScale}) {
+        SCOPED_TRACE(box->text().toStdString());
+        QString digits = box->Value();
+        digits.remove(QLatin1Char('.'));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        EXPECT_LE(digits.size(), 15);
+        EXPECT_GT(digits.size(), 6) << "a scale that is no round number";
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_LT(box->fontMetrics().horizontalAdvance(box->text().left(box->text().indexOf(QLatin1Char('.')) + 3)),
+                  box->width())
+            << "the whole number and two decimals are in view";
+    }
+    EXPECT_NEAR(f.XScale->numericValue(), f.scaling().xScale, 1e-12 * f.scaling().xScale);
+}
+
 TEST_F(PrinterScalingTest, PrintsToAPdfFileAfterThePageCountQuestion)
 {
     if (!testfix::haveTool(QStringLiteral("pdfinfo")))
