@@ -4,6 +4,8 @@
 #include "kit/integertext.h"
 #include "platform/prompter.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -95,13 +97,17 @@ void TIntegerEdit::focusOutEvent(QFocusEvent* e)
     }
     // Not a number at all: the value cannot be read, and the user is told
     // so with the typing kept. Another window coming up or a menu opening
-    // is no way out of the box. The message waits until the click that
-    // took the focus has been handled: when that click was OK, OK's own
-    // reading of the value tells the user, once.
+    // is no way out of the box. The message waits until the event that
+    // took the focus has been handled, and a button still held down gets
+    // its click first: OK reads the value itself and tells the user, once,
+    // and Cancel closes the dialog without a word. Nor does it come while
+    // another message has the window.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !hasFocus() && !kit::parseIntegerText(text()))
+        const auto* pressed = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        if (isVisible() && !hasFocus() && window()->isActiveWindow() && !(pressed && pressed->isDown())
+            && !kit::parseIntegerText(text()))
             confirmValue();
     });
 }

@@ -112,10 +112,10 @@ protected:
             return result;
         });
     }
-    static QPushButton* okOf(QDialog& d)
+    static QPushButton* buttonOf(QDialog& d, const char* caption)
     {
         for (QPushButton* b : d.findChildren<QPushButton*>())
-            if (b->isDefault())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String(caption))
                 return b;
         return nullptr;
     }
@@ -146,7 +146,7 @@ TEST_F(NumberBoxDialogs, EnterInTheFirstNumberBoxConfirmsTheDialog)
 
 // Leaving the box, clicking OK and pressing Enter each read the value: each
 // tells the user once, the dialog stays open on the box with the text as
-// typed, and nothing is stored.
+// typed, and nothing is stored; Cancel still closes the dialog.
 TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnEveryWayOut)
 {
     const std::pair<const char*, std::function<void(kit::TIntegerEdit*)>> inputs[] = {
@@ -183,13 +183,26 @@ TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnEveryWayOut)
                 };
                 QTest::keyClick(box, Qt::Key_Tab);
                 expectRefused(1);
-                QPushButton* ok = okOf(d);
+                // The button is pressed, the events run, then it is
+                // released, as a hand clicks.
+                const auto click = [](QPushButton* b) {
+                    QTest::mousePress(b, Qt::LeftButton);
+                    QApplication::processEvents();
+                    QTest::mouseRelease(b, Qt::LeftButton);
+                };
+                QPushButton* ok = buttonOf(d, "OK");
                 ASSERT_NE(ok, nullptr);
-                QTest::mouseClick(ok, Qt::LeftButton);
+                click(ok);
                 expectRefused(2);
                 QTest::keyClick(box, Qt::Key_Return);
                 expectRefused(3);
-                QTest::keyClick(box, Qt::Key_Escape);
+                // Cancel closes the dialog without a word.
+                QPushButton* cancel = buttonOf(d, "Cancel");
+                ASSERT_NE(cancel, nullptr);
+                click(cancel);
+                QApplication::processEvents();
+                EXPECT_EQ(ui.messages().size(), 3u);
+                EXPECT_EQ(d.result(), QDialog::Rejected);
             });
             EXPECT_TRUE(o.run(state));
             EXPECT_EQ(ui.beeps(), 0);
