@@ -15,11 +15,14 @@
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codecs/wmfwriter.h"
 #include "platform/codepage.h"
+#include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/render/kerno_object.h"
+#include "plotter/render/compilelogfile.h"
 #include "plotter/render/logmf_object.h"
+#include "plotter/render/plotview.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -396,6 +399,193 @@ TEST(LogMetafile, TextBlockIsWrappedAgainAndStopsAtItsBottom)
             EXPECT_EQ(joined, QString::fromLatin1(words));
         }
     }
+}
+
+// ------------------------------------------------------------------ depth labels
+
+namespace {
+
+struct TextFrame {
+    QString text;
+    double left = 0, top = 0, right = 0, bottom = 0;  // metafile units
+};
+
+// Where each text of a metafile lies: its extent in the font in force,
+// turned by the font's escapement about its top-left anchor.
+std::vector<TextFrame> textFrames(const QByteArray& wmf)
+{
+    std::vector<TextFrame> out;
+    platform::MetafileCanvas measure(platform::Size{100, 100}, 960);
+    platform::Font font;
+    for (const auto& r : recordsOf(wmf)) {
+        if (r.function == platform::wmf::CreateFontIndirect) {
+            font.height = word(r, 0);
+            font.escapement = word(r, 2);
+            font.face = QString::fromLatin1(r.params.mid(18, 32)).section(QLatin1Char('\0'), 0, 0);
+            continue;
+        }
+        if (r.function != platform::wmf::TextOut)
+            continue;
+        const QString text = textOf(r);
+        platform::Font flat = font;
+        flat.escapement = 0;
+        measure.setFont(flat);
+        const platform::Size ext = measure.textExtent(text);
+        const platform::Point at = textPoint(r);
+        const double t = qDegreesToRadians(font.escapement / 10.0);
+        TextFrame f{text, 1e9, 1e9, -1e9, -1e9};
+        for (const double u : {0.0, double(ext.cx)})
+            for (const double v : {0.0, double(ext.cy)}) {
+                const double x = at.x + u * std::cos(t) + v * std::sin(t);
+                const double y = at.y - u * std::sin(t) + v * std::cos(t);
+                f.left = std::min(f.left, x);
+                f.right = std::max(f.right, x);
+                f.top = std::min(f.top, y);
+                f.bottom = std::max(f.bottom, y);
+            }
+        out.push_back(f);
+    }
+    return out;
+}
+
+bool isDepthLabel(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// The pages of a compiled log as the plot window counts them.
+int pageCount(const TLogEdSettings& settings, const QString& knv)
+{
+    PlotView view(settings, 96);
+    if (view.checkPageSetup(defaultPrinterPage()) != PageSetupResult::Ready || !view.openLog(knv))
+        return 0;
+    return view.lastPage() + 1;
+}
+
+// Exports the log in every choice (each page with and without its header,
+// the whole log with and without the first header) and checks that every
+// depth label lies inside the picture's frame. Returns the labels seen.
+QStringList expectLabelsInsideEveryExport(const WorkFolder& work, const QString& knv, const TLogEdSettings& settings,
+                                          int pages)
+{
+    using M = MetafileExportMode;
+    struct Choice {
+        M mode;
+        int page;
+    };
+    std::vector<Choice> choices = {{M::LogWithFirstHeader, 0}, {M::LogWithoutHeaders, 0}};
+    for (int page = 0; page < pages; ++page) {
+        choices.push_back({M::PageWithHeader, page});
+        choices.push_back({M::PageWithoutHeader, page});
+    }
+    QStringList seen;
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " page " << c.page + 1);
+        MetafileExportRequest rq;
+        rq.sourceFile = knv;
+        rq.targetFile = work.path(QStringLiteral("labels.wmf"));
+        rq.mode = c.mode;
+        rq.page = c.page;
+        rq.lastPageIndex = pages - 1;
+        ExportLogMetafile(rq, settings);
+        const QByteArray wmf = readAll(rq.targetFile);
+        const platform::Rect frame = platform::readMetafileInfo(wmf).bounds;
+        const bool wholeLog = c.mode == M::LogWithFirstHeader || c.mode == M::LogWithoutHeaders;
+        for (const TextFrame& f : textFrames(wmf)) {
+            if (!isDepthLabel(f.text))
+                continue;
+            seen << f.text;
+            // A page cuts a label that straddles its edge with the next
+            // page, as the screen does; across the page it lies inside.
+            EXPECT_GE(f.left, frame.left) << f.text.toStdString();
+            EXPECT_LE(f.right, frame.right) << f.text.toStdString();
+            if (wholeLog || c.page == 0) {
+                EXPECT_GE(f.top, frame.top) << f.text.toStdString();
+            }
+            if (wholeLog || c.page == pages - 1) {
+                EXPECT_LE(f.bottom, frame.bottom) << f.text.toStdString();
+            }
+        }
+    }
+    return seen;
+}
+
+// A format with the depth scale leftmost, its labels left of everything,
+// and a second scale rightmost, its labels right of everything.
+designfile::DesignFile labelledFormat()
+{
+    designfile::DesignFile d;
+    d.header.header1Height = 1.0;
+    d.header.header2Height = 0.5;
+    d.entities.push_back(testfix::staticText(designfile::daHeader1, QStringLiteral("LABELS"), 3.0, 0.3, 14));
+    d.entities.push_back(testfix::scaleBar(false, 0.625, 50, 10));
+    d.entities.push_back(testfix::named(designfile::ekLithology, QStringLiteral("Lith"), 0.8, 1.4));
+    designfile::TDesignEntity right = testfix::scaleBar(false, 7.5, 50, 0);
+    right.set(designfile::layout::scaleBar.labelOffset, 0.2);
+    d.entities.push_back(right);
+    return d;
+}
+
+}  // namespace
+
+// The compile measures the depth labels where they are drawn, so every
+// export, which starts its picture at the log's leftmost x, holds them: the
+// leftmost and the rightmost, and those on the top and the bottom tick.
+TEST(LogMetafile, DepthLabelsLieInsideEveryExport)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    testfix::CompileFixture fx;
+    fx.writeFormat(labelledFormat());
+    fx.settings.topDepth = -1600;
+    fx.settings.bottomDepth = -2200;
+    const QString knv = fx.dir.filePath(QStringLiteral("labels.knv"));
+    CompileResult result;
+    CompileLogFile(fx.settings,
+                   fx.writeData("SETUP:\t-1600\t-2200\t0\t0\t0\nLITH: Lith\n-1600\t-2200\tSHALE^\nEND-DATA:\n"), knv,
+                   96, result);
+    ASSERT_TRUE(result.ok()) << result.text().toStdString();
+    // The labels' own box is in the extents: the leftmost label's left
+    // edge is the log's.
+    gd_object log;
+    log.FileName = knv;
+    log.OpenRead();
+    ASSERT_TRUE(log.IsOpen());
+    log.Close();
+    EXPECT_DOUBLE_EQ(log.extents().Xmin, 0.625 - 0.25);
+    EXPECT_GT(log.extents().Ymax, -1600.0);
+    EXPECT_LT(log.extents().Ymin, -2200.0);
+    const int pages = pageCount(fx.settings, knv);
+    EXPECT_EQ(pages, 2);
+    const QStringList seen = expectLabelsInsideEveryExport(work, knv, fx.settings, pages);
+    for (const char* label : {"-1600", "-1650", "-2200"})
+        EXPECT_TRUE(seen.contains(QLatin1String(label))) << label;
+}
+
+// The same for a log made through the programs' own windows, whose labels
+// lie left of everything else.
+TEST(LogMetafile, DepthLabelsOfADesignerMadeLogLieInsideEveryExport)
+{
+    const QString dir = qEnvironmentVariable("SHARED_TESTDATA_DIR", QStringLiteral(SHARED_TESTDATA_DIR)) +
+                        QStringLiteral("/logs/");
+    if (!QFile::exists(dir + QStringLiteral("mylog2.wdf")) || !QFile::exists(dir + QStringLiteral("my.dat")))
+        GTEST_SKIP() << "the shared test logs are not there";
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    settings.formatFile = dir + QStringLiteral("mylog2.wdf");
+    settings.topDepth = 0;
+    settings.bottomDepth = -100;
+    const QString knv = work.path(QStringLiteral("my.knv"));
+    CompileResult result;
+    CompileLogFile(settings, dir + QStringLiteral("my.dat"), knv, 96, result);
+    ASSERT_TRUE(result.ok()) << result.text().toStdString();
+    const QStringList seen = expectLabelsInsideEveryExport(work, knv, settings, pageCount(settings, knv));
+    for (const char* label : {"0", "-50", "-100"})
+        EXPECT_TRUE(seen.contains(QLatin1String(label))) << label;
 }
 
 // ------------------------------------------------------------------ two passes
