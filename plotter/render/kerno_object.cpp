@@ -26,34 +26,6 @@ int roundToDevice(double v)
 
 namespace {
 
-// The height, from start down to one pixel, at which the line is no wider
-// than width: the first that fits when going down one pixel at a time. A
-// font from the file may be thousands of pixels tall, so a tall one jumps
-// close to the fitting height first and, should the jump land below a
-// height that fits too, climbs back to it.
-int fittingHeight(platform::Canvas& c, platform::Font font, const QString& line, int width, int start)
-{
-    const int sign = start < 0 ? -1 : 1;
-    auto widthAt = [&](int h) {
-        font.height = sign * h;
-        c.setFont(font);
-        return c.textExtent(line).cx;
-    };
-    int h = std::abs(start), above = h + 1;
-    int w = widthAt(h);
-    while (h > 1 && w > width) {
-        above = h;
-        int next = h - 1;
-        if (h > 64 && w > 0)
-            next = std::min(next, std::max(1, int(double(h) * width / w) + 1));
-        h = next;
-        w = widthAt(h);
-    }
-    while (h + 1 < above && widthAt(h + 1) <= width)
-        ++h;
-    return sign * h;
-}
-
 constexpr int BodyYLimit = 10000;
 // The record's brush style byte: 0 solid, 1 clear, 2..7 the hatches
 // horizontal, vertical, forward diagonal, backward diagonal, cross and
@@ -80,6 +52,34 @@ QString text1252(const QByteArray& bytes)
 }
 
 }  // namespace
+
+// The height, from start down to one pixel, at which the line is no wider
+// than width: the first that fits when going down one pixel at a time. A
+// font from the file may be thousands of pixels tall, so a tall one jumps
+// close to the fitting height first and, should the jump land below a
+// height that fits too, climbs back to it.
+int kerno_object::fittingHeight(platform::Canvas& c, platform::Font font, const QString& line, int width, int start)
+{
+    const int sign = start < 0 ? -1 : 1;
+    auto widthAt = [&](int h) {
+        font.height = sign * h;
+        c.setFont(font);
+        return c.textExtent(line).cx;
+    };
+    int h = std::abs(start), above = h + 1;
+    int w = widthAt(h);
+    while (h > 1 && w > width) {
+        above = h;
+        int next = h - 1;
+        if (h > 64 && w > 0)
+            next = std::min(next, std::max(1, int(double(h) * width / w) + 1));
+        h = next;
+        w = widthAt(h);
+    }
+    while (h + 1 < above && widthAt(h + 1) <= width)
+        ++h;
+    return sign * h;
+}
 
 kerno_object::kerno_object()
 {

@@ -351,52 +351,193 @@ TEST(LogMetafile, TextsComeOutAtTheScreenSize)
     }
 }
 
-TEST(LogMetafile, TextBlockIsWrappedAgainAndStopsAtItsBottom)
+TEST(LogMetafile, TextBlockDrawsEveryLineOfItsText)
 {
     WorkFolder work;
     const QString knv = work.path(QStringLiteral("block.knv"));
-    const QByteArray words = "Grey fine grained sandstone with thin laminae of shale and shell fragments throughout";
+    // Three lines as the compile broke them, the second too wide for the
+    // 1.2 inch box.
+    const QStringList lines = {QStringLiteral("Sandy shale, grey,"),
+                               QStringLiteral("with streaks of very fine sandstone and shell debris"),
+                               QStringLiteral("throughout.")};
+    const QByteArray text = (lines.join(QLatin1Char('\r')) + QLatin1Char('\r')).toLatin1();
     struct Case {
         std::uint8_t layout, frame;
-        double bottom;  // depth units; the box is 1.2 inch wide
-        int minLines, maxLines;
+        double bottom;  // depth units at 50 per inch; the top is 0
+        int dx, dy;     // the text area's insets
     } cases[] = {
-        {0, 1, -80, 5, 12},  // room for every line
-        {0, 0, -12, 1, 1},   // room for one line only
-        {1, 0, -80, 5, 12},
+        {0, 1, -80, 48, 48},  // room for every line
+        {0, 1, -12, 48, 48},  // a framed box too short for three lines
+        {0, 0, -6, 48, 0},    // lines spread over a short box
+        {1, 0, -80, 0, 24},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "frame " << int(c.frame) << " bottom " << c.bottom);
+        SCOPED_TRACE(testing::Message() << "layout " << int(c.layout) << " frame " << int(c.frame) << " bottom "
+                                        << c.bottom);
         writeKnv(knv, 0, 0, [&](gd_object& g) {
             g.WriteFont("Arial", 10, 0);
             g.WriteLine(0.5, 0, 0, 4, -100, 0);
-            g.WriteTextBlock(c.layout, c.frame, 1.0, 0, 2.2, c.bottom, words + "\r");
+            g.WriteTextBlock(c.layout, c.frame, 1.0, 0, 2.2, c.bottom, text);
+            g.WriteTextBlock(0, 0, 3.0, 0, 7.0, -80, "after\r");
         });
         logmf_object mf;
         setUp(mf, knv, 0, 0);
         mf.Play();
         platform::MetafileCanvas& canvas = *mf.Metafile();
-        const int inset = c.layout ? 0 : 48;
-        const int left = mf.MapX(1.0) + inset, right = mf.MapX(2.2) - inset;
-        const int bottom = mf.MapY(c.bottom);
-        const int lineHeight = canvas.textExtent(QStringLiteral("W")).cy;
-        QStringList lines;
+        const int left = mf.MapX(1.0), right = mf.MapX(2.2);
+        const int top = mf.MapY(0), bottom = mf.MapY(c.bottom);
+        const int areaWidth = right - left - 2 * c.dx;
+        QStringList drawn;
+        std::vector<int> rows;
+        int fontHeight = 0;
         for (const auto& r : recordsOf(canvas.metafile(false))) {
+            if (r.function == platform::wmf::CreateFontIndirect)
+                fontHeight = word(r, 0);
             if (r.function != platform::wmf::TextOut)
                 continue;
             const QString line = textOf(r);
-            lines << line;
+            if (line == QLatin1String("after")) {
+                // The next block starts from the font its record set, not
+                // from one a line of this block shrank.
+                EXPECT_EQ(fontHeight, platform::fontHeightForPoints(10, 960));
+                continue;
+            }
+            drawn << line;
             const platform::Point p = textPoint(r);
-            EXPECT_EQ(p.x, left);
-            EXPECT_LE(p.y + lineHeight, bottom) << line.toStdString();
-            EXPECT_LE(canvas.textExtent(line.trimmed()).cx, right - left) << line.toStdString();
+            EXPECT_EQ(p.x, left + c.dx);
+            rows.push_back(p.y);
+            platform::Font f = canvas.font();
+            f.face = QStringLiteral("Arial");
+            f.height = fontHeight;
+            canvas.setFont(f);
+            EXPECT_LE(canvas.textExtent(line).cx, areaWidth) << line.toStdString();
+            if (c.frame) {
+                // Inside the frame, below its top inset.
+                EXPECT_GE(p.y, top + c.dy);
+                EXPECT_LE(p.y + canvas.textExtent(QStringLiteral("Xy")).cy, bottom) << line.toStdString();
+            }
         }
-        EXPECT_GE(lines.size(), c.minLines);
-        EXPECT_LE(lines.size(), c.maxLines);
-        const QString joined = lines.join(QLatin1Char(' ')).simplified();
-        EXPECT_TRUE(QString::fromLatin1(words).startsWith(joined)) << joined.toStdString();
-        if (c.maxLines >= 5) {
-            EXPECT_EQ(joined, QString::fromLatin1(words));
+        EXPECT_EQ(drawn, lines);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0], top + c.dy);
+        if (!c.frame) {
+            // The lines share the box's height.
+            const int step = (bottom - top) / 3;
+            EXPECT_EQ(rows[1] - rows[0], step);
+            EXPECT_EQ(rows[2] - rows[1], step);
+        }
+    }
+}
+
+namespace {
+
+// The lines of every text block of a compiled log, as the compile broke them.
+class TextBlockLines : public gd_object {
+public:
+    QStringList lines;
+    void DrawTextBlock(std::uint8_t, std::uint8_t, double, double, double, double, const QByteArray& text) override
+    {
+        for (qsizetype from = 0, end; (end = text.indexOf('\r', from)) >= 0; from = end + 1) {
+            const QString line = platform::fromWindows1252(text.mid(from, end - from)).remove(QLatin1Char('\n'));
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        }
+    }
+};
+
+QStringList textOuts(const QByteArray& wmf)
+{
+    QStringList out;
+    for (const auto& r : recordsOf(wmf))
+        if (r.function == platform::wmf::TextOut)
+            out << textOf(r).trimmed();
+    return out;
+}
+
+// The texts wmf2svg reads from a metafile; empty when it is not installed.
+QStringList svgTexts(const WorkFolder& work, const QString& fonts, const QString& wmf)
+{
+    const QString wmf2svg = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+    if (wmf2svg.isEmpty())
+        return {};
+    const QString svgPath = wmf + QStringLiteral(".svg");
+    QProcess p;
+    p.start(wmf2svg, {QStringLiteral("--wmf-fontdir=") + fonts, QStringLiteral("-o"), svgPath, wmf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression re(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    QStringList out;
+    for (auto it = re.globalMatch(QString::fromUtf8(readAll(svgPath))); it.hasNext();) {
+        QString t = it.next().captured(1).trimmed();
+        t.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        t.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        out << t;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every line of every description of the shipped sample log, compiled as
+// the editor and the tool compile it, is in the metafile of the whole log
+// and in that of its page; libwmf reads each of them back.
+TEST(LogMetafile, EveryDescriptionLineOfTheSampleLogIsInTheMetafiles)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    settings.topDepth = 0;
+    settings.bottomDepth = -500;
+    const QString knv = work.path(QStringLiteral("sample.knv"));
+    CompileResult result;
+    CompileLogFile(settings, QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), knv, 96, result);
+    ASSERT_TRUE(result.ok()) << result.text().toStdString();
+    TextBlockLines compiled;
+    compiled.FileName = knv;
+    compiled.Play();
+    ASSERT_TRUE(compiled.lines.contains(QStringLiteral("very fine sandstone.")))
+        << compiled.lines.join(QLatin1Char('|')).toStdString();
+    const QString fonts = testfix::makeLibwmfFontDir(work.dir);
+    const bool libwmf = !QStandardPaths::findExecutable(QStringLiteral("wmf2svg")).isEmpty() &&
+                        QFile::exists(testfix::liberationSansPath());
+    struct Case {
+        const char* name;
+        MetafileExportMode mode;
+        int page;
+    } cases[] = {{"log", MetafileExportMode::LogWithFirstHeader, 0},
+                 {"log-noheader", MetafileExportMode::LogWithoutHeaders, 0},
+                 {"page1", MetafileExportMode::PageWithHeader, 0},
+                 {"page2", MetafileExportMode::PageWithHeader, 1}};
+    QStringList pages, pagesSvg;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MetafileExportRequest rq;
+        rq.sourceFile = knv;
+        rq.targetFile = work.path(QLatin1String(c.name) + QStringLiteral(".wmf"));
+        rq.mode = c.mode;
+        rq.page = c.page;
+        rq.lastPageIndex = 1;
+        ExportLogMetafile(rq, settings);
+        const QStringList drawn = textOuts(readAll(rq.targetFile));
+        const QStringList read = libwmf ? svgTexts(work, fonts, rq.targetFile) : QStringList{};
+        if (c.mode == MetafileExportMode::PageWithHeader) {
+            pages += drawn;
+            pagesSvg += read;
+            continue;
+        }
+        for (const QString& line : compiled.lines) {
+            EXPECT_TRUE(drawn.contains(line)) << line.toStdString();
+            if (libwmf) {
+                EXPECT_TRUE(read.contains(line)) << line.toStdString();
+            }
+        }
+    }
+    // Each line is on the page its block lies on.
+    for (const QString& line : compiled.lines) {
+        EXPECT_TRUE(pages.contains(line)) << line.toStdString();
+        if (libwmf) {
+            EXPECT_TRUE(pagesSvg.contains(line)) << line.toStdString();
         }
     }
 }
