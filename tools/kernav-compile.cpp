@@ -60,7 +60,7 @@
 
 #include <QImage>
 #include <QImageWriter>
-#include "plotter/compiler/makeplot.h"
+#include "plotter/render/compilelogfile.h"
 
 #include "base/error.h"
 #include "platform/savefile.h"

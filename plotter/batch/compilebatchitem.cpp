@@ -7,7 +7,7 @@
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/tbatchobj.h"
 #include "plotter/compiledlog/savedindex.h"
-#include "plotter/compiler/makeplot.h"
+#include "plotter/render/compilelogfile.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
 #include "platform/filenames.h"

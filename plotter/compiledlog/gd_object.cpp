@@ -47,6 +47,7 @@ void gd_object::OpenWrite()
 {
     m_index.clear();
     m_extents = Extents{};
+    m_fontWritten.reset();
     m_haveHead = false;
     file_object::OpenWrite();
     WriteGlobal(headerRecord(m_extents));
@@ -243,7 +244,8 @@ void gd_object::WriteRotatedText(std::int32_t size, std::int32_t angle, double x
 
 void gd_object::WriteFont(const QByteArray& name, std::int32_t size, std::uint8_t style)
 {
-    writeBody(knv::Font{name.left(knv::Font::nameCapacity), size, style});
+    m_fontWritten = knv::Font{name.left(knv::Font::nameCapacity), size, style};
+    writeBody(*m_fontWritten);
 }
 
 void gd_object::WriteTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2, double y2,

@@ -202,6 +202,9 @@ public:
     Extents& extents() { return m_extents; }
     const Extents& extents() const { return m_extents; }
     const MeasuredBox& measuredBox() const { return m_measured; }
+    // The font record written last since OpenWrite: the font that the
+    // texts written after it are drawn in, for a renderer that measures them.
+    const std::optional<knv::Font>& fontWritten() const { return m_fontWritten; }
     double strikeDipSize() const { return m_strikeDipSize; }
     double arcStep() const { return m_arcStep; }
 
@@ -279,6 +282,7 @@ private:
 
     Extents m_extents;
     MeasuredBox m_measured;
+    std::optional<knv::Font> m_fontWritten;
     double m_strikeDipSize = 0.01;
     double m_arcStep = 1.0;
     std::unique_ptr<Libraries> m_libraries;

@@ -1,9 +1,6 @@
 #include "plotter/compiler/makeplot.h"
 
-#include "plotter/compiledlog/savedindex.h"
-
 #include "plotter/compiler/blockreaders.h"
-#include "plotter/compiler/measurecanvas.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiledlog/gd_services.h"
 #include "plotter/datafile/keyfile.h"
@@ -378,25 +375,6 @@ void CompileLog(gd_object& log, const TLogEdSettings& settings, const QString& d
 
     log.extents().Zmin = s.header1Height;
     log.extents().Zmax = s.header2Height;
-}
-
-void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, const QString& outputFile,
-                    int measurePpi, CompileResult& result, const std::function<void()>& started)
-{
-    std::unique_ptr<gd_object> log;
-    NewPlotObject(log, {}, outputFile, true, settings);
-    // An index kept beside the log it replaces would not be this log's.
-    RemoveSavedIndex(outputFile);
-    if (started)
-        started();
-    {
-        MeasureCanvas measure(measurePpi);
-        CompileLog(*log, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
-    }
-    if (result.ok()) {
-        log->Finish();
-        log->Close();
-    }
 }
 
 }  // namespace plot

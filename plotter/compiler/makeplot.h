@@ -47,12 +47,4 @@ void CompileLog(gd_object& log, const TLogEdSettings& settings, const QString& d
                 platform::Canvas* measureBox, bool useFileDepths, CompileResult& result,
                 int pixelsPerInch = 96);
 
-// The whole compile of dataFile into the compiled-log file outputFile, texts
-// measured at measurePpi: a plain object is made and opened, compiled and,
-// on success, finished and closed. started is called once the output is
-// open, before the compile itself (the editor reports progress there).
-// Throws as NewPlotObject and CompileLog do; compile errors are in result.
-void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, const QString& outputFile,
-                    int measurePpi, CompileResult& result, const std::function<void()>& started = {});
-
 }  // namespace plot

@@ -26,34 +26,6 @@ int roundToDevice(double v)
 
 namespace {
 
-// The height, from start down to one pixel, at which the line is no wider
-// than width: the first that fits when going down one pixel at a time. A
-// font from the file may be thousands of pixels tall, so a tall one jumps
-// close to the fitting height first and, should the jump land below a
-// height that fits too, climbs back to it.
-int fittingHeight(platform::Canvas& c, platform::Font font, const QString& line, int width, int start)
-{
-    const int sign = start < 0 ? -1 : 1;
-    auto widthAt = [&](int h) {
-        font.height = sign * h;
-        c.setFont(font);
-        return c.textExtent(line).cx;
-    };
-    int h = std::abs(start), above = h + 1;
-    int w = widthAt(h);
-    while (h > 1 && w > width) {
-        above = h;
-        int next = h - 1;
-        if (h > 64 && w > 0)
-            next = std::min(next, std::max(1, int(double(h) * width / w) + 1));
-        h = next;
-        w = widthAt(h);
-    }
-    while (h + 1 < above && widthAt(h + 1) <= width)
-        ++h;
-    return sign * h;
-}
-
 constexpr int BodyYLimit = 10000;
 // The record's brush style byte: 0 solid, 1 clear, 2..7 the hatches
 // horizontal, vertical, forward diagonal, backward diagonal, cross and
@@ -80,6 +52,34 @@ QString text1252(const QByteArray& bytes)
 }
 
 }  // namespace
+
+// The height, from start down to one pixel, at which the line is no wider
+// than width: the first that fits when going down one pixel at a time. A
+// font from the file may be thousands of pixels tall, so a tall one jumps
+// close to the fitting height first and, should the jump land below a
+// height that fits too, climbs back to it.
+int kerno_object::fittingHeight(platform::Canvas& c, platform::Font font, const QString& line, int width, int start)
+{
+    const int sign = start < 0 ? -1 : 1;
+    auto widthAt = [&](int h) {
+        font.height = sign * h;
+        c.setFont(font);
+        return c.textExtent(line).cx;
+    };
+    int h = std::abs(start), above = h + 1;
+    int w = widthAt(h);
+    while (h > 1 && w > width) {
+        above = h;
+        int next = h - 1;
+        if (h > 64 && w > 0)
+            next = std::min(next, std::max(1, int(double(h) * width / w) + 1));
+        h = next;
+        w = widthAt(h);
+    }
+    while (h + 1 < above && widthAt(h + 1) <= width)
+        ++h;
+    return sign * h;
+}
 
 kerno_object::kerno_object()
 {
@@ -773,36 +773,67 @@ void kerno_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double
             py += roundToDevice(std::sin(qDegreesToRadians(double(angle))) * c.textExtent(s).cx / 2.0);
     }
     if (!draw) {
-        double w = 0, h = 0;
-        if (mode <= 2) {
-            w = 1.25 * size * s.size();
-            h = 1.25 * size;
-        } else {
-            // Log units divided by the pixels per inch once more: the box of
-            // a point-sized text stays close to its anchor. The compiled
-            // log's extents, and with them the page count and the body's
-            // place on the page, have always been taken with this box; a
-            // scale-bar label centred on the top tick would otherwise lift
-            // the log's top by the label's length.
-            const platform::Size ext = c.textExtent(s);
-            w = ext.cx * XScale / PixelsPerInch;
-            h = ext.cy * YScale / PixelsPerInch;
-        }
-        MeasuredBox box;
-        if (angle == 0) {
-            box = {x, x + w, y - h, y};
-        } else {
-            const double t = qDegreesToRadians(double(angle));
-            if (angle > 0)
-                box = {x, x + w * std::cos(t) + h, y - h, y + w * std::sin(t)};
-            else
-                box = {x - h, x + w * std::cos(t), y - w * std::sin(t), y + h};
-        }
-        setMeasuredBox(box);
+        setMeasuredBox(measuredTextBox(angle, mode, x, y, size, s));
         return;
     }
     selectBody();
     textOutTurned(px, py, angle, s);
+}
+
+MeasuredBox kerno_object::measuredTextBox(std::int32_t angle, std::uint8_t mode, double x, double y, double size,
+                                          const QString& s)
+{
+    if (mode <= 2) {
+        // Sizes in log units: 1.25 x the size per character.
+        const double w = 1.25 * size * s.size(), h = 1.25 * size;
+        if (angle == 0)
+            return {x, x + w, y - h, y};
+        const double t = qDegreesToRadians(double(angle));
+        if (angle > 0)
+            return {x, x + w * std::cos(t) + h, y - h, y + w * std::sin(t)};
+        return {x - h, x + w * std::cos(t), y - w * std::sin(t), y + h};
+    }
+    // A point-sized text (the depth scale's labels) measures where it is
+    // drawn: its extent in the font just set, in the face of the font
+    // record written before it, turned about its anchor and moved as the
+    // drawing moves it. The extents then hold the whole text, so that a
+    // picture cut at them, such as a metafile export, shows it whole.
+    platform::Canvas& c = canvas();
+    const platform::Font set = c.font();
+    platform::Font measured = set;
+    if (const auto& written = fontWritten()) {
+        measured.face = text1252(written->name);
+        platform::applyFontStyle(measured, written->style);
+    }
+    c.setFont(measured);
+    const platform::Size ext = c.textExtent(s);
+    c.setFont(set);
+    const double w = ext.cx, h = ext.cy;
+    // The drawn anchor's offset from (px, py), in device units (y down).
+    double ax = 0, ay = 0;
+    const double t = qDegreesToRadians(double(angle));
+    if (angle == 0) {
+        if (mode == 4)
+            ax = -w / 2;
+        if (mode == 5)
+            ay = -h / 2;
+    } else if (mode == 5) {
+        ay = std::sin(t) * w / 2;
+    }
+    // Turned counterclockwise on the page, whose y grows downwards.
+    const double cs = std::cos(t), sn = std::sin(t);
+    double left = 0, right = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (const double u : {0.0, w})
+        for (const double v : {0.0, h}) {
+            const double dx = ax + u * cs + v * sn, dy = ay - u * sn + v * cs;
+            left = first ? dx : std::min(left, dx);
+            right = first ? dx : std::max(right, dx);
+            top = first ? dy : std::min(top, dy);
+            bottom = first ? dy : std::max(bottom, dy);
+            first = false;
+        }
+    return {x + left * XScale, x + right * XScale, y - bottom * YScale, y - top * YScale};
 }
 
 bool kerno_object::farOffRaster(int py, qsizetype characters, double margin) const

@@ -129,6 +129,13 @@ protected:
     virtual void selectPage() const;
     void drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize);
     platform::Font rotatedFont(std::int32_t angle) const;
+    // The box in log units of a rotated text drawn at (x, y), for the
+    // extents; the canvas font must be the one the text is drawn in.
+    MeasuredBox measuredTextBox(std::int32_t angle, std::uint8_t mode, double x, double y, double size,
+                                const QString& s);
+    // The font height, from start (the font's height, signed as it is)
+    // down to one device unit, at which line is no wider than width.
+    static int fittingHeight(platform::Canvas& c, platform::Font font, const QString& line, int width, int start);
     // How far in device units the drawings of the run can reach beyond their depths.
     double runReach(const RecordRun& run, int penWidth) const;
     // Writes the text at the device point, turned by angle tenths of a

@@ -8,10 +8,10 @@
 #include "platform/codepage.h"
 #include "platform/fonts.h"
 #include "plotter/datafile/logedsettings.h"
-#include "plotter/textwrap/wrapdrawtext.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -265,26 +265,68 @@ void logmf_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     const int left = MapX(x1), top = MapY(y1), right = MapX(x2), bottom = MapY(y2);
     if (frame)
         c.rectangle(left, top, right, bottom);
-    const int d = layout ? 0 : roundToDevice(UnitsPerInch * 0.05);
-    WrapRect area{left + d, top + d, right - d, bottom};
-    const int areaBottom = area.bottom;
-    // The lines were broken for the screen; the metafile's fonts measure a
-    // little differently, so the text is broken again for this surface.
-    CanvasMeasurer measurer(c);
-    const int flags = wfCalcRect | wfNoClip | (BreakOnSpace ? wfWordBreak : wfEditControl);
-    const auto lines = WrapDrawText(measurer, platform::fromWindows1252(text), -1, flags, area);
-    if (!lines)
-        return;
-    const int lineHeight = std::max(1, c.textExtent(QStringLiteral("W")).cy);
-    int current = area.top;
-    for (QString line : *lines) {
-        if (lineHeight > areaBottom - current)
-            break;
+    // The insets of the screen's text area, at this surface's resolution.
+    int dx = 0, dy = 0;
+    const int twentieth = roundToDevice(UnitsPerInch * 0.05);
+    if (frame)
+        dx = dy = twentieth;
+    else if (layout == 0)
+        dx = twentieth;
+    else
+        dy = roundToDevice(UnitsPerInch * 0.025);
+    const platform::Rect area{left + dx, top + dy, right - dx, bottom + dy};
+
+    // The lines are those the compile broke the text into, each up to its
+    // carriage return; what follows the last one is no line. All of them
+    // are drawn: a metafile has nothing to show a lost line by.
+    QStringList lines;
+    for (qsizetype from = 0, end; (end = text.indexOf('\r', from)) >= 0; from = end + 1) {
+        QString line = platform::fromWindows1252(text.mid(from, end - from));
         line.remove(QLatin1Char('\n'));
-        line.remove(QLatin1Char('\r'));
+        lines << line;
+    }
+    if (lines.isEmpty())
+        return;
+    const long long n = lines.size();
+    const platform::Font blockFont = c.font();
+    platform::Font font = blockFont;
+    int start = font.height != 0 ? font.height : c.fontMetrics().height;
+    const int sign = start < 0 ? -1 : 1;
+    int lineHeight = 0;
+    if (frame) {
+        // Lines a font's height apart; where the box is too short for them
+        // all, the font shrinks until they fit inside the frame.
+        const int room = bottom - area.top;
+        auto cellAt = [&](int h) {
+            font.height = sign * h;
+            c.setFont(font);
+            return c.textExtent(QStringLiteral("Xy")).cy;
+        };
+        int h = std::abs(start);
+        int cell = cellAt(h);
+        while (h > 1 && n * cell > room) {
+            int next = h - 1;
+            if (h > 64 && cell > 0)
+                next = std::min(next, std::max(1, int(double(h) * room / (double(n) * cell))));
+            h = next;
+            cell = cellAt(h);
+        }
+        start = sign * h;
+        lineHeight = std::max(1, cell);
+    } else {
+        // The lines spread over the box's height.
+        lineHeight = int(area.height() / n);
+    }
+    int current = area.top;
+    for (const QString& line : lines) {
+        // A line wider than the text area gets a smaller font.
+        font.height = fittingHeight(c, font, line, area.width(), start);
+        c.setFont(font);
         c.textOut(area.left, current, line);
         current += lineHeight;
     }
+    // Each block starts from the font its font record set.
+    c.setFont(blockFont);
 }
 
 void logmf_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double x, double y, double z,
@@ -500,7 +542,6 @@ void ExportLogMetafile(const MetafileExportRequest& request, const TLogEdSetting
         mf.PageIndex = setup.pageIndex;
         mf.LastPageIndex = request.lastPageIndex;
         mf.HeaderMode = setup.headerMode;
-        mf.BreakOnSpace = settings.breakOnSpace;
         mf.Play();
         kit::HideStatus();
         mf.Destroy();

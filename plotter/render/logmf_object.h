@@ -5,8 +5,8 @@
 // or the whole log with the first header or without headers.
 //
 // A metafile has no clip region per item, so this renderer clips what it
-// must itself (pattern strokes at their box, text blocks at their bottom)
-// and draws a page that carries the following-page header in two passes:
+// must itself (pattern strokes at their box) and fits a text block's lines
+// into its box by their font rather than cutting any off, and draws a page that carries the following-page header in two passes:
 // the body first, then a white band over the header area and the header
 // items again on top, replayed from a scratch compiled log that the first
 // pass wrote instead of drawing them.
@@ -55,9 +55,6 @@ public:
     // PageWidth is the page width in screen pixels (ScreenPixelsPerInch);
     // PageHeight is the height to draw, in metafile units.
     // Header mode 4: a page drawn without its header.
-    // Descriptions break on spaces (the plotting settings' choice), else
-    // they break only at line ends.
-    bool BreakOnSpace = true;
 
     // Sets both scales: units per inch / 960.
     void UpdateMetafileScales();

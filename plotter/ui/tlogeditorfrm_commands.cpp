@@ -18,7 +18,7 @@
 #include "plotter/datafile/formatsheets.h"
 #include "plotter/datafile/interactivefiles.h"
 #include "plotter/datafile/logedsettings.h"
-#include "plotter/compiler/makeplot.h"
+#include "plotter/render/compilelogfile.h"
 #include "plotter/ui/dialogparts.h"
 #include "plotter/ui/librarycommands.h"
 

@@ -8,7 +8,7 @@
 #include "biglog.h"
 #include "everyblock.h"
 
-#include "plotter/compiler/measurecanvas.h"
+#include "plotter/render/compilelogfile.h"
 #include "plotter/render/logmf_object.h"
 #include "plotter/render/plotview.h"
 
@@ -56,20 +56,13 @@ inline QString outputImageHash(const QImage& image)
     return outputHash(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
 }
 
-// Compiles as the command-line tool does: texts measured at 96 pixels per inch.
-inline QString compileForListing(const plot::TLogEdSettings& settings, const QString& data, const QString& knv,
-                                 bool useFileDepths)
+// Compiles as the command-line tool does: texts measured at 96 pixels per
+// inch, the settings' top and bottom depth plotted.
+inline QString compileForListing(const plot::TLogEdSettings& settings, const QString& data, const QString& knv)
 {
-    std::unique_ptr<plot::gd_object> log;
-    plot::NewPlotObject(log, {}, knv, true, settings);
     plot::CompileResult result;
-    plot::MeasureCanvas measure(96);
-    plot::CompileLog(*log, settings, data, measure.canvas(), useFileDepths, result, measure.pixelsPerInch());
-    if (!result.ok())
-        return result.text();
-    log->Finish();
-    log->Close();
-    return {};
+    plot::CompileLogFile(settings, data, knv, 96, result);
+    return result.ok() ? QString() : result.text();
 }
 
 inline QStringList outputsOf(const QString& name, const QString& knv, float scale, const QString& work)
@@ -125,10 +118,12 @@ inline QStringList outputListing(const QString& work)
     QHashSeed::setDeterministicGlobalSeed();
     QStringList listing;
     {
-        const plot::TLogEdSettings settings = plot::DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+        // The depths of the sample's setup line.
+        plot::TLogEdSettings settings = plot::DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+        settings.topDepth = 0;
+        settings.bottomDepth = -500;
         const QString knv = work + QStringLiteral("/Sample1.knv");
-        const QString error =
-            compileForListing(settings, QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), knv, true);
+        const QString error = compileForListing(settings, QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), knv);
         listing << (error.isEmpty() ? outputsOf(QStringLiteral("sample"), knv, settings.scale, work)
                                     : QStringList{QStringLiteral("sample error ") + error});
     }
@@ -148,7 +143,7 @@ inline QStringList outputListing(const QString& work)
             f.write(everyBlockData(dir));
         f.close();
         const QString knv = dir + QStringLiteral("/every.knv");
-        const QString error = compileForListing(settings, data, knv, false);
+        const QString error = compileForListing(settings, data, knv);
         listing << (error.isEmpty() ? outputsOf(QStringLiteral("every-block"), knv, settings.scale, dir)
                                     : QStringList{QStringLiteral("every-block error ") + error});
     }
@@ -171,7 +166,7 @@ inline QStringList outputListing(const QString& work)
             f.write(bigLogData(100000));
         f.close();
         const QString knv = dir + QStringLiteral("/big.knv");
-        const QString error = compileForListing(settings, data, knv, false);
+        const QString error = compileForListing(settings, data, knv);
         listing << (error.isEmpty() ? outputsOf(QStringLiteral("rows-100000"), knv, settings.scale, dir)
                                     : QStringList{QStringLiteral("rows-100000 error ") + error});
     }

@@ -591,25 +591,40 @@ TEST_F(KernoDamaged, OddDensitiesAndSymbolNumbersDrawNothingOrLittle)
 
 namespace {
 
-TEST_F(KernoCalls, RotatedTextsWidenTheExtentsByTheirMeasuredBox)
+TEST_F(KernoCalls, RotatedTextsWidenTheExtentsByTheBoxTheyAreDrawnIn)
 {
-    // Point-sized texts (modes 3 to 5) measure in pixels divided by the
-    // pixels per inch twice, so a scale-bar label hardly moves the extents;
-    // modes 0 to 2 measure 1.25 x size per character in log units.
+    // A point-sized text (modes 3 to 5) counts where it is drawn: mode 5
+    // centres it on its depth, and a turned text turns about its anchor.
+    // The recording canvas measures 8 points at 96 per inch as 11 pixels
+    // high and 5 wide per character. Modes 0 to 2 measure 1.25 x size per
+    // character in log units.
     platform::RecordingCanvas canvas(platform::Rect{0, 0, 816, 1056}, 96);
     k.Canvas = &canvas;
-    setPage(k, 96, 816, 1056);
-    k.OpenWrite();
-    k.WriteLine(0, 0, 0, 1, 100, 0);
-    k.WriteRotatedText(8, 90, 0.2, 100, 0, 5, "-500");
-    EXPECT_GT(k.extents().Ymax, 100.0);
-    EXPECT_LT(k.extents().Ymax, 100.01);
-    EXPECT_GE(k.extents().Xmin, 0.0);
-    k.WriteRotatedText(2, 0, 0.5, 50, 0, 0, "ab");
-    EXPECT_DOUBLE_EQ(k.extents().Xmax, 0.5 + 1.25 * 2 * 2);
-    k.WriteRotatedText(4, 0, 0.5, -10, 0, 1, "x");
-    EXPECT_DOUBLE_EQ(k.extents().Ymin, -10 - 1.25 * 4);
-    k.Close();
+    setPage(k, 96, 816, 1056);  // 100 depth units per inch
+    const double px = 1.0 / 96, dpx = 100.0 / 96;
+    struct Case {
+        int size, angle, mode;
+        QByteArray text;
+        double xmin, xmax, ymin, ymax;
+    } cases[] = {
+        {8, 90, 5, "-500", 2.0, 2.0 + 11 * px, 50 - 10 * dpx, 50 + 10 * dpx},
+        {8, 0, 5, "-500", 2.0, 2.0 + 20 * px, 50 - 5.5 * dpx, 50 + 5.5 * dpx},
+        {8, -90, 5, "-500", 2.0 - 11 * px, 2.0, 50 - 10 * dpx, 50 + 10 * dpx},
+        {8, 90, 3, "-500", 2.0, 2.0 + 11 * px, 50, 50 + 20 * dpx},
+        {2, 0, 0, "ab", 2.0, 2.0 + 1.25 * 2 * 2, 50 - 1.25 * 2, 50},
+        {4, 0, 1, "x", 2.0, 2.0 + 1.25 * 4, 50 - 1.25 * 4, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " mode " << c.mode);
+        k.OpenWrite();
+        k.WriteFont("Arial", c.size, 0);
+        k.WriteRotatedText(c.size, c.angle, 2.0, 50, 0, std::uint8_t(c.mode), c.text);
+        EXPECT_NEAR(k.extents().Xmin, c.xmin, 1e-9);
+        EXPECT_NEAR(k.extents().Xmax, c.xmax, 1e-9);
+        EXPECT_NEAR(k.extents().Ymin, c.ymin, 1e-9);
+        EXPECT_NEAR(k.extents().Ymax, c.ymax, 1e-9);
+        k.Close();
+    }
     k.Canvas = nullptr;
 }
 

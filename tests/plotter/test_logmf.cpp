@@ -15,11 +15,14 @@
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codecs/wmfwriter.h"
 #include "platform/codepage.h"
+#include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/render/kerno_object.h"
+#include "plotter/render/compilelogfile.h"
 #include "plotter/render/logmf_object.h"
+#include "plotter/render/plotview.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -348,54 +351,382 @@ TEST(LogMetafile, TextsComeOutAtTheScreenSize)
     }
 }
 
-TEST(LogMetafile, TextBlockIsWrappedAgainAndStopsAtItsBottom)
+TEST(LogMetafile, TextBlockDrawsEveryLineOfItsText)
 {
     WorkFolder work;
     const QString knv = work.path(QStringLiteral("block.knv"));
-    const QByteArray words = "Grey fine grained sandstone with thin laminae of shale and shell fragments throughout";
+    // Three lines as the compile broke them, the second too wide for the
+    // 1.2 inch box.
+    const QStringList lines = {QStringLiteral("Sandy shale, grey,"),
+                               QStringLiteral("with streaks of very fine sandstone and shell debris"),
+                               QStringLiteral("throughout.")};
+    const QByteArray text = (lines.join(QLatin1Char('\r')) + QLatin1Char('\r')).toLatin1();
     struct Case {
         std::uint8_t layout, frame;
-        double bottom;  // depth units; the box is 1.2 inch wide
-        int minLines, maxLines;
+        double bottom;  // depth units at 50 per inch; the top is 0
+        int dx, dy;     // the text area's insets
     } cases[] = {
-        {0, 1, -80, 5, 12},  // room for every line
-        {0, 0, -12, 1, 1},   // room for one line only
-        {1, 0, -80, 5, 12},
+        {0, 1, -80, 48, 48},  // room for every line
+        {0, 1, -12, 48, 48},  // a framed box too short for three lines
+        {0, 0, -6, 48, 0},    // lines spread over a short box
+        {1, 0, -80, 0, 24},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "frame " << int(c.frame) << " bottom " << c.bottom);
+        SCOPED_TRACE(testing::Message() << "layout " << int(c.layout) << " frame " << int(c.frame) << " bottom "
+                                        << c.bottom);
         writeKnv(knv, 0, 0, [&](gd_object& g) {
             g.WriteFont("Arial", 10, 0);
             g.WriteLine(0.5, 0, 0, 4, -100, 0);
-            g.WriteTextBlock(c.layout, c.frame, 1.0, 0, 2.2, c.bottom, words + "\r");
+            g.WriteTextBlock(c.layout, c.frame, 1.0, 0, 2.2, c.bottom, text);
+            g.WriteTextBlock(0, 0, 3.0, 0, 7.0, -80, "after\r");
         });
         logmf_object mf;
         setUp(mf, knv, 0, 0);
         mf.Play();
         platform::MetafileCanvas& canvas = *mf.Metafile();
-        const int inset = c.layout ? 0 : 48;
-        const int left = mf.MapX(1.0) + inset, right = mf.MapX(2.2) - inset;
-        const int bottom = mf.MapY(c.bottom);
-        const int lineHeight = canvas.textExtent(QStringLiteral("W")).cy;
-        QStringList lines;
+        const int left = mf.MapX(1.0), right = mf.MapX(2.2);
+        const int top = mf.MapY(0), bottom = mf.MapY(c.bottom);
+        const int areaWidth = right - left - 2 * c.dx;
+        QStringList drawn;
+        std::vector<int> rows;
+        int fontHeight = 0;
         for (const auto& r : recordsOf(canvas.metafile(false))) {
+            if (r.function == platform::wmf::CreateFontIndirect)
+                fontHeight = word(r, 0);
             if (r.function != platform::wmf::TextOut)
                 continue;
             const QString line = textOf(r);
-            lines << line;
+            if (line == QLatin1String("after")) {
+                // The next block starts from the font its record set, not
+                // from one a line of this block shrank.
+                EXPECT_EQ(fontHeight, platform::fontHeightForPoints(10, 960));
+                continue;
+            }
+            drawn << line;
             const platform::Point p = textPoint(r);
-            EXPECT_EQ(p.x, left);
-            EXPECT_LE(p.y + lineHeight, bottom) << line.toStdString();
-            EXPECT_LE(canvas.textExtent(line.trimmed()).cx, right - left) << line.toStdString();
+            EXPECT_EQ(p.x, left + c.dx);
+            rows.push_back(p.y);
+            platform::Font f = canvas.font();
+            f.face = QStringLiteral("Arial");
+            f.height = fontHeight;
+            canvas.setFont(f);
+            EXPECT_LE(canvas.textExtent(line).cx, areaWidth) << line.toStdString();
+            if (c.frame) {
+                // Inside the frame, below its top inset.
+                EXPECT_GE(p.y, top + c.dy);
+                EXPECT_LE(p.y + canvas.textExtent(QStringLiteral("Xy")).cy, bottom) << line.toStdString();
+            }
         }
-        EXPECT_GE(lines.size(), c.minLines);
-        EXPECT_LE(lines.size(), c.maxLines);
-        const QString joined = lines.join(QLatin1Char(' ')).simplified();
-        EXPECT_TRUE(QString::fromLatin1(words).startsWith(joined)) << joined.toStdString();
-        if (c.maxLines >= 5) {
-            EXPECT_EQ(joined, QString::fromLatin1(words));
+        EXPECT_EQ(drawn, lines);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0], top + c.dy);
+        if (!c.frame) {
+            // The lines share the box's height.
+            const int step = (bottom - top) / 3;
+            EXPECT_EQ(rows[1] - rows[0], step);
+            EXPECT_EQ(rows[2] - rows[1], step);
         }
     }
+}
+
+namespace {
+
+// The lines of every text block of a compiled log, as the compile broke them.
+class TextBlockLines : public gd_object {
+public:
+    QStringList lines;
+    void DrawTextBlock(std::uint8_t, std::uint8_t, double, double, double, double, const QByteArray& text) override
+    {
+        for (qsizetype from = 0, end; (end = text.indexOf('\r', from)) >= 0; from = end + 1) {
+            const QString line = platform::fromWindows1252(text.mid(from, end - from)).remove(QLatin1Char('\n'));
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        }
+    }
+};
+
+QStringList textOuts(const QByteArray& wmf)
+{
+    QStringList out;
+    for (const auto& r : recordsOf(wmf))
+        if (r.function == platform::wmf::TextOut)
+            out << textOf(r).trimmed();
+    return out;
+}
+
+// The texts wmf2svg reads from a metafile; empty when it is not installed.
+QStringList svgTexts(const WorkFolder& work, const QString& fonts, const QString& wmf)
+{
+    const QString wmf2svg = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+    if (wmf2svg.isEmpty())
+        return {};
+    const QString svgPath = wmf + QStringLiteral(".svg");
+    QProcess p;
+    p.start(wmf2svg, {QStringLiteral("--wmf-fontdir=") + fonts, QStringLiteral("-o"), svgPath, wmf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression re(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    QStringList out;
+    for (auto it = re.globalMatch(QString::fromUtf8(readAll(svgPath))); it.hasNext();) {
+        QString t = it.next().captured(1).trimmed();
+        t.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        t.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        out << t;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every line of every description of the shipped sample log, compiled as
+// the editor and the tool compile it, is in the metafile of the whole log
+// and in that of its page; libwmf reads each of them back.
+TEST(LogMetafile, EveryDescriptionLineOfTheSampleLogIsInTheMetafiles)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    settings.topDepth = 0;
+    settings.bottomDepth = -500;
+    const QString knv = work.path(QStringLiteral("sample.knv"));
+    CompileResult result;
+    CompileLogFile(settings, QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), knv, 96, result);
+    ASSERT_TRUE(result.ok()) << result.text().toStdString();
+    TextBlockLines compiled;
+    compiled.FileName = knv;
+    compiled.Play();
+    ASSERT_TRUE(compiled.lines.contains(QStringLiteral("very fine sandstone.")))
+        << compiled.lines.join(QLatin1Char('|')).toStdString();
+    const QString fonts = testfix::makeLibwmfFontDir(work.dir);
+    const bool libwmf = !QStandardPaths::findExecutable(QStringLiteral("wmf2svg")).isEmpty() &&
+                        QFile::exists(testfix::liberationSansPath());
+    struct Case {
+        const char* name;
+        MetafileExportMode mode;
+        int page;
+    } cases[] = {{"log", MetafileExportMode::LogWithFirstHeader, 0},
+                 {"log-noheader", MetafileExportMode::LogWithoutHeaders, 0},
+                 {"page1", MetafileExportMode::PageWithHeader, 0},
+                 {"page2", MetafileExportMode::PageWithHeader, 1}};
+    QStringList pages, pagesSvg;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MetafileExportRequest rq;
+        rq.sourceFile = knv;
+        rq.targetFile = work.path(QLatin1String(c.name) + QStringLiteral(".wmf"));
+        rq.mode = c.mode;
+        rq.page = c.page;
+        rq.lastPageIndex = 1;
+        ExportLogMetafile(rq, settings);
+        const QStringList drawn = textOuts(readAll(rq.targetFile));
+        const QStringList read = libwmf ? svgTexts(work, fonts, rq.targetFile) : QStringList{};
+        if (c.mode == MetafileExportMode::PageWithHeader) {
+            pages += drawn;
+            pagesSvg += read;
+            continue;
+        }
+        for (const QString& line : compiled.lines) {
+            EXPECT_TRUE(drawn.contains(line)) << line.toStdString();
+            if (libwmf) {
+                EXPECT_TRUE(read.contains(line)) << line.toStdString();
+            }
+        }
+    }
+    // Each line is on the page its block lies on.
+    for (const QString& line : compiled.lines) {
+        EXPECT_TRUE(pages.contains(line)) << line.toStdString();
+        if (libwmf) {
+            EXPECT_TRUE(pagesSvg.contains(line)) << line.toStdString();
+        }
+    }
+}
+
+// ------------------------------------------------------------------ depth labels
+
+namespace {
+
+struct TextFrame {
+    QString text;
+    double left = 0, top = 0, right = 0, bottom = 0;  // metafile units
+};
+
+// Where each text of a metafile lies: its extent in the font in force,
+// turned by the font's escapement about its top-left anchor.
+std::vector<TextFrame> textFrames(const QByteArray& wmf)
+{
+    std::vector<TextFrame> out;
+    platform::MetafileCanvas measure(platform::Size{100, 100}, 960);
+    platform::Font font;
+    for (const auto& r : recordsOf(wmf)) {
+        if (r.function == platform::wmf::CreateFontIndirect) {
+            font.height = word(r, 0);
+            font.escapement = word(r, 2);
+            font.face = QString::fromLatin1(r.params.mid(18, 32)).section(QLatin1Char('\0'), 0, 0);
+            continue;
+        }
+        if (r.function != platform::wmf::TextOut)
+            continue;
+        const QString text = textOf(r);
+        platform::Font flat = font;
+        flat.escapement = 0;
+        measure.setFont(flat);
+        const platform::Size ext = measure.textExtent(text);
+        const platform::Point at = textPoint(r);
+        const double t = qDegreesToRadians(font.escapement / 10.0);
+        TextFrame f{text, 1e9, 1e9, -1e9, -1e9};
+        for (const double u : {0.0, double(ext.cx)})
+            for (const double v : {0.0, double(ext.cy)}) {
+                const double x = at.x + u * std::cos(t) + v * std::sin(t);
+                const double y = at.y - u * std::sin(t) + v * std::cos(t);
+                f.left = std::min(f.left, x);
+                f.right = std::max(f.right, x);
+                f.top = std::min(f.top, y);
+                f.bottom = std::max(f.bottom, y);
+            }
+        out.push_back(f);
+    }
+    return out;
+}
+
+bool isDepthLabel(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// The pages of a compiled log as the plot window counts them.
+int pageCount(const TLogEdSettings& settings, const QString& knv)
+{
+    PlotView view(settings, 96);
+    if (view.checkPageSetup(defaultPrinterPage()) != PageSetupResult::Ready || !view.openLog(knv))
+        return 0;
+    return view.lastPage() + 1;
+}
+
+// Exports the log in every choice (each page with and without its header,
+// the whole log with and without the first header) and checks that every
+// depth label lies inside the picture's frame. Returns the labels seen.
+QStringList expectLabelsInsideEveryExport(const WorkFolder& work, const QString& knv, const TLogEdSettings& settings,
+                                          int pages)
+{
+    using M = MetafileExportMode;
+    struct Choice {
+        M mode;
+        int page;
+    };
+    std::vector<Choice> choices = {{M::LogWithFirstHeader, 0}, {M::LogWithoutHeaders, 0}};
+    for (int page = 0; page < pages; ++page) {
+        choices.push_back({M::PageWithHeader, page});
+        choices.push_back({M::PageWithoutHeader, page});
+    }
+    QStringList seen;
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " page " << c.page + 1);
+        MetafileExportRequest rq;
+        rq.sourceFile = knv;
+        rq.targetFile = work.path(QStringLiteral("labels.wmf"));
+        rq.mode = c.mode;
+        rq.page = c.page;
+        rq.lastPageIndex = pages - 1;
+        ExportLogMetafile(rq, settings);
+        const QByteArray wmf = readAll(rq.targetFile);
+        const platform::Rect frame = platform::readMetafileInfo(wmf).bounds;
+        const bool wholeLog = c.mode == M::LogWithFirstHeader || c.mode == M::LogWithoutHeaders;
+        for (const TextFrame& f : textFrames(wmf)) {
+            if (!isDepthLabel(f.text))
+                continue;
+            seen << f.text;
+            // A page cuts a label that straddles its edge with the next
+            // page, as the screen does; across the page it lies inside.
+            EXPECT_GE(f.left, frame.left) << f.text.toStdString();
+            EXPECT_LE(f.right, frame.right) << f.text.toStdString();
+            if (wholeLog || c.page == 0) {
+                EXPECT_GE(f.top, frame.top) << f.text.toStdString();
+            }
+            if (wholeLog || c.page == pages - 1) {
+                EXPECT_LE(f.bottom, frame.bottom) << f.text.toStdString();
+            }
+        }
+    }
+    return seen;
+}
+
+// A format with the depth scale leftmost, its labels left of everything,
+// and a second scale rightmost, its labels right of everything.
+designfile::DesignFile labelledFormat()
+{
+    designfile::DesignFile d;
+    d.header.header1Height = 1.0;
+    d.header.header2Height = 0.5;
+    d.entities.push_back(testfix::staticText(designfile::daHeader1, QStringLiteral("LABELS"), 3.0, 0.3, 14));
+    d.entities.push_back(testfix::scaleBar(false, 0.625, 50, 10));
+    d.entities.push_back(testfix::named(designfile::ekLithology, QStringLiteral("Lith"), 0.8, 1.4));
+    designfile::TDesignEntity right = testfix::scaleBar(false, 7.5, 50, 0);
+    right.set(designfile::layout::scaleBar.labelOffset, 0.2);
+    d.entities.push_back(right);
+    return d;
+}
+
+}  // namespace
+
+// The compile measures the depth labels where they are drawn, so every
+// export, which starts its picture at the log's leftmost x, holds them: the
+// leftmost and the rightmost, and those on the top and the bottom tick.
+TEST(LogMetafile, DepthLabelsLieInsideEveryExport)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    testfix::CompileFixture fx;
+    fx.writeFormat(labelledFormat());
+    fx.settings.topDepth = -1600;
+    fx.settings.bottomDepth = -2200;
+    const QString knv = fx.dir.filePath(QStringLiteral("labels.knv"));
+    CompileResult result;
+    CompileLogFile(fx.settings,
+                   fx.writeData("SETUP:\t-1600\t-2200\t0\t0\t0\nLITH: Lith\n-1600\t-2200\tSHALE^\nEND-DATA:\n"), knv,
+                   96, result);
+    ASSERT_TRUE(result.ok()) << result.text().toStdString();
+    // The labels' own box is in the extents: the leftmost label's left
+    // edge is the log's.
+    gd_object log;
+    log.FileName = knv;
+    log.OpenRead();
+    ASSERT_TRUE(log.IsOpen());
+    log.Close();
+    EXPECT_DOUBLE_EQ(log.extents().Xmin, 0.625 - 0.25);
+    EXPECT_GT(log.extents().Ymax, -1600.0);
+    EXPECT_LT(log.extents().Ymin, -2200.0);
+    const int pages = pageCount(fx.settings, knv);
+    EXPECT_EQ(pages, 2);
+    const QStringList seen = expectLabelsInsideEveryExport(work, knv, fx.settings, pages);
+    for (const char* label : {"-1600", "-1650", "-2200"})
+        EXPECT_TRUE(seen.contains(QLatin1String(label))) << label;
+}
+
+// The same for a log made through the programs' own windows, whose labels
+// lie left of everything else.
+TEST(LogMetafile, DepthLabelsOfADesignerMadeLogLieInsideEveryExport)
+{
+    const QString dir = qEnvironmentVariable("SHARED_TESTDATA_DIR", QStringLiteral(SHARED_TESTDATA_DIR)) +
+                        QStringLiteral("/logs/");
+    if (!QFile::exists(dir + QStringLiteral("mylog2.wdf")) || !QFile::exists(dir + QStringLiteral("my.dat")))
+        GTEST_SKIP() << "the shared test logs are not there";
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+    settings.formatFile = dir + QStringLiteral("mylog2.wdf");
+    settings.topDepth = 0;
+    settings.bottomDepth = -100;
+    const QString knv = work.path(QStringLiteral("my.knv"));
+    CompileResult result;
+    CompileLogFile(settings, dir + QStringLiteral("my.dat"), knv, 96, result);
+    ASSERT_TRUE(result.ok()) << result.text().toStdString();
+    const QStringList seen = expectLabelsInsideEveryExport(work, knv, settings, pageCount(settings, knv));
+    for (const char* label : {"0", "-50", "-100"})
+        EXPECT_TRUE(seen.contains(QLatin1String(label))) << label;
 }
 
 // ------------------------------------------------------------------ two passes

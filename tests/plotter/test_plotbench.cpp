@@ -11,6 +11,7 @@
 
 #include "plotter/compiledlog/savedindex.h"
 #include "plotter/compiler/measurecanvas.h"
+#include "plotter/render/compilelogfile.h"
 
 #include "platform/paintercanvas.h"
 #include "platform/scriptedprompter.h"

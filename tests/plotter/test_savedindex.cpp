@@ -7,7 +7,7 @@
 
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiledlog/savedindex.h"
-#include "plotter/compiler/makeplot.h"
+#include "plotter/render/compilelogfile.h"
 #include "platform/fileidentity.h"
 #include "platform/scriptedprompter.h"
 
