@@ -3,10 +3,12 @@
 #include "base/error.h"
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codecs/wmfwriter.h"
+#include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 
 #include "libwmffonts.h"
+#include "../platform/unknownfaces.h"
 
 #include <QDir>
 #include <QFile>
@@ -423,4 +425,57 @@ TEST(WmfPlayer, RestoredWindowsAndSpacedCharactersAgreeWithLibwmf)
         EXPECT_LT(worstFit(xs), 0.01 * std::abs(info.bounds.width()));
         EXPECT_LT(worstFit(ys), 0.03 * std::abs(info.bounds.height()));
     }
+}
+
+// A text in a face the program does not know, asked with ordinary
+// characters, comes out in letters like the same text in Arial; asked with
+// the symbol character set it keeps its symbols.
+TEST(WmfPlayer, TextInAnUnknownFaceIsDrawnInLetters)
+{
+    const testfix::FaceOfSymbols symbols(QStringLiteral("Qzxv Symbol Stand-in"));
+    auto textInk = [](const QString& face, int charSet) {
+        MetafileCanvas mf(Size{1000, 200}, 1000);
+        Font f;
+        f.face = face;
+        f.height = -60;
+        f.charSet = charSet;
+        mf.setFont(f);
+        mf.setBkMode(BkMode::Transparent);
+        mf.textOut(20, 40, QStringLiteral("Hamburg Quarry 1996"));
+        QImage img(1000, 200, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        PainterCanvas c(&img);
+        playMetafile(mf.metafile(true), c, Rect{0, 0, 1000, 200});
+        return testfix::inkOf(img, img.rect());
+    };
+    const testfix::Ink arial = textInk(QStringLiteral("Arial"), 0);
+    ASSERT_GT(arial.pixels, 500);
+    QStringList faces = {QStringLiteral("Impact"), QStringLiteral("Zqxv Nowhere Face")};
+    if (symbols.valid())
+        faces << symbols.face();
+    for (const QString& face : faces) {
+        SCOPED_TRACE(face.toStdString());
+        EXPECT_EQ(testfix::unlikeLetters(textInk(face, 0), arial), "");
+    }
+    if (symbols.valid())
+        EXPECT_NE(testfix::unlikeLetters(textInk(symbols.face(), platform::SymbolCharSet), arial), "");
+
+    // The sample of faces: its rows of text are 20 units apart, Arial's the
+    // second and Impact's the seventh, the part left of 115 units free of
+    // the turned texts.
+    const QByteArray data = readFixture(QStringLiteral("text.wmf"));
+    if (data.isEmpty())
+        GTEST_SKIP() << "shared sample files not found";
+    const MetafileInfo info = readMetafileInfo(data);
+    const int scale = 4;
+    QImage img(info.bounds.width() * scale, info.bounds.height() * scale, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        PainterCanvas c(&img);
+        playMetafile(data, c, Rect{0, 0, img.width(), img.height()});
+    }
+    auto row = [&](int top) {
+        return testfix::inkOf(img, QRect(0, (top - info.bounds.top) * scale, (115 - info.bounds.left) * scale, 20 * scale));
+    };
+    EXPECT_EQ(testfix::unlikeLetters(row(120), row(20)), "");
 }
