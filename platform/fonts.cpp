@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -12,7 +14,37 @@
 
 namespace platform {
 
-QString substituteFontFamily(const QString& windowsFace)
+namespace {
+
+const QString SansFamily = QStringLiteral("Liberation Sans");
+
+// Faces that are sets of symbols under their own names: text written in them
+// means the symbols, whatever the font system finds for the name.
+bool isSymbolFace(const QString& key)
+{
+    static const QStringList faces = {
+        QStringLiteral("symbol"),      QStringLiteral("wingdings"), QStringLiteral("wingdings 2"),
+        QStringLiteral("wingdings 3"), QStringLiteral("webdings"),  QStringLiteral("marlett"),
+    };
+    return faces.contains(key);
+}
+
+// The font system answers a name it does not have with its nearest match,
+// which for some names (fontconfig takes "Impact" for a fantasy face) is a
+// dingbat font: letters would come out as stars and arrows. A face that
+// asks for ordinary characters gets the sans face instead.
+bool resolvesToSymbolFont(const QString& face)
+{
+    if (!qGuiApp || QFontDatabase::hasFamily(face))
+        return false;
+    QFont probe(face);
+    probe.setStyleStrategy(QFont::PreferOutline);
+    return QFontDatabase::writingSystems(QFontInfo(probe).family()).contains(QFontDatabase::Symbol);
+}
+
+}  // namespace
+
+QString substituteFontFamily(const QString& windowsFace, int charSet)
 {
     static const QHash<QString, QString> map = {
         {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
@@ -30,8 +62,13 @@ QString substituteFontFamily(const QString& windowsFace)
     };
     const QString key = windowsFace.trimmed().toLower();
     if (key.isEmpty())
-        return QStringLiteral("Liberation Sans");
-    return map.value(key, windowsFace.trimmed());
+        return SansFamily;
+    if (const auto it = map.constFind(key); it != map.constEnd())
+        return *it;
+    const QString face = windowsFace.trimmed();
+    if (charSet != SymbolCharSet && !isSymbolFace(key) && resolvesToSymbolFont(face))
+        return SansFamily;
+    return face;
 }
 
 int fontHeightForPoints(int points, int dpi)
@@ -71,7 +108,7 @@ QFont toQFont(const Font& f, const QPaintDevice* device)
 
 QFont toQFont(const Font& f, int dpi)
 {
-    QFont q(substituteFontFamily(f.face));
+    QFont q(substituteFontFamily(f.face, f.charSet));
     q.setStyleStrategy(QFont::PreferOutline);
     q.setHintingPreference(QFont::PreferNoHinting);
     q.setWeight(QFont::Weight(f.weight <= 0 ? 400 : std::clamp(f.weight, 1, 1000)));

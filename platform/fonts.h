@@ -14,8 +14,14 @@ class QPaintDevice;
 
 namespace platform {
 
+// The character set of a logical font that holds symbols, not letters.
+inline constexpr int SymbolCharSet = 2;
+
 // The family to ask the font system for in place of a Windows face name.
-QString substituteFontFamily(const QString& windowsFace);
+// Unless the face is asked with the symbol character set or is itself a
+// symbol face, the family found can draw letters: a name the font system
+// would answer with a symbol or dingbat font gives the sans family.
+QString substituteFontFamily(const QString& windowsFace, int charSet = 0);
 
 // A QFont for the logical font on the given device (whose resolution decides
 // nothing here, all sizes are in device pixels, but metrics are taken on it).

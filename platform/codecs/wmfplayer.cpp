@@ -130,7 +130,8 @@ private:
     // the font spaces it.
     void drawText(int x, int y, const QByteArray& bytes, unsigned options, const Rect* rect,
                   const std::vector<int>& dx = {});
-    void drawSpacedText(int x, int y, const QString& text, const std::vector<int>& dx);
+    // advances: the logical advance of each character.
+    void drawSpacedText(int x, int y, const QString& text, const std::vector<double>& advances);
     void drawBitmap(const Rect& dest, const QImage& image, int sx, int sy, int sw, int sh, std::uint32_t rop);
     void patBlt(const Rect& dest, std::uint32_t rop);
     std::vector<Point> readPoints(base::ByteReader& r, int count);
@@ -144,12 +145,19 @@ private:
     int m_saves = 0;
     ColorRef m_bkColor = 0xFFFFFF;
     unsigned m_textAlign = TextAlign::Left | TextAlign::Top;
+    // Logical units added after every character of a text.
+    int m_charExtra = 0;
+    // Justification: device pixels added at each break character of a text
+    // without its own spacing, plus one more at each of the first m_breakRem.
+    int m_breakExtra = 0;
+    int m_breakRem = 0;
     // What a device context keeps beyond the canvas's own state: SAVEDC
     // saves it, RESTOREDC brings it back. The window origin and extent are
     // part of it, so a file may change its scale between the two.
     struct Saved {
         ColorRef bkColor;
         unsigned textAlign;
+        int charExtra, breakExtra, breakRem;
         int winX, winY, winCx, winCy;
     };
     std::vector<Saved> m_savedStates;
@@ -240,23 +248,43 @@ void Player::drawText(int x, int y, const QByteArray& bytes, unsigned options, c
         m_canvas.intersectClipRect(mapRect(rect->left, rect->top, rect->right, rect->bottom));
     }
     if (!text.isEmpty()) {
-        if (!dx.empty() && std::size_t(text.size()) == dx.size())
-            drawSpacedText(x, y, text, dx);
-        else
+        const bool spaced = !dx.empty() && std::size_t(text.size()) == dx.size();
+        if (spaced || m_charExtra != 0 || m_breakExtra != 0 || m_breakRem != 0) {
+            // The file's advances, or the font's, widened by the character
+            // extra; the justification only widens text without advances.
+            std::vector<double> advances(std::size_t(text.size()));
+            const double unit = std::abs(m_sx) > 0 ? std::abs(m_sx) : 1.0;
+            int breakRem = m_breakRem;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                double& a = advances[std::size_t(i)];
+                a = spaced ? double(dx[std::size_t(i)]) : m_canvas.textExtent(text.mid(i, 1)).cx / unit;
+                a += m_charExtra;
+                if (!spaced && text[i] == QLatin1Char(' ')) {
+                    int extra = m_breakExtra;
+                    if (breakRem > 0) {
+                        --breakRem;
+                        ++extra;
+                    }
+                    a += extra / unit;
+                }
+            }
+            drawSpacedText(x, y, text, advances);
+        } else {
             m_canvas.textOut(X(x), Y(y), text);
+        }
     }
     if (clip)
         m_canvas.restore();
 }
 
-void Player::drawSpacedText(int x, int y, const QString& text, const std::vector<int>& dx)
+void Player::drawSpacedText(int x, int y, const QString& text, const std::vector<double>& dx)
 {
     // Each character starts where the advances of those before it end, along
     // the baseline (turned by the font's escapement). Centred and
     // right-aligned text is placed by the sum of the advances, the width
     // GDI gives it; each character is then drawn left-aligned from its place.
     double total = 0;
-    for (int d : dx)
+    for (double d : dx)
         total += d;
     double start = 0;
     const unsigned horizontal = m_textAlign & TextAlign::HorizontalMask;
@@ -348,6 +376,16 @@ void Player::play(const MetafileRecord& rec)
         m_textAlign = r.u16() & 0x1F;
         m_canvas.setTextAlign(m_textAlign);
         break;
+    case wmf::SetTextCharExtra: m_charExtra = r.i16(); break;
+    case wmf::SetTextJustification: {
+        // The total extra space of a line, shared out in whole device pixels
+        // over its break characters.
+        const int count = r.u16();
+        const int extra = int(std::min<double>(std::abs(std::lround(double(r.u16()) * m_sx)), 1.0e6));
+        m_breakExtra = count > 0 ? extra / count : 0;
+        m_breakRem = count > 0 ? extra - count * m_breakExtra : 0;
+        break;
+    }
     case wmf::SetPolyFillMode:
         m_canvas.setPolyFillMode(r.u16() == 2 ? PolyFillMode::Winding : PolyFillMode::Alternate);
         break;
@@ -478,7 +516,8 @@ void Player::play(const MetafileRecord& rec)
     }
     case wmf::SaveDc:
         m_canvas.save();
-        m_savedStates.push_back(Saved{m_bkColor, m_textAlign, m_winX, m_winY, m_winCx, m_winCy});
+        m_savedStates.push_back(
+            Saved{m_bkColor, m_textAlign, m_charExtra, m_breakExtra, m_breakRem, m_winX, m_winY, m_winCx, m_winCy});
         ++m_saves;
         break;
     case wmf::RestoreDc: {
@@ -492,6 +531,9 @@ void Player::play(const MetafileRecord& rec)
             m_savedStates.pop_back();
             m_bkColor = saved.bkColor;
             m_textAlign = saved.textAlign;
+            m_charExtra = saved.charExtra;
+            m_breakExtra = saved.breakExtra;
+            m_breakRem = saved.breakRem;
             setWindow(saved.winX, saved.winY, saved.winCx, saved.winCy);
             --m_saves;
         }

@@ -8,6 +8,7 @@
 #include "platform/scriptedprompter.h"
 #include "qtprinters.h"
 #include "tsyfixture.h"
+#include "../platform/unknownfaces.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -439,6 +440,34 @@ TEST_F(CanvasRender, ImageShowsEachItemWhereItBelongs)
     EXPECT_LE(maxY, py(20) + 1);
     if (qEnvironmentVariableIsSet("TSY_KEEP_IMAGE"))
         img.save(QString::fromLocal8Bit(qgetenv("TSY_KEEP_IMAGE")));
+}
+
+// A text in a face the program does not know comes out in letters, like the
+// same text in Arial, never in the symbols that the font system may offer
+// for the name.
+TEST_F(CanvasRender, TextInAnUnknownFaceIsDrawnInLetters)
+{
+    const testfix::FaceOfSymbols symbols(QStringLiteral("Qzxv Symbol Stand-in"));
+    auto textInk = [&](const QString& face) {
+        write([&](gfx::g_object& g) {
+            g.WriteRectangle(0, 0, 100, 30);
+            g.WriteFont(face, 20, 0);
+            g.WriteAngledText(90, 3, 5, 20, 0, 16, QStringLiteral("Hamburg Quarry 1996"));
+        });
+        const gfx::TsyImage out = gfx::renderTsyImage(path(), 420);
+        EXPECT_EQ(out.result, gfx::PlayResult::Completed);
+        // Inside the frame (100 units over 400 pixels, 10 pixel margin).
+        return testfix::inkOf(out.image, QRect(20, 10, 380, out.image.height() - 30));
+    };
+    const testfix::Ink arial = textInk(QStringLiteral("Arial"));
+    ASSERT_GT(arial.pixels, 200);
+    QStringList faces = {QStringLiteral("Impact"), QStringLiteral("Zqxv Nowhere Face")};
+    if (symbols.valid())
+        faces << symbols.face();
+    for (const QString& face : faces) {
+        SCOPED_TRACE(face.toStdString());
+        EXPECT_EQ(testfix::unlikeLetters(textInk(face), arial), "");
+    }
 }
 
 // A graphic a million million times taller than wide is drawn at the

@@ -3,10 +3,12 @@
 #include "base/error.h"
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codecs/wmfwriter.h"
+#include "platform/fonts.h"
 #include "platform/paintercanvas.h"
 #include "platform/recordingcanvas.h"
 
 #include "libwmffonts.h"
+#include "../platform/unknownfaces.h"
 
 #include <QDir>
 #include <QFile>
@@ -422,5 +424,167 @@ TEST(WmfPlayer, RestoredWindowsAndSpacedCharactersAgreeWithLibwmf)
         }
         EXPECT_LT(worstFit(xs), 0.01 * std::abs(info.bounds.width()));
         EXPECT_LT(worstFit(ys), 0.03 * std::abs(info.bounds.height()));
+    }
+}
+
+// A text in a face the program does not know, asked with ordinary
+// characters, comes out in letters like the same text in Arial; asked with
+// the symbol character set it keeps its symbols.
+TEST(WmfPlayer, TextInAnUnknownFaceIsDrawnInLetters)
+{
+    const testfix::FaceOfSymbols symbols(QStringLiteral("Qzxv Symbol Stand-in"));
+    auto textInk = [](const QString& face, int charSet) {
+        MetafileCanvas mf(Size{1000, 200}, 1000);
+        Font f;
+        f.face = face;
+        f.height = -60;
+        f.charSet = charSet;
+        mf.setFont(f);
+        mf.setBkMode(BkMode::Transparent);
+        mf.textOut(20, 40, QStringLiteral("Hamburg Quarry 1996"));
+        QImage img(1000, 200, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        PainterCanvas c(&img);
+        playMetafile(mf.metafile(true), c, Rect{0, 0, 1000, 200});
+        return testfix::inkOf(img, img.rect());
+    };
+    const testfix::Ink arial = textInk(QStringLiteral("Arial"), 0);
+    ASSERT_GT(arial.pixels, 500);
+    QStringList faces = {QStringLiteral("Impact"), QStringLiteral("Zqxv Nowhere Face")};
+    if (symbols.valid())
+        faces << symbols.face();
+    for (const QString& face : faces) {
+        SCOPED_TRACE(face.toStdString());
+        EXPECT_EQ(testfix::unlikeLetters(textInk(face, 0), arial), "");
+    }
+    if (symbols.valid())
+        EXPECT_NE(testfix::unlikeLetters(textInk(symbols.face(), platform::SymbolCharSet), arial), "");
+
+    // The sample of faces: its rows of text are 20 units apart, Arial's the
+    // second and Impact's the seventh, the part left of 115 units free of
+    // the turned texts.
+    const QByteArray data = readFixture(QStringLiteral("text.wmf"));
+    if (data.isEmpty())
+        GTEST_SKIP() << "shared sample files not found";
+    const MetafileInfo info = readMetafileInfo(data);
+    const int scale = 4;
+    QImage img(info.bounds.width() * scale, info.bounds.height() * scale, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        PainterCanvas c(&img);
+        playMetafile(data, c, Rect{0, 0, img.width(), img.height()});
+    }
+    auto row = [&](int top) {
+        return testfix::inkOf(img, QRect(0, (top - info.bounds.top) * scale, (115 - info.bounds.left) * scale, 20 * scale));
+    };
+    EXPECT_EQ(testfix::unlikeLetters(row(120), row(20)), "");
+}
+
+namespace {
+
+void addFont(QByteArray& body, int height, int escapement)
+{
+    addRecord(body, wmf::CreateFontIndirect, {height, 0, escapement, 0, 400, 0, 0, 0, 0}, QByteArray("Arial", 6));
+}
+
+// TEXTOUT: the count, the text padded to a whole word, then y and x.
+void addTextOut(QByteArray& body, int x, int y, const QByteArray& text)
+{
+    QByteArray params = text;
+    if (params.size() % 2)
+        params.append('\0');
+    params.append(char(y & 0xFF)).append(char((y >> 8) & 0xFF)).append(char(x & 0xFF)).append(char((x >> 8) & 0xFF));
+    addRecord(body, wmf::TextOut, {int(text.size())}, params);
+}
+
+// The places of the one-character textOuts of the canvas, in order.
+std::vector<std::pair<int, int>> characterPlaces(const RecordingCanvas& c)
+{
+    std::vector<std::pair<int, int>> out;
+    static const QRegularExpression re(QStringLiteral(R"re(^textOut (-?\d+) (-?\d+) ".")re"));
+    for (const QString& line : c.linesOf(QStringLiteral("textOut")))
+        if (const auto m = re.match(line); m.hasMatch())
+            out.push_back({m.captured(1).toInt(), m.captured(2).toInt()});
+    return out;
+}
+
+}  // namespace
+
+// The character extra widens every character's advance, spacing array or
+// not; the justification widens the breaks of the texts without one; SAVEDC
+// and RESTOREDC keep both. At twice the size every step doubles.
+TEST(WmfPlayer, CharacterExtraAndJustificationSpaceTheCharacters)
+{
+    QByteArray b;
+    addRecord(b, wmf::SetWindowOrg, {0, 0});
+    addRecord(b, wmf::SetWindowExt, {1000, 2000});
+    addFont(b, -80, 0);
+    addRecord(b, wmf::SelectObject, {0});
+    addRecord(b, wmf::SetTextCharExtra, {60});
+    addTextOut(b, 100, 100, "IIIII");
+    addRecord(b, wmf::SaveDc, {});
+    addRecord(b, wmf::SetTextCharExtra, {0});
+    addRecord(b, wmf::SetTextJustification, {2, 31});  // two breaks, 31 units
+    addTextOut(b, 100, 300, "A B C");
+    // With a spacing array the breaks keep their advances.
+    QByteArray dx("A B");
+    dx.append('\0');
+    for (int d : {50, 50, 50})
+        dx.append(char(d)).append('\0');
+    addRecord(b, wmf::ExtTextOut, {500, 100, 3, 0}, dx);
+    addRecord(b, wmf::RestoreDc, {-1});
+    addRecord(b, wmf::ExtTextOut, {700, 100, 3, 0}, dx);
+    addTextOut(b, 100, 900, "II");
+    addRecord(b, wmf::Eof, {});
+    const QByteArray mf = withHeader(b, 1);
+
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        RecordingCanvas c(Rect{0, 0, 2000 * k, 1000 * k});
+        playMetafile(mf, c, Rect{0, 0, 2000 * k, 1000 * k});
+        RecordingCanvas probe;
+        Font f;
+        f.height = -80 * k;
+        probe.setFont(f);
+        const int cw = probe.textExtent(QStringLiteral("I")).cx;
+        const int e = 60 * k;
+        // Justification shares 31 whole pixels (62 at twice the size) over
+        // two breaks: the first gets the odd one.
+        const int j1 = k == 1 ? 16 : 31, j2 = k == 1 ? 15 : 31;
+        const std::vector<std::pair<int, int>> expected = {
+            {100 * k, 100 * k}, {100 * k + cw + e, 100 * k}, {100 * k + 2 * (cw + e), 100 * k},
+            {100 * k + 3 * (cw + e), 100 * k}, {100 * k + 4 * (cw + e), 100 * k},
+            // A B C, justified
+            {100 * k, 300 * k}, {100 * k + cw, 300 * k}, {100 * k + 2 * cw + j1, 300 * k},
+            {100 * k + 3 * cw + j1, 300 * k}, {100 * k + 4 * cw + j1 + j2, 300 * k},
+            // A B by the array, no extra
+            {100 * k, 500 * k}, {150 * k, 500 * k}, {200 * k, 500 * k},
+            // the same with the restored character extra
+            {100 * k, 700 * k}, {100 * k + 50 * k + e, 700 * k}, {100 * k + 2 * (50 * k + e), 700 * k},
+            {100 * k, 900 * k}, {100 * k + cw + e, 900 * k},
+        };
+        EXPECT_EQ(characterPlaces(c), expected) << c.text().toStdString();
+    }
+
+    // The last string of the sample of faces: a character extra of 10 along
+    // a baseline turned 60 degrees.
+    const QByteArray data = readFixture(QStringLiteral("text.wmf"));
+    if (data.isEmpty())
+        GTEST_SKIP() << "shared sample files not found";
+    const MetafileInfo info = readMetafileInfo(data);
+    const int scale = 4;
+    RecordingCanvas c(Rect{0, 0, info.bounds.width() * scale, info.bounds.height() * scale});
+    playMetafile(data, c, Rect{0, 0, info.bounds.width() * scale, info.bounds.height() * scale});
+    const auto places = characterPlaces(c);
+    ASSERT_EQ(places.size(), 15u) << c.text().toStdString();
+    RecordingCanvas probe;
+    Font f;
+    f.height = 20 * scale;
+    probe.setFont(f);
+    const double step = probe.textExtent(QStringLiteral("I")).cx + 10.0 * scale;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const double dx = places[i].first - places[0].first, dy = places[i].second - places[0].second;
+        EXPECT_NEAR(dx, double(i) * step * std::cos(M_PI / 3), 1.5) << i;
+        EXPECT_NEAR(dy, -double(i) * step * std::sin(M_PI / 3), 1.5) << i;
     }
 }

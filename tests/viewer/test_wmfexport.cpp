@@ -8,6 +8,7 @@
 
 #include "graphics/tsyimage.h"
 #include "platform/codecs/wmfplayer.h"
+#include "platform/codecs/wmfrecords.h"
 #include "platform/codecs/wmfwriter.h"
 #include "platform/paintercanvas.h"
 #include "viewer/exchange/twmf_object.h"
@@ -149,3 +150,79 @@ TEST_F(WmfExport, Wmf2svgReadsItAndItLooksLikeTheDrawing)
 }
 
 }  // namespace
+
+namespace {
+
+// The placeable header's frame and units per inch.
+struct Frame {
+    int left = 0, top = 0, right = 0, bottom = 0, unitsPerInch = 0;
+};
+
+Frame placeableFrame(const QByteArray& data)
+{
+    auto i16 = [&](int at) { return int(std::int16_t(std::uint8_t(data[at]) | (std::uint8_t(data[at + 1]) << 8))); };
+    return Frame{i16(6), i16(8), i16(10), i16(12), int(std::uint8_t(data[14]) | (std::uint8_t(data[15]) << 8))};
+}
+
+}  // namespace
+
+// The file is as many inches wide and high as the fitted scales make the
+// picture (W / XScale by H / YScale), for whole scales, fractional ones and
+// scales below one, and every coordinate lies in the frame: a picture of
+// more units than 16 bits hold gets fewer units per inch.
+TEST_F(WmfExport, TheFileHasThePicturesSizeInInches)
+{
+    struct Case {
+        const char* name;
+        double x2, y2;
+        double scale;
+    } cases[] = {
+        {"whole", 1000, 600, 100},          // as it is
+        {"fractional", 20, 10, 12.5},       // halved three times
+        {"finer", 4, 2, 3.125},             // halved five times
+        {"degrees", 0.5, 0.3, 0.390625},    // a map in degrees: below one
+        {"thin", 2000, 0.2, 50},            // 40000 units across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString tsy = writeGraphic(QLatin1String(c.name) + QStringLiteral(".tsy"), [&](gfx::g_object& g) {
+            g.WriteRectangle(0, 0, c.x2, c.y2);
+            g.WriteLine3D(0, 0, 0, c.x2, c.y2, 0);
+        });
+        viewer::twmf_object fit;
+        fit.FileName = tsy;
+        ASSERT_TRUE(fit.CalcConversion());
+        ASSERT_EQ(fit.XScale, c.scale);
+        const double wide = fit.DeviceWidth() / fit.XScale, high = fit.DeviceHeight() / fit.YScale;
+
+        const QString wmf = path(QLatin1String(c.name) + QStringLiteral(".wmf"));
+        ASSERT_EQ(viewer::ExportWmf(tsy, wmf, 1.0), gfx::PlayResult::Completed);
+        const QByteArray data = readAll(wmf);
+        const Frame f = placeableFrame(data);
+        ASSERT_GE(f.unitsPerInch, 1);
+        const double half = 0.5 / f.unitsPerInch;  // the frame is in whole units
+        EXPECT_NEAR(double(f.right - f.left) / f.unitsPerInch, wide, half + 1e-9);
+        EXPECT_NEAR(double(f.bottom - f.top) / f.unitsPerInch, high, half + 1e-9);
+        // As another program reads it, in hundredths of a millimetre.
+        const platform::MetafileInfo info = platform::readMetafileInfo(data);
+        EXPECT_NEAR(info.bounds.width() * 2540.0 / info.unitsPerInch, std::lround(fit.DeviceWidth() * 2540 / fit.XScale),
+                    2540 * half + 1);
+
+        // Every point of the lines lies in the frame.
+        int points = 0;
+        platform::forEachMetafileRecord(data, info, [&](const platform::MetafileRecord& rec) {
+            std::vector<std::pair<int, int>> xy;
+            auto word = [&](int i) { return int(std::int16_t(std::uint8_t(rec.params[2 * i]) | (std::uint8_t(rec.params[2 * i + 1]) << 8))); };
+            if (rec.function == platform::wmf::MoveTo || rec.function == platform::wmf::LineTo)
+                xy.push_back({word(1), word(0)});
+            else if (rec.function == platform::wmf::Polyline || rec.function == platform::wmf::Polygon)
+                for (int i = 0; i < word(0); ++i)
+                    xy.push_back({word(1 + 2 * i), word(2 + 2 * i)});
+            for (auto [x, y] : xy) {
+                ++points;
+                EXPECT_TRUE(x >= f.left && x <= f.right && y >= f.top && y <= f.bottom) << x << " " << y;
+            }
+        });
+        EXPECT_GE(points, 2);
+    }
+}

@@ -46,12 +46,48 @@ twmf_object::~twmf_object() = default;
 
 int twmf_object::MapX(double x) const
 {
-    return roundHalfEven((x - Xmin) / XScale * 1000.0);
+    return roundHalfEven((x - Xmin) / XScale * 1000.0 * m_kx);
 }
 
 int twmf_object::MapY(double y) const
 {
-    return roundHalfEven(m_height - (y - Ymin) / YScale * 1000.0);
+    return roundHalfEven((m_height - (y - Ymin) / YScale * 1000.0) * m_ky);
+}
+
+int twmf_object::fileWidth(double units) const
+{
+    return roundHalfEven(units * m_kx);
+}
+
+int twmf_object::fileHeight(double units) const
+{
+    return roundHalfEven(units * m_ky);
+}
+
+void twmf_object::chooseFileUnits()
+{
+    // The picture is W / XScale inches wide and H / YScale high, and the
+    // placeable header can only say so with a whole number of units per
+    // inch. The layout's units are therefore written scaled by
+    // k = units per inch / scale. The smallest whole number not below the
+    // scales keeps every unit of the layout (k >= 1; a whole-number scale
+    // gives k = 1 and the layout as it is); a picture that would then pass
+    // the coordinates' room gets fewer units per inch, at least one.
+    const double w = std::max(1, m_width), h = std::max(1, m_height);
+    auto fits = [&](double upi) { return w * upi / XScale <= MaxSide && h * upi / YScale <= MaxSide; };
+    double upi = std::clamp(std::ceil(std::max(XScale, YScale) - 1e-9), 1.0, CoordLimit);
+    if (!fits(upi))
+        upi = std::clamp(std::floor(std::min(MaxSide * XScale / w, MaxSide * YScale / h)), 1.0, CoordLimit);
+    m_unitsPerInch = int(upi);
+    m_kx = upi / XScale;
+    m_ky = upi / YScale;
+    // More inches than 16-bit coordinates hold even at one unit per inch:
+    // the largest picture the format can hold.
+    const double over = std::max(w * m_kx, h * m_ky) / MaxSide;
+    if (over > 1) {
+        m_kx /= over;
+        m_ky /= over;
+    }
 }
 
 bool twmf_object::CalcConversion()
@@ -91,8 +127,12 @@ bool twmf_object::CalcConversion()
     kit::WriteStatusLine(QStringLiteral("New X-test = ") + fiveDecimals(w));
     kit::WriteStatusLine(QStringLiteral("New X-scale = ") + fiveDecimals(XScale));
     kit::WriteStatusLine(QStringLiteral("New Y-scale = ") + fiveDecimals(YScale));
-    m_width = std::max(1, roundHalfEven(w));
-    m_height = std::max(1, roundHalfEven(h));
+    // The sides may pass the 16-bit coordinates (a thin drawing halved for
+    // its short side); the file's units bring them back within.
+    auto side = [](double v) { return std::isfinite(v) ? int(std::clamp(std::nearbyint(v), 1.0, 1.0e9)) : 1; };
+    m_width = side(w);
+    m_height = side(h);
+    chooseFileUnits();
     return true;
 }
 
@@ -102,9 +142,9 @@ void twmf_object::BeginMetafile()
         return;
     kit::WriteStatusLine(QStringLiteral("Creating WMF header, file = ") + OutputFileName);
     // The picture is W / XScale inches wide (W x 2540 / XScale hundredths of
-    // a millimetre); the placeable header says so in units per inch.
-    const int unitsPerInch = int(std::clamp(std::nearbyint(XScale), 1.0, 32767.0));
-    m_metafile = std::make_unique<platform::MetafileCanvas>(platform::Size{m_width, m_height}, unitsPerInch);
+    // a millimetre) and H / YScale high, in the file's units.
+    m_metafile = std::make_unique<platform::MetafileCanvas>(
+        platform::Size{std::max(1, fileWidth(m_width)), std::max(1, fileHeight(m_height))}, m_unitsPerInch);
     platform::Pen pen;
     pen.color = 0;
     m_metafile->setPen(pen);
@@ -150,7 +190,7 @@ void twmf_object::SetFillStyle(std::uint8_t style)
 void twmf_object::SetFont(const QString& name, int height, std::uint8_t style)
 {
     m_fontName = name.left(40);
-    m_fontHeight = height;
+    m_fontHeight = fileHeight(height);
     m_fontStyle = style;
 }
 
@@ -158,7 +198,7 @@ void twmf_object::selectPen()
 {
     platform::Pen pen;
     pen.style = m_penStyle <= 6 ? platform::PenStyle(m_penStyle) : platform::PenStyle::Solid;
-    pen.width = std::clamp(m_penWidth, 0, 32767);
+    pen.width = std::clamp(fileWidth(m_penWidth), 0, 32767);
     pen.color = m_penColor;
     m_metafile->setPen(pen);
 }
@@ -292,8 +332,8 @@ void twmf_object::DrawPatternRect(int pattern, double x1, double y1, double x2, 
     if (!found)
         return;
     const gfx::TPatternRec& rec = *found;
-    const double sx = xScale * XScale * 0.16 * PatternDensity;
-    const double sy = yScale * YScale * 0.16 * PatternDensity;
+    const double sx = xScale * XScale * 0.16 * PatternDensity * m_kx;
+    const double sy = yScale * YScale * 0.16 * PatternDensity * m_ky;
     const double tw = std::max(1.0, sx * rec.cellWidth), th = std::max(1.0, sy * rec.cellHeight);
     if (!std::isfinite(tw) || !std::isfinite(th) || gfx::TooManyTiles(right - left, bottom - top, tw, th))
         return;
@@ -306,8 +346,8 @@ void twmf_object::DrawPatternRect(int pattern, double x1, double y1, double x2, 
 
 void twmf_object::BeginPatternPolygon(int pattern, double xScale, double yScale)
 {
-    const double sx = xScale * XScale * 0.06 * PatternDensity;
-    const double sy = yScale * YScale * 0.06 * PatternDensity;
+    const double sx = xScale * XScale * 0.06 * PatternDensity * m_kx;
+    const double sy = yScale * YScale * 0.06 * PatternDensity * m_ky;
     const DevicePoints d = readPoints();
     if (!m_metafile)
         return;
@@ -428,7 +468,7 @@ void twmf_object::DrawAngledText(int angle, std::uint8_t anchor, const QString& 
     const QString cut = text.left(60);
     const int a = 90 - angle;
     const int n = int(cut.size());
-    const int u = anchor <= 2 ? int(std::nearbyint(size * 960.0 / YScale)) : int(std::nearbyint(size));
+    const int u = fileHeight(anchor <= 2 ? size * 960.0 / YScale : size);
     int rx = MapX(x), ry = MapY(y);
     m_metafile->setTextAlign(platform::TextAlign::Left | platform::TextAlign::Top);
     m_metafile->setBkMode(platform::BkMode::Transparent);
@@ -478,7 +518,7 @@ void twmf_object::DrawAlignedText(int angle, std::uint8_t alignment, const QStri
         const double f = XScale * (std::max(XScale, YScale) / std::min(XScale, YScale));
         factor = 960.0 / f;
     }
-    m_fontHeight = int(std::clamp(std::nearbyint(height * factor), -32767.0, 32767.0));
+    m_fontHeight = fileHeight(height * factor);
     selectFont((90 - angle) * 10);
     unsigned align = u == 2 ? platform::TextAlign::Center : u == 3 ? platform::TextAlign::Right : platform::TextAlign::Left;
     align |= v == 2 ? platform::TextAlign::Baseline : v == 3 ? platform::TextAlign::Bottom : platform::TextAlign::Top;

@@ -3,10 +3,11 @@
 // drawing is replayed and the handlers draw each record into a metafile
 // canvas; Finish writes the file.
 //
-// Metafile units: x = round((x - Xmin) / XScale * 1000), y counted down
-// from the picture's height H. The scales start at 100 drawing units per
-// scale unit and are doubled or halved until the picture lies between 500
-// and 30000 units on each side that has any extent.
+// Layout units: x = (x - Xmin) / XScale * 1000, y counted down from the
+// picture's height H. The scales start at 100 drawing units per scale unit
+// and are doubled or halved until the picture lies between 500 and 30000
+// units on each side that has any extent. The file holds the layout's units
+// scaled so that a whole number of them makes an inch (see UnitsPerInch).
 
 #include "graphics/g_object.h"
 
@@ -40,8 +41,12 @@ public:
     // through a temporary file; throws base::IoError.
     void Finish();
 
+    // The picture's size in layout units.
     int DeviceWidth() const { return m_width; }
     int DeviceHeight() const { return m_height; }
+    // The file's units per inch; the file's coordinates are the layout's
+    // times UnitsPerInch / XScale across and UnitsPerInch / YScale down.
+    int UnitsPerInch() const { return m_unitsPerInch; }
     platform::MetafileCanvas* Metafile() const { return m_metafile.get(); }
     int MapX(double x) const;
     int MapY(double y) const;
@@ -69,6 +74,10 @@ public:
 private:
     struct DevicePoints;
     DevicePoints readPoints();
+    void chooseFileUnits();
+    // A length in layout units, in the file's units and rounded.
+    int fileWidth(double units) const;
+    int fileHeight(double units) const;
     void selectPen();
     void selectBrush();
     void selectFont(int escapement);
@@ -79,6 +88,8 @@ private:
 
     std::unique_ptr<platform::MetafileCanvas> m_metafile;
     int m_width = 0, m_height = 0;
+    int m_unitsPerInch = 100;
+    double m_kx = 1.0, m_ky = 1.0;
 
     std::uint32_t m_penColor = 0;
     std::int32_t m_penWidth = 0;
