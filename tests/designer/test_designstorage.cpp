@@ -387,7 +387,7 @@ TEST_F(DesignStorage, APreviewNameHeldByALinkOrASecondNameIsLeftAsItIs)
             ASSERT_EQ(::link(QFile::encodeName(c.linkedTo).constData(), QFile::encodeName(jpg).constData()), 0);
         else
             ASSERT_TRUE(QFile::link(c.linkedTo, jpg));
-        const QByteArray thing = testfix::whatIsAt(jpg), picture = testfix::whatIsAt(photo);
+        const std::string thing = testfix::whatIsAt(jpg), picture = testfix::whatIsAt(photo);
         LoadDesignEntities(in, state);
         state.DesignSaved = false;
         const SaveReport r = SaveDesign(in, state);

@@ -29,6 +29,12 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -44,7 +50,7 @@ protected:
         writeAll(notes, "the user's own notes\n");
     }
     // Everything in the folder, as it stands.
-    QByteArray folder() const { return whatIsAt(m_dir.path()); }
+    std::string folder() const { return whatIsAt(m_dir.path()); }
 
     QTemporaryDir m_dir;
     const QString target = m_dir.filePath("log.knv.idx");
@@ -79,11 +85,13 @@ const NotOwn NotOwnThings[] = {
 TEST_F(OwnFile, IsMadeOrReplacedWhereTheNameIsFreeOrItsOwn)
 {
     platform::saveOwnFile(target, {QByteArrayView("first "), QByteArrayView("index")});
-    EXPECT_EQ(whatIsAt(target), "a file of 1 names: first index");
+    EXPECT_EQ(contents(target), "first index");
+    EXPECT_TRUE(whatIsAt(target).starts_with("a file of 1 names"));
     // Replaced, keeping the mode it was given.
     ASSERT_EQ(::chmod(native(target), 0640), 0);
     platform::saveOwnFile(target, {QByteArrayView("second")});
-    EXPECT_EQ(whatIsAt(target), "a file of 1 names: second");
+    EXPECT_EQ(contents(target), "second");
+    EXPECT_TRUE(whatIsAt(target).starts_with("a file of 1 names"));
     struct stat st {};
     ASSERT_EQ(::stat(native(target), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -100,7 +108,7 @@ TEST_F(OwnFile, AnythingElseAtTheNameIsLeftAsItIs)
     for (const NotOwn& c : NotOwnThings) {
         SCOPED_TRACE(c.name);
         c.make(target, notes);
-        const QByteArray before = folder();
+        const std::string before = folder();
         EXPECT_FALSE(platform::isFreeOrOwnFile(target));
         try {
             platform::saveOwnFile(target, {QByteArrayView("index")}, QStringLiteral("the index"));
@@ -116,7 +124,8 @@ TEST_F(OwnFile, AnythingElseAtTheNameIsLeftAsItIs)
         QFile::remove(target + ".first");
         if (!QFile::remove(target))
             ASSERT_TRUE(QDir(target).removeRecursively());
-        EXPECT_EQ(whatIsAt(notes), "a file of 1 names: the user's own notes\n");
+        EXPECT_EQ(contents(notes), "the user's own notes\n");
+        EXPECT_TRUE(whatIsAt(notes).starts_with("a file of 1 names"));
     }
 }
 
@@ -150,7 +159,7 @@ TEST_F(OwnFile, AKillBeforeTheNameIsGivenLeavesNothingBehind)
         SCOPED_TRACE(replacing ? "replacing the old file" : "a new file");
         if (replacing)
             platform::saveOwnFile(target, {QByteArrayView("the old index")});
-        const QByteArray before = folder();
+        const std::string before = folder();
         EXPECT_EQ(killedWhileSaving(target), SIGKILL);
         EXPECT_EQ(folder(), before);
     }

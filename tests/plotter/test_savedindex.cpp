@@ -281,7 +281,7 @@ TEST_F(SavedIndex, OnlyAnIndexTheProgramMadeIsKeptOrRemoved)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.make();
-        const QByteArray thing = testfix::whatIsAt(idx), noted = testfix::whatIsAt(notes);
+        const std::string thing = testfix::whatIsAt(idx), noted = testfix::whatIsAt(notes);
         const QByteArray log = readAll(knv);
         ASSERT_EQ(log.size(), QFileInfo(knv).size());
         for (int open = 0; open < 2; ++open) {
