@@ -10,16 +10,18 @@
 
 namespace platform {
 
-RegularFileReader::RegularFileReader(const QString& path)
+RegularFileReader::RegularFileReader(const QString& path, Accept accept)
 {
+    const bool own = accept == Accept::OwnFile;
     // Opened without waiting, and looked at through the open descriptor:
     // what is read is the file that was checked, whatever takes its name
     // meanwhile.
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    m_fd = ::open(QFile::encodeName(path).constData(),
+                  O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
     if (m_fd < 0)
         return;
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || (own && st.st_nlink != 1)) {
         ::close(m_fd);
         m_fd = -1;
         return;

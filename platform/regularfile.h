@@ -19,8 +19,12 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 // made of it: no block of the file's size is allocated on the way.
 class RegularFileReader {
 public:
-    // Open only when path is a regular file (or a link to one).
-    explicit RegularFileReader(const QString& path);
+    enum class Accept {
+        AnyRegular,  // a regular file, or a link to one
+        OwnFile,     // only a file of the program's own (ownfile.h): no link, no second name
+    };
+    // Open only when path is a file of that kind.
+    explicit RegularFileReader(const QString& path, Accept accept = Accept::AnyRegular);
     ~RegularFileReader();
     RegularFileReader(const RegularFileReader&) = delete;
     RegularFileReader& operator=(const RegularFileReader&) = delete;

@@ -18,7 +18,10 @@ namespace platform {
 
 namespace {
 
-constexpr int CaughtSignals[] = {SIGHUP, SIGINT, SIGTERM};
+// SIGXFSZ too: a run held to a file size limit (ulimit -f) is stopped by it
+// the moment a write goes past the limit, most likely a write into the
+// folder itself.
+constexpr int CaughtSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGXFSZ};
 constexpr int SignalCount = int(sizeof CaughtSignals / sizeof CaughtSignals[0]);
 
 // What the signal handler reads: a fixed buffer, not a QString, because

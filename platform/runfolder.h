@@ -2,8 +2,8 @@
 // The run's own folder for its work files: made on first use inside the
 // platform's temporary folder (TMPDIR, else /tmp), readable and writable by
 // this user alone, and removed with everything in it when the process ends:
-// by returning from main or exit(), and also when SIGTERM, SIGINT or SIGHUP
-// stops it. No other process makes files there, so a name chosen in it is
+// by returning from main or exit(), and also when SIGTERM, SIGINT, SIGHUP
+// or SIGXFSZ (a write past the file size limit) stops it. No other process makes files there, so a name chosen in it is
 // this run's alone the moment it is chosen, and an installed program whose
 // folder it may not write to still has somewhere to work.
 //

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "platform/codecs/bmpio.h"
 #include "platform/codecs/jpegio.h"
+#include "platform/ownfile.h"
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
 
@@ -127,7 +128,11 @@ QString DesignPreviewPath(const QString& designFile)
 
 void WriteDesignPreview(const QString& designFile, const DesignState& state)
 {
-    platform::writeJpeg(DesignPreviewPath(designFile), RenderDesignPreview(state), PreviewQuality);
+    // The preview's name is made up by the program, in the design's folder:
+    // a link or anything else of that name is not written through.
+    platform::saveOwnFile(DesignPreviewPath(designFile),
+                          {platform::encodeJpeg(RenderDesignPreview(state), PreviewQuality)},
+                          QStringLiteral("the preview"));
 }
 
 }  // namespace designer

@@ -2,10 +2,9 @@
 
 #include "base/byteio.h"
 #include "base/error.h"
+#include "platform/ownfile.h"
 #include "platform/regularfile.h"
-#include "platform/savefile.h"
 
-#include <QFile>
 #include <cstring>
 
 namespace plot {
@@ -58,7 +57,7 @@ QString SavedIndexFile(const QString& log)
 
 void RemoveSavedIndex(const QString& log)
 {
-    QFile::remove(SavedIndexFile(log));
+    platform::removeOwnFile(SavedIndexFile(log));
 }
 
 bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray& index)
@@ -69,7 +68,7 @@ bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray
     sum.add(index.constData(), index.size());
     putU64(tail, sum.value(index.size()));
     try {
-        platform::saveFile(SavedIndexFile(log), {stampBytes(stamp), tail.data(), index});
+        platform::saveOwnFile(SavedIndexFile(log), {stampBytes(stamp), tail.data(), index});
     } catch (const base::Error&) {
         return false;
     }
@@ -105,7 +104,8 @@ std::uint64_t SavedIndexReader::Sum::value(qint64 size) const
     return mixWord(mixWord(h, carry), std::uint64_t(size));
 }
 
-SavedIndexReader::SavedIndexReader(const QString& log, const LogStamp& stamp) : m_file(SavedIndexFile(log))
+SavedIndexReader::SavedIndexReader(const QString& log, const LogStamp& stamp) :
+    m_file(SavedIndexFile(log), platform::RegularFileReader::Accept::OwnFile)
 {
     if (!m_file.isOpen())
         return;

@@ -6,6 +6,11 @@
 // times and header record are kept with it, and all must be those of the
 // file being read. Anything else (no index, another file, a damaged index)
 // reads as no index, and the log is indexed by reading it as before.
+//
+// The index is the program's own file in the log's folder (ownfile.h): it
+// is read, written and removed only while it is a regular file with no
+// other name. Anything else at its name stays as it is, and the log is
+// then read for its index every time it is opened.
 
 #include "platform/fileidentity.h"
 #include "platform/regularfile.h"
@@ -22,6 +27,8 @@ inline constexpr qint64 SavedIndexLeast = 1 << 20;
 
 // The log's name with ".idx" after it.
 QString SavedIndexFile(const QString& log);
+// Removes the index kept for the log, when it is a file of the program's
+// own; anything else at its name is left alone.
 void RemoveSavedIndex(const QString& log);
 
 // What the index holds for: the log's identity and its first bytes.
@@ -30,8 +37,9 @@ struct LogStamp {
     QByteArray head;
 };
 
-// Through a temporary file beside it; false when it could not be written
-// (nothing is left behind then).
+// Through a file without a name in the log's folder; false when it could
+// not be written, or something not the program's own has its name (nothing
+// is left behind then, and that thing is not touched).
 bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray& index);
 
 // Reads the index kept for the log of that stamp, piece by piece, as

@@ -19,6 +19,8 @@
 #include "platform/codecs/jpegio.h"
 #include "platform/scriptedprompter.h"
 
+#include "fixtures/whatisat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -356,6 +359,48 @@ TEST_F(DesignStorage, APreviewThatCannotBeWrittenIsReportedAndTheDesignIsSaved)
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
     EXPECT_TRUE(ui.messages()[0].text.contains("p.jpg"));
+}
+
+TEST_F(DesignStorage, APreviewNameHeldByALinkOrASecondNameIsLeftAsItIs)
+{
+    // The preview's name is the program's choice, in a folder that may be
+    // shared: a link put there, or a second name of another file, is not
+    // written through; the design is saved and the user told. (One that
+    // leads to the design itself stops the save before it starts.)
+    const QString in = file("p.wdf", everyKindFile());
+    const QString photo = file("photo.jpg", "the user's own picture");
+    const QString jpg = path("p.jpg");
+    struct Case {
+        const char* name;
+        QString linkedTo;
+        bool hard;
+    };
+    const Case cases[] = {
+        {"a link to another file", photo, false},
+        {"a link to nothing", path("gone.jpg"), false},
+        {"a second name of another file", photo, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        if (c.hard)
+            ASSERT_EQ(::link(QFile::encodeName(c.linkedTo).constData(), QFile::encodeName(jpg).constData()), 0);
+        else
+            ASSERT_TRUE(QFile::link(c.linkedTo, jpg));
+        const std::string thing = testfix::whatIsAt(jpg), picture = testfix::whatIsAt(photo);
+        LoadDesignEntities(in, state);
+        state.DesignSaved = false;
+        const SaveReport r = SaveDesign(in, state);
+        EXPECT_TRUE(state.DesignSaved);
+        EXPECT_EQ(readAll(in), withoutHandles(everyKindFile()));
+        EXPECT_EQ(testfix::whatIsAt(jpg), thing);
+        EXPECT_EQ(testfix::whatIsAt(photo), picture);
+        EXPECT_FALSE(QFileInfo::exists(path("gone.jpg")));
+        EXPECT_FALSE(r.previewProblem.isEmpty());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
+        ASSERT_TRUE(QFile::remove(jpg));
+    }
 }
 
 TEST_F(DesignStorage, AnEmptyHeaderPictureIsReportedAndTheSaveGoesOn)

@@ -5,6 +5,8 @@
 #include "pageimage.h"
 #include "userlog.h"
 
+#include "fixtures/whatisat.h"
+
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiledlog/savedindex.h"
 #include "plotter/render/compilelogfile.h"
@@ -20,6 +22,8 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testfix;
 
@@ -236,6 +240,66 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
         EXPECT_FALSE(pages.log().recordRuns().empty());
         EXPECT_EQ(savedIndex(knv).has_value(), std::strcmp(c.name, "a folder") != 0);
         QDir().rmdir(idx);
+    }
+}
+
+TEST_F(SavedIndex, OnlyAnIndexTheProgramMadeIsKeptOrRemoved)
+{
+    // The log's folder may be shared: what someone else put at the index's
+    // name stays as it is, with whatever it leads to, when the log is
+    // opened and when it is compiled anew; the pages are drawn by reading
+    // the log.
+    const QString knv = compileUserLog();
+    const QString idx = plot::SavedIndexFile(knv);
+    const QString notes = fx.dir.filePath(QStringLiteral("notes.txt"));
+    const QString gone = fx.dir.filePath(QStringLiteral("gone.txt"));
+    writeAll(notes, "the user's own notes\n");
+    constexpr double Scale = 2;
+    QImage page;
+    {
+        PageImages pages(knv, Scale);
+        page = pages.page(pages.pageCount() / 2);
+    }
+    ASSERT_TRUE(QFile::remove(idx));
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { ASSERT_TRUE(QFile::link(notes, idx)); }},
+        {"a link to the log", [&] { ASSERT_TRUE(QFile::link(knv, idx)); }},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(gone, idx)); }},
+        {"a folder",
+         [&] {
+             ASSERT_TRUE(QDir().mkdir(idx));
+             writeAll(idx + QStringLiteral("/inside"), "kept");
+         }},
+        {"a second name of another file",
+         [&] { ASSERT_EQ(::link(QFile::encodeName(notes).constData(), QFile::encodeName(idx).constData()), 0); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(idx).constData(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const std::string thing = testfix::whatIsAt(idx), noted = testfix::whatIsAt(notes);
+        const QByteArray log = readAll(knv);
+        ASSERT_EQ(log.size(), QFileInfo(knv).size());
+        for (int open = 0; open < 2; ++open) {
+            PageImages pages(knv, Scale);
+            EXPECT_TRUE(pages.page(pages.pageCount() / 2) == page);
+            EXPECT_FALSE(pages.log().recordRuns().empty());
+        }
+        EXPECT_EQ(testfix::whatIsAt(idx), thing);
+        EXPECT_EQ(testfix::whatIsAt(notes), noted);
+        EXPECT_FALSE(QFileInfo::exists(gone));
+        EXPECT_TRUE(readAll(knv) == log) << "the log was changed";
+        EXPECT_FALSE(savedIndex(knv).has_value());
+        // A new compile of the log takes away an index of its own only.
+        compileUserLog();
+        EXPECT_EQ(testfix::whatIsAt(idx), thing);
+        EXPECT_EQ(testfix::whatIsAt(notes), noted);
+        if (!QFile::remove(idx))
+            ASSERT_TRUE(QDir(idx).removeRecursively());
     }
 }
 

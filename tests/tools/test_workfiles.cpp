@@ -1,8 +1,8 @@
 // Work files belong to the run: kernav-compile installed in a folder it may
 // not write to still compiles a batch and draws header pictures; two runs
-// at once keep their pictures apart; and a run stopped by SIGTERM or SIGINT
-// leaves no work file behind, neither in the program folder nor in the
-// temporary folder.
+// at once keep their pictures apart; and a run stopped by SIGTERM, SIGINT
+// or a file size limit leaves no work file behind, neither in the program
+// folder nor in the temporary folder.
 
 #include "toolrun.h"
 
@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,6 +149,26 @@ TEST_F(InstalledTool, ABatchStoppedBySigtermOrSigintLeavesNoWorkFile)
         EXPECT_TRUE(leftInTemp().isEmpty()) << qPrintable(leftInTemp());
         EXPECT_FALSE(QFile::exists(work(QStringLiteral("well.knv"))));
     }
+}
+
+// Stopped by a file size limit (ulimit -f) as its compile writes the log,
+// bigger than the limit, into the run's folder.
+TEST_F(InstalledTool, ABatchStoppedByAFileSizeLimitLeavesNoWorkFile)
+{
+    const QStringList installed = programFolder();
+    QProcess p;
+    p.setChildProcessModifier([] {
+        constexpr rlim_t Cap = 2000;
+        const rlimit cap{Cap, Cap};
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    startTool(p, {QStringLiteral("--batch"), batchList(work(QStringLiteral("Log1.wdf")), work(QStringLiteral("well.knv")))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAllStandardError().constData();
+    EXPECT_EQ(programFolder(), installed);
+    EXPECT_TRUE(leftInTemp().isEmpty()) << qPrintable(leftInTemp());
+    EXPECT_FALSE(QFile::exists(work(QStringLiteral("well.knv"))));
 }
 
 // A compiled log with a bitmap and a metafile header picture in the given

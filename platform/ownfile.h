@@ -1,0 +1,45 @@
+#pragma once
+// Files that the program names itself and keeps beside a user's file: the
+// index kept beside a compiled log, a format file's preview picture. The
+// folder is the user's, and may be shared: whoever can put files there can
+// put a link at such a name, to the log itself or to any file of whoever
+// opens the log next. A save that followed the link (as a save of a file
+// the user named does, to keep the user's link) would put the program's
+// bytes in place of that file.
+//
+// So such a file is the program's only while it is a regular file with no
+// other name, as the program makes it; anything else at that name (a link,
+// a dangling one too, a folder, a named pipe, a file that has a second name
+// elsewhere) is left as it is, and nothing is written or removed.
+//
+// The bytes go to a file without a name in the folder where the file
+// system has them (O_TMPFILE), which is given the name once every byte is
+// on the disk: a process that dies on the way leaves nothing behind. Only
+// where the name is taken by the older file is there a moment, between
+// giving the new file a name of its own and putting it in place, in which
+// a kill -9 leaves it beside the old one, as "<name>.XXXXXX".
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <initializer_list>
+
+namespace platform {
+
+// Throws base::IoError: access denied when something not the program's own
+// has that name, or the file cannot be made; write failed when the bytes do
+// not all reach the disk. The old file, if any, stays as it was then.
+void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what = QString());
+
+// Removes the file when it is the program's own; anything else of that name
+// stays. Never follows a link.
+void removeOwnFile(const QString& path);
+
+// Whether the name is free or holds a file of the program's own.
+bool isFreeOrOwnFile(const QString& path);
+
+// For tests: called once every byte is on the disk, before the file is
+// given any name.
+extern void (*ownFileBeforeNamingHook)();
+
+}  // namespace platform
