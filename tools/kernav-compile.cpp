@@ -310,9 +310,13 @@ int runBatch(plot::TLogEdSettings& settings, QString listFile, QString logFile)
     platform::ScopedPrompter scoped(prompter);
     try {
         const std::vector<plot::TBatchObj> items = plot::readBatchFile(listFile);
+        // The items' own files are the run's inputs too (their names count
+        // from the folder the tool was started in, the current one still).
+        if (refuseClashes(plot::BatchRunInputs(items, settings, listFile), {{QStringLiteral("--log"), logFile}}))
+            return 2;
         QStringList log = plot::BatchLogStart();
         plot::PdfBatchOutput output;
-        const int failed = plot::RunBatchItems(items, log, settings, output, 96);
+        const int failed = plot::RunBatchItems(items, log, settings, output, 96, {listFile, logFile});
         plot::SaveBatchLog(logFile, log);
         printMessages(prompter);
         for (const QString& line : log.mid(2))
