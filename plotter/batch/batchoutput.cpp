@@ -15,6 +15,13 @@ QString PdfBatchOutput::pdfFileFor(const TBatchObj& item)
     return base.dir().filePath(base.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+std::vector<kit::NamedFile> PdfBatchOutput::filesFor(const TBatchObj& item) const
+{
+    if (!item.print)
+        return {};
+    return {{QStringLiteral("The PDF file"), pdfFileFor(item)}};
+}
+
 int PdfBatchOutput::finish(const TBatchObj& item, const QString& knv, const TLogEdSettings& settings)
 {
     PlotView view(settings, 96);

@@ -43,8 +43,24 @@ QString copyFailure(int result, const QString& target)
 
 }  // namespace
 
+std::vector<kit::NamedFile> BatchRunInputs(const std::vector<TBatchObj>& items, const TLogEdSettings& settings,
+                                           const QString& listFile)
+{
+    std::vector<kit::NamedFile> inputs = {{QStringLiteral("the batch list"), listFile},
+                                          {QStringLiteral("the keyword file"), settings.keywordFile},
+                                          {QStringLiteral("the pattern library"), settings.patternLibrary},
+                                          {QStringLiteral("the symbol library"), settings.symbolLibrary}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        inputs.push_back({QStringLiteral("the data file of item ") + n, items[i].dataFile});
+        inputs.push_back({QStringLiteral("the format file of item ") + n, items[i].formatFile});
+    }
+    return inputs;
+}
+
 bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogEdSettings& settings,
-                      BatchOutput& output, int measurePpi)
+                      BatchOutput& output, int measurePpi, const std::vector<kit::NamedFile>& inputs,
+                      const QString& logFile)
 {
     settings.topDepth = item.topDepth;
     settings.bottomDepth = item.bottomDepth;
@@ -56,6 +72,23 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
         log << QStringLiteral("%1 - Error: %2; File: %3").arg(number).arg(text, item.dataFile);
         return false;
     };
+    // The item's own files are checked with the run's: an output over the
+    // data file, the list or the keyword file would destroy it, and a PDF
+    // named as the output would replace the compiled log just put there.
+    // The batch log comes first: it is the run's, and the caller keeps it
+    // off the inputs.
+    std::vector<kit::NamedFile> outputs = {{QStringLiteral("the batch log"), logFile}};
+    if (!item.outputFile.isEmpty()) {
+        outputs.push_back({QStringLiteral("The compiled log"), item.outputFile});
+        outputs.push_back({QStringLiteral("The compiled log's index"), SavedIndexFile(item.outputFile)});
+    }
+    for (const kit::NamedFile& printed : output.filesFor(item))
+        outputs.push_back(printed);
+    std::vector<kit::NamedFile> all = inputs;
+    all.push_back({QStringLiteral("the data file"), item.dataFile});
+    all.push_back({QStringLiteral("the format file"), item.formatFile});
+    if (const std::optional<QString> clash = kit::OutputClash(all, outputs))
+        return thrown(*clash);
     // The compile never writes over a file anyone else looks at: it goes to a
     // work file of this run's own folder (never the program folder, which an
     // installed program may not write to), which becomes the output only
@@ -98,7 +131,7 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
 }
 
 int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdSettings& settings,
-                  BatchOutput& output, int measurePpi)
+                  BatchOutput& output, int measurePpi, const BatchRunFiles& files)
 {
     RestoreCurrentDir restoreDir;
     const int count = int(items.size());
@@ -112,10 +145,13 @@ int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdS
         item.formatFile = platform::absoluteFileName(item.formatFile);
         item.outputFile = platform::absoluteFileName(item.outputFile);
     }
+    const std::vector<kit::NamedFile> inputs =
+        BatchRunInputs(fixed, settings, platform::absoluteFileName(files.listFile));
+    const QString logFile = platform::absoluteFileName(files.logFile);
     for (int i = 0; i < count; ++i) {
         const TBatchObj& item = fixed[size_t(i)];
         kit::WriteStatusLine(QStringLiteral("Processing #%1: %2").arg(i + 1).arg(item.dataFile));
-        if (!CompileBatchItem(item, i + 1, log, settings, output, measurePpi))
+        if (!CompileBatchItem(item, i + 1, log, settings, output, measurePpi, inputs, logFile))
             ++failed;
         kit::WriteStatusLine(QStringLiteral("Done processing #%1").arg(i + 1));
         kit::ShowProgress(double(i + 1) / count);

@@ -3,6 +3,7 @@
 #include "plotter/datafile/dialogrules.h"
 
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "platform/filenames.h"
 #include "platform/prompter.h"
 #include "plotter/batch/ioerrorcode.h"
@@ -217,6 +218,17 @@ QStringList TCommands::ReportLines(const QString& commandLine, const TLogEdSetti
 
 void TCommands::WriteReport(const QString& commandLine, const TLogEdSettings& settings) const
 {
+    // The report is written before the data file is read: over any file
+    // the run reads, it would destroy it unread.
+    if (const std::optional<QString> clash =
+            kit::OutputClash({{QStringLiteral("the batch command file"), commandArgument},
+                              {QStringLiteral("the data file"), dataFile},
+                              {QStringLiteral("the format file"), formatFileGiven ? formatFile : settings.formatFile},
+                              {QStringLiteral("the keyword file"), settings.keywordFile},
+                              {QStringLiteral("the pattern library"), settings.patternLibrary},
+                              {QStringLiteral("the symbol library"), settings.symbolLibrary}},
+                             {{QStringLiteral("The report (DEBUG=)"), reportFile}}))
+        throw base::Error(*clash);
     platform::OutputFile f(reportFile);
     if (!f.open(QIODevice::WriteOnly))
         throw base::IoError(base::IoError::AccessDenied, reportFile,

@@ -28,7 +28,8 @@ public:
 
     // The report asked for by DEBUG=, line by line.
     QStringList ReportLines(const QString& commandLine, const TLogEdSettings& settings) const;
-    // Writes the report through a temporary file; throws base::IoError.
+    // Writes the report through a temporary file; throws base::IoError, and
+    // base::Error when the report would name a file the run reads.
     void WriteReport(const QString& commandLine, const TLogEdSettings& settings) const;
 
     // Puts the given scale, header mode, margin, units, pattern density and

@@ -10,6 +10,12 @@
 
 namespace plot {
 
+std::vector<kit::NamedFile> PrinterBatchOutput::filesFor(const plot::TBatchObj& item) const
+{
+    // A printer writes no file of ours.
+    return m_plotWindow.hasPrinter() ? std::vector<kit::NamedFile>{} : plot::PdfBatchOutput().filesFor(item);
+}
+
 int PrinterBatchOutput::finish(const plot::TBatchObj& item, const QString& knv, const plot::TLogEdSettings& settings)
 {
     if (!m_plotWindow.hasPrinter())

@@ -13,6 +13,7 @@ class PrinterBatchOutput : public plot::BatchOutput {
 public:
     explicit PrinterBatchOutput(TKernavoFrm& plotWindow) : m_plotWindow(plotWindow) {}
     int finish(const plot::TBatchObj& item, const QString& knv, const plot::TLogEdSettings& settings) override;
+    std::vector<kit::NamedFile> filesFor(const plot::TBatchObj& item) const override;
 
 private:
     TKernavoFrm& m_plotWindow;

@@ -193,6 +193,7 @@ bool TBatchFrm::SaveBtnClick()
         return false;
     }
     m_changed = false;
+    m_listFile = *name;
     return true;
 }
 
@@ -213,6 +214,7 @@ void TBatchFrm::LoadBtnClick()
         return;
     }
     m_changed = false;
+    m_listFile = *name;
     fillGrid();
     BatchGrd->setCurrentCell(0, 0);
 }
@@ -250,11 +252,13 @@ bool TBatchFrm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool RunBatchDialog(std::vector<plot::TBatchObj>& items, QWidget* parent)
+bool RunBatchDialog(std::vector<plot::TBatchObj>& items, QString& listFile, QWidget* parent)
 {
     try {
         TBatchFrm dlg(items, parent);
-        return dlg.exec() == QDialog::Accepted;
+        const bool go = dlg.exec() == QDialog::Accepted;
+        listFile = dlg.listFile();
+        return go;
     } catch (const std::exception&) {
         platform::prompter().error(QStringLiteral("Unable to create or show the Batch dialog box."));
         return false;

@@ -34,6 +34,8 @@ public:
     std::function<bool(plot::TBatchObj& item)> editItem;
 
     bool listChanged() const { return m_changed; }
+    // The list file last loaded or saved; empty while there is none.
+    const QString& listFile() const { return m_listFile; }
     // The texts of the grid's rows (the header row not counted).
     QStringList rowTexts(int row) const;
 
@@ -58,9 +60,11 @@ private:
     std::vector<plot::TBatchObj>& m_items;
     plot::TBatchObj m_next;  // where the next new item starts
     bool m_changed = false;
+    QString m_listFile;
 };
 
-// Shows the batch list on items; true when the user pressed "&Go".
-bool RunBatchDialog(std::vector<plot::TBatchObj>& items, QWidget* parent = nullptr);
+// Shows the batch list on items; true when the user pressed "&Go", with
+// listFile the list file last loaded or saved.
+bool RunBatchDialog(std::vector<plot::TBatchObj>& items, QString& listFile, QWidget* parent = nullptr);
 
 }  // namespace plot

@@ -178,7 +178,9 @@ TLogEditorFrm::TLogEditorFrm(QWidget* parent) : QMainWindow(parent), m_fileName(
     m_dialogs.formatFile = [](QString& fileName, int helpContext) {
         return designfile::OpenFormatFileDialog(fileName, helpContext, plot::LogEdSettings.formatFile);
     };
-    m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items) { return RunBatchDialog(items); };
+    m_dialogs.batchList = [](std::vector<plot::TBatchObj>& items, QString& listFile) {
+        return RunBatchDialog(items, listFile);
+    };
     m_dialogs.openBatchLog = [](const QString& fileName) { return platform::openDocument(fileName); };
     m_dialogs.printerFont = [this](QString& face, int& points) { return ChoosePrinterFont(face, points, this); };
     m_dialogs.wizard = [](TWizardFrm& wizard) { wizard.exec(); };

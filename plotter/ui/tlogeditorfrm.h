@@ -77,8 +77,9 @@ struct EditorDialogs {
     // The printer set-up, which the plot window owns (it makes the page
     // image for the printer); nothing happens while none is installed.
     std::function<void()> printSetup;
-    // The batch list dialog: true on "&Go" with the list to compile.
-    std::function<bool(std::vector<plot::TBatchObj>& items)> batchList;
+    // The batch list dialog: true on "&Go" with the list to compile and the
+    // list file it was last loaded from or saved to (empty when none).
+    std::function<bool(std::vector<plot::TBatchObj>& items, QString& listFile)> batchList;
     // Opens the batch log with the desktop once a batch run has written
     // it; false when the desktop could not (the program's own viewer
     // shows it then).

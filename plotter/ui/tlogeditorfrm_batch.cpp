@@ -6,6 +6,7 @@
 #include "kit/ui/ttextviewdialog.h"
 
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/exceptionreport.h"
@@ -75,15 +76,21 @@ void TLogEditorFrm::BatchCompile1Click()
     // (saved or not) come back afterwards.
     const plot::TLogEdSettings before = plot::LogEdSettings;
     std::vector<plot::TBatchObj> items;
-    if (!m_dialogs.batchList(items))
+    QString listFile;
+    if (!m_dialogs.batchList(items, listFile))
         return;
     try {
         platform::prompter().setBusy(true);
         plot::PdfBatchOutput pdf;
         plot::BatchOutput& output = m_batchOutput ? *m_batchOutput : pdf;
-        plot::RunBatchItems(items, log, plot::LogEdSettings, output, platform::screenPixelsPerInch());
-        kit::HideStatus();
         QString logFile = plot::BatchLogPath(kit::ProgramDir());
+        // A report over a file the run reads would destroy it: it goes to
+        // the run's work folder then.
+        if (kit::OutputClash(plot::BatchRunInputs(items, plot::LogEdSettings, listFile), {{QString(), logFile}}))
+            logFile = plot::BatchLogPath(kit::TempDir());
+        plot::RunBatchItems(items, log, plot::LogEdSettings, output, platform::screenPixelsPerInch(),
+                            {listFile, logFile});
+        kit::HideStatus();
         try {
             plot::SaveBatchLog(logFile, log);
         } catch (const base::IoError& e) {

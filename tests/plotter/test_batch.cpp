@@ -18,6 +18,7 @@
 #include <QDir>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -546,6 +547,61 @@ TEST_F(BatchRun, ToolRunsAListAndPlotsTheSetupRangeByDefault)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("usage: kernav-compile"))) << qPrintable(r.out);
     EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+}
+
+// An item whose output, or the PDF its printing writes, names a file the
+// run reads or its batch log is refused as a single compile refuses such an
+// output: its line says why, every input stays as it was, and the next
+// item still compiles.
+TEST_F(BatchRun, ToolRefusesAnItemWritingOverAFileOfTheRun)
+{
+    const QString list = fx.dir.filePath(QStringLiteral("list.btc"));
+    const QString logFile = fx.dir.filePath(QStringLiteral("run.log"));
+    const QString link = fx.dir.filePath(QStringLiteral("link.wdf"));
+    ASSERT_TRUE(QFile::link(fx.settings.formatFile, link));
+    const QString next = fx.dir.filePath(QStringLiteral("out/next.knv"));
+    const QString pdf = fx.dir.filePath(QStringLiteral("out/x.pdf"));
+    struct Case {
+        const char* name;
+        QString output;
+        bool print;
+        QString why;
+    };
+    const Case cases[] = {
+        {"its data file", good1, false, "is an input file (the data file of item 1)"},
+        {"its data file through ..", fx.dir.filePath(QStringLiteral("out/../good1.dat")), false,
+         "is an input file (the data file of item 1)"},
+        {"its format file through a link", link, false, "is an input file (the format file of item 1)"},
+        {"the keyword file", fx.settings.keywordFile, false, "is an input file (the keyword file)"},
+        {"the list", list, false, "is an input file (the batch list)"},
+        {"the batch log", logFile, false, "is also the output the batch log"},
+        {"the next item's data file", good2, false, "is an input file (the data file of item 2)"},
+        {"the PDF its printing writes", pdf, true, "The PDF file " + pdf + " is also the output The compiled log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<plot::TBatchObj> items = {item(good1, QString(), 20, -80), item(good2, QString(), 10, -50)};
+        items[0].outputFile = c.output;
+        items[0].print = c.print;
+        items[1].outputFile = next;
+        items[1].print = false;
+        plot::writeBatchFile(list, items);
+        QFile::remove(next);
+        QFile::remove(logFile);
+        std::map<QString, QByteArray> inputs;
+        for (const QString& f : {good1, good2, fx.settings.formatFile, fx.settings.keywordFile, list})
+            inputs[f] = readAll(f);
+        const ToolRun r = runTool({QStringLiteral("--batch"), list, QStringLiteral("--log"), logFile,
+                                   QStringLiteral("--keys"), fx.settings.keywordFile});
+        EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("1 - Error: ")) && r.err.contains(c.why)) << qPrintable(r.err);
+        EXPECT_TRUE(r.out.contains("2 - File [" + good2 + "] successfully compiled.")) << qPrintable(r.out);
+        EXPECT_TRUE(QFile::exists(next));
+        for (const auto& [file, bytes] : inputs)
+            EXPECT_EQ(readAll(file), bytes) << qPrintable(file);
+        EXPECT_TRUE(readAll(logFile).startsWith("Batch Log\r\n")) << readAll(logFile).left(40).toStdString();
+        EXPECT_FALSE(QFile::exists(pdf)) << "nothing was printed over the compiled log";
+    }
 }
 
 // Speed of a batch list run over several large wells (run with

@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,8 +118,11 @@ TEST(BatchList, AddEditDeleteSaveAndLoad)
 
     const QString file = dir.filePath(QStringLiteral("wells.btc"));
     ui.queueFileName(file);
+    EXPECT_TRUE(dlg.listFile().isEmpty());
     EXPECT_TRUE(dlg.SaveBtnClick());
     EXPECT_FALSE(dlg.listChanged());
+    // The run keeps its items off the list file they came from.
+    EXPECT_EQ(dlg.listFile(), file);
     EXPECT_EQ(ui.fileRequests().back().filter, QStringLiteral("Kernavo Batch File (*.btc)|*.btc|All Files (*.*)|*.*"));
     EXPECT_EQ(ui.fileRequests().back().defaultExtension, QStringLiteral("btc"));
     const std::vector<plot::TBatchObj> saved = items;
@@ -129,6 +133,7 @@ TEST(BatchList, AddEditDeleteSaveAndLoad)
     second.LoadBtnClick();
     EXPECT_EQ(other, saved);
     EXPECT_EQ(second.rowTexts(2), dlg.rowTexts(2));
+    EXPECT_EQ(second.listFile(), file);
 
     // A damaged file is refused and the list shown stays.
     QByteArray damaged = readAll(file);
@@ -428,7 +433,7 @@ TEST_F(BatchRoads, AReadOnlyProgramFolderStillRunsTheListAndShowsItsLog)
     if (!readOnly.active())
         GTEST_SKIP() << "this folder cannot be made read-only here";
     auto w = editor();
-    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list) {
+    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list, QString&) {
         list = items;
         list[0].print = false;
         return true;
@@ -465,7 +470,7 @@ TEST_F(BatchRoads, BatchListRunLogsEachItemAndPutsTheSettingsBack)
 
     auto w = editor();
     QString opened;
-    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list) {
+    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list, QString&) {
         list = items;
         return true;
     };
@@ -493,7 +498,7 @@ TEST_F(BatchRoads, BatchListRunLogsEachItemAndPutsTheSettingsBack)
     // Where the desktop cannot open the log, the program's own viewer
     // shows it.
     w->dialogs().openBatchLog = [](const QString&) { return false; };
-    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list) {
+    w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& list, QString&) {
         list = {items[1]};
         return true;
     };
@@ -508,8 +513,122 @@ TEST_F(BatchRoads, BatchListRunLogsEachItemAndPutsTheSettingsBack)
     // Without "&Go" nothing runs and no log is written.
     opened.clear();
     QFile::remove(path(QStringLiteral("Batchlog.txt")));
-    w->dialogs().batchList = [](std::vector<plot::TBatchObj>&) { return false; };
+    w->dialogs().batchList = [](std::vector<plot::TBatchObj>&, QString&) { return false; };
     w->BatchCompile1Click();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Batchlog.txt"))));
+}
+
+// The Log menu's run refuses an item whose output, or the PDF its printing
+// writes, names a file the run reads or the batch log: the item's line
+// says why, every input stays as it was, and the next item compiles.
+TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverAFileOfTheRun)
+{
+    const QString format = path(QStringLiteral("log.wdf"));
+    ASSERT_TRUE(QFile::copy(SampleFormat, format));
+    plot::LogEdSettings.keywordFile = path(QStringLiteral("my.key"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/Kernavo.Key"), plot::LogEdSettings.keywordFile));
+    const QString first = writeText(path(QStringLiteral("first.dat")), "SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n");
+    const QString second = writeText(path(QStringLiteral("second.dat")), "SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n");
+    const QString list = path(QStringLiteral("list.btc"));
+    const QString batchLog = path(QStringLiteral("Batchlog.txt"));
+    const QString pdf = path(QStringLiteral("x.pdf"));
+    const QString next = path(QStringLiteral("next.knv"));
+    struct Case {
+        const char* name;
+        QString output;
+        bool print;
+        QString why;
+    };
+    const Case cases[] = {
+        {"its data file", first, false, "is an input file (the data file of item 1)"},
+        {"its format file", format, false, "is an input file (the format file of item 1)"},
+        {"the keyword file", plot::LogEdSettings.keywordFile, false, "is an input file (the keyword file)"},
+        {"the list loaded", list, false, "is an input file (the batch list)"},
+        {"the batch log", batchLog, false, "is also the output the batch log"},
+        {"the next item's data file", second, false, "is an input file (the data file of item 2)"},
+        {"the PDF its printing writes", pdf, true, "The PDF file " + pdf + " is also the output The compiled log"},
+    };
+    auto w = editor();
+    QString opened;
+    w->dialogs().openBatchLog = [&](const QString& f) {
+        opened = f;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<plot::TBatchObj> items = {itemFor(first, 0, -100, c.output), itemFor(second, 0, -100, next)};
+        items[0].formatFile = items[1].formatFile = format;
+        items[0].print = c.print;
+        items[1].print = false;
+        plot::writeBatchFile(list, items);
+        QFile::remove(next);
+        std::map<QString, QByteArray> inputs;
+        for (const QString& f : {first, second, format, plot::LogEdSettings.keywordFile, list})
+            inputs[f] = readAll(f);
+        w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& shown, QString& listFile) {
+            shown = items;
+            listFile = list;
+            return true;
+        };
+        opened.clear();
+        w->BatchCompile1Click();
+        for (const auto& m : ui.messages())
+            ADD_FAILURE() << qPrintable(m.text);
+        ui.clear();
+        EXPECT_EQ(opened, batchLog);
+        const QStringList log = QString::fromLatin1(readAll(batchLog)).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(log.size(), 5) << qPrintable(log.join('\n'));
+        EXPECT_TRUE(log[2].startsWith(QStringLiteral("1 - Error: ")) && log[2].contains(c.why)) << qPrintable(log[2]);
+        EXPECT_EQ(log[3], "2 - File [" + second + "] successfully compiled.");
+        EXPECT_TRUE(QFile::exists(next));
+        for (const auto& [file, bytes] : inputs)
+            EXPECT_EQ(readAll(file), bytes) << qPrintable(file);
+        EXPECT_FALSE(QFile::exists(pdf)) << "nothing was printed over the compiled log";
+    }
+}
+
+// A report asked for by DEBUG= is never written over a file the command
+// file's run reads: the refusal is shown, and the run goes on to load the
+// data file as it was.
+TEST_F(BatchRoads, CommandFileReportNeverNamesAFileTheRunReads)
+{
+    const QString data = path(QStringLiteral("well.dat"));
+    ASSERT_TRUE(QFile::copy(SamplePath, data));
+    const QString format = path(QStringLiteral("log.wdf"));
+    ASSERT_TRUE(QFile::copy(SampleFormat, format));
+    const QString cmd = path(QStringLiteral("cmd.txt"));
+    const QString link = path(QStringLiteral("link.dat"));
+    ASSERT_TRUE(QFile::link(data, link));
+    struct Case {
+        const char* name;
+        QString report;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"the data file", data, "is an input file (the data file)"},
+        {"the data file through a link", link, "is an input file (the data file)"},
+        {"the format file", format, "is an input file (the format file)"},
+        {"the command file itself", cmd, "is an input file (the batch command file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(cmd, "DEBUG=" + c.report.toUtf8() + "\r\nDATAFILE=" + data.toUtf8() + "\r\nFORMATFILE="
+                           + format.toUtf8() + "\r\n");
+        std::map<QString, QByteArray> inputs;
+        for (const QString& f : {data, format, cmd})
+            inputs[f] = readAll(f);
+        ui.clear();
+        auto w = editor();
+        w->openCommandLine({QStringLiteral("BATCH=") + cmd});
+        w->runPendingBatch();
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("The report (DEBUG=) ") + c.report))
+            << qPrintable(ui.messages()[0].text);
+        EXPECT_TRUE(ui.messages()[0].text.contains(QLatin1String(c.why))) << qPrintable(ui.messages()[0].text);
+        for (const auto& [file, bytes] : inputs)
+            EXPECT_EQ(readAll(file), bytes) << qPrintable(file);
+        EXPECT_EQ(w->fileName(), data) << "the run goes on with the data file";
+        EXPECT_EQ(plot::LogEdSettings.formatFile, format);
+    }
 }

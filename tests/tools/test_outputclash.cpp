@@ -90,6 +90,8 @@ TEST_F(ToolFiles, AnOutputNamingAnInputOrAnotherOutputIsRefusedBeforeAnythingIsW
         {"wyvn-render", {path("in.wdf"), "--png", path("in.wdf")}},
         {"wyvn-render", {path("in.wdf"), "--pdf", path("in.wdf")}},
         {"kernav-compile", {"--batch", path("list.btc"), "--log", path("list.btc")}},
+        {"kernav-compile", {"--batch", path("list.btc"), "--log", path("in.dat")}},
+        {"kernav-compile", {"--batch", path("list.btc"), "--log", path("in.wdf")}},
         {"kernav-compile", {"--data", path("in.dat"), "--format", path("in.wdf"), "--out", path("new.knv"), "--wmf",
                             path("new.knv")}},
         {"kernav-compile", {"--data", path("in.dat"), "--format", path("in.wdf"), "--out", path("new.knv"), "--pdf",
