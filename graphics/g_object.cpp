@@ -122,6 +122,9 @@ bool g_object::OpenWriteAppending(const QString& source)
         return false;
     const qint64 size = FileSize();
     Close();
+    // Its bytes are taken as they are: a drawing that ends inside a record
+    // is refused before anything is created.
+    requireWholeRecords(source);
     const double extents[] = {Xmin, Xmax, Ymin, Ymax, Zmin, Zmax};
     kit::file_object::OpenWrite();
     QFile in(source);

@@ -70,7 +70,8 @@ public:
     // Starts FileName as a copy of the drawing source (FileName itself is
     // allowed) with the source's extents, so the records written next are
     // added to that drawing, which takes FileName's place only at Close.
-    // False, nothing created, when source is no drawing (error 1033 shown).
+    // False, nothing created, when source is no drawing (error 1033 shown);
+    // throws base::IoError, nothing created, when it ends inside a record.
     bool OpenWriteAppending(const QString& source);
 
     // Size in drawing units of a text of the given height in the current font.

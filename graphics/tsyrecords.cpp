@@ -4,6 +4,8 @@
 #include "base/error.h"
 #include "platform/codepage.h"
 
+#include <QFile>
+
 namespace gfx {
 
 namespace {
@@ -167,6 +169,53 @@ QStringList dumpTsy(const QByteArray& file)
         }
     }
     return lines;
+}
+
+void requireWholeRecords(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw base::IoError(base::IoError::FileNotFound, file,
+                           QStringLiteral("Cannot open %1: %2").arg(file, in.errorString()));
+    const qint64 size = in.size();
+    auto cut = [&]() {
+        throw base::IoError(base::IoError::ReadPastEnd, file, QStringLiteral("Read beyond end of file %1").arg(file));
+    };
+    qint64 pos = 0;
+    bool dataFollows = false;  // the record after a long text or extension is its data
+    while (pos < size) {
+        if (size - pos < 4)
+            cut();
+        const QByteArray head = in.read(4);
+        if (head.size() != 4)
+            cut();
+        base::ByteReader h(head, file);
+        const std::uint16_t code = h.u16();
+        const std::uint16_t length = h.u16();
+        pos += 4;
+        if (length > size - pos)
+            cut();
+        const bool data = dataFollows;
+        dataFollows = !data && (code == TsyLongText || code == TsyExt103);
+        if (data || code != TsyBitmap) {
+            pos += length;
+            if (!in.seek(pos))
+                cut();
+            continue;
+        }
+        const QByteArray body = in.read(length);
+        pos += length;
+        if (body.size() != length)
+            cut();
+        const QByteArray padded = paddedBody(body, tsyBodySize(TsyBitmap));
+        base::ByteReader b(padded, file);
+        const std::uint32_t image = base::readFields<tsy::Bitmap>(b).bytes;
+        if (qint64(image) > size - pos)
+            cut();
+        pos += qint64(image);
+        if (!in.seek(pos))
+            cut();
+    }
 }
 
 }  // namespace gfx

@@ -24,6 +24,13 @@ QString fromTsyBytes(const QByteArray& bytes);
 // a bitmap count beyond the end) ends the listing with a line saying so.
 QStringList dumpTsy(const QByteArray& file);
 
+// Walks the records of the drawing file and throws base::IoError (read
+// past the end, "Read beyond end of file ...", as a replay of it would)
+// when one of them, or a bitmap's image bytes, runs past the end. Commands
+// that take a drawing's bytes as they are, without replaying them, check
+// first: records appended after a cut one would be swallowed by it.
+void requireWholeRecords(const QString& file);
+
 namespace tsy {
 
 // Field names of the bodies are those the dump shows.

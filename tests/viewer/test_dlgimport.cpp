@@ -4,6 +4,7 @@
 
 #include "viewerfixture.h"
 
+#include "viewer/import/askii_object.h"
 #include "viewer/import/dlgattributetable.h"
 #include "viewer/import/tdlg_to_quarvex_object.h"
 
@@ -195,8 +196,6 @@ TEST_F(DlgTest, DamagedFilesGiveAMessageAndNoOutput)
     negativePairs.replace("           6     1     0", "          -6     1     0");
     QByteArray bigLinks = m_dlg;
     bigLinks.replace("0     2     1", "0 2000000000 1");
-    QByteArray badNumber = m_dlg;
-    badNumber.replace("482500.00", "482x00.00");
     const Case cases[] = {
         {"cut inside a line record", cut("   486000.00  4976500.00"), "Missing real number."},
         {"cut inside the header", cut("NW       45"), "Missing real number."},
@@ -204,7 +203,6 @@ TEST_F(DlgTest, DamagedFilesGiveAMessageAndNoOutput)
         {"pair count beyond the file", bigPairs, "The coordinate pair count 99999999 does not fit the rest of the file."},
         {"negative pair count", negativePairs, "The coordinate pair count -6 does not fit the rest of the file."},
         {"link count beyond the file", bigLinks, "The linked line count 2000000000 does not fit the rest of the file."},
-        {"bad number", badNumber, "Attempting to read real number."},
         {"short fixed record", fixed(m_dlg).left(80 * 22 + 30), "Missing real number."},
     };
     const QString out = path(QStringLiteral("out.tsy"));
@@ -219,6 +217,79 @@ TEST_F(DlgTest, DamagedFilesGiveAMessageAndNoOutput)
         EXPECT_TRUE(errors[0].startsWith(QLatin1String(c.message))) << errors[0].toStdString();
         EXPECT_TRUE(errors[0].contains(QStringLiteral(" File = ") + in));
         EXPECT_TRUE(errors[0].contains(QStringLiteral(" Line Number = ")));
+    }
+}
+
+// A number that does not convert is named with its file and line, and the
+// import goes on with the value the tokenizer gave (0); a "-" is the missing
+// value and is taken without a message. The tool writes the drawing and
+// says what was named on stderr.
+TEST_F(DlgTest, NumbersThatDoNotConvertAreNamedAndTheImportGoesOn)
+{
+    struct Case {
+        const char* name;
+        const char* file;  // "dlg" or "atd"
+        const char* from;
+        const char* to;
+        const char* message;  // empty: none
+        QString firstPolyline;
+        double secondX;  // of the first line's second point
+    };
+    const QString streams = QStringLiteral("0x00ff0000 w2 s0 n6");
+    const Case cases[] = {
+        {"bad number in a coordinate", "dlg", "482500.00", "482x00.00", "Attempting to read real number.", streams, 0},
+        {"missing coordinate", "dlg", "482500.00", "-", "", streams, viewer::askii_object::MissingValue},
+        // The missing value keeps no colour bits: black, with the row's width and style.
+        {"missing colour in the table", "atd", "\t16711680\t", "\t-\t", "", QStringLiteral("0x00000000 w2 s0 n6"),
+         482500},
+        {"bad width in the table", "atd", "\t2\t1\tstreams", "\t2x\t1\tstreams", "Attempting to read integer.",
+         QStringLiteral("0x00ff0000 w0 s0 n6"), 482500},
+    };
+    const QByteArray table = readAll(settings.table);
+    // The tool draws lines the table does not know with the viewer's
+    // default pen.
+    auto run = [&](const QString& in, const QString& t, const QString& out, QString& err) {
+        QFile::remove(out);
+        QProcess p;
+        p.start(QStringLiteral(PROGRAM_DIR "/tsytool"), QStringList{QStringLiteral("dlg-in"), in, out,
+                                                                   QStringLiteral("--table"), t});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        err = QString::fromLocal8Bit(p.readAllStandardError());
+        return p.exitCode();
+    };
+    QString err;
+    ASSERT_EQ(run(write(m_dlg), settings.table, path(QStringLiteral("whole.tsy")), err), 0);
+    const QStringList whole = polylines(path(QStringLiteral("whole.tsy")));
+    ASSERT_EQ(whole.size(), 5);
+    ASSERT_EQ(whole[0], streams);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray dlg = m_dlg, atd = table;
+        QByteArray& changed = QByteArray(c.file) == "dlg" ? dlg : atd;
+        ASSERT_TRUE(changed.contains(c.from));
+        changed.replace(c.from, c.to);
+        const QString in = write(dlg);
+        const QString t = write(atd, QStringLiteral("changed.atd"));
+        const QString out = path(QStringLiteral("out.tsy"));
+        EXPECT_EQ(run(in, t, out, err), 0) << err.toStdString();
+        if (*c.message) {
+            EXPECT_EQ(err.count(QLatin1String(c.message)), 1) << err.toStdString();
+            EXPECT_TRUE(err.contains(QStringLiteral(" File = ") + (QByteArray(c.file) == "dlg" ? in : t)))
+                << err.toStdString();
+        } else {
+            EXPECT_FALSE(err.contains(QLatin1String("tsytool:"))) << err.toStdString();
+        }
+        // Every line is there, and each value where the tokenizer left it.
+        const QStringList lines = polylines(out);
+        ASSERT_EQ(lines.size(), whole.size()) << lines.join(u',').toStdString();
+        EXPECT_EQ(lines[0], c.firstPolyline);
+        EXPECT_EQ(lines.mid(1), whole.mid(1));
+        double x = 1;
+        int seen = 0;
+        for (const QString& line : gfx::dumpTsy(readAll(out)))
+            if (line.contains(QLatin1String("TsyPoint")) && ++seen == 2)
+                x = line.section(QStringLiteral("x="), 1).section(u' ', 0, 0).toDouble();
+        EXPECT_NEAR(x, c.secondX, std::abs(c.secondX) * 1e-9);
     }
 }
 

@@ -245,16 +245,36 @@ TEST_F(LegendBuilderTest, LogoIsReadAndCheckedOrNamedAsMissing)
     f.write("BM this is no bitmap");
     f.close();
     o.legendLogoFile = bad.toLatin1();
-    EXPECT_TRUE(recordsOf(build(), 33).empty());
+    // A logo that cannot be read leaves a square frame in its place, and
+    // the box closes below it as below a square logo.
+    for (const std::int16_t widthMode : {std::int16_t(2), std::int16_t(1)}) {
+        SCOPED_TRACE(widthMode);
+        o.legendWidthMode = widthMode;
+        const auto all = build();
+        EXPECT_TRUE(recordsOf(all, 33).empty());
+        const auto rects = recordsOf(all, 21);
+        ASSERT_EQ(rects.size(), 2u);
+        const auto box = rects[0].reals(4), frame = rects[1].reals(4);
+        // Automatic: the box is the logo's width and 6 percent (1010 to 1222).
+        const double right = widthMode == 1 ? 1010 + 200 * 1.06 : 1260, centre = (1010 + right) / 2;
+        EXPECT_NEAR(std::min(box[0], box[2]), centre - 100, 1e-9);
+        EXPECT_NEAR(std::max(box[0], box[2]), centre + 100, 1e-9);
+        EXPECT_NEAR(std::max(box[1], box[3]), 470, 1e-9);
+        EXPECT_NEAR(std::min(box[1], box[3]), 270, 1e-9);
+        EXPECT_NEAR(std::max(frame[0], frame[2]), right, 1e-9);
+        EXPECT_NEAR(std::min(frame[1], frame[3]), 260, 1e-9);
+    }
+    o.legendWidthMode = 2;
     o.legendLogoFile = path(QStringLiteral("gone.bmp")).toLatin1();
     EXPECT_EQ(recordsOf(build(), 21).size(), 1u);  // no placeholder box either
     QStringList warnings;
     for (const auto& m : ui.messages())
         if (m.kind == platform::MessageKind::Warning)
             warnings << m.text;
-    ASSERT_EQ(warnings.size(), 2);
+    ASSERT_EQ(warnings.size(), 3);
     EXPECT_EQ(warnings[0], QStringLiteral("Missing bitmap [") + bad + QStringLiteral("]"));
-    EXPECT_EQ(warnings[1], QStringLiteral("No Logo file was selected.\r\nThe Logo will be skipped."));
+    EXPECT_EQ(warnings[1], warnings[0]);
+    EXPECT_EQ(warnings[2], QStringLiteral("No Logo file was selected.\r\nThe Logo will be skipped."));
 }
 
 // tsytool legend writes what the viewer's Legend command makes: a copy of

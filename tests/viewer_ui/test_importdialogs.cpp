@@ -392,6 +392,64 @@ TEST_F(DlgImportTest, AFailedImportLeavesTheWindowAlone)
     EXPECT_TRUE(workFiles(QStringLiteral("DLGp*")).isEmpty());
 }
 
+// In the window, a number that does not convert is shown in the tokenizer's
+// message box and the drawing still opens; a "-" (the missing value) opens
+// it without a message.
+TEST_F(DlgImportTest, NumbersThatDoNotConvertAreShownAndTheDrawingOpens)
+{
+    struct Case {
+        const char* name;
+        bool inTable;
+        const char* from;
+        const char* to;
+        const char* message;  // empty: none
+    };
+    const Case cases[] = {
+        {"bad number in a coordinate", false, "482500.00", "482x00.00", "Attempting to read real number."},
+        {"missing coordinate", false, "482500.00", "-", ""},
+        {"missing colour in the table", true, "\t16711680\t", "\t-\t", ""},
+        {"bad number in the table", true, "\t16711680\t", "\t16x11680\t", "Attempting to read real number."},
+    };
+    const QByteArray original = readAll(dlg), originalTable = readAll(table);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = c.inTable ? originalTable : original;
+        ASSERT_TRUE(text.contains(c.from));
+        text.replace(c.from, c.to);
+        const QString changed = path(c.inTable ? QStringLiteral("changed.atd") : QStringLiteral("changed.dlg"));
+        QFile f(changed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        viewer::GeneralOptions().dlgAttributeTable = platform::toWindows1252(c.inTable ? changed : table);
+        if (w)
+            w->close();
+        w = std::make_unique<viewer::TVistrelForm>();
+        w->show();
+        w->runDlgImport = [&](const QString& file, const QString& output) {
+            viewer::TDlgForm form;
+            form.DlgFileName = file;
+            form.OutputName = output;
+            form.OkBtn->click();
+            return form.result() == QDialog::Accepted;
+        };
+        ui.clear();
+        ui.queueFileName(c.inTable ? dlg : changed);
+        w->OpenDLG1Click();
+        ASSERT_TRUE(w->Drawn());
+        EXPECT_EQ(count(w->FileName(), "TsyPolyline"), 5);
+        const QStringList errors = errorsShown();
+        if (*c.message) {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors[0].startsWith(QLatin1String(c.message))) << errors[0].toStdString();
+            EXPECT_TRUE(errors[0].contains(QStringLiteral(" File = ") + changed)) << errors[0].toStdString();
+            EXPECT_EQ(ui.messages().front().title, QStringLiteral("Error"));
+        } else {
+            EXPECT_TRUE(ui.messages().empty());
+        }
+    }
+}
+
 TEST_F(DlgImportTest, TheAttributeEditorKeepsRowsWithoutADescription)
 {
     viewer::TDLGAttrFrm e;

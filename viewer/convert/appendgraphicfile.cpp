@@ -27,6 +27,9 @@ std::optional<Extents> headerOf(const QString& file)
     if (!g.IsOpen())
         return std::nullopt;
     g.Close();
+    // The records are copied as bytes: one cut short would swallow what
+    // comes after it.
+    gfx::requireWholeRecords(file);
     return Extents{g.Xmin, g.Xmax, g.Ymin, g.Ymax, g.Zmin, g.Zmax};
 }
 

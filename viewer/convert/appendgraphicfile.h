@@ -18,7 +18,8 @@ enum class AppendResult {
 // A cancelled or failed append cuts the target back to its old length and
 // leaves its header alone. A source without a drawing (its placeholder
 // extents) leaves the target's extents as they are. Throws base::IoError
-// when the target cannot be written.
+// when the target cannot be written, or, before anything is appended, when
+// either drawing ends inside a record.
 AppendResult AppendGraphicFile(const QString& target, const QString& source);
 
 // The same into a target being written to out, which holds a copy of the

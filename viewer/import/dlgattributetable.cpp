@@ -25,22 +25,15 @@ std::optional<std::vector<DlgAttributeRow>> LoadDlgAttributeTable(const QString&
                                          QStringLiteral("Maximum attributes exceeded."), platform::Buttons::Ok);
             return std::nullopt;
         }
+        // A field that does not convert has been named by the tokenizer; the
+        // row keeps the value it gave (a "-" colour is the missing value).
         DlgAttributeRow r;
         r.major = in.NextInteger();
-        if (in.Ok())
-            r.minorLow = in.NextInteger();
-        if (in.Ok())
-            r.minorHigh = in.NextInteger();
-        double color = 0.0;
-        if (in.Ok())
-            color = in.NextReal();
-        if (in.Ok())
-            r.width = in.NextInteger();
-        int style = 0;
-        if (in.Ok())
-            style = in.NextInteger();
-        if (!in.Ok())
-            return std::nullopt;  // the tokenizer has named the file and line
+        r.minorLow = in.NextInteger();
+        r.minorHigh = in.NextInteger();
+        const double color = in.NextReal();
+        r.width = in.NextInteger();
+        const int style = in.NextInteger();
         // Colours are 24-bit values; a larger number keeps its low bytes.
         const double rounded = std::nearbyint(std::fmod(std::fabs(color), 4294967296.0));
         r.color = std::int32_t(std::uint32_t(rounded) & 0xFFFFFFu);

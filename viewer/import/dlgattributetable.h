@@ -29,9 +29,10 @@ inline constexpr int DlgMaxAttributes = 300;
 inline constexpr int DlgEditorRows = 1000;
 inline constexpr int DlgEditorColumns = 7;
 
-// Reads the table for the converter; nothing after a message (a number
-// that cannot be read, named with its file and line, or "Maximum
-// attributes exceeded.").
+// Reads the table for the converter. A number that cannot be read is named
+// with its file and line, and its row keeps the value the tokenizer gave.
+// Nothing after a message: the table cannot be opened, or "Maximum
+// attributes exceeded.".
 std::optional<std::vector<DlgAttributeRow>> LoadDlgAttributeTable(const QString& path);
 
 // The first row whose major equals major and whose minor range holds

@@ -24,7 +24,10 @@ const QString ReportName = QStringLiteral("DLG.REP");
 // Stops the conversion: the message has been shown.
 struct Stop {};
 
-// Reads the records of one DLG file; every failed read stops it.
+// Reads the records of one DLG file. A number that does not convert has
+// been named by the tokenizer and the reading goes on with the value it
+// gave (a "-" is the missing value, without a message). A file that ends
+// inside a record, or a count the rest of the file cannot hold, stops it.
 class DlgReader {
 public:
     DlgReader(askii_object& in) : m_in(in) {}
@@ -35,14 +38,16 @@ public:
     }
     int integer()
     {
+        const bool cut = atEnd();
         const int v = m_in.NextInteger();
-        check();
+        check(cut);
         return v;
     }
     double real()
     {
+        const bool cut = atEnd();
         const double v = m_in.NextReal();
-        check();
+        check(cut);
         return v;
     }
     // A count read from the file must fit what is left of it: every item
@@ -62,9 +67,15 @@ public:
     }
 
 private:
-    void check()
+    // No word is left on the current line and no line after it: a read now
+    // finds the file cut short, and every read after it would too.
+    bool atEnd() const
     {
-        if (!m_in.Ok())
+        return m_in.CurrentLine().trimmed().isEmpty() && (m_in.End() || m_in.RemainingBytes() == 0);
+    }
+    void check(bool cut)
+    {
+        if (cut && !m_in.Ok())
             throw Stop{};  // the tokenizer has named the file and line
     }
     askii_object& m_in;

@@ -209,11 +209,17 @@ void writeLegend(gfx::g_object& g, const TGeneralOptions& o, const LegendExtents
                     image = QImage();
                 }
             }
+            const double s = o.legendLogoSize * u;
+            const double x1 = cx - s / 2, x2 = cx + s / 2, y1 = cursor;
             if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
                 platform::prompter().warning(QStringLiteral("Missing bitmap [") + name + QStringLiteral("]"));
+                // A square frame holds the logo's place, so the box keeps the
+                // width made for it and what follows stays where it would be
+                // beneath a square logo.
+                const double y2 = cursor - s;
+                g.WriteRectangle(x1, y2, x2, y1);
+                cursor = y2 - u;
             } else {
-                const double s = o.legendLogoSize * u;
-                const double x1 = cx - s / 2, x2 = cx + s / 2, y1 = cursor;
                 const double y2 = cursor - s * image.height() / image.width();
                 cursor = y2 - u;
                 g.WriteBitmap(bytes, x1, y1, x2, y2);
