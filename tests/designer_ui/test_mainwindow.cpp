@@ -62,7 +62,7 @@ protected:
         auto w = std::make_unique<TWyvane98Frm>();
         if (!ownPrinter)
             w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
-        w->openFormatFile = [this](QString& name) {
+        w->openFormatFile = [this](QString& name, const QString&) {
             if (m_nextOpen.isEmpty())
                 return false;
             name = m_nextOpen;
