@@ -415,6 +415,22 @@ TEST_F(DesignerWindow, HelpSaysThatNoHelpFileShips)
     EXPECT_TRUE(ui.messages()[0].text.contains("Kernav98.hlp"));
 }
 
+TEST_F(DesignerWindow, MainToolBarButtonsShowTheImagesOfTheirRoles)
+{
+    auto w = start();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"NewFileBtn", "document-new"}, {"OpenFileBtn", "document-open"}, {"SaveFileBtn", "document-save"},
+        {"CopyTb", "edit-copy"},        {"CutTb", "edit-cut"},            {"PasteTb", "edit-paste"},
+        {"HelpBtn", "help-contents"},   {"ExitBtn", "application-exit"},
+    };
+    for (const auto& [name, image] : buttons) {
+        SCOPED_TRACE(name);
+        auto* a = w->findChild<QAction*>(QLatin1String(name));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->icon().name(), QLatin1String(image));
+    }
+}
+
 TEST_F(DesignerWindow, ASecondStartAsksAndOnYesActivatesTheFirst)
 {
     const QString cls = QStringLiteral("TTestWyvane") + QUuid::createUuid().toString(QUuid::Id128);
