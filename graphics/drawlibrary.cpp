@@ -71,7 +71,8 @@ void drawPatternRecord(platform::Canvas& c, const TPatternRec& rec, double densi
             c.setClipRect(r);
         // One pattern unit is density/50 inch, but never less than a pixel.
         const double s = std::max(1.0, density * pixelsPerInch * 0.02);
-        drawPatternTiles(c, pattern, r.left, r.top, r.right, r.bottom, s, s, pixelsPerInch, r.right);
+        drawPatternTiles(c, pattern, r.left, r.top, r.right, r.bottom, s, s, pixelsPerInch, r.right,
+                         TileRows::DownFromTop);
     }
     if (frame) {
         pen.color = 0;

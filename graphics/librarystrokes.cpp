@@ -44,7 +44,7 @@ int roundToPixel(double v)
 }
 
 void drawPatternTiles(platform::Canvas& c, const LibraryPattern& pattern, int left, int top, int right, int bottom,
-                      double ux, double uy, int pixelsPerInch, double visibleRight)
+                      double ux, double uy, int pixelsPerInch, double visibleRight, TileRows rows)
 {
     if (pattern.strokes.empty() || !(ux > 0) || !(uy > 0))
         return;
@@ -72,8 +72,8 @@ void drawPatternTiles(platform::Canvas& c, const LibraryPattern& pattern, int le
         int r = pixelsPerInch / 100;
         return r > 1 ? r / 2 : r;
     }();
-    for (double tx = tx0; tx <= xEnd; tx += stepX) {
-        for (double ty = bottom; ty >= top; ty -= stepY) {
+    const auto drawRow = [&](double ty) {
+        for (double tx = tx0; tx <= xEnd; tx += stepX) {
             for (const LibraryStroke& s : pattern.strokes) {
                 const int ax = roundToPixel(tx + ux * s.x1), ay = roundToPixel(ty - uy * s.y1);
                 const int bx = roundToPixel(tx + ux * s.x2), by = roundToPixel(ty - uy * s.y2);
@@ -95,6 +95,18 @@ void drawPatternTiles(platform::Canvas& c, const LibraryPattern& pattern, int le
                 }
             }
         }
+    };
+    if (rows == TileRows::DownFromTop) {
+        // The row count is bounded by the tile limit checked above.
+        for (int k = 1;; ++k) {
+            const double ty = top + k * stepY;
+            drawRow(ty);
+            if (ty > bottom)
+                break;
+        }
+    } else {
+        for (double ty = bottom; ty >= top; ty -= stepY)
+            drawRow(ty);
     }
 }
 

@@ -27,16 +27,23 @@ std::vector<LibraryStroke> libraryStrokesOf(const TSymbolRec& rec);
 // Nearest integer, halves to even, inside the int range.
 int roundToPixel(double v);
 
-// Tiles the pattern over the device box in the canvas pen's colour. Tiles
-// start at (left, bottom) and step right while the tile's x is not beyond
-// right and up while its y is not above top; ux and uy are pixels per
-// pattern unit. A stroke whose ends share a pixel is a dot: one pixel at
+// Where the rows of pattern tiles lie. The log's boxes grow up from their
+// bottom edge (rows at bottom, bottom - step, ... while not above top); the
+// library pictures of the dialogs start below their top edge (rows at
+// top + step, top + 2 step, ... up to and including the first one below
+// bottom), so that a picture shows whole tiles from its top down.
+enum class TileRows { UpFromBottom, DownFromTop };
+
+// Tiles the pattern over the device box in the canvas pen's colour. Columns
+// start at left and step right while the tile's x is not beyond right; rows
+// as rows says; ux and uy are pixels per pattern unit. A stroke whose ends share a pixel is a dot: one pixel at
 // 100 pixels per inch or fewer, above that a small filled circle.
 // visibleRight bounds the work when the box reaches far beyond what can be
 // seen (a log body is not limited in x); tiles wholly left of the visible
 // area are skipped likewise. Tiles smaller than a pixel fill the box.
 void drawPatternTiles(platform::Canvas& c, const LibraryPattern& pattern, int left, int top, int right, int bottom,
-                      double ux, double uy, int pixelsPerInch, double visibleRight);
+                      double ux, double uy, int pixelsPerInch, double visibleRight,
+                      TileRows rows = TileRows::UpFromBottom);
 
 // Draws the symbol centred on (cx, cy) in the canvas pen; pixelsPerUnit
 // maps one symbol unit (a tenth of the symbol's half size) to pixels. A

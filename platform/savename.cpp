@@ -8,10 +8,11 @@
 namespace platform {
 
 std::optional<QString> askSaveName(const QString& title, const QString& filter, const QString& extension,
-                                   const QString& initialName)
+                                   const QString& initialName, const QString& initialDir)
 {
     FileDialogRequest req;
     req.title = title;
+    req.initialDir = initialDir;
     req.filter = filter;
     req.initialName = initialName;
     req.defaultExtension = extension;

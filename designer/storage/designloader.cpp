@@ -10,6 +10,8 @@
 #include "platform/prompter.h"
 #include "platform/codecs/wmfplayer.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace designer {
@@ -61,7 +63,8 @@ LoadReport LoadDesignEntities(const QString& path, DesignState& state)
     // The whole records, then the one where the file stopped the reader.
     const std::vector<designfile::TDesignEntity>& whole = read.design.entities;
     const int available = int(whole.size()) + (read.cutShort ? 1 : 0);
-    bool limitShown = false;
+    // Each limit that the file goes beyond, named once, in the order met.
+    QStringList limitsPassed;
     for (int i = 1; report.problem.isEmpty() && i <= available; ++i) {
         if (i > TEntityCnt::MaxEntities) {
             report.problem = recordError(i, QStringLiteral("a design holds at most %1 entities; the file says %2.")
@@ -92,15 +95,22 @@ LoadReport LoadDesignEntities(const QString& path, DesignState& state)
             const TEntityCnt::AddResult added = state.EntityCounter.TryAdd(info->category);
             if (added != TEntityCnt::AddResult::Counted) {
                 ++report.overLimit;
-                if (!limitShown)
-                    platform::prompter().warning(TEntityCnt::LimitMessage(added, info->category));
-                limitShown = true;
+                const QString limit = TEntityCnt::LimitMessage(added, info->category);
+                if (!limitsPassed.contains(limit))
+                    limitsPassed << limit;
             }
         }
         state.EntityList.push_back(BoxOfRecord(e, state.ScreenPpi));
     }
     report.loaded = state.EntityCount();
     kit::HideStatus();
+    // One message for the whole load rather than one per entity: a file can
+    // hold hundreds of entities beyond a limit, and a box for each would have
+    // to be answered hundreds of times before the design shows. The message
+    // still names every limit passed and how many entities went beyond them.
+    if (report.overLimit > 0)
+        platform::prompter().warning(limitsPassed.join(QLatin1Char('\r')) + QLatin1Char('\r')
+                                     + QStringLiteral("Entities loaded beyond these limits: %1.").arg(report.overLimit));
     if (!report.problem.isEmpty())
         platform::prompter().error(report.problem);
     return report;

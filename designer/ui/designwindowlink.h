@@ -6,6 +6,7 @@
 #include "designer/design/tdesigntool.h"
 
 #include <QPoint>
+#include <QString>
 
 class QWidget;
 
@@ -41,6 +42,9 @@ public:
     virtual void showLocation(QPoint p) = 0;
     // Marks the tool's button and menu item as the chosen one.
     virtual void showTool(TDesignTool tool) = 0;
+    // The folder where the designer's file dialogs start: that of the design
+    // being edited.
+    virtual QString workFolder() const = 0;
 };
 
 }  // namespace designer

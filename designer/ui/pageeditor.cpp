@@ -123,6 +123,7 @@ void PageEditor::SelectTool(TDesignTool tool)
     if (tool == dtHeaderPicture) {
         platform::FileDialogRequest request;
         request.title = QStringLiteral("Select a Header Picture");
+        request.initialDir = w.workFolder();
         request.filter = QStringLiteral("All (*.bmp;*.wmf)|*.bmp;*.wmf|Bitmaps (*.bmp)|*.bmp|Metafiles (*.wmf)|*.wmf");
         const auto file = platform::prompter().openFileName(request);
         if (!file) {
@@ -354,6 +355,7 @@ void PageEditor::ViewEntityList()
 {
     TEntLstDlg dialog(m_state, w.linkWidget());
     dialog.openTextFile = openTextFile;
+    dialog.folder = w.workFolder();
     dialog.deleteEntity = [this](TWDComp* box) {
         removeEntity(box);
         m_state.DesignSaved = false;

@@ -121,7 +121,7 @@ void TEntLstDlg::ExportBtnClick()
         lines << ListBox1->item(row)->text();
     const std::optional<QString> file =
         platform::askSaveName(QStringLiteral("Save As"), QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
-                              QStringLiteral("txt"), QStringLiteral("Entity.txt"));
+                              QStringLiteral("txt"), QStringLiteral("Entity.txt"), folder);
     if (!file)
         return;
     try {

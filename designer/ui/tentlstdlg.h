@@ -29,6 +29,8 @@ public:
     std::function<void(TWDComp*)> deleteEntity;
     // Opens the written listing with the desktop's viewer; false on failure.
     std::function<bool(const QString& file)> openTextFile;
+    // Where the save dialog of "View as Text" starts.
+    QString folder;
 
     // The entity of the highlighted line; nullptr when the list is empty.
     TWDComp* ChosenEntity() const;

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,7 +64,9 @@ TWyvane98Frm::TWyvane98Frm(QWidget* parent) : QMainWindow(parent)
             return platform::paperPage(m_pdfPage.paper, m_pdfPage.orientation);
         return platform::measurePrinter(printer());
     };
-    openFormatFile = [](QString& fileName) { return designfile::OpenFormatFileDialog(fileName, 79); };
+    openFormatFile = [](QString& fileName, const QString& folder) {
+        return designfile::OpenFormatFileDialog(fileName, 79, QString(), folder);
+    };
     runPrinterSetup = [this](QPrinter& p) { QPageSetupDialog(&p, this).exec(); };
     m_state.EntityCounter.onRefused = [this] { SelectTool(dtArrow); };
     buildMenus();
@@ -285,6 +288,7 @@ void TWyvane98Frm::FormCreate(const QStringList& arguments)
     FooterScroll->SetVertRange(FooterVertRange);
 
     m_state.EntityCounter.Clear();
+    m_workFolder = QDir::currentPath();
     setCaption();
     if (m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) != 0) {
         LoadDesign();

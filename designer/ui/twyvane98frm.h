@@ -53,7 +53,8 @@ public:
     // PDF page chosen in Print Setup), the format-file open dialog and the
     // set-up dialog of a real printer.
     std::function<platform::PrinterPage()> measurePrinterPage;
-    std::function<bool(QString& fileName)> openFormatFile;
+    // The format-file open dialog gets the folder it starts in.
+    std::function<bool(QString& fileName, const QString& folder)> openFormatFile;
     std::function<void(QPrinter& printer)> runPrinterSetup;
     // Whether a printer is set up; without one, printing writes PDF files.
     std::function<bool()> printerAvailable;
@@ -103,6 +104,7 @@ public:
     bool snapping() const override;
     void showLocation(QPoint p) override;
     void showTool(TDesignTool tool) override;
+    QString workFolder() const override { return m_workFolder; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -157,6 +159,11 @@ private:
     EditState m_edit;
     HistoryList m_history;
     QString m_currentDesignFile = Untitled;
+    // The folder of the design being edited, where every file dialog of the
+    // window starts; the process's folder until a design is loaded or named.
+    // Kept here rather than made the process's current folder, so that no
+    // name taken elsewhere changes its meaning when a design is opened.
+    QString m_workFolder;
     // The last load stopped early: the design holds only part of its file,
     // so Save asks for the name instead of shrinking that file unasked.
     bool m_partialLoad = false;

@@ -14,6 +14,7 @@
 #include "kit/ui/tintegeredit.h"
 #include "kit/ui/tproginfoform.h"
 #include "platform/prompter.h"
+#include "platform/ui/toolimages.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -97,8 +97,9 @@ void addToolBars(QMainWindow& window, const MainButtons& items, QAction* const* 
     QToolBar* mainBar = window.addToolBar(QObject::tr("Main"));
     mainBar->setObjectName(QStringLiteral("MainToolBar"));
     mainBar->setMovable(false);
-    auto button = [&](const char* name, QStyle::StandardPixmap icon, const char* hint, QAction* item) {
-        QAction* a = mainBar->addAction(window.style()->standardIcon(icon), QString::fromLatin1(hint));
+    using platform::ToolImage;
+    auto button = [&](const char* name, ToolImage image, const char* hint, QAction* item) {
+        QAction* a = mainBar->addAction(platform::toolImage(image), QString::fromLatin1(hint));
         a->setObjectName(QString::fromLatin1(name));
         a->setToolTip(QString::fromLatin1(hint));
         QObject::connect(a, &QAction::triggered, item, &QAction::trigger);
@@ -106,17 +107,17 @@ void addToolBars(QMainWindow& window, const MainButtons& items, QAction* const* 
         a->setEnabled(item->isEnabled());
         QObject::connect(item, &QAction::enabledChanged, a, &QAction::setEnabled);
     };
-    button("NewFileBtn", QStyle::SP_FileIcon, "Start a new log design.", items.New1);
-    button("OpenFileBtn", QStyle::SP_DialogOpenButton, "Open an existing log design.", items.Open1);
-    button("SaveFileBtn", QStyle::SP_DialogSaveButton, "Save the current log design.", items.Save1);
+    button("NewFileBtn", ToolImage::New, "Start a new log design.", items.New1);
+    button("OpenFileBtn", ToolImage::Open, "Open an existing log design.", items.Open1);
+    button("SaveFileBtn", ToolImage::Save, "Save the current log design.", items.Save1);
     mainBar->addSeparator();
-    button("CopyTb", QStyle::SP_FileDialogDetailedView, "Copy the currently selected log entity to a buffer.", items.Copy2);
-    button("CutTb", QStyle::SP_DialogDiscardButton, "Copy the currently selected entity to a buffer and delete the original.", items.Cut1);
-    button("PasteTb", QStyle::SP_FileDialogContentsView, "Paste a copied entity into the design from the buffer.", items.Paste1);
+    button("CopyTb", ToolImage::Copy, "Copy the currently selected log entity to a buffer.", items.Copy2);
+    button("CutTb", ToolImage::Cut, "Copy the currently selected entity to a buffer and delete the original.", items.Cut1);
+    button("PasteTb", ToolImage::Paste, "Paste a copied entity into the design from the buffer.", items.Paste1);
     mainBar->addSeparator();
-    button("EntListBtn", QStyle::SP_FileDialogListView, "View a list of the entities in the current design.", items.ViewEntityList1);
-    button("HelpBtn", QStyle::SP_DialogHelpButton, "Open the Wyvaner help.", items.Contents1);
-    button("ExitBtn", QStyle::SP_DialogCloseButton, "Close Wyvaner.", items.Exit1);
+    button("EntListBtn", ToolImage::List, "View a list of the entities in the current design.", items.ViewEntityList1);
+    button("HelpBtn", ToolImage::Help, "Open the Wyvaner help.", items.Contents1);
+    button("ExitBtn", ToolImage::Exit, "Close Wyvaner.", items.Exit1);
 
     window.addToolBarBreak();
     QToolBar* toolBar = window.addToolBar(QObject::tr("Tools"));

@@ -13,6 +13,7 @@
 #include "platform/savename.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace designer {
 
@@ -34,7 +35,7 @@ void TWyvane98Frm::Open1Click()
     if (!QuerySave())
         return;
     QString name = m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) == 0 ? QString() : m_currentDesignFile;
-    if (!openFormatFile || !openFormatFile(name))
+    if (!openFormatFile || !openFormatFile(name, m_workFolder))
         return;
     name = platform::absoluteFileName(name);
     m_currentDesignFile = name;
@@ -69,7 +70,7 @@ bool TWyvane98Frm::askDesignFileName(const QString& initialName)
 {
     const std::optional<QString> name = platform::askSaveName(
         QStringLiteral("Save As"), QStringLiteral("Design Format Files (*.wdf)|*.wdf"), QStringLiteral("wdf"),
-        initialName);
+        initialName, m_workFolder);
     if (!name)
         return false;
     const QString chosen = platform::absoluteFileName(*name);
@@ -82,6 +83,7 @@ bool TWyvane98Frm::askDesignFileName(const QString& initialName)
         return false;
     }
     m_currentDesignFile = chosen;
+    m_workFolder = QFileInfo(chosen).absolutePath();
     setCaption();
     return true;
 }
@@ -106,6 +108,7 @@ void TWyvane98Frm::LoadDesign()
 {
     platform::prompter().setBusy(true);
     ClearDesign();
+    m_workFolder = QFileInfo(m_currentDesignFile).absolutePath();
     m_partialLoad = true;
     try {
         // The loader shows its own messages about a damaged file.

@@ -89,7 +89,7 @@ void TWyvane98Frm::Print1Click()
             // paper chosen in Print Setup.
             const std::optional<QString> file = platform::askSaveName(
                 QStringLiteral("Print to PDF File"), QStringLiteral("PDF (*.pdf)|*.pdf|All Files (*.*)|*.*"),
-                QStringLiteral("pdf"));
+                QStringLiteral("pdf"), QString(), m_workFolder);
             if (!file)
                 return;
             platform::prompter().setBusy(true);

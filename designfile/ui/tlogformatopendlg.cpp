@@ -287,16 +287,21 @@ void TLogFormatOpenDlg::OKBtnClick()
     accept();
 }
 
-bool OpenFormatFileDialog(QString& fileName, int helpContext, const QString& fallbackFormatFile)
+bool OpenFormatFileDialog(QString& fileName, int helpContext, const QString& fallbackFormatFile,
+                          const QString& startFolder)
 {
-    const QString cwd = QDir::currentPath();
-    if (cwd.startsWith(QStringLiteral("//")) || cwd.startsWith(QStringLiteral("\\\\"))) {
+    QString folder = startFolder.isEmpty() ? QDir::currentPath() : startFolder;
+    if (folder.startsWith(QStringLiteral("//")) || folder.startsWith(QStringLiteral("\\\\"))) {
         platform::prompter().information(QStringLiteral("Unable to read an unmapped network drive."));
-        if (!fallbackFormatFile.isEmpty())
-            QDir::setCurrent(QFileInfo(normaliseSeparators(fallbackFormatFile)).absolutePath());
+        if (!fallbackFormatFile.isEmpty()) {
+            folder = QFileInfo(normaliseSeparators(fallbackFormatFile)).absolutePath();
+            if (startFolder.isEmpty())
+                QDir::setCurrent(folder);
+        }
     }
     try {
         TLogFormatOpenDlg dlg(QApplication::activeWindow());
+        dlg.setFolder(folder);
         dlg.setHelpContext(helpContext);
         dlg.setResultName(fileName);
         if (dlg.exec() == QDialog::Accepted) {

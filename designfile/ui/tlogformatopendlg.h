@@ -76,7 +76,9 @@ private:
 // Shows the dialog modally. fileName is the name shown at start and, on OK,
 // the chosen file. fallbackFormatFile is the plotting settings' current
 // format file, whose folder is used when the current folder is an unmapped
-// network path.
-bool OpenFormatFileDialog(QString& fileName, int helpContext, const QString& fallbackFormatFile = QString());
+// network path. startFolder is the folder the dialog shows first; empty: the
+// process's current folder.
+bool OpenFormatFileDialog(QString& fileName, int helpContext, const QString& fallbackFormatFile = QString(),
+                          const QString& startFolder = QString());
 
 }  // namespace designfile

@@ -65,7 +65,8 @@ TPatternDlg::TPatternDlg(QWidget* parent) : LibraryPicker(pickerSetup(), parent)
     tools->addWidget(new QLabel(QStringLiteral("Density"), this));
     DensityEdit = new QLineEdit(this);
     DensityEdit->setFixedWidth(50);
-    DensityEdit->setToolTip(QStringLiteral("Density units = 1/50th of an inch."));
+    // A hint's short part comes before the ':', its long part after it.
+    DensityEdit->setToolTip(QStringLiteral("1/50th\":Density units = 1/50th of an inch."));
     DensityEdit->installEventFilter(this);
     tools->addWidget(DensityEdit);
     auto* spin = new QVBoxLayout;

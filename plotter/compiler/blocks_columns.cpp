@@ -146,13 +146,15 @@ void ReadBitmapBlock(CompileState& s)
         if (!readInterval(s, top, bottom, ceDepthColumn) || !s.acceptInterval(top, bottom, false, true))
             return;
         const QString file = s.scanner.NextToken();
+        // Depths in messages have two decimals, as everywhere in the compiler.
+        const QString depths = QString::number(top, 'f', 2) + QLatin1Char(' ') + QString::number(bottom, 'f', 2);
         QString problem;
         if (file.isEmpty())
-            problem = QString::asprintf("%f %f : Missing BMP file name.", top, bottom);
+            problem = depths + QStringLiteral(" : Missing BMP file name.");
         else if (QFile f(file); !QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
-            problem = QString::asprintf("%f %f : [%s] could not be found.", top, bottom, qUtf8Printable(file));
+            problem = depths + QStringLiteral(" : [%1] could not be found.").arg(file);
         else if (QFileInfo(file).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
-            problem = QString::asprintf("%f %f : [%s] is not a bitmap file.", top, bottom, qUtf8Printable(file));
+            problem = depths + QStringLiteral(" : [%1] is not a bitmap file.").arg(file);
         if (!problem.isEmpty()) {
             platform::prompter().warning(problem);
             continue;

@@ -59,7 +59,7 @@ int keptEntityCapacity(int kind);
 
 struct CompileState {
     CompileState(gd_object& log, const TLogEdSettings& settings, CompileResult& result)
-        : log(log), settings(settings), result(result) {}
+        : log(log), settings(settings), result(result), acceptInverted(settings.acceptReversedIntervals) {}
 
     gd_object& log;
     const TLogEdSettings& settings;
@@ -81,7 +81,10 @@ struct CompileState {
     // format-file order.
     std::array<std::vector<designfile::TDesignEntity>, 21> kept;
 
-    bool acceptInverted = false;  // the user's first Ignore of an inverted interval sets it
+    // Starts from the setting; the user's first Ignore of an inverted
+    // interval sets it for the rest of the compile, every block included, so
+    // that a log with many upside-down intervals asks once.
+    bool acceptInverted = false;
     bool reuseLine = false;       // the current line begins the next block
     int blockStartLine = 0;
     QString keyword;  // upper-case keyword of the current block

@@ -319,7 +319,6 @@ void dataPass(CompileState& s, const QString& dataFile)
         progress += 0.01;
         services::showProgress(std::min(progress, 1.0));
         s.SetPen(0, 1, 0);
-        s.acceptInverted = s.settings.acceptReversedIntervals;
 
         // A blank line between blocks (or the end of the file) has no keyword
         // and is not a misspelt heading.

@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
+#include "platform/ui/toolimages.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/formatsheets.h"
 #include "plotter/datafile/interactivefiles.h"
@@ -183,9 +184,9 @@ void TLogEditorFrm::buildToolBar()
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* st = style();
-    auto button = [&](const char* name, QStyle::StandardPixmap icon, const QString& caption, const char* hint,
+    auto button = [&](const char* name, const QIcon& icon, const QString& caption, const char* hint,
                       std::function<void()> handler) {
-        QAction* a = bar->addAction(st->standardIcon(icon), caption);
+        QAction* a = bar->addAction(icon, caption);
         a->setObjectName(QLatin1String(name));
         a->setToolTip(QLatin1String(hint));
         a->setStatusTip(QLatin1String(hint));
@@ -195,29 +196,29 @@ void TLogEditorFrm::buildToolBar()
             a->setEnabled(false);
         return a;
     };
-    button("NewTBtn", QStyle::SP_FileIcon, tr("New"), "Create a new, empty file.", [this] { New1Click(); });
-    button("OpenTBtn", QStyle::SP_DialogOpenButton, tr("Open"), "Open an existing data file.", [this] { Open1Click(); });
-    button("SaveTBtn", QStyle::SP_DialogSaveButton, tr("Save"), "Save the data in the editor.", [this] { Save1Click(); });
+    button("NewTBtn", platform::toolImage(platform::ToolImage::New), tr("New"), "Create a new, empty file.", [this] { New1Click(); });
+    button("OpenTBtn", platform::toolImage(platform::ToolImage::Open), tr("Open"), "Open an existing data file.", [this] { Open1Click(); });
+    button("SaveTBtn", platform::toolImage(platform::ToolImage::Save), tr("Save"), "Save the data in the editor.", [this] { Save1Click(); });
     bar->addSeparator();
-    button("CutTBtn", QStyle::SP_TrashIcon, tr("Cut"), "Cut the highlighted data.", [this] { Cut1Click(); });
-    button("CopyTBtn", QStyle::SP_FileDialogDetailedView, tr("Copy"), "Copy the highlighted data.",
+    button("CutTBtn", platform::toolImage(platform::ToolImage::Cut), tr("Cut"), "Cut the highlighted data.", [this] { Cut1Click(); });
+    button("CopyTBtn", platform::toolImage(platform::ToolImage::Copy), tr("Copy"), "Copy the highlighted data.",
            [this] { Copy1Click(); });
-    button("PasteTBtn", QStyle::SP_FileDialogListView, tr("Paste"), "Paste data from the clipboard into the editor.",
+    button("PasteTBtn", platform::toolImage(platform::ToolImage::Paste), tr("Paste"), "Paste data from the clipboard into the editor.",
            [this] { Paste1Click(); });
     bar->addSeparator();
-    button("WizardBtn", QStyle::SP_FileDialogStart, tr("Wizard"),
+    button("WizardBtn", st->standardIcon(QStyle::SP_FileDialogStart), tr("Wizard"),
            "Start the Kernavo Wizard which will step you through the process.", [this] { WizardBtnClick(); });
-    button("CompileBtn", QStyle::SP_MediaPlay, tr("Compile"), "Compile a log.", [this] { Compile1Click(); });
-    button("Cr8TmplBtn", QStyle::SP_FileDialogNewFolder, tr("Template"),
+    button("CompileBtn", st->standardIcon(QStyle::SP_MediaPlay), tr("Compile"), "Compile a log.", [this] { Compile1Click(); });
+    button("Cr8TmplBtn", st->standardIcon(QStyle::SP_FileDialogNewFolder), tr("Template"),
            "Create a tempate from a Kernavo format file (.wdf).", [this] { SelectFormat1Click(); });
-    button("OptionsBtn", QStyle::SP_FileDialogInfoView, tr("Options"), "Set the program options.",
+    button("OptionsBtn", st->standardIcon(QStyle::SP_FileDialogInfoView), tr("Options"), "Set the program options.",
            [this] { OptionsClick(0); });
-    button("KeywordBtn", QStyle::SP_FileDialogContentsView, tr("Keywords"), "View and edit the lithology key words.",
+    button("KeywordBtn", st->standardIcon(QStyle::SP_FileDialogContentsView), tr("Keywords"), "View and edit the lithology key words.",
            [this] { plot::KeyWordEditor1Click(this); });
-    button("SwitchBtn", QStyle::SP_ArrowRight, tr("Plot"), "Change to the plot window.", [this] { SwitchBtnClick(); });
+    button("SwitchBtn", st->standardIcon(QStyle::SP_ArrowRight), tr("Plot"), "Change to the plot window.", [this] { SwitchBtnClick(); });
     bar->addSeparator();
-    button("HelpTBtn", QStyle::SP_DialogHelpButton, tr("Help"), "Help table of contents.", [this] { HelpTBtnClick(); });
-    button("ExitBtn", QStyle::SP_DialogCloseButton, tr("Exit"), "Close Kernavo.", [this] { Exit1Click(); });
+    button("HelpTBtn", platform::toolImage(platform::ToolImage::Help), tr("Help"), "Help table of contents.", [this] { HelpTBtnClick(); });
+    button("ExitBtn", platform::toolImage(platform::ToolImage::Exit), tr("Exit"), "Close Kernavo.", [this] { Exit1Click(); });
 }
 
 void TLogEditorFrm::updateDataMenu()

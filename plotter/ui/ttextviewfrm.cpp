@@ -1,6 +1,7 @@
 #include "plotter/ui/ttextviewfrm.h"
 
 #include "platform/prompter.h"
+#include "platform/ui/toolimages.h"
 #include "plotter/ui/dialogparts.h"
 #include "plotter/ui/textsearchdlg.h"
 
@@ -14,7 +15,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -108,19 +108,19 @@ void TTextViewFrm::buildMenus()
 
     auto* tools = new QToolBar(this);
     tools->setIconSize(QSize(16, 16));
-    QStyle* st = style();
-    auto tool = [&](QAction* a, QStyle::StandardPixmap icon) {
-        a->setIcon(st->standardIcon(icon));
+    using platform::ToolImage;
+    auto tool = [&](QAction* a, ToolImage image) {
+        a->setIcon(platform::toolImage(image));
         tools->addAction(a);
     };
-    tool(m_cut, QStyle::SP_TrashIcon);
-    tool(m_copy, QStyle::SP_FileDialogDetailedView);
-    tool(m_paste, QStyle::SP_FileDialogListView);
+    tool(m_cut, ToolImage::Cut);
+    tool(m_copy, ToolImage::Copy);
+    tool(m_paste, ToolImage::Paste);
     tools->addSeparator();
-    tool(find, QStyle::SP_FileDialogContentsView);
-    tool(replace, QStyle::SP_BrowserReload);
+    tool(find, ToolImage::Find);
+    tool(replace, ToolImage::Replace);
     tools->addSeparator();
-    tool(helpItem, QStyle::SP_DialogHelpButton);
+    tool(helpItem, ToolImage::Help);
     static_cast<QVBoxLayout*>(layout())->addWidget(tools);
 }
 

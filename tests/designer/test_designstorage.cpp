@@ -308,17 +308,23 @@ TEST_F(DesignStorage, ADamagedFileStopsWithOneMessageAndKeepsWhatCameBefore)
     EXPECT_THROW(LoadDesignEntities(path("missing.wdf"), state), base::IoError);
 }
 
-TEST_F(DesignStorage, EntitiesOverACategoryLimitAreStillLoadedWithOneMessage)
+TEST_F(DesignStorage, EntitiesOverTheLimitsAreStillLoadedWithOneMessageThatCountsThem)
 {
-    QByteArray f = indep::header(8, 0, 0);
+    // 8 percentage columns (5 allowed) and 12 bitmap columns (10 allowed).
+    QByteArray f = indep::header(20, 0, 0);
     for (int i = 0; i < 8; ++i)
         f += indep::Record(12).box(i * 10, 0, i * 10 + 10, 100).str(25, 20, "P").bytes();
+    for (int i = 0; i < 12; ++i)
+        f += indep::Record(15).box(i * 10, 0, i * 10 + 10, 100).str(27, 20, "B").bytes();
     const LoadReport r = LoadDesignEntities(file("pct.wdf", f), state);
-    EXPECT_EQ(state.EntityCount(), 8);
-    EXPECT_EQ(r.overLimit, 3);
+    EXPECT_EQ(state.EntityCount(), 20);
+    EXPECT_EQ(r.overLimit, 5);
     EXPECT_EQ(state.EntityCounter.Count(designfile::ecPercent), 5);
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "The number of Percentage Columns (5) has been exceeded.");
+    EXPECT_EQ(ui.messages()[0].text, "The number of Percentage Columns (5) has been exceeded.\r"
+                                     "The number of Bitmap Columns (10) has been exceeded.\r"
+                                     "Entities loaded beyond these limits: 5.");
+    EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
     // Nothing of the file is lost on the next save.
     EXPECT_EQ(EncodeDesignState(state), f);
 }

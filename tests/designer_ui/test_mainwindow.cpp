@@ -62,7 +62,7 @@ protected:
         auto w = std::make_unique<TWyvane98Frm>();
         if (!ownPrinter)
             w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
-        w->openFormatFile = [this](QString& name) {
+        w->openFormatFile = [this](QString& name, const QString&) {
             if (m_nextOpen.isEmpty())
                 return false;
             name = m_nextOpen;
@@ -413,6 +413,22 @@ TEST_F(DesignerWindow, HelpSaysThatNoHelpFileShips)
     w->ContentsClick();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].text.contains("Kernav98.hlp"));
+}
+
+TEST_F(DesignerWindow, MainToolBarButtonsShowTheImagesOfTheirRoles)
+{
+    auto w = start();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"NewFileBtn", "document-new"}, {"OpenFileBtn", "document-open"}, {"SaveFileBtn", "document-save"},
+        {"CopyTb", "edit-copy"},        {"CutTb", "edit-cut"},            {"PasteTb", "edit-paste"},
+        {"HelpBtn", "help-contents"},   {"ExitBtn", "application-exit"},
+    };
+    for (const auto& [name, image] : buttons) {
+        SCOPED_TRACE(name);
+        auto* a = w->findChild<QAction*>(QLatin1String(name));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->icon().name(), QLatin1String(image));
+    }
 }
 
 TEST_F(DesignerWindow, ASecondStartAsksAndOnYesActivatesTheFirst)

@@ -8,6 +8,7 @@
 #include "dialogscript.h"
 #include "designer/ui/entityboxview.h"
 #include "designer/ui/pageeditor.h"
+#include "designer/ui/tentlstdlg.h"
 #include "designer/ui/tshifthedlg.h"
 #include "designer/ui/twyvane98frm.h"
 #include "designer_ui/designerparts.h"
@@ -58,7 +59,8 @@ protected:
         QFile::setPermissions(m_format, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         w = std::make_unique<TWyvane98Frm>();
         w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
-        w->openFormatFile = [this](QString& name) {
+        w->openFormatFile = [this](QString& name, const QString& folder) {
+            m_openFolders << folder;
             if (m_nextOpen.isEmpty())
                 return false;
             name = m_nextOpen;
@@ -86,6 +88,7 @@ protected:
     QString m_savedDir, m_savedBase;
     QString m_format;
     QString m_nextOpen;
+    QStringList m_openFolders;  // where each format-file open dialog started
     std::unique_ptr<TWyvane98Frm> w;
 };
 
@@ -127,6 +130,61 @@ TEST_F(DesignerFiles, UntitledAsksForANameAndSaveAsCancelSavesNothing)
     EXPECT_EQ(ui.fileRequests().back().initialName, fresh);
 }
 
+// The window's file dialogs start in the folder of the design being
+// edited, not in the folder the designer was started in.
+TEST_F(DesignerFiles, FileDialogsStartInTheFolderOfTheDesign)
+{
+    testfix::DialogRunnerReset runnerReset;
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("designs"));
+    const QString designs = m_dir.filePath("designs");
+    const QString moved = designs + "/Moved.wdf";
+    ASSERT_TRUE(QFile::copy(m_format, moved));
+    ASSERT_NE(QDir::currentPath(), designs);
+    w->printerAvailable = [] { return false; };
+    w->Editor()->openTextFile = [](const QString&) { return true; };
+
+    m_nextOpen = moved;
+    w->Open1Click();
+    ASSERT_EQ(w->CurrentDesignFile(), moved);
+    m_nextOpen.clear();
+    w->Open1Click();
+    ASSERT_EQ(m_openFolders.size(), 2);
+    EXPECT_EQ(m_openFolders[1], designs);
+
+    struct Case {
+        const char* dialog;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Save As", [&] { w->Saveas1Click(); }},
+        {"header picture", [&] { w->SelectTool(dtHeaderPicture); }},
+        {"entity list as text",
+         [&] {
+             testfix::workNextDialog<designer::TEntLstDlg>([](designer::TEntLstDlg& d) { d.ExportBtnClick(); });
+             w->Editor()->ViewEntityList();
+         }},
+        {"print to a PDF file",
+         [&] {
+             ui.queuePrintChoice(platform::PrintChoice{});
+             w->Print1Click();
+         }},
+        // After New the design has no folder of its own: the last one stays.
+        {"Save of an untitled design",
+         [&] {
+             w->New1Click();
+             w->Save1Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const std::size_t before = ui.fileRequests().size();
+        ui.queueFileName(std::nullopt);
+        c.run();
+        ASSERT_EQ(ui.fileRequests().size(), before + 1);
+        EXPECT_EQ(QDir(ui.fileRequests().back().initialDir), QDir(designs));
+    }
+}
+
 // Loading moves the current folder to the design's: a name taken relative
 // would lead Save As (and Save) to another file. Every name is kept absolute
 // from the moment it comes in.
@@ -141,7 +199,7 @@ TEST_F(DesignerFiles, ARelativeNameIsKeptAbsoluteSoSaveAsOffersTheFileItself)
 
     w = std::make_unique<TWyvane98Frm>();
     w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
-    w->openFormatFile = [this](QString& name) {
+    w->openFormatFile = [this](QString& name, const QString&) {
         name = m_nextOpen;
         return !name.isEmpty();
     };
@@ -363,7 +421,7 @@ TEST_F(DesignerFiles, PrintKeepsThePaperOfPrintSetupAndPrintsThePagesAndCopiesAs
         GTEST_SKIP() << "pdfinfo is not installed";
     // A window with its own measuring, not the fixture's Letter page.
     w = std::make_unique<TWyvane98Frm>();
-    w->openFormatFile = [](QString&) { return false; };
+    w->openFormatFile = [](QString&, const QString&) { return false; };
     w->FormCreate({m_format});
     ui.queuePageChoice(platform::PageChoice{QPageSize::A4, QPageLayout::Landscape});
     w->PrintSetup1Click();

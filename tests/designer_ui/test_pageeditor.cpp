@@ -70,7 +70,7 @@ protected:
         });
         w = std::make_unique<TWyvane98Frm>();
         w->measurePrinterPage = [] { return platform::defaultPrinterPage(); };
-        w->openFormatFile = [](QString&) { return false; };
+        w->openFormatFile = [](QString&, const QString&) { return false; };
         w->FormCreate({});
         w->Editor()->openTextFile = [this](const QString& file) {
             opened << file;
@@ -740,6 +740,7 @@ TEST(PageEditorLink, AStandInWindowTakesTheEditorsWork)
         bool snapping() const override { return false; }
         void showLocation(QPoint) override {}
         void showTool(TDesignTool) override {}
+        QString workFolder() const override { return QString(); }
     };
 
     designer::DesignState state;

@@ -143,6 +143,10 @@ TEST(PatternPicker, DensityOutsideItsRangeKeepsTheDialogOpen)
     dlg.DensitySpinDownClick();
     EXPECT_DOUBLE_EQ(dlg.density(), 0.1);
     EXPECT_EQ(prompter.beeps(), 5);
+    // The edit's hint: the unit as its short part, the explanation as its long one.
+    const QString hint = dlg.DensityEdit->toolTip();
+    EXPECT_EQ(hint.section(QLatin1Char(':'), 0, 0), QStringLiteral("1/50th\""));
+    EXPECT_EQ(hint.section(QLatin1Char(':'), 1), QStringLiteral("Density units = 1/50th of an inch."));
 }
 
 TEST(PatternPicker, SaveAsOntoTheOpenFileLeavesItAndAFailedCopyIsReported)

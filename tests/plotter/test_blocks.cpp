@@ -439,9 +439,10 @@ TEST(DataBlocks, BitmapRowsNeedAnExistingBmpFile)
         if (m.text.contains(QStringLiteral(" : ")))
             warnings << m.text;
     ASSERT_EQ(warnings.size(), 3) << qPrintable(warnings.join(QLatin1Char('\n')));
-    EXPECT_TRUE(warnings[0].endsWith(QStringLiteral("core.png] is not a bitmap file."))) << qPrintable(warnings[0]);
-    EXPECT_TRUE(warnings[1].endsWith(QStringLiteral("gone.bmp] could not be found."))) << qPrintable(warnings[1]);
-    EXPECT_EQ(warnings[2], QStringLiteral("-40.000000 -50.000000 : Missing BMP file name."));
+    EXPECT_EQ(warnings[0], QStringLiteral("-20.00 -30.00 : [%1] is not a bitmap file.").arg(png));
+    EXPECT_EQ(warnings[1],
+              QStringLiteral("-30.00 -40.00 : [%1] could not be found.").arg(fx.dir.filePath(QStringLiteral("gone.bmp"))));
+    EXPECT_EQ(warnings[2], QStringLiteral("-40.00 -50.00 : Missing BMP file name."));
 }
 
 TEST(DataBlocks, HistogramBarsClampAndGrowFromTheirEdge)

@@ -15,6 +15,15 @@ namespace {
 
 const QByteArray kSetup = "SETUP:\t0\t-100\t0\t0\t0\r\n\r\n";
 
+std::vector<platform::RecordedMessage> intervalQuestions(const platform::ScriptedPrompter& prompter)
+{
+    std::vector<platform::RecordedMessage> out;
+    for (const auto& m : prompter.messages())
+        if (m.text.startsWith(QLatin1String("The Top of this interval")))
+            out.push_back(m);
+    return out;
+}
+
 }  // namespace
 
 TEST(CompileLog, DriverErrorsComeWithTheirPlace)
@@ -164,26 +173,49 @@ TEST(CompileLog, PlotRangeFromSettingsOrFromTheSetupLine)
 
 TEST(CompileLog, InvertedIntervalsAskOnceThenSwap)
 {
+    // Upside-down intervals in three blocks of two kinds: one Ignore holds
+    // for the rest of the compile, not only for its own block.
+    const QByteArray data = kSetup
+        + "LITH: Litho\r\n-10\t0\tSANDSTONE^\r\n-30\t-20\tSHALE^\r\nEND-DATA:\r\n"
+          "HISTOGRAM: H\r\n-50\t-40\t5\r\nEND-DATA:\r\n"
+          "LITH: Other\r\n-70\t-60\tSHALE^\r\nEND-DATA:\r\nEND-LOG:\r\n";
+    {
+        platform::ScriptedPrompter prompter;
+        platform::ScopedPrompter scoped(prompter);
+        CompileFixture fx;
+        prompter.queueAnswer(Answer::Ignore);
+        const CompileRun run = fx.compile(data);
+        EXPECT_EQ(run.result.errorCode, 0);
+        // The fixture's folder has no libraries: their messages are not counted.
+        const auto questions = intervalQuestions(prompter);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].text, QStringLiteral("The Top of this interval [-10.00] is lower than the Bottom [0.00]. "));
+        EXPECT_EQ(questions[0].kind, platform::MessageKind::Warning);
+        EXPECT_EQ(questions[0].buttons, platform::Buttons::AbortIgnore);
+        EXPECT_TRUE(prompter.unexpected().isEmpty());
+    }
+    {
+        // The setting accepts them all without a question.
+        platform::ScriptedPrompter prompter;
+        platform::ScopedPrompter scoped(prompter);
+        CompileFixture fx;
+        fx.settings.acceptReversedIntervals = true;
+        EXPECT_EQ(fx.compile(data).result.errorCode, 0);
+        EXPECT_TRUE(intervalQuestions(prompter).empty());
+    }
+
+    // Ignore swaps the row; any other answer fails with 32.
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter scoped(prompter);
     CompileFixture fx;
     gd_object log;
     CompileResult result;
     CompileState s(log, fx.settings, result);
-
     prompter.queueAnswer(Answer::Ignore);
     double top = -10, bottom = 0;
     EXPECT_TRUE(s.acceptInterval(top, bottom, true));
     EXPECT_EQ(top, 0);
     EXPECT_EQ(bottom, -10);
-    ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_EQ(prompter.messages()[0].text,
-              QStringLiteral("The Top of this interval [-10.00] is lower than the Bottom [0.00]. "));
-    EXPECT_EQ(prompter.messages()[0].kind, platform::MessageKind::Warning);
-    top = -30, bottom = -20;
-    EXPECT_TRUE(s.acceptInterval(top, bottom));
-    EXPECT_EQ(top, -20);
-    EXPECT_EQ(prompter.messages().size(), 1u);  // no second question
 
     CompileResult r2;
     CompileState refused(log, fx.settings, r2);
@@ -193,15 +225,6 @@ TEST(CompileLog, InvertedIntervalsAskOnceThenSwap)
     EXPECT_EQ(r2.errorCode, 32);
     EXPECT_EQ(prompter.messages().back().buttons, platform::Buttons::CancelIgnore);
     EXPECT_EQ(prompter.messages().back().kind, platform::MessageKind::Error);
-
-    // The setting accepts them without a question.
-    fx.settings.acceptReversedIntervals = true;
-    CompileResult r3;
-    CompileState accepting(log, fx.settings, r3);
-    accepting.acceptInverted = fx.settings.acceptReversedIntervals;
-    top = 1, bottom = 2;
-    EXPECT_TRUE(accepting.acceptInterval(top, bottom));
-    EXPECT_EQ(prompter.messages().size(), 2u);
     EXPECT_TRUE(prompter.unexpected().isEmpty());
 }
 

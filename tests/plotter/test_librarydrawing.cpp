@@ -3,6 +3,7 @@
 
 #include "kernopage.h"
 #include "graphics/drawlibrary.h"
+#include "graphics/patternlib.h"
 #include "graphics/symbollib.h"
 #include "plotter/render/kerno_object.h"
 #include "platform/paintercanvas.h"
@@ -10,6 +11,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,26 +73,34 @@ protected:
 
 TEST_F(LibraryDrawing, PatternsOfThePickerAreThoseOfTheLog)
 {
-    // Boxes in inches on a 96 pixels-per-inch page, patterns of the shipped
-    // library at several densities.
+    // The log's tile rows grow up from a box's bottom, the picker's down from
+    // its top. With a density that makes a tile exactly 48 pixels high and
+    // boxes a whole number of tiles high, both put their rows on the same
+    // lines: inside the box (its edge rows aside) the pixels must agree.
+    gfx::TPatternLib lib;
+    ASSERT_TRUE(lib.Open(PatternLib));
     struct Case {
         int pattern;
-        double density;
-        double x1, y1, x2, y2;
+        double x1, y1, x2, y2;  // inches; heights are multiples of half an inch
     };
-    for (const Case& c : {Case{1, 3.0, 0.5, 0.5, 2.5, 1.75}, Case{7, 2.0, 1.0, 0.25, 3.0, 3.0},
-                          Case{20, 5.5, 0.3, 0.3, 3.9, 3.9}, Case{42, 1.0, 0.75, 1.0, 2.0, 2.2}}) {
+    for (const Case& c : {Case{1, 0.5, 0.5, 2.5, 1.5}, Case{7, 1.0, 0.25, 3.0, 2.75}, Case{20, 0.3, 0.3, 3.9, 3.8},
+                          Case{42, 0.75, 1.0, 2.0, 2.0}}) {
         SCOPED_TRACE(c.pattern);
-        const QImage log = renderer([&] { k.DrawHeaderPattern(c.pattern, 0, c.x1, c.y1, c.x2, c.y2, c.density, c.density, 1); });
+        ASSERT_TRUE(lib.Get(c.pattern));
+        ASSERT_GT(lib.rec().cellHeight, 0);
+        const double density = 25.0 / lib.rec().cellHeight;  // 48 / cell height pixels a unit
+        const QImage log = renderer([&] { k.DrawHeaderPattern(c.pattern, 0, c.x1, c.y1, c.x2, c.y2, density, density, 1); });
         QImage picker = blank();
+        const int top = plot::roundToDevice(c.y1 * 96), bottom = plot::roundToDevice(c.y2 * 96);
         {
             platform::PainterCanvas canvas(&picker);
-            gfx::DrawLibraryPattern(PatternLib, canvas, c.pattern, c.density, 0, true, plot::roundToDevice(c.x1 * 96),
-                                    plot::roundToDevice(c.y1 * 96), plot::roundToDevice(c.x2 * 96),
-                                    plot::roundToDevice(c.y2 * 96), false, true);
+            gfx::DrawLibraryPattern(PatternLib, canvas, c.pattern, density, 0, true, plot::roundToDevice(c.x1 * 96),
+                                    top, plot::roundToDevice(c.x2 * 96), bottom, false, true);
         }
         EXPECT_GT(inkPixels(log), 20);
-        EXPECT_EQ(differingPixels(log, picker), 0);
+        EXPECT_EQ(differingPixels(log.copy(0, top + 1, 400, bottom - top - 2),
+                                  picker.copy(0, top + 1, 400, bottom - top - 2)),
+                  0);
     }
     EXPECT_TRUE(prompter.messages().empty());
 }
@@ -132,4 +142,27 @@ TEST(LibraryDrawingDots, APatternDensityOfOneTenthIsOnePixelPerUnit)
     EXPECT_EQ(img.pixel(0, 20 - 2), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(2, 20 - 2), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(1, 20 - 2), qRgb(255, 255, 255));
+}
+
+TEST(LibraryDrawingRows, PickerTileRowsStartOneStepBelowTheTop)
+{
+    // A horizontal stroke along the bottom of a 5 x 5 cell at density 1.0:
+    // 1.92 pixels a unit, a row step of 9.6. Rows lie at top + k x step down
+    // to the first one below the bottom edge: 10, 19 and 29 in a box from
+    // 0 to 20; none on the box's top or bottom edge.
+    gfx::TPatternRec rec;
+    rec.cellWidth = 5;
+    rec.cellHeight = 5;
+    ASSERT_TRUE(rec.addStroke({0, 0, 5, 0}));
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        platform::PainterCanvas canvas(&img);
+        gfx::drawPatternRecord(canvas, rec, 1.0, 0, true, {0, 0, 40, 20}, false, false, 96);
+    }
+    std::vector<int> rows;
+    for (int y = 0; y < img.height(); ++y)
+        if (img.pixel(20, y) == qRgb(0, 0, 0))
+            rows.push_back(y);
+    EXPECT_EQ(rows, (std::vector<int>{10, 19, 29}));
 }
