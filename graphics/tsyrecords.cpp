@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace gfx {
 
@@ -181,14 +182,28 @@ void requireWholeRecords(const QString& file)
     auto cut = [&]() {
         throw base::IoError(base::IoError::ReadPastEnd, file, QStringLiteral("Read beyond end of file %1").arg(file));
     };
+    // The file is read a block at a time; only record headers and bitmap
+    // bodies are looked at, everything else is passed by its length.
+    constexpr qint64 Block = 1 << 20;
+    QByteArray block;
+    qint64 blockStart = 0;
+    auto bytesAt = [&](qint64 at, qint64 n) {
+        if (at < blockStart || at + n > blockStart + block.size()) {
+            if (!in.seek(at))
+                cut();
+            block = in.read(std::max(n, Block));
+            blockStart = at;
+            if (block.size() < n)
+                cut();
+        }
+        return QByteArray::fromRawData(block.constData() + (at - blockStart), qsizetype(n));
+    };
     qint64 pos = 0;
     bool dataFollows = false;  // the record after a long text or extension is its data
     while (pos < size) {
         if (size - pos < 4)
             cut();
-        const QByteArray head = in.read(4);
-        if (head.size() != 4)
-            cut();
+        const QByteArray head = bytesAt(pos, 4);
         base::ByteReader h(head, file);
         const std::uint16_t code = h.u16();
         const std::uint16_t length = h.u16();
@@ -199,22 +214,15 @@ void requireWholeRecords(const QString& file)
         dataFollows = !data && (code == TsyLongText || code == TsyExt103);
         if (data || code != TsyBitmap) {
             pos += length;
-            if (!in.seek(pos))
-                cut();
             continue;
         }
-        const QByteArray body = in.read(length);
+        const QByteArray padded = paddedBody(bytesAt(pos, length), tsyBodySize(TsyBitmap));
         pos += length;
-        if (body.size() != length)
-            cut();
-        const QByteArray padded = paddedBody(body, tsyBodySize(TsyBitmap));
         base::ByteReader b(padded, file);
         const std::uint32_t image = base::readFields<tsy::Bitmap>(b).bytes;
         if (qint64(image) > size - pos)
             cut();
         pos += qint64(image);
-        if (!in.seek(pos))
-            cut();
     }
 }
 
