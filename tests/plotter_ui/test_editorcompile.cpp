@@ -172,14 +172,17 @@ TEST_F(EditorRoad, SampleCompilesAndGoesToThePlotWindow)
     for (const auto& m : ui.messages())
         ADD_FAILURE() << qPrintable(m.text);
 
-    // A finished log: its header carries the extents of the whole body.
+    // A finished log: its header carries the extents of the whole body,
+    // the depth labels centred on the top and bottom ticks included.
     base::ByteReader r(plotWindow.shown);
     ASSERT_GT(r.remaining(), 4 + plot::knv::Header::size);
     ASSERT_EQ(r.u16(), plot::KnvHeader);
     r.u16();
     const plot::knv::Header h = base::readFields<plot::knv::Header>(r);
-    EXPECT_DOUBLE_EQ(h.Ymax, 0.0);
-    EXPECT_DOUBLE_EQ(h.Ymin, -500.0);
+    EXPECT_GT(h.Ymax, 0.0);
+    EXPECT_LT(h.Ymax, 5.0);
+    EXPECT_LT(h.Ymin, -500.0);
+    EXPECT_GT(h.Ymin, -505.0);
     EXPECT_GT(r.remaining(), 10000);
     // The compile did not change the pages.
     EXPECT_FALSE(w->document().modified());
