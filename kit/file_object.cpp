@@ -15,6 +15,16 @@ namespace kit {
 namespace {
 constexpr qint64 WriteChunk = 1 << 16;
 constexpr qint64 ReadChunk = 1 << 18;
+// Enough to hold the first record of any record file (a compiled log's
+// header with its extents).
+constexpr qint64 HeadBytes = 64;
+
+QByteArray headOf(QFile& file)
+{
+    if (!file.seek(0))
+        return {};
+    return file.read(HeadBytes);
+}
 }  // namespace
 
 file_object::file_object() = default;
@@ -97,6 +107,8 @@ void file_object::HoldOpen()
     m_held = std::move(file);
     m_heldName = FileName;
     m_heldSize = m_held->size();
+    m_heldId = platform::fileIdentity(*m_held);
+    m_heldHead = headOf(*m_held);
 }
 
 void file_object::ShareHeld(const file_object& other)
@@ -106,6 +118,41 @@ void file_object::ShareHeld(const file_object& other)
     m_held = other.m_held;
     m_heldName = other.m_heldName;
     m_heldSize = other.m_heldSize;
+    m_heldId = other.m_heldId;
+    m_heldHead = other.m_heldHead;
+}
+
+void file_object::CheckHeldUnchanged() const
+{
+    if (m_open && !m_writing && m_readingHeld)
+        checkHeld();
+}
+
+void file_object::checkHeld() const
+{
+    // Emptied or cut by another program since: what was held is gone,
+    // and reading on would draw nothing where the pages were.
+    const std::optional<platform::FileIdentity> now = platform::fileIdentity(*m_held);
+    if (m_held->size() < m_heldSize)
+        fail(base::IoError::ReadPastEnd,
+             QStringLiteral("The file %1 was cut short while it was being read").arg(m_heldName));
+    bool changed = !now || !m_heldId || now->size != m_heldId->size || now->modifiedNs != m_heldId->modifiedNs;
+    // The change time moves with any write, also one that puts the old
+    // size and modification time back; but also when another file is
+    // renamed over the name, which leaves the held file's bytes alone. So
+    // it counts while the name still leads to the file held.
+    if (!changed) {
+        const std::optional<platform::FileIdentity> named = platform::fileIdentity(m_heldName);
+        const bool stillNamed = named && named->device == now->device && named->inode == now->inode;
+        changed = stillNamed && now->changedNs != m_heldId->changedNs;
+    }
+    // Times too coarse to tell two writes apart: the first record says
+    // which file it is.
+    if (!changed)
+        changed = headOf(*m_held) != m_heldHead;
+    if (changed)
+        fail(base::IoError::ReadPastEnd,
+             QStringLiteral("The file %1 changed while it was being read").arg(m_heldName));
 }
 
 void file_object::ReleaseHeld()
@@ -115,6 +162,8 @@ void file_object::ReleaseHeld()
     m_readingHeld = false;
     m_held.reset();
     m_heldName.clear();
+    m_heldId.reset();
+    m_heldHead.clear();
 }
 
 void file_object::OpenRead()
@@ -122,11 +171,7 @@ void file_object::OpenRead()
     Close();
     m_readingHeld = m_held && FileName == m_heldName;
     if (m_readingHeld) {
-        // Emptied or cut by another program since: what was held is gone,
-        // and reading on would draw nothing where the pages were.
-        if (m_held->size() < m_heldSize)
-            fail(base::IoError::ReadPastEnd,
-                 QStringLiteral("The file %1 was cut short while it was being read").arg(FileName));
+        checkHeld();
         m_fileSize = m_heldSize;
     } else {
         openForReading(m_file);

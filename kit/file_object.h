@@ -46,9 +46,16 @@ public:
     // when held, whatever has since been put under its name (a save
     // replaces a file by renaming another over it), until ReleaseHeld or
     // OpenWrite. A file shortened since fails the next OpenRead or read with
-    // base::IoError. Another FileName is read by its name as before.
-    // Throws base::IoError when the file cannot be opened.
+    // base::IoError, and so does a file written over in place (its size,
+    // times or first bytes are not those it had when held): what it holds
+    // now is another file's, and reading on would mix the two. Another
+    // FileName is read by its name as before. Throws base::IoError when the
+    // file cannot be opened.
     void HoldOpen();
+    // While the held file is being read: throws base::IoError when it has
+    // been cut short or written over since it was held. A reader that has
+    // read all it needs calls it before it trusts what it read.
+    void CheckHeldUnchanged() const;
     // Reads the file other holds (the same open file, not its name).
     void ShareHeld(const file_object& other);
     void ReleaseHeld();
@@ -115,6 +122,8 @@ private:
     [[noreturn]] void failWrite();
 
     QFile& readFile() { return m_readingHeld ? *m_held : m_file; }
+    // Throws when the held file is no longer as it was when held.
+    void checkHeld() const;
     void openForReading(QFile& file) const;
 
     QFile m_file;  // reading by name
@@ -123,6 +132,9 @@ private:
     std::shared_ptr<QFile> m_held;
     QString m_heldName;
     qint64 m_heldSize = 0;
+    // What the held file was when it was held: its identity and first bytes.
+    std::optional<platform::FileIdentity> m_heldId;
+    QByteArray m_heldHead;
     bool m_readingHeld = false;
     std::unique_ptr<platform::OutputFile> m_out;  // writing
     bool m_open = false;

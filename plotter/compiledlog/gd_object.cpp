@@ -659,6 +659,9 @@ void gd_object::Play()
         }
         if (useRuns && AtEnd() && !m_haveHead)
             endDrawn(Position());
+        // A log written over in place while it was drawn has given records
+        // of two logs: the page is none of them.
+        CheckHeldUnchanged();
     } catch (...) {
         m_haveHead = false;
         Close();

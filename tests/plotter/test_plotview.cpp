@@ -230,6 +230,102 @@ TEST_F(PlotViewTest, EveryPageComesFromTheFileOpened)
     }
 }
 
+// Writes another log of the same size over the shown one, in place (the
+// same file under the same name), at a moment the status window marks.
+class RewriteInPlace : public StatusLines {
+public:
+    RewriteInPlace(QString file, QByteArray other) : m_file(std::move(file)), m_other(std::move(other)) {}
+    enum class When { Now, BeforePrintedPage2, DuringPrintedPage2 };
+    void arm(When when)
+    {
+        m_when = when;
+        m_armed = true;
+        if (when == When::Now)
+            rewrite();
+    }
+    void appendLine(const QString& text) override
+    {
+        StatusLines::appendLine(text);
+        if (text.startsWith(QLatin1String("Printing page ")))
+            m_onPage2 = text.startsWith(QLatin1String("Printing page 2."));
+        if (m_onPage2 && m_when == When::BeforePrintedPage2)
+            rewrite();
+    }
+    void setGauge(int percent) override
+    {
+        if (m_onPage2 && m_when == When::DuringPrintedPage2 && percent > 0)
+            rewrite();
+    }
+    bool done = false;
+
+private:
+    void rewrite()
+    {
+        if (!m_armed || done)
+            return;
+        QFile f(m_file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(m_other), m_other.size());
+        done = true;
+    }
+    QString m_file;
+    QByteArray m_other;
+    When m_when = When::Now;
+    bool m_armed = false;
+    bool m_onPage2 = false;
+};
+
+// A log written over in place while it is shown (as "cp other.knv log.knv"
+// does: same name, same file, same size) holds another log's records from
+// then on: a page read after it, or a page being drawn while it happens,
+// fails with the reason, and no PDF is put in place.
+TEST_F(PlotViewTest, ALogWrittenOverInPlaceFailsInsteadOfMixingTwoLogs)
+{
+    const QString log = out.filePath(QStringLiteral("shown.knv"));
+    QFile src(s_log->knv);
+    ASSERT_TRUE(src.open(QIODevice::ReadOnly));
+    const QByteArray bytes = src.readAll();
+    // Another log of the same size: its header holds other extents.
+    QByteArray other = bytes;
+    other[8] = char(other[8] ^ 0x10);
+    using When = RewriteInPlace::When;
+    const std::pair<When, const char*> moments[] = {{When::Now, "between pages shown"},
+                                                    {When::BeforePrintedPage2, "between printed pages"},
+                                                    {When::DuringPrintedPage2, "while the last page is drawn"}};
+    for (const auto& [when, name] : moments) {
+        SCOPED_TRACE(name);
+        ui.clear();
+        QFile::remove(log);
+        ASSERT_TRUE(QFile::copy(s_log->knv, log));
+        auto view = std::make_unique<plot::PlotView>(settings, 96);
+        ASSERT_EQ(view->checkPageSetup(plot::defaultPrinterPage()), plot::PageSetupResult::Ready);
+        ASSERT_TRUE(view->openLog(log));
+        ASSERT_EQ(view->lastPage(), 1);
+        const QString pdf = out.filePath(QStringLiteral("pages.pdf"));
+        QFile::remove(pdf);
+        RewriteInPlace hook(log, other);
+        hook.arm(when);
+        const QString changed = QStringLiteral("The file %1 changed while it was being read").arg(log);
+        if (when == When::Now) {
+            try {
+                view->goToPage(1);
+                ADD_FAILURE() << "the next page was drawn from the other log";
+            } catch (const base::IoError& e) {
+                EXPECT_EQ(e.message(), changed);
+            }
+        }
+        try {
+            view->printToPdf(pdf, 0, view->lastPage(), 1);
+            ADD_FAILURE() << "the pages of two logs were printed";
+        } catch (const base::IoError& e) {
+            EXPECT_EQ(e.message(), changed);
+        }
+        EXPECT_TRUE(hook.done);
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text.toStdString();
+    }
+}
+
 TEST_F(PlotViewTest, AHeaderTallerThanThePageIsReportedNotPaged)
 {
     // The sample with its first-page header made 11 inches tall.
