@@ -28,7 +28,10 @@
 //
 // --open takes an existing compiled log in place of --data and --format, as
 // the plot window's Open does, and draws or exports it with the same page
-// and export options, without compiling.
+// and export options, without compiling. The log does not record the scale
+// it was compiled at, and its pages are laid out at --scale (50 unless
+// given), as the plot window lays them out at the settings' scale: give
+// --open the --scale of the compile.
 //
 // --bmp and --jpeg export page N (from 1) as the plot window's bitmap and
 // JPEG exports do (bits 1, 4, 8, 16, 24 or 32, 4 unless given; quality 1 to
@@ -95,7 +98,9 @@ void usage(std::FILE* to = stderr)
                  "                      [--png OUT.png] [--all-pages PREFIX] [--wmf OUT.wmf --wmf-mode M]\n"
                  "                      [--bmp OUT.bmp [--bits N]] [--jpeg OUT.jpg [--quality Q] [--gray]] [--pdf OUT.pdf]\n"
                  "       kernav-compile --batch LIST.btc [--log FILE] [--keys K.key] [--patterns P] [--symbols S]\n"
-                 "Without --top/--bottom the data file's SETUP depths are plotted.\n");
+                 "Without --top/--bottom the data file's SETUP depths are plotted.\n"
+                 "A compiled log does not record the scale it was compiled at: --open lays it out at\n"
+                 "--scale, 50 unless given, so give --open the --scale the log was compiled with.\n");
 }
 
 // Qt's own start-up notes (platform plugin, runtime folders) are no
@@ -164,7 +169,8 @@ bool openView(plot::PlotView& view, const platform::ScriptedPrompter& prompter, 
 // Draws pages of the compiled log as the plot window shows them. Every
 // page of --all-pages is drawn before any file is written, so that a page
 // that cannot be read leaves no pages behind.
-int renderPages(plot::PlotView& view, const QString& png, int page, const QString& prefix)
+int renderPages(plot::PlotView& view, const QString& png, int page, const QString& prefix,
+                const std::vector<kit::NamedFile>& runFiles)
 {
     auto drawPage = [&](int index) -> const QImage& {
         // Opening the log drew its first page; the image shown is the page.
@@ -180,6 +186,12 @@ int renderPages(plot::PlotView& view, const QString& png, int page, const QStrin
         platform::saveImage(png, drawPage(page - 1), "PNG");
     }
     if (!prefix.isEmpty()) {
+        // The page files are named only now that the pages are counted.
+        std::vector<kit::NamedFile> names;
+        for (int i = 0; i <= view.lastPage(); ++i)
+            names.push_back({QStringLiteral("--all-pages"), prefix + QString::number(i + 1) + QStringLiteral(".png")});
+        if (refuseClashes(runFiles, names))
+            return 2;
         std::vector<QByteArray> pages;
         for (int i = 0; i <= view.lastPage(); ++i)
             pages.push_back(encodePng(drawPage(i)));
@@ -262,17 +274,20 @@ int exportPages(plot::PlotView& view, int page, const PageExports& x)
 // them, and a page that can no longer be read fails the run. The page
 // count is printed when everything was made.
 int showPages(const plot::TLogEdSettings& settings, const QString& knv, int page, const QString& png,
-              const QString& prefix, const QString& wmf, plot::MetafileExportMode wmfMode, const PageExports& exports)
+              const QString& prefix, const QString& wmf, plot::MetafileExportMode wmfMode, const PageExports& exports,
+              const std::vector<kit::NamedFile>& runFiles)
 {
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     plot::PlotView view(settings, 96);
-    if (!openView(view, prompter, knv))
-        return 1;
     int rc = 0;
+    // Opening draws the first page: a log cut short or damaged fails there
+    // as it fails on any later page.
     try {
+        if (!openView(view, prompter, knv))
+            return 1;
         if (!png.isEmpty() || !prefix.isEmpty() || (wmf.isEmpty() && !exports.any()))
-            rc = renderPages(view, png, page, prefix);
+            rc = renderPages(view, png, page, prefix, runFiles);
         if (rc == 0 && !wmf.isEmpty())
             rc = exportMetafile(settings, view, wmf, wmfMode, page);
         if (rc == 0 && exports.any())
@@ -335,10 +350,13 @@ int runBatch(plot::TLogEdSettings& settings, QString listFile, QString logFile)
 int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber, QString pngFile, QString pagesPrefix,
                     QString wmfFile, plot::MetafileExportMode wmfMode, PageExports exports)
 {
+    // Opening a large log keeps its page index beside it, which would go
+    // over an output of that name.
     if (refuseClashes({{QStringLiteral("--open"), knv},
                        {QStringLiteral("--patterns"), settings.patternLibrary},
                        {QStringLiteral("--symbols"), settings.symbolLibrary}},
-                      {{QStringLiteral("--png"), pngFile},
+                      {{QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
+                       {QStringLiteral("--png"), pngFile},
                        {QStringLiteral("--wmf"), wmfFile},
                        {QStringLiteral("--bmp"), exports.bmp},
                        {QStringLiteral("--jpeg"), exports.jpeg},
@@ -359,7 +377,11 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
         std::fprintf(stderr, "kernav-compile: cannot open the folder of %s\n", qPrintable(knv));
         return 1;
     }
-    return showPages(settings, knv, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports);
+    return showPages(settings, knv, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports,
+                     {{QStringLiteral("--open"), knv},
+                      {QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
+                      {QStringLiteral("--patterns"), settings.patternLibrary},
+                      {QStringLiteral("--symbols"), settings.symbolLibrary}});
 }
 
 int main(int argc, char** argv)
@@ -534,7 +556,14 @@ int main(int argc, char** argv)
         }
         if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || !wmfFile.isEmpty() || exports.any()) {
             prompter.clear();
-            return showPages(settings, outFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports);
+            return showPages(settings, outFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports,
+                             {{QStringLiteral("--data"), dataFile},
+                              {QStringLiteral("--format"), settings.formatFile},
+                              {QStringLiteral("--keys"), settings.keywordFile},
+                              {QStringLiteral("--patterns"), settings.patternLibrary},
+                              {QStringLiteral("--symbols"), settings.symbolLibrary},
+                              {QStringLiteral("--out"), outFile},
+                              {QStringLiteral("--out"), plot::SavedIndexFile(outFile)}});
         }
     } catch (const base::Error& e) {
         printMessages(prompter);

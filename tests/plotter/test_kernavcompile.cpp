@@ -263,3 +263,104 @@ TEST(KernavCompileTool, SmallScalesDrawAndOnlyEndlessLogsAreRefused)
         EXPECT_TRUE(r.err.contains(QStringLiteral("bad value for --scale"))) << r.err.toStdString();
     }
 }
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The sample log compiled by the tool into folder; empty on failure.
+QString compileSample(const QTemporaryDir& dir)
+{
+    const QString bin = QStringLiteral(PROGRAM_DIR);
+    const QString knv = dir.filePath(QStringLiteral("s.knv"));
+    const ToolRun r = runTool({QStringLiteral("--data"), bin + QStringLiteral("/LogFiles/Sample1.dat"),
+                               QStringLiteral("--format"), bin + QStringLiteral("/LogFiles/Log1.wdf"),
+                               QStringLiteral("--top"), QStringLiteral("0"), QStringLiteral("--bottom"),
+                               QStringLiteral("-500"), QStringLiteral("--out"), knv});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.exitCode == 0 ? knv : QString();
+}
+
+}  // namespace
+
+// A compiled log cut short, wherever the cut is, fails whatever is asked
+// of it with the reason on standard error and exit status 1; the tool never
+// aborts, and no output is left behind.
+TEST(KernavCompileTool, ACutLogFailsWithAMessageAndLeavesNoOutput)
+{
+    QTemporaryDir dir;
+    const QString knv = compileSample(dir);
+    ASSERT_FALSE(knv.isEmpty());
+    const QByteArray whole = fileBytes(knv);
+    ASSERT_GT(whole.size(), 4000);
+    const QString cut = dir.filePath(QStringLiteral("cut.knv"));
+    const std::pair<const char*, qsizetype> cuts[] = {
+        {"100 bytes", 100}, {"1000 bytes", 1000}, {"half", whole.size() / 2}, {"one byte short", whole.size() - 1}};
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const std::pair<const char*, QStringList> options[] = {
+        {"--png", {QStringLiteral("--png"), out}},
+        {"--pdf", {QStringLiteral("--pdf"), out}},
+        {"--wmf", {QStringLiteral("--wmf"), out}},
+        {"no page option", {}}};
+    for (const auto& [cutName, keep] : cuts) {
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(whole.left(keep));
+        f.close();
+        for (const auto& [optionName, args] : options) {
+            SCOPED_TRACE(std::string(cutName) + ", " + optionName);
+            const ToolRun r = runTool(QStringList{QStringLiteral("--open"), cut} + args);
+            EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("kernav-compile: "))) << r.err.toStdString();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                      (QStringList{QStringLiteral("cut.knv"), QStringLiteral("s.knv")}));
+        }
+    }
+}
+
+// --open writes nothing over the log or the page index the open keeps
+// beside it, through any output option; and its help says that the log
+// is laid out at the scale given, which the log does not record.
+TEST(KernavCompileTool, OpenRefusesAnOutputNamingTheLogOrItsIndex)
+{
+    QTemporaryDir dir;
+    const QString knv = compileSample(dir);
+    ASSERT_FALSE(knv.isEmpty());
+    // A log named as the first of the page files.
+    const QString pageNamed = dir.filePath(QStringLiteral("p1.png"));
+    ASSERT_TRUE(QFile::copy(knv, pageNamed));
+    struct Case {
+        const char* name;
+        QStringList args;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"--pdf over the index", {"--open", knv, "--pdf", knv + ".idx"}, "is also the output --open (its page index)"},
+        {"--png over the index", {"--open", knv, "--png", knv + ".idx"}, "is also the output --open (its page index)"},
+        {"--wmf over the log", {"--open", knv, "--wmf", knv}, "is an input file (--open)"},
+        {"--all-pages over the log", {"--open", pageNamed, "--all-pages", dir.filePath(QStringLiteral("p"))},
+         "is an input file (--open)"},
+    };
+    const QByteArray log = fileBytes(knv);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun r = runTool(c.args);
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.why))) << r.err.toStdString();
+        EXPECT_EQ(fileBytes(knv), log);
+        EXPECT_EQ(fileBytes(pageNamed), log);
+        EXPECT_FALSE(QFileInfo::exists(knv + QStringLiteral(".idx")));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("p2.png"))));
+    }
+
+    QProcess help;
+    help.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromLocal8Bit(help.readAllStandardOutput())
+                    .simplified()
+                    .contains(QStringLiteral("give --open the --scale the log was compiled with")));
+}
