@@ -546,19 +546,22 @@ TEST_F(RecordRuns, LongLogPagesMatchWholeReplaysThroughThePlotView)
     CompileFixture fx;
     const QString knv = compileBigLog(fx, 4000, 200);
     ASSERT_FALSE(knv.isEmpty());
-    PageImages pages(knv, fx.settings.scale);
-    ASSERT_GT(pages.pageCount(), 3);
-    // Opening drew the first page and indexed the file.
-    ASSERT_FALSE(pages.log().recordRuns().empty());
-    for (int i : {1, pages.pageCount() / 2, pages.pageCount() - 1, 0}) {
+    const int count = PageImages(knv, fx.settings.scale).pageCount();
+    ASSERT_GT(count, 3);
+    for (int i : {1, count / 2, count - 1, 0}) {
         SCOPED_TRACE(i);
+        PageImages pages(knv, fx.settings.scale);
+        // Opening drew the first page and indexed the file.
+        ASSERT_FALSE(pages.log().recordRuns().empty());
         const QImage indexed = pages.page(i);
         EXPECT_TRUE(indexed == wholeLike(pages.log(), knv, indexed.size()));
-        // A log changed on disk is indexed anew.
+        // A log changed on disk is not the log shown any more: its pages
+        // are refused, and opened again it is indexed anew.
         touch(knv, i + 1);
-        const QImage reindexed = pages.page(i);
-        EXPECT_TRUE(indexed == reindexed);
-        EXPECT_FALSE(pages.log().recordRuns().empty());
+        EXPECT_THROW(pages.page(i), base::IoError);
+        PageImages reopened(knv, fx.settings.scale);
+        EXPECT_TRUE(indexed == reopened.page(i));
+        EXPECT_FALSE(reopened.log().recordRuns().empty());
     }
 }
 
