@@ -98,7 +98,11 @@ void InitTricks()
     if (g_initCount++ > 0)
         return;
     SetProgramDirs();
-    folders().workDir = folders().programDir;
+    StartTricks();
+}
+
+void StartTricks()
+{
     LoadAppSettings();
     if (uiStart())
         uiStart()();
