@@ -1,6 +1,7 @@
 #include "kit/programdirs.h"
 
 #include "kit/appsettings.h"
+#include "kit/settingssave.h"
 #include "platform/runfolder.h"
 #include "platform/savefile.h"
 
@@ -103,6 +104,7 @@ void InitTricks()
 
 void StartTricks()
 {
+    ForgetSettingsNotSaved();
     LoadAppSettings();
     if (uiStart())
         uiStart()();

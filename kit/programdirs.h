@@ -34,6 +34,8 @@ QString BaseNameOf(const QString& fileName);
 void InitTricks();
 // InitTricks after the folders: the settings and the window part, for the
 // program folder set now (tests start a program in a folder of their own).
+// A settings file that cannot be written leaves the run on the defaults in
+// memory, said once; the window part runs all the same.
 void StartTricks();
 // The window part of InitTricks; installed by the programs (kit_ui), left
 // out by tools and tests.
