@@ -35,8 +35,8 @@ int main(int argc, char** argv)
     try {
         kit::InitTricks();
     } catch (...) {
-        // A program-wide settings file that cannot be written: said once,
-        // then the program runs on the defaults it holds in memory.
+        // A settings file that cannot be written does not come here: the
+        // start says that once and goes on with the defaults in memory.
         platform::reportCurrentException();
     }
 

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/real6.h"
 #include "kit/programdirs.h"
+#include "kit/settingssave.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
 #include "platform/regularfile.h"
@@ -160,7 +161,9 @@ void LoadAppSettings()
     // else of the name (a named pipe would hold the start) is as damaged.
     const std::optional<QByteArray> bytes = platform::readRegularFile(AppSettingsFileName(), TAppSettings::Size + 1);
     if (!bytes || bytes->size() != TAppSettings::Size) {
-        DefaultAppSettings();
+        // The defaults are in the record before they are saved: a folder
+        // that takes no file leaves the run on them, held in memory.
+        SaveSettingsOrSay(DefaultAppSettings);
         return;
     }
     AppSettings() = TAppSettings::FromBytes(*bytes);

@@ -134,7 +134,8 @@ QString AppSettingsFileName();
 
 // Reads the settings file. A missing or unreadable file, or one of any size
 // but 9552 bytes, is replaced by defaults, saved at once without a message.
-// A file that cannot be written throws base::IoError.
+// Where they cannot be saved the run goes on with them in memory, and that
+// is said once (kit/settingssave.h).
 void LoadAppSettings();
 // Fills the record with the defaults and saves it.
 void DefaultAppSettings();

@@ -1,6 +1,7 @@
 #include "kit/programdirs.h"
 
 #include "kit/appsettings.h"
+#include "kit/settingssave.h"
 #include "platform/runfolder.h"
 #include "platform/savefile.h"
 
@@ -98,7 +99,12 @@ void InitTricks()
     if (g_initCount++ > 0)
         return;
     SetProgramDirs();
-    folders().workDir = folders().programDir;
+    StartTricks();
+}
+
+void StartTricks()
+{
+    ForgetSettingsNotSaved();
     LoadAppSettings();
     if (uiStart())
         uiStart()();

@@ -32,6 +32,11 @@ QString BaseNameOf(const QString& fileName);
 // program-wide settings, then the window part (status window, hint
 // settings) when one is installed. Later calls do nothing.
 void InitTricks();
+// InitTricks after the folders: the settings and the window part, for the
+// program folder set now (tests start a program in a folder of their own).
+// A settings file that cannot be written leaves the run on the defaults in
+// memory, said once; the window part runs all the same.
+void StartTricks();
 // The window part of InitTricks; installed by the programs (kit_ui), left
 // out by tools and tests.
 void SetTricksUiStart(std::function<void()> start);

@@ -16,7 +16,7 @@
 #include "designfile/ui/tlogformatopendlg.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
-#include "platform/exceptionreport.h"
+#include "kit/settingssave.h"
 #include "platform/filelookup.h"
 #include "platform/filenames.h"
 #include "platform/fonts.h"
@@ -497,11 +497,8 @@ void TWyvane98Frm::closeEvent(QCloseEvent* e)
         return;
     }
     if (m_created) {
-        try {
-            saveSettings();
-        } catch (...) {
-            platform::reportCurrentException();
-        }
+        // A folder that takes no file is said once in the run; the window closes all the same.
+        kit::SaveSettingsOrSay([this] { saveSettings(); });
     }
     e->accept();
 }

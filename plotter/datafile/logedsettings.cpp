@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/fields.h"
+#include "kit/settingssave.h"
 #include "platform/filelookup.h"
 #include "platform/regularfile.h"
 #include "platform/savefile.h"
@@ -101,7 +102,8 @@ TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics&
     // tutorial on later still gets that message.
     if (!platform::findFileNoCase(programDir, QStringLiteral("Demo.Exe")))
         defaults.showTutorial = false;
-    SaveLogEdSettings(defaults, programDir);
+    // A folder that takes no file leaves the run on the defaults, in memory.
+    kit::SaveSettingsOrSay([&] { SaveLogEdSettings(defaults, programDir); });
     return defaults;
 }
 

@@ -165,8 +165,9 @@ QByteArray encodeLogEdSettings(const TLogEdSettings& settings);
 TLogEdSettings decodeLogEdSettings(const QByteArray& bytes);
 
 // Reads the settings file of the folder. A missing, short or unreadable file
-// gives the defaults, which are saved at once (a failure to save them is
-// thrown as base::IoError). A longer file is accepted; its first 2256 bytes count.
+// gives the defaults, which are saved at once; where they cannot be saved
+// they serve from memory, and that is said once (kit/settingssave.h). A
+// longer file is accepted; its first 2256 bytes count.
 TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics& screen = primaryScreenMetrics());
 
 // Replaces the settings file of the folder (written to a temporary file and

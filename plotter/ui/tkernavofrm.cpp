@@ -11,6 +11,7 @@
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "kit/settingssave.h"
 #include "kit/status.h"
 #include "platform/exceptionreport.h"
 #include "platform/fonts.h"
@@ -605,11 +606,8 @@ void TKernavoFrm::closeEvent(QCloseEvent* event)
     if (m_savesSettings) {
         const QRect g = geometry();
         plot::LogEdSettings.plotRect = plot::LogEdRect{g.top(), g.left(), g.width(), g.height()};
-        try {
-            plot::SaveLogEdSettings(plot::LogEdSettings, kit::ProgramDir());
-        } catch (...) {
-            platform::reportCurrentException();
-        }
+        // A folder that takes no file was said once already; the window closes all the same.
+        kit::SaveSettingsOrSay([] { plot::SaveLogEdSettings(plot::LogEdSettings, kit::ProgramDir()); });
     }
     event->accept();
 }

@@ -3,6 +3,7 @@
 
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "kit/settingssave.h"
 #include "kit/ui/tproginfoform.h"
 #include "plotter/ui/twizardfrm.h"
 #include "platform/exceptionreport.h"
@@ -748,11 +749,8 @@ void TLogEditorFrm::closeEvent(QCloseEvent* event)
     removeWorkFiles();
     const QRect g = geometry();
     plot::LogEdSettings.editorRect = plot::LogEdRect{g.top(), g.left(), g.width(), g.height()};
-    try {
-        plot::SaveLogEdSettings(plot::LogEdSettings, dir);
-    } catch (...) {
-        platform::reportCurrentException();
-    }
+    // A folder that takes no file was said once already; the editor closes all the same.
+    kit::SaveSettingsOrSay([&dir] { plot::SaveLogEdSettings(plot::LogEdSettings, dir); });
     event->accept();
 }
 

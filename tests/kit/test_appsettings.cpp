@@ -1,6 +1,8 @@
 #include "kit/appsettings.h"
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "kit/settingssave.h"
+#include "platform/scriptedprompter.h"
 #include "base/real6.h"
 
 #include <QFile>
@@ -156,8 +158,24 @@ TEST_F(AppSettingsFile, AnExistingFileOfAnotherSpellingIsUsed)
     EXPECT_FALSE(QFileInfo::exists(settingsPath()));
 }
 
-TEST_F(AppSettingsFile, AFolderThatCannotBeWrittenRaisesAnIoError)
+TEST_F(AppSettingsFile, DefaultsThatCannotBeSavedServeFromMemoryAndAreSaidOnce)
 {
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    ForgetSettingsNotSaved();
     SetProgramFolder(m_dir.filePath(QStringLiteral("no/such/folder")), QStringLiteral("Kernav98"));
-    EXPECT_THROW(LoadAppSettings(), base::IoError);
+    AppSettings().setLargeStatusWindow(true);
+    EXPECT_NO_THROW(LoadAppSettings());
+    EXPECT_EQ(AppSettings().bytes(), TAppSettings::Defaults().bytes());
+    // A second load in the same run stays silent; a new run says it again.
+    EXPECT_NO_THROW(LoadAppSettings());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("The settings cannot be saved: Cannot create ")));
+    EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("no/such/folder/Kernav98.CN1")));
+    ForgetSettingsNotSaved();
+    LoadAppSettings();
+    EXPECT_EQ(ui.messages().size(), 2u);
+    // The save itself still fails loudly for whoever calls it.
+    EXPECT_THROW(SaveAppSettings(), base::IoError);
+    ForgetSettingsNotSaved();
 }

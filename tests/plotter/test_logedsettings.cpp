@@ -1,5 +1,7 @@
 #include "base/byteio.h"
 #include "base/error.h"
+#include "kit/settingssave.h"
+#include "platform/scriptedprompter.h"
 #include "plotter/datafile/logedsettings.h"
 
 #include <QDir>
@@ -170,6 +172,29 @@ TEST(LogEdSettings, SaveIntoAMissingFolderThrows)
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no/such/folder"));
     EXPECT_THROW(plot::SaveLogEdSettings(plot::TLogEdSettings{}, missing), base::IoError);
+}
+
+// An installed program's folder takes no file: its first start runs on the
+// defaults all the same (no tutorial player there), and says so once.
+TEST(LogEdSettings, DefaultsThatCannotBeSavedAreLoadedAndSaidOnce)
+{
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    kit::ForgetSettingsNotSaved();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/"));
+    const plot::ScreenMetrics screen;
+    plot::TLogEdSettings expected = plot::DefaultLogEdSettings(missing, screen);
+    expected.showTutorial = false;
+    for (int start = 0; start < 2; ++start) {
+        plot::TLogEdSettings loaded;
+        EXPECT_NO_THROW(loaded = plot::LoadLogEdSettings(missing, screen));
+        EXPECT_EQ(plot::encodeLogEdSettings(loaded), plot::encodeLogEdSettings(expected));
+    }
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("The settings cannot be saved: Cannot create ")));
+    EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("Kernav98.cn2")));
+    kit::ForgetSettingsNotSaved();
 }
 
 }  // namespace

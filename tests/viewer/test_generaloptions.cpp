@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/fields.h"
 #include "base/real6.h"
+#include "kit/settingssave.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,15 +123,20 @@ TEST_F(GeneralOptionsTest, ReservedBytesAndTheUnsetFieldsGoBackAsTheyCame)
     EXPECT_EQ(back[0], '\x01');  // the loaded flag is written too
 }
 
-TEST_F(GeneralOptionsTest, DefaultsThatCannotBeSavedAreKeptInMemoryAndTheFailureThrown)
+TEST_F(GeneralOptionsTest, DefaultsThatCannotBeSavedAreKeptInMemoryAndSaidOnce)
 {
     // Where the file should be stands a folder: nothing can replace it.
     ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Vistrl.CN1")));
-    EXPECT_THROW(viewer::LoadGeneralOptions(), base::IoError);
+    kit::ForgetSettingsNotSaved();
+    EXPECT_NO_THROW(viewer::LoadGeneralOptions());
     EXPECT_EQ(GeneralOptions().loaded, 1);
     EXPECT_EQ(GeneralOptions().utmCentralMeridian, 14);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("The settings cannot be saved: ")));
+    EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("Vistrl.CN1")));
     EXPECT_THROW(viewer::SaveGeneralOptions(), base::IoError);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("Vistrl.CN1"))).isDir());
+    kit::ForgetSettingsNotSaved();
 }
 
 }  // namespace

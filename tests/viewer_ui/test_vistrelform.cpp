@@ -7,6 +7,7 @@
 #include "../plotter/outsidetool.h"
 #include "../viewer/viewerfixture.h"
 
+#include "kit/settingssave.h"
 #include "viewer/ui/openviewerwindow.h"
 #include "viewer/ui/tvistrelform.h"
 #include "viewer/ui/viewerhints.h"
@@ -358,8 +359,11 @@ TEST_F(VistrelFormTest, OptionsThatCannotBeSavedAreReportedOnceAndTheWindowClose
     QFile::remove(path(QStringLiteral("Vistrl.CN1")));
     ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Vistrl.CN1")));
     kit::AppSettings().setPromptToSave(false);
+    kit::ForgetSettingsNotSaved();
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(errorsShown().size(), 1);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("The settings cannot be saved: ")));
+    kit::ForgetSettingsNotSaved();
 }
 
 TEST_F(VistrelFormTest, TheGraphicsHookOpensATemporaryDrawingInANewWindow)

@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "base/fields.h"
 #include "kit/programdirs.h"
+#include "kit/settingssave.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
 #include "platform/regularfile.h"
@@ -72,8 +73,10 @@ void LoadGeneralOptions()
     if (read)
         o = *read;
     o.loaded = 1;
+    // The defaults are in the block before they are saved: a folder that
+    // takes no file leaves the run on them, held in memory.
     if (!read)
-        SetDefaultGeneralOptions();
+        kit::SaveSettingsOrSay(SetDefaultGeneralOptions);
 }
 
 TGeneralOptions ReadGeneralOptions()

@@ -159,8 +159,8 @@ QString GeneralOptionsFileName();
 
 // Reads the block. A missing or unreadable file, one of any size but 1544
 // bytes, or one whose texts overrun their fields gets the defaults, saved at
-// once (a failure to save them throws base::IoError). Afterwards the loaded
-// flag is 1.
+// once; where they cannot be saved they serve from memory, and that is said
+// once (kit/settingssave.h). Afterwards the loaded flag is 1.
 void LoadGeneralOptions();
 // The options of the file, or the defaults when LoadGeneralOptions would set
 // them; nothing is saved and the shared instance is not changed (the tools,

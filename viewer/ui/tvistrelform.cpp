@@ -25,6 +25,7 @@
 #include "kit/fileutil.h"
 #include "kit/numbertext.h"
 #include "kit/programdirs.h"
+#include "kit/settingssave.h"
 #include "kit/status.h"
 #include "platform/codecs/bmpio.h"
 #include "platform/exceptionreport.h"
@@ -86,12 +87,7 @@ void loadViewerOptions()
 {
     if (viewer::GeneralOptions().loaded)
         return;
-    try {
-        viewer::LoadGeneralOptions();
-    } catch (...) {
-        // The defaults could not be saved: said once, the window goes on with them.
-        platform::reportCurrentException();
-    }
+    viewer::LoadGeneralOptions();
 }
 
 }  // namespace
@@ -476,7 +472,8 @@ void TVistrelForm::DXF1Click()
                 return false;
             // The choices are remembered for the next export.
             o.toSettings(kit::AppSettings());
-            kit::SaveAppSettings();
+            // Where they cannot be kept the export goes on with them.
+            kit::SaveSettingsOrSay(kit::SaveAppSettings);
             platform::prompter().setBusy(true);
             return true;
         });
@@ -895,12 +892,8 @@ void TVistrelForm::closeEvent(QCloseEvent* event)
     m_view.Drawn = false;
     Image1->setImage(QImage());
     dropTemporaryFile();
-    try {
-        viewer::SaveGeneralOptions();
-    } catch (...) {
-        // Said once; the window closes all the same.
-        platform::reportCurrentException();
-    }
+    // A folder that takes no file is said once in the run; the window closes all the same.
+    kit::SaveSettingsOrSay(viewer::SaveGeneralOptions);
     event->accept();
 }
 
