@@ -165,7 +165,7 @@ TEST_F(ReadOnlyStart, ThePlotterRunsOnItsDefaultsAndSaysSoOnce)
         item.bottomDepth = -100;
         item.print = false;
         item.outputFile = m_out.filePath(QStringLiteral("one.knv"));
-        editor.dialogs().batchList = [&item](std::vector<plot::TBatchObj>& list) {
+        editor.dialogs().batchList = [&item](std::vector<plot::TBatchObj>& list, QString&) {
             list = {item};
             return true;
         };
