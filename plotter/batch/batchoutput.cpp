@@ -3,7 +3,9 @@
 #include "base/error.h"
 #include "plotter/batch/tbatchobj.h"
 #include "plotter/render/plotview.h"
+#include "platform/ownfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,8 +29,15 @@ int PdfBatchOutput::finish(const TBatchObj& item, const QString& knv, const TLog
     PlotView view(settings, 96);
     if (view.checkPageSetup(defaultPrinterPage()) != PageSetupResult::Ready || !view.openLog(knv))
         throw base::Error(QStringLiteral("The pages of the compiled log could not be counted."));
-    if (item.print)
-        view.printToPdf(pdfFileFor(item), 0, view.lastPage(), 1);
+    if (item.print) {
+        // The PDF's name is made from the item's, in a folder that may be
+        // shared: it is written only as a file of the run's own, never
+        // through a link or a second name put there.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        view.printToPdf(pdf, 0, view.lastPage(), 1);
+        platform::saveOwnFile(pdfFileFor(item), {pdf.data()}, QStringLiteral("The PDF file"));
+    }
     return view.lastPage() + 1;
 }
 

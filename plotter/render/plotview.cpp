@@ -310,14 +310,18 @@ PrintResult PlotView::printToPdf(const QString& path, int first, int last, int c
 {
     platform::OutputFile file(path);
     file.openOrThrow();
-    PrintResult result;
-    {
-        QPdfWriter writer(&file);
-        setUpPdfPage(writer, layout, resolution);
-        result = print(writer, first, last, copies);
-    }
+    const PrintResult result = printToPdf(file, first, last, copies, layout, resolution);
     file.commitOrThrow();
     return result;
+}
+
+PrintResult PlotView::printToPdf(QIODevice& device, int first, int last, int copies, const QPageLayout& layout,
+                                 int resolution)
+{
+    // The writer finishes the document when it goes.
+    QPdfWriter writer(&device);
+    setUpPdfPage(writer, layout, resolution);
+    return print(writer, first, last, copies);
 }
 
 void PlotView::exportBitmap(const QString& path, int bitsPerPixel) const

@@ -17,6 +17,8 @@
 #include <QString>
 #include <memory>
 
+class QIODevice;
+
 class QPaintDevice;
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -142,6 +144,10 @@ public:
     // document is complete (a cancelled job keeps the pages printed).
     // Throws base::IoError when the file cannot be written.
     PrintResult printToPdf(const QString& path, int first, int last, int copies,
+                           const QPageLayout& layout = pdfPageLayout(), int resolution = 300);
+    // The same document into an open device, for a caller that puts the
+    // bytes in place itself.
+    PrintResult printToPdf(QIODevice& device, int first, int last, int copies,
                            const QPageLayout& layout = pdfPageLayout(), int resolution = 300);
 
 private:

@@ -16,6 +16,9 @@
 #include "plotter/batch/tcommands.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -483,6 +486,44 @@ TEST_F(BatchRun, PrintsToPdfBesideTheOutput)
     EXPECT_TRUE(QFile::exists(fx.dir.filePath(QStringLiteral("out/good1.pdf"))));
     EXPECT_TRUE(QFile::exists(fx.dir.filePath(QStringLiteral("good2.pdf"))));
     EXPECT_TRUE(readAll(fx.dir.filePath(QStringLiteral("good2.pdf"))).startsWith("%PDF"));
+}
+
+// The PDF is named after the item, in the item's folder: whatever stands
+// at that name that the run did not make (a link to another file, a link
+// to the compiled log, a second name of a file) stays as it is, and the
+// item fails saying so.
+TEST_F(BatchRun, APdfNameHeldByALinkOrASecondNameIsLeftAsItIs)
+{
+    const QString notes = writeText(fx.dir.filePath(QStringLiteral("notes.txt")), "field notes\r\n");
+    const QString out = fx.dir.filePath(QStringLiteral("out/good1.knv"));
+    const QString pdf = fx.dir.filePath(QStringLiteral("out/good1.pdf"));
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { return QFile::link(notes, pdf); }},
+        {"a link to the compiled log", [&] { return QFile::link(out, pdf); }},
+        {"a second name of another file",
+         [&] { return ::link(QFile::encodeName(notes).constData(), QFile::encodeName(pdf).constData()) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf);
+        writeText(out, "the previous log");
+        ASSERT_TRUE(c.make());
+        const QByteArray notesBefore = readAll(notes);
+        std::vector<plot::TBatchObj> items = {item(good1, QStringLiteral("out/good1.knv"), 0, -100)};
+        QStringList log;
+        plot::PdfBatchOutput output;
+        EXPECT_EQ(plot::RunBatchItems(items, log, fx.settings, output), 1);
+        EXPECT_TRUE(log.join('\n').contains(QStringLiteral("1 - Error: ")) && log.join('\n').contains(pdf))
+            << qPrintable(log.join('\n'));
+        EXPECT_EQ(readAll(notes), notesBefore);
+        EXPECT_TRUE(QFileInfo(pdf).isSymLink() || QFileInfo(pdf).exists());
+        EXPECT_FALSE(readAll(pdf).startsWith("%PDF"));
+    }
+    QFile::remove(pdf);
 }
 
 namespace {
