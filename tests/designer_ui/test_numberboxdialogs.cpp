@@ -163,7 +163,9 @@ TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnEveryWayOut)
          }},
     };
     for (const Opened& o : dialogsStartingInANumberBox()) {
-        for (const auto& [text, enter] : inputs) {
+        for (const auto& input : inputs) {
+            const char* const text = input.first;
+            const auto& enter = input.second;
             SCOPED_TRACE(testing::Message() << o.name << " / " << text);
             ui.clear();
             const QString message = QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text));
