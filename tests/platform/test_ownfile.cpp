@@ -122,8 +122,9 @@ TEST_F(OwnFile, AnythingElseAtTheNameIsLeftAsItIs)
         EXPECT_EQ(folder(), before);
         // Gone, the thing leaves the name free for the program's own file.
         QFile::remove(target + ".first");
-        if (!QFile::remove(target))
+        if (!QFile::remove(target)) {
             ASSERT_TRUE(QDir(target).removeRecursively());
+        }
         EXPECT_EQ(contents(notes), "the user's own notes\n");
         EXPECT_TRUE(whatIsAt(notes).starts_with("a file of 1 names"));
     }

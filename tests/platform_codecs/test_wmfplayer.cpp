@@ -457,8 +457,9 @@ TEST(WmfPlayer, TextInAnUnknownFaceIsDrawnInLetters)
         SCOPED_TRACE(face.toStdString());
         EXPECT_EQ(testfix::unlikeLetters(textInk(face, 0), arial), "");
     }
-    if (symbols.valid())
+    if (symbols.valid()) {
         EXPECT_NE(testfix::unlikeLetters(textInk(symbols.face(), platform::SymbolCharSet), arial), "");
+    }
 
     // The sample of faces: its rows of text are 20 units apart, Arial's the
     // second and Impact's the seventh, the part left of 115 units free of

@@ -298,8 +298,9 @@ TEST_F(SavedIndex, OnlyAnIndexTheProgramMadeIsKeptOrRemoved)
         compileUserLog();
         EXPECT_EQ(testfix::whatIsAt(idx), thing);
         EXPECT_EQ(testfix::whatIsAt(notes), noted);
-        if (!QFile::remove(idx))
+        if (!QFile::remove(idx)) {
             ASSERT_TRUE(QDir(idx).removeRecursively());
+        }
     }
 }
 
