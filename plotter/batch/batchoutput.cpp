@@ -33,10 +33,10 @@ int PdfBatchOutput::finish(const TBatchObj& item, const QString& knv, const TLog
         // The PDF's name is made from the item's, in a folder that may be
         // shared: it is written only as a file of the run's own, never
         // through a link or a second name put there.
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        view.printToPdf(pdf, 0, view.lastPage(), 1);
-        platform::saveOwnFile(pdfFileFor(item), {pdf.data()}, QStringLiteral("The PDF file"));
+        QBuffer pdfBuffer;
+        pdfBuffer.open(QIODevice::WriteOnly);
+        view.printToPdf(pdfBuffer, 0, view.lastPage(), 1);
+        platform::saveOwnFile(pdfFileFor(item), {pdfBuffer.data()}, QStringLiteral("The PDF file"));
     }
     return view.lastPage() + 1;
 }
