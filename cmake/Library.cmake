@@ -40,7 +40,6 @@ function(log_test_folder folder)
   endif()
   target_compile_definitions(${target} PRIVATE
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    SHARED_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata"
     PROGRAM_DIR="${PROGRAM_DIR}")
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -45,9 +45,9 @@ if [ ! -d "$seeds" ]; then
   mkdir -p "$seeds"/{agl,dlg}
   cp tests/fixtures/*.agl "$seeds"/agl/
   cp tests/fixtures/*.dlg tests/fixtures/*.atd "$seeds"/dlg/
-  cp ../shared/testdata/wmf/*.wmf "$seeds"/wmf/ 2>/dev/null || true
+  cp tests/fixtures/outside/wmf/*.wmf "$seeds"/wmf/
   mkdir -p "$seeds"/dxf
-  cp ../shared/testdata/dxf/*.dxf "$seeds"/dxf/ 2>/dev/null || true
+  cp tests/fixtures/outside/dxf/*.dxf "$seeds"/dxf/
   work=$(mktemp -d)
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$bin"/kernav-compile \
     --data "$bin"/LogFiles/Sample1.dat --format "$bin"/LogFiles/Log1.wdf --top 0 --bottom -60 \

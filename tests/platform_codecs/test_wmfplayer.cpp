@@ -32,12 +32,10 @@ QByteArray sampleMetafile(bool placeable)
     return c.metafile(placeable);
 }
 
-// The shared sample files; SHARED_TESTDATA_DIR in the environment points
-// elsewhere when the source tree is not beside them.
+// Metafiles written by other programs (tests/fixtures/outside/README.md).
 QByteArray readFixture(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("SHARED_TESTDATA_DIR", QStringLiteral(SHARED_TESTDATA_DIR));
-    QFile f(dir + QStringLiteral("/wmf/") + name);
+    QFile f(QStringLiteral(TEST_SOURCE_DIR "/fixtures/outside/wmf/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -240,8 +238,8 @@ TEST(WmfPlayer, FuzzedAndTruncatedMetafilesNeverCrash)
     std::vector<QByteArray> inputs = {sampleMetafile(true), sampleMetafile(false)};
     for (const char* name : {"fulltest.wmf", "ant.wmf", "p0000001.wmf"}) {
         const QByteArray f = readFixture(QString::fromLatin1(name));
-        if (!f.isEmpty())
-            inputs.push_back(f);
+        ASSERT_FALSE(f.isEmpty()) << name;
+        inputs.push_back(f);
     }
     QRandomGenerator rng(20261214);
     QImage img(120, 90, QImage::Format_RGB32);
@@ -279,7 +277,7 @@ TEST(WmfPlayer, FuzzedAndTruncatedMetafilesNeverCrash)
     EXPECT_GT(played, 250);
 }
 
-TEST(WmfPlayer, DrawsTheSharedSampleFiles)
+TEST(WmfPlayer, DrawsMetafilesOfOtherPrograms)
 {
     struct Case {
         const char* file;
@@ -292,8 +290,7 @@ TEST(WmfPlayer, DrawsTheSharedSampleFiles)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
         const QByteArray data = readFixture(QString::fromLatin1(k.file));
-        if (data.isEmpty())
-            GTEST_SKIP() << "shared sample files not found";
+        ASSERT_FALSE(data.isEmpty()) << "fixture missing";
         const MetafileInfo info = readMetafileInfo(data);
         const int w = 400;
         const int h = std::max(1, int(std::lround(400.0 * std::abs(info.bounds.height()) / std::max(1, std::abs(info.bounds.width())))));
@@ -366,8 +363,7 @@ TEST(WmfPlayer, RestoredWindowsAndSpacedCharactersAgreeWithLibwmf)
     for (const char* name : {"cell.wmf", "p0000001.wmf"}) {
         SCOPED_TRACE(name);
         const QByteArray data = readFixture(QString::fromLatin1(name));
-        if (data.isEmpty())
-            GTEST_SKIP() << "shared sample files not found";
+        ASSERT_FALSE(data.isEmpty()) << "fixture missing";
         const QString in = dir.filePath(QString::fromLatin1(name)), out = in + QStringLiteral(".svg");
         {
             QFile f(in);
@@ -465,8 +461,7 @@ TEST(WmfPlayer, TextInAnUnknownFaceIsDrawnInLetters)
     // second and Impact's the seventh, the part left of 115 units free of
     // the turned texts.
     const QByteArray data = readFixture(QStringLiteral("text.wmf"));
-    if (data.isEmpty())
-        GTEST_SKIP() << "shared sample files not found";
+    ASSERT_FALSE(data.isEmpty()) << "fixture missing";
     const MetafileInfo info = readMetafileInfo(data);
     const int scale = 4;
     QImage img(info.bounds.width() * scale, info.bounds.height() * scale, QImage::Format_RGB32);
@@ -570,8 +565,7 @@ TEST(WmfPlayer, CharacterExtraAndJustificationSpaceTheCharacters)
     // The last string of the sample of faces: a character extra of 10 along
     // a baseline turned 60 degrees.
     const QByteArray data = readFixture(QStringLiteral("text.wmf"));
-    if (data.isEmpty())
-        GTEST_SKIP() << "shared sample files not found";
+    ASSERT_FALSE(data.isEmpty()) << "fixture missing";
     const MetafileInfo info = readMetafileInfo(data);
     const int scale = 4;
     RecordingCanvas c(Rect{0, 0, info.bounds.width() * scale, info.bounds.height() * scale});

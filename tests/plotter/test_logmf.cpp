@@ -709,10 +709,8 @@ TEST(LogMetafile, DepthLabelsLieInsideEveryExport)
 // lie left of everything else.
 TEST(LogMetafile, DepthLabelsOfADesignerMadeLogLieInsideEveryExport)
 {
-    const QString dir = qEnvironmentVariable("SHARED_TESTDATA_DIR", QStringLiteral(SHARED_TESTDATA_DIR)) +
-                        QStringLiteral("/logs/");
-    if (!QFile::exists(dir + QStringLiteral("mylog2.wdf")) || !QFile::exists(dir + QStringLiteral("my.dat")))
-        GTEST_SKIP() << "the shared test logs are not there";
+    const QString dir = QStringLiteral(TEST_SOURCE_DIR "/fixtures/outside/logs/");
+    ASSERT_TRUE(QFile::exists(dir + QStringLiteral("mylog2.wdf")) && QFile::exists(dir + QStringLiteral("my.dat")));
     WorkFolder work;
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);

@@ -315,7 +315,7 @@ TEST_F(DxfReader, ColourNumbersGiveTheTablesColours)
     }
 }
 
-// The drawings of the shared test data: their lines, polylines and texts as
+// The DXF drawings of other programs (tests/fixtures/outside): their lines, polylines and texts as
 // ezdxf reads them are what the import holds.
 TEST_F(DxfReader, DrawingsOfOtherProgramsMatchEzdxf)
 {
@@ -350,11 +350,8 @@ TEST_F(DxfReader, DrawingsOfOtherProgramsMatchEzdxf)
         "            tx.append(p.x); ty.append(p.y)\n"
         "if len(tx) > 1: tx.pop(0); ty.pop(0)\n"
         "print(lines, polys, texts, min(xs), min(ys), max(xs), max(ys), min(tx), min(ty), max(tx), max(ty))\n");
-    // SHARED_TESTDATA_DIR in the environment points elsewhere when the
-    // source tree is not beside the shared files.
-    const QString dir = qEnvironmentVariable("SHARED_TESTDATA_DIR", QStringLiteral(SHARED_TESTDATA_DIR));
-    if (!QFile::exists(dir + QStringLiteral("/dxf/lines.dxf")))
-        GTEST_SKIP() << "no shared DXF test data in " << dir.toStdString();
+    const QString dir = QStringLiteral(TEST_SOURCE_DIR "/fixtures/outside");
+    ASSERT_TRUE(QFile::exists(dir + QStringLiteral("/dxf/lines.dxf")));
     for (const char* name : {"lines.dxf", "forms.dxf", "text.dxf"}) {
         SCOPED_TRACE(name);
         const QString source = dir + QStringLiteral("/dxf/") + QLatin1String(name);
