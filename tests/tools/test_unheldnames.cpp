@@ -7,20 +7,17 @@
 
 #include "toolrun.h"
 
+#include "fixtures/rawrun.h"
+
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
-
-extern char** environ;
 
 using namespace tooltest;
 
@@ -28,59 +25,8 @@ namespace {
 
 using Bytes = std::string;
 
-// What a tool said, run with these very bytes as its arguments; utf8 sets
-// LC_ALL=C.UTF-8, else every locale variable is taken out (the C locale).
-ToolRun runRaw(const QString& tool, const std::vector<Bytes>& args, const QString& folder, bool utf8)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v(*e);
-        if (v.rfind("LANG", 0) != 0 && v.rfind("LC_", 0) != 0 && v.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.push_back(v);
-    }
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    if (utf8)
-        env.push_back("LC_ALL=C.UTF-8");
-    const std::string program = QFile::encodeName(toolPath(tool.toLatin1().constData())).toStdString();
-    const std::string out = QFile::encodeName(folder).toStdString() + "/../stdout";
-    const std::string err = QFile::encodeName(folder).toStdString() + "/../stderr";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const Bytes& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    // The tools take names from the folder they were started in.
-    const std::string cwd = QFile::encodeName(folder).toStdString();
-    char saved[4096];
-    ToolRun r;
-    if (!getcwd(saved, sizeof saved) || chdir(cwd.c_str()) != 0)
-        return r;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (chdir(saved) != 0 || spawned != 0)
-        return r;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return r;
-    r.crashed = !WIFEXITED(status);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = bytesOf(QFile::decodeName(out.c_str()));
-    r.err = bytesOf(QFile::decodeName(err.c_str()));
-    return r;
-}
-
 // Every file of the folder by its very bytes of name, with a hash of its
-// contents:
-// QDir would list a name that is not UTF-8 under the other name.
+// contents: QDir would list a name that is not UTF-8 under the other name.
 std::map<Bytes, Bytes> rawSnapshot(const QString& folder)
 {
     std::map<Bytes, Bytes> files;
@@ -190,8 +136,8 @@ TEST_F(UnheldNames, ANameThatIsNotUtf8IsRefusedAndNoOtherFileIsTouched)
                 writeRaw(m_dir, c.unheld, bytesOf(m_dir + QLatin1Char('/') + QLatin1String(c.existing)));
             const std::map<Bytes, Bytes> before = rawSnapshot(m_dir);
 
-            const ToolRun r = runRaw(QLatin1String(c.tool), c.args, m_dir, utf8);
-            EXPECT_FALSE(r.crashed);
+            const testfix::RawRun r = testfix::runRaw(toolPath(c.tool), c.args, m_dir, utf8);
+            EXPECT_TRUE(r.finished);
             EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
             const QString message = QString::fromUtf8(r.err);
             const QString refusal = QStringLiteral("%1: %2: the file name \"%3\" is not valid in this system's "
@@ -214,7 +160,7 @@ TEST_F(UnheldNames, ANameInUtf8IsUsedAsGivenInEitherLocale)
     for (const bool utf8 : {false, true}) {
         SCOPED_TRACE(utf8 ? "C.UTF-8" : "C");
         const Bytes wmf = "\xc3\xa9t\xc3\xa9.wmf";  // "été.wmf"
-        const ToolRun r = runRaw(QStringLiteral("tsytool"), {"wmf-out", "a.tsy", wmf}, m_dir, utf8);
+        const testfix::RawRun r = testfix::runRaw(toolPath("tsytool"), {"wmf-out", "a.tsy", wmf}, m_dir, utf8);
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         const std::map<Bytes, Bytes> files = rawSnapshot(m_dir);
         ASSERT_EQ(files.count(wmf), 1u);
