@@ -45,7 +45,7 @@ int main(int argc, char** argv)
 
     designer::TWyvane98Frm window;
     platform::raiseOnActivation(instance, &window);
-    window.FormCreate(QApplication::arguments().mid(1));
+    window.FormCreate(argc, argv);
     window.show();
     if (!shots.isEmpty())
         designer::ScheduleScreenshots(window, shots);

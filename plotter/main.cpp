@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     editor.setPlotWindow(&plotWindow, [&plotWindow](const QRect& g) { plotWindow.placeBelowEditor(g); });
     platform::raiseOnActivation(instance, &editor);
 
-    editor.openCommandLine(QApplication::arguments().mid(1));
+    editor.openCommandLine(argc, argv);
     if (plot::LogEdSettings.showTutorial && shots.isEmpty())
         editor.Tutorial1Click();
     editor.show();

@@ -9,6 +9,7 @@
 #include "plotter/datafile/datadocument.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/logedsettings.h"
+#include "platform/commandline.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,6 +69,14 @@ int main(int argc, char** argv)
         return 3;
     }
 
+    auto fileName = [](const QStringList& all, int index) {
+        const int first = all.size() >= 2 && all[0] == QLatin1String("-t") ? 2 : 0;
+        return index == first ? QStringLiteral("IN.dat") : index == first + 1 ? QStringLiteral("OUT.dat") : QString();
+    };
+    if (const auto refused = platform::refuseUnheldName(argc, argv, fileName)) {
+        std::fprintf(stderr, "datfile-roundtrip: %s\n", qPrintable(*refused));
+        return 3;
+    }
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     plot::DataDocument doc;

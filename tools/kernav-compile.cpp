@@ -45,8 +45,9 @@
 // paths given are taken from the folder the tool was started in. Questions the compile
 // asks are answered Abort/Cancel; messages go to standard error. On failure
 // it prints the error code, its text, the line, section, row and column and
-// exits with status 1; bad arguments exit with status 2, and so does an
-// output that names an input or another output, before anything is written.
+// exits with status 1; bad arguments exit with status 2, and so do an
+// output that names an input or another output and a file name that is not
+// UTF-8, before anything is written.
 
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/compilebatchitem.h"
@@ -66,6 +67,7 @@
 #include "plotter/render/compilelogfile.h"
 
 #include "base/error.h"
+#include "platform/commandline.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
@@ -138,6 +140,17 @@ bool refuseClashes(const std::vector<kit::NamedFile>& inputs, const std::vector<
     if (clash)
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(*clash));
     return bool(clash);
+}
+
+// The options that take a file name (--all-pages: the first part of one).
+QString fileOption(const QStringList& args, int index)
+{
+    static const QStringList options = {
+        QStringLiteral("--data"), QStringLiteral("--format"), QStringLiteral("--keys"), QStringLiteral("--patterns"),
+        QStringLiteral("--symbols"), QStringLiteral("--batch"), QStringLiteral("--log"), QStringLiteral("--out"),
+        QStringLiteral("--open"), QStringLiteral("--png"), QStringLiteral("--all-pages"), QStringLiteral("--wmf"),
+        QStringLiteral("--bmp"), QStringLiteral("--jpeg"), QStringLiteral("--pdf")};
+    return index > 0 && options.contains(args[index - 1]) ? args[index - 1] : QString();
 }
 
 // A page image as the bytes of a PNG file.
@@ -395,6 +408,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
+    if (const auto refused = platform::refuseUnheldName(argc, argv, fileOption)) {
+        std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(*refused));
+        return 2;
+    }
     platform::clearVectorUpperState();
     kit::SetProgramDirs();
 

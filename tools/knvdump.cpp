@@ -3,6 +3,7 @@
 
 #include "kit/programdirs.h"
 #include "plotter/compiledlog/knvdump.h"
+#include "platform/commandline.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
     }
     if (argc != 2) {
         std::fputs(Help, stderr);
+        return 2;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, platform::namedInOrder({QStringLiteral("FILE")}))) {
+        std::fprintf(stderr, "knvdump: %s\n", qPrintable(*refused));
         return 2;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));

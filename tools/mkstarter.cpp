@@ -16,6 +16,7 @@
 #include "tools/mkstarter/keywords.h"
 #include "tools/mkstarter/librarywriter.h"
 #include "tools/mkstarter/shippedtext.h"
+#include "platform/commandline.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -49,6 +50,22 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
+    auto fileName = [](const QStringList& all, int index) {
+        const QString verb = all[0];
+        if (index == 0)
+            return QString();
+        if (index == all.size() - 1)
+            return QStringLiteral("<output>");
+        if (verb == QLatin1String("symbols") && index == 2)
+            return QStringLiteral("<hershey font folder>");
+        return verb == QLatin1String("text")     ? QStringLiteral("<source>")
+               : verb == QLatin1String("format") ? QStringLiteral("<description>")
+                                                 : QStringLiteral("<table>");
+    };
+    if (const auto refused = platform::refuseUnheldName(argc, argv, fileName)) {
+        std::fprintf(stderr, "mkstarter: %s\n", qPrintable(*refused));
+        return 2;
+    }
     const QString& what = args[0];
     try {
         using starter::TableKind;

@@ -3,6 +3,7 @@
 
 #include "kit/programdirs.h"
 #include "graphics/tsyrecords.h"
+#include "platform/commandline.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -13,6 +14,10 @@ int main(int argc, char** argv)
     kit::SetProgramDirs();
     if (argc != 2) {
         std::fprintf(stderr, "usage: tsydump FILE\n");
+        return 2;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, platform::namedInOrder({QStringLiteral("FILE")}))) {
+        std::fprintf(stderr, "tsydump: %s\n", qPrintable(*refused));
         return 2;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));

@@ -11,6 +11,7 @@
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
+#include "platform/commandline.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -35,6 +36,10 @@ int main(int argc, char** argv)
     const int width = argc == 4 ? QString::fromLocal8Bit(argv[3]).toInt(&ok) : 800;
     if (!ok) {
         std::fprintf(stderr, "tsyrender: WIDTH must be a whole number\n");
+        return 2;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, platform::namedInOrder({QStringLiteral("IN"), QStringLiteral("OUT")}))) {
+        std::fprintf(stderr, "tsyrender: %s\n", qPrintable(*refused));
         return 2;
     }
     if (const auto clash = kit::OutputClash({{QStringLiteral("IN"), QString::fromLocal8Bit(argv[1])}},

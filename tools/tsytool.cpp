@@ -17,6 +17,7 @@
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
+#include "platform/commandline.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
 
@@ -50,7 +51,7 @@ const char* const Usage =
     "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are. An\n"
     "output that names an input or another output is refused, except that\n"
     "rescale, fit, utm2deg, deg2utm, clip, annotate and legend may write OUT\n"
-    "over IN.\n"
+    "over IN. A file name that is not UTF-8 is refused, nothing written.\n"
     "rescale: a scale is how many old units make one new unit; the drawing's\n"
     "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
     "utm2deg: UTM metres on the central meridian M (whole degrees, east\n"
@@ -137,6 +138,34 @@ public:
         if (!v)
             throw UsageError{QStringLiteral("missing ") + name};
         return (*v)[0];
+    }
+    // What names the argument at k in a refusal: the option it belongs to,
+    // or its place among the verb's file names; empty for an option or a
+    // number.
+    QString nameAt(int k, const QString& verb) const
+    {
+        const std::vector<const char*> names = verb == QLatin1String("append")
+                                                   ? std::vector<const char*>{"TARGET", "SOURCE", "OUT"}
+                                                   : std::vector<const char*>{"IN", "OUT"};
+        static const QStringList fileOptions = {QStringLiteral("--table"), QStringLiteral("--report"),
+                                                QStringLiteral("--settings"), QStringLiteral("--options")};
+        int seen = 0;
+        for (int j = 0; j < m_a.size() && j <= k; ++j) {
+            if (m_a[j].startsWith(QStringLiteral("--"))) {
+                const int n = valuesOf(m_a[j]);
+                if (k > j && k <= j + n)
+                    return fileOptions.contains(m_a[j]) ? m_a[j] : QString();
+                if (k == j)
+                    return QString();
+                j += n;
+                continue;
+            }
+            if (j == k)
+                return seen < int(names.size()) ? QLatin1String(names[std::size_t(seen)])
+                                                : QStringLiteral("file name %1").arg(seen + 1);
+            ++seen;
+        }
+        return QString();
     }
     // Every option must be one the verb knows.
     void only(std::initializer_list<const char*> known) const
@@ -392,6 +421,12 @@ int main(int argc, char** argv)
     if (args.isEmpty() || args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(Usage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, [](const QStringList& all, int i) {
+            return i == 0 ? QString() : Args(all.mid(1)).nameAt(i - 1, all[0]);
+        })) {
+        std::fprintf(stderr, "tsytool: %s\n", qPrintable(*refused));
+        return 2;
     }
     kit::SetProgramDirs();
     platform::ScriptedPrompter prompter(false);

@@ -11,6 +11,7 @@
 #include "platform/prompter.h"
 #include "platform/unattendedprompter.h"
 #include "platform/vectorstate.h"
+#include "platform/commandline.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -40,6 +41,10 @@ int main(int argc, char** argv)
     }
     if (argc != 3) {
         std::fputs(Help, stderr);
+        return 2;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, platform::namedInOrder({QStringLiteral("IN.wdf"), QStringLiteral("OUT.wdf")}))) {
+        std::fprintf(stderr, "wdf-roundtrip: %s\n", qPrintable(*refused));
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -5,6 +5,7 @@
 #include "designfile/entitylisting.h"
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "platform/commandline.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
     }
     if (argc != 2) {
         std::fputs(Help, stderr);
+        return 2;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, platform::namedInOrder({QStringLiteral("FILE")}))) {
+        std::fprintf(stderr, "wdfdump: %s\n", qPrintable(*refused));
         return 2;
     }
     // Without an application object the folder comes from /proc/self/exe.

@@ -7,6 +7,7 @@
 #include "platform/codecs/wmfplayer.h"
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codepage.h"
+#include "platform/commandline.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -64,6 +65,10 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         err << "usage: wmfdump FILE\n";
+        return 2;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, platform::namedInOrder({QStringLiteral("FILE")}))) {
+        std::fprintf(stderr, "wmfdump: %s\n", qPrintable(*refused));
         return 2;
     }
     QFile f(args[1]);

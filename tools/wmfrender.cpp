@@ -15,6 +15,7 @@
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
 #include "platform/vectorstate.h"
+#include "platform/commandline.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -34,6 +35,10 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 3 || args.size() > 4) {
         err << "usage: wmfrender IN.wmf OUT.png [WIDTH]\n";
+        return 2;
+    }
+    if (const auto refused = platform::refuseUnheldName(argc, argv, platform::namedInOrder({QStringLiteral("IN"), QStringLiteral("OUT")}))) {
+        std::fprintf(stderr, "wmfrender: %s\n", qPrintable(*refused));
         return 2;
     }
     if (const auto clash = kit::OutputClash({{QStringLiteral("IN"), args[1]}}, {{QStringLiteral("OUT"), args[2]}})) {

@@ -13,6 +13,7 @@
 #include "platform/savefile.h"
 #include "platform/unattendedprompter.h"
 #include "platform/vectorstate.h"
+#include "platform/commandline.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -83,6 +84,16 @@ int main(int argc, char** argv)
     if (png.isEmpty() == pdf.isEmpty() || (!pdf.isEmpty() && (page || dpi)))
         return usage();
 
+    auto fileName = [](const QStringList& args, int index) {
+        if (index == 0)
+            return QStringLiteral("IN.wdf");
+        const QString option = args[index - 1];
+        return option == QLatin1String("--png") || option == QLatin1String("--pdf") ? option : QString();
+    };
+    if (const auto refused = platform::refuseUnheldName(argc, argv, fileName)) {
+        std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(*refused));
+        return 2;
+    }
     if (const auto clash = kit::OutputClash({{QStringLiteral("IN.wdf"), QString::fromLocal8Bit(argv[1])}},
                                             {{QStringLiteral("--png"), png}, {QStringLiteral("--pdf"), pdf}})) {
         std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(*clash));

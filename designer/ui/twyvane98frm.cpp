@@ -17,6 +17,7 @@
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "kit/settingssave.h"
+#include "platform/commandline.h"
 #include "platform/filelookup.h"
 #include "platform/filenames.h"
 #include "platform/fonts.h"
@@ -231,6 +232,16 @@ void TWyvane98Frm::buildStatusPanel()
 
     auto* layout = static_cast<QVBoxLayout*>(centralWidget()->layout());
     layout->addWidget(StatusPNL);
+}
+
+void TWyvane98Frm::FormCreate(int argc, const char* const* argv)
+{
+    if (argc > 1 && !platform::heldAsGiven(argv[1])) {
+        platform::prompter().error(platform::unheldNameText(QString(), argv[1]) + QLatin1Char('.'));
+        FormCreate(QStringList());
+        return;
+    }
+    FormCreate(platform::argumentsOf(argc, argv));
 }
 
 void TWyvane98Frm::FormCreate(const QStringList& arguments)

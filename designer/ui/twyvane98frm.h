@@ -62,6 +62,11 @@ public:
     // Settings, geometry and the design to open: the stored current file,
     // or the command line's first argument when it names an existing file.
     void FormCreate(const QStringList& arguments);
+    // The same from the process's own argc and argv (as the application
+    // object left them). A first argument whose bytes are no name Qt can
+    // hold (not UTF-8) would open, and save over, another file: it is
+    // refused with a message and the start goes on as without it.
+    void FormCreate(int argc, const char* const* argv);
 
     DesignState& state() { return m_state; }
     const QString& CurrentDesignFile() const { return m_currentDesignFile; }

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "plotter/batch/ioerrorcode.h"
 #include "plotter/datafile/filetext.h"
+#include "platform/codepage.h"
 #include "platform/savefile.h"
 
 #include <QFile>
@@ -16,6 +17,12 @@ namespace {
 
 QByteArray pathBytes(const QString& path, const char* what, const QString& fileName)
 {
+    // The list keeps Windows-1252 text: a character it cannot hold would be
+    // stored as "?", and the list would name, and its run write, another file.
+    if (!platform::isWindows1252(path))
+        throw base::FormatError(fileName, 0,
+                               QStringLiteral("The %1 path [%2] holds a character that a batch file cannot hold.")
+                                   .arg(QLatin1String(what), path));
     const QByteArray bytes = toFileText(path);
     if (bytes.size() >= BatchPathField)
         throw base::FormatError(fileName, 0,

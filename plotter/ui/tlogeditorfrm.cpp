@@ -6,6 +6,7 @@
 #include "kit/settingssave.h"
 #include "kit/ui/tproginfoform.h"
 #include "plotter/ui/twizardfrm.h"
+#include "platform/commandline.h"
 #include "platform/exceptionreport.h"
 #include "platform/filenames.h"
 #include "platform/process.h"
@@ -752,6 +753,18 @@ void TLogEditorFrm::closeEvent(QCloseEvent* event)
     // A folder that takes no file was said once already; the editor closes all the same.
     kit::SaveSettingsOrSay([&dir] { plot::SaveLogEdSettings(plot::LogEdSettings, dir); });
     event->accept();
+}
+
+void TLogEditorFrm::openCommandLine(int argc, const char* const* argv)
+{
+    if (argc > 1 && !platform::heldAsGiven(argv[1])) {
+        platform::prompter().error(QStringLiteral("Invalid command or filename parameter: ") +
+                                   platform::shownBytes(argv[1]));
+        m_doc.setModified(false);
+        UpdateCaptionAndStatus();
+        return;
+    }
+    openCommandLine(platform::argumentsOf(argc, argv));
 }
 
 void TLogEditorFrm::openCommandLine(const QStringList& arguments)

@@ -130,6 +130,11 @@ public:
     // The command line's first argument: a data file to open, or "BATCH="
     // with a batch command file.
     void openCommandLine(const QStringList& arguments);
+    // The same from the process's own argc and argv (as the application
+    // object left them): a first argument whose bytes are no name Qt can
+    // hold (not UTF-8) would open or save another file, and is refused as
+    // an invalid parameter.
+    void openCommandLine(int argc, const char* const* argv);
 
     plot::DataDocument& document() { return m_doc; }
     const QString& fileName() const { return m_fileName; }

@@ -164,6 +164,45 @@ TEST(BatchList, AddEditDeleteSaveAndLoad)
     EXPECT_TRUE(ui.unexpected().isEmpty()) << qPrintable(ui.unexpected().join('\n'));
 }
 
+TEST(BatchList, APathTheListFileCannotHoldIsRefusedOnSaving)
+{
+    // The list keeps Windows-1252 text: "é" is stored as it is, while "Ω"
+    // would come back as "?", another file, which the run would write.
+    QTemporaryDir dir;
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    const QString file = dir.filePath(QStringLiteral("wells.btc"));
+    struct Case {
+        plot::TBatchObj item;
+        const char* refusal;  // nullptr: saved, and loaded back the same
+    };
+    const Case cases[] = {
+        {itemFor("/w/puits-\xc3\xa9t\xc3\xa9.dat", 0, -100, "/w/\xc3\xa9t\xc3\xa9.knv"), nullptr},
+        {itemFor("/w/a.dat", 0, -100, "/w/\xce\xa9.knv"), "The output file path [/w/\xce\xa9.knv]"},
+        {itemFor("/w/\xce\xa9.dat", 0, -100), "The data file path [/w/\xce\xa9.dat]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal ? c.refusal : "held");
+        QFile::remove(file);
+        ui.clear();
+        std::vector<plot::TBatchObj> items{c.item};
+        plot::TBatchFrm dlg(items);
+        ui.queueFileName(file);
+        EXPECT_EQ(dlg.SaveBtnClick(), c.refusal == nullptr);
+        if (!c.refusal) {
+            EXPECT_TRUE(ui.messages().empty());
+            EXPECT_EQ(plot::readBatchFile(file), items);
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Error);
+        EXPECT_TRUE(ui.messages()[0].text.contains(QString::fromUtf8(c.refusal) +
+                                                   QStringLiteral(" holds a character that a batch file cannot hold.")))
+            << qPrintable(ui.messages()[0].text);
+        EXPECT_FALSE(QFile::exists(file));
+    }
+}
+
 TEST(BatchList, ClosingAChangedListAsksToSave)
 {
     QTemporaryDir dir;
