@@ -12,6 +12,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -51,6 +52,26 @@ ButtonSet buttonsFor(Buttons b)
     }
     return {QMessageBox::Ok, QMessageBox::Ok};
 }
+
+// The two-button questions ask "Abort or Ignore?" and show their buttons in
+// that order, the way out first, as the default and the Escape button. Qt
+// places standard buttons by their roles and the desktop's convention, which
+// puts Ignore first on most; buttons of one role keep the order they were
+// added in.
+struct OrderedButton {
+    const char* text;
+    Answer answer;
+};
+std::vector<OrderedButton> orderedButtons(Buttons b)
+{
+    switch (b) {
+    case Buttons::AbortIgnore: return {{"&Abort", Answer::Abort}, {"&Ignore", Answer::Ignore}};
+    case Buttons::CancelIgnore: return {{"Cancel", Answer::Cancel}, {"&Ignore", Answer::Ignore}};
+    default: return {};
+    }
+}
+
+const char* const AnswerProperty = "promptAnswer";
 
 Answer answerFor(int button, QMessageBox::StandardButton escape)
 {
@@ -105,10 +126,23 @@ std::unique_ptr<QMessageBox> QtPrompter::buildMessageBox(MessageKind kind, const
                                                         Buttons buttons, QWidget* parent)
 {
     const ButtonSet set = buttonsFor(buttons);
+    const std::vector<OrderedButton> ordered = orderedButtons(buttons);
     auto box = std::make_unique<QMessageBox>(iconFor(kind),
                                              title.isEmpty() ? QApplication::applicationDisplayName() : title,
-                                             plainLines(text), set.buttons, parent);
-    box->setEscapeButton(set.escape);
+                                             plainLines(text), ordered.empty() ? set.buttons : QMessageBox::NoButton,
+                                             parent);
+    if (ordered.empty()) {
+        box->setEscapeButton(set.escape);
+    } else {
+        for (const OrderedButton& o : ordered) {
+            QPushButton* b = box->addButton(QString::fromLatin1(o.text), QMessageBox::ActionRole);
+            b->setProperty(AnswerProperty, int(o.answer));
+            if (o.answer == ordered.front().answer) {
+                box->setDefaultButton(b);
+                box->setEscapeButton(b);
+            }
+        }
+    }
     // Qt sizes a box for its text and buttons and guesses the caption in a
     // plain font: a short message would cut its caption in the title bar.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
@@ -120,7 +154,6 @@ std::unique_ptr<QMessageBox> QtPrompter::buildMessageBox(MessageKind kind, const
 
 Answer QtPrompter::message(MessageKind kind, const QString& title, const QString& text, Buttons buttons)
 {
-    const ButtonSet set = buttonsFor(buttons);
     const std::unique_ptr<QMessageBox> owned =
         buildMessageBox(kind, title, text, buttons, QApplication::activeWindow());
     QMessageBox& box = *owned;
@@ -131,7 +164,17 @@ Answer QtPrompter::message(MessageKind kind, const QString& title, const QString
     const int result = box.exec();
     if (busy)
         QApplication::restoreOverrideCursor();
-    return answerFor(result, set.escape);
+    return answerOf(box, result, buttons);
+}
+
+Answer QtPrompter::answerOf(const QMessageBox& box, int result, Buttons buttons)
+{
+    if (const QAbstractButton* clicked = box.clickedButton()) {
+        const QVariant answer = clicked->property(AnswerProperty);
+        if (answer.isValid())
+            return Answer(answer.toInt());
+    }
+    return answerFor(result, buttonsFor(buttons).escape);
 }
 
 std::optional<QString> QtPrompter::openFileName(const FileDialogRequest& request)

@@ -27,6 +27,8 @@ public:
     // caption needs in the title bar.
     static std::unique_ptr<QMessageBox> buildMessageBox(MessageKind kind, const QString& title, const QString& text,
                                                         Buttons buttons, QWidget* parent);
+    // What the user answered in such a box, closed with result.
+    static Answer answerOf(const QMessageBox& box, int result, Buttons buttons);
 };
 
 }  // namespace platform

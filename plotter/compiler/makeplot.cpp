@@ -3,6 +3,7 @@
 #include "plotter/compiler/blockreaders.h"
 #include "plotter/compiledlog/gd_object.h"
 #include "plotter/compiledlog/gd_services.h"
+#include "plotter/datafile/datadocument.h"
 #include "plotter/datafile/keyfile.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/compiler/readdesign.h"
@@ -105,18 +106,9 @@ BlockLine CompileState::CheckBlockLine()
     const QString upper = asciiUpper(scanner.line());
     if (upper.contains(QLatin1String("END-DATA:")))
         return BlockLine::End;
-    // MULTICURVE: and MULTIHISTOGRAM: are found through the texts they
-    // contain. BITMAP: and WELL-COLUMN: are not headings here: a block left
-    // open before them reads them as a row, whose values then fail.
-    static const char* const headings[] = {"END-LOG:", "LITH:",      "SETUP:",   "EDIT-TEXT:",   "CURVE:",
-                                           "HISTOGRAM:", "FILLBAR:", "TEXT-COLUMN:", "PERCENT:", "SYMBOL-COLUMN:"};
-    bool heading = false;
-    for (const char* h : headings)
-        if (upper.contains(QLatin1String(h))) {
-            heading = true;
-            break;
-        }
-    if (!heading)
+    // The data editor refuses an edit text that holds one of these
+    // headings, so both look them up in one list.
+    if (headingInBlockLine(upper).isEmpty())
         return BlockLine::Data;
     const QString question = keyword == QLatin1String("EDIT-TEXT:")
         ? QStringLiteral("The %1 block has no text.%2Abort or Ignore?").arg(QStringLiteral("EDIT-TEXT:"), QStringLiteral("\r"))

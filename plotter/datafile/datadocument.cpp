@@ -33,16 +33,27 @@ const std::vector<PageKindInfo>& kindTable()
     return table;
 }
 
-bool hasControlCharacter(const QString& text)
+bool hasControlCharacter(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32; });
 }
 
 const QString kBlockEnd = QStringLiteral("END-DATA:");
 
+// The blanks and control characters that the data file readers drop around
+// a value and around an edit text.
+QStringView trimBlanks(QStringView s)
+{
+    while (!s.isEmpty() && s.front().unicode() <= 32)
+        s = s.mid(1);
+    while (!s.isEmpty() && s.back().unicode() <= 32)
+        s.chop(1);
+    return s;
+}
+
 // Names the first control character of the text: a tab or a line break
 // comes from a paste or a file, the others are invisible to the user.
-QString controlCharacterRefusal(const QString& text)
+QString controlCharacterRefusal(QStringView text)
 {
     for (QChar c : text) {
         if (c == QLatin1Char('\t'))
@@ -92,6 +103,28 @@ std::optional<PageKind> blockKindOfLine(QStringView line)
             return kind;
     }
     return std::nullopt;
+}
+
+QString headingInBlockLine(QStringView line)
+{
+    // The compiler's order, so that the heading named is the one it finds.
+    static const QLatin1String headings[] = {
+        QLatin1String("END-LOG:"), QLatin1String("LITH:"),     QLatin1String("SETUP:"),        QLatin1String("EDIT-TEXT:"),
+        QLatin1String("CURVE:"),   QLatin1String("HISTOGRAM:"), QLatin1String("FILLBAR:"),     QLatin1String("TEXT-COLUMN:"),
+        QLatin1String("PERCENT:"), QLatin1String("SYMBOL-COLUMN:")};
+    // Every heading ends in ':'; most lines hold none.
+    if (!line.contains(QLatin1Char(':')))
+        return QString();
+    QString upper = line.toString();
+    for (QChar& c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    }
+    for (const QLatin1String& h : headings) {
+        if (upper.contains(h))
+            return h;
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------- DataPage
@@ -267,17 +300,38 @@ int DataDocument::addEditText(const QString& name, const std::optional<QString>&
     return row;
 }
 
-QString DataDocument::cellRefusal(int pageIndex, int column, const QString& text) const
+QString DataDocument::cellRefusal(int pageIndex, int column, QStringView text) const
 {
-    const DataPage& p = page(pageIndex);
     if (hasControlCharacter(text))
         return controlCharacterRefusal(text);
+    return readBackRefusal(pageIndex, column, text);
+}
+
+QString DataDocument::readBackRefusal(int pageIndex, int column, QStringView text) const
+{
+    const DataPage& p = page(pageIndex);
     if (text.contains(kBlockEnd))
         return QStringLiteral("A cell cannot hold the text \"END-DATA:\", which ends a data block.");
     // The compiler cuts every line of a data file at "{", the setup line
     // and the edit texts included.
     if (text.contains(QLatin1Char('{')))
         return QStringLiteral("A cell cannot hold \"{\": in a data file it starts a comment, which hides the rest of the line.");
+    // Blanks around a value are dropped; one inside it separates two.
+    if (p.kind() == PageKind::Setup && trimBlanks(text).contains(QLatin1Char(' ')))
+        return QStringLiteral("A setup value cannot hold a blank: in a data file the blank splits the value in two, "
+                              "which moves the values after it to the wrong columns.");
+    if (p.kind() == PageKind::EditText && column == 1) {
+        // The text is read back trimmed, so a blank before the ':' does not
+        // keep it.
+        if (trimBlanks(text).startsWith(QLatin1Char(':')))
+            return QStringLiteral("An edit text cannot begin with \":\": in a data file that makes its line a comment, "
+                                  "which hides the whole text.");
+        const QString heading = headingInBlockLine(text);
+        if (!heading.isEmpty())
+            return QStringLiteral("An edit text cannot hold \"%1\": in a data file it makes the text read as the heading "
+                                  "of a block, which leaves the edit text without its text.")
+                .arg(heading);
+    }
     if ((p.isLongTextColumn(column) || p.isLithologyColumn(column)) && text.contains(m_terminator))
         return QStringLiteral("The description terminator \"%1\" cannot be used inside a lithology, description or text; it marks the end of the entry.")
             .arg(m_terminator);

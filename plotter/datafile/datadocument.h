@@ -61,6 +61,14 @@ bool hasNamedColumns(PageKind kind);
 // The data kind whose keyword begins the line, compared without regard to
 // letter case.
 std::optional<PageKind> blockKindOfLine(QStringView line);
+// The block heading the compiler finds anywhere in a line it reads as a
+// block's row or as an edit text, which then ends that block: the first of
+// "END-LOG:", "LITH:", "SETUP:", "EDIT-TEXT:", "CURVE:", "HISTOGRAM:",
+// "FILLBAR:", "TEXT-COLUMN:", "PERCENT:", "SYMBOL-COLUMN:" the line holds,
+// compared in ASCII upper case; empty when it holds none. "MULTICURVE:" and
+// "MULTIHISTOGRAM:" are found through the texts they contain; "BITMAP:" and
+// "WELL-COLUMN:" are not looked for.
+QString headingInBlockLine(QStringView line);
 
 class DataPage {
 public:
@@ -144,12 +152,18 @@ public:
     int addEditText(const QString& name, const std::optional<QString>& text = std::nullopt);
 
     // Why text cannot be stored in the cell; empty when it can. Refused: a
-    // control character (tab, line break) in any cell, "END-DATA:" in any
-    // cell (it would end the block when read back), "{" in any cell (the
-    // rest of the line would read as a comment), and the
-    // description terminator in a lithology, description or text cell (it
-    // would cut the entry there).
-    QString cellRefusal(int pageIndex, int column, const QString& text) const;
+    // control character (tab, line break) in any cell, and whatever
+    // readBackRefusal refuses.
+    QString cellRefusal(int pageIndex, int column, QStringView text) const;
+    // The texts that the compiler, or the editor reading its own file back,
+    // would read otherwise than the cell shows them; the save check refuses
+    // them too. "END-DATA:" in any cell (it ends the block), "{" in any cell
+    // (the rest of the line reads as a comment), a blank inside a setup value
+    // (the setup line's values are separated by blanks), an edit text that
+    // begins with ":" (a comment line, passed over) or holds a block heading
+    // (read as the next block's heading), and the description terminator in
+    // a lithology, description or text cell (it cuts the entry there).
+    QString readBackRefusal(int pageIndex, int column, QStringView text) const;
     // Stores text after the check above; throws base::Error with the refusal.
     // The row and column must lie inside the page's grid.
     void setCell(int pageIndex, int row, int column, const QString& text);
@@ -169,10 +183,12 @@ public:
 
     bool modified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
-    // Lines of the last file read that could not be placed.
-    bool unreadInformation() const { return m_unreadInformation; }
-    // The line number (from 1) of the first of them; 0 when none.
-    int firstUnreadLine() const { return m_firstUnreadLine; }
+    // Lines of the last file read that could not be placed, or not whole.
+    bool unreadInformation() const { return !m_unreadLines.empty(); }
+    // Their line numbers (from 1), in file order.
+    const std::vector<int>& unreadLines() const { return m_unreadLines; }
+    // The first of them; 0 when none.
+    int firstUnreadLine() const { return m_unreadLines.empty() ? 0 : m_unreadLines.front(); }
     int activePage() const { return m_activePage; }
     void setActivePage(int index);
 
@@ -186,8 +202,7 @@ private:
     QStringList m_comments;
     QChar m_terminator = QLatin1Char('^');
     bool m_modified = false;
-    bool m_unreadInformation = false;
-    int m_firstUnreadLine = 0;
+    std::vector<int> m_unreadLines;
     int m_activePage = 0;
 };
 

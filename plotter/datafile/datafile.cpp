@@ -80,6 +80,7 @@ public:
     QStringView next()
     {
         const qsizetype n = m_line.size();
+        m_fieldHeldMore = false;
         if (!m_tabs) {
             while (m_pos < n && isBlankOrControl(m_line[m_pos]))
                 ++m_pos;
@@ -105,8 +106,14 @@ public:
             ++q;
         m_tokenEnd = q < fieldEnd ? q + 1 : fieldEnd + 1;
         m_pos = fieldEnd + 1;
+        const QStringView after = m_line.mid(q, fieldEnd - q);
+        m_fieldHeldMore = !std::all_of(after.begin(), after.end(), isBlankOrControl);
         return m_line.mid(start, q - start);
     }
+
+    // TAB fields: whether the field of the value just taken held more than
+    // that value (a second value after a blank, or what followed a '!').
+    bool fieldHeldMore() const { return m_fieldHeldMore; }
 
     // What follows the values taken: the text after the separator that
     // ended the last one, or after the TAB ending its field when nothing
@@ -141,6 +148,7 @@ private:
     bool m_tabs;
     qsizetype m_pos = 0;
     qsizetype m_tokenEnd = 0;
+    bool m_fieldHeldMore = false;
 };
 
 // Where the line that starts at pos ends (LF, CR LF or a lone CR, as the
@@ -230,8 +238,7 @@ public:
     void run()
     {
         m_doc.clear();
-        m_doc.m_unreadInformation = false;
-        m_doc.m_firstUnreadLine = 0;
+        m_doc.m_unreadLines.clear();
         QStringView line;
         while (nextLine(line)) {
             if (isLogEnd(line))
@@ -248,7 +255,9 @@ public:
                     text = trimBlanks(cutAtBrace(textLine)).toString();
                 m_doc.addEditText(name, text);
             } else if (const auto kind = blockKindOfLine(line)) {
-                readBlock(*kind, line);
+                // The compiler takes the block's name from the heading cut
+                // at "{", as every line.
+                readBlock(*kind, cutAtBrace(line));
             } else if (!trimBlanks(line).isEmpty()) {
                 markUnread();
             }
@@ -258,12 +267,13 @@ public:
     }
 
 private:
-    // The first line that could not be placed is remembered for the report.
+    // Every line that could not be placed, or not whole, is remembered for
+    // the report, once.
     void markUnread()
     {
-        if (!m_doc.m_unreadInformation)
-            m_doc.m_firstUnreadLine = int(m_next);
-        m_doc.m_unreadInformation = true;
+        std::vector<int>& lines = m_doc.m_unreadLines;
+        if (lines.empty() || lines.back() != int(m_next))
+            lines.push_back(int(m_next));
     }
 
     bool nextLine(QStringView& line)
@@ -331,8 +341,12 @@ private:
     {
         DataGrid& grid = m_doc.gridAt(DataDocument::setupPageIndex());
         RowTokens tokens(values);
-        for (int column = 0; column < SetupColumns && !tokens.atEnd(); ++column)
+        for (int column = 0; column < SetupColumns && !tokens.atEnd(); ++column) {
             grid.setCell(1, column, tokens.next());
+            // A second value between two TABs has no cell of its own.
+            if (tokens.fieldHeldMore())
+                markUnread();
+        }
     }
 
     void readBlock(PageKind kind, QStringView line)
@@ -603,7 +617,9 @@ private:
     }
 
     // Refuses, before anything is written, a cell that would not read back as
-    // it stands.
+    // it stands: the texts the editor refuses in a cell (a tab or a control
+    // character outside descriptions and texts reads as a blank, as the
+    // compiler reads it, and passes), and a page name holding "{".
     void check() const
     {
         const auto lineBreak = [](QStringView s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); };
@@ -613,6 +629,11 @@ private:
         }
         for (int i = 0; i < m_doc.pageCount(); ++i) {
             const DataPage& page = m_doc.page(i);
+            const QString caption = QString(page.caption()).remove(QLatin1Char('&'));
+            if (caption.contains(QLatin1Char('{')))
+                throw base::Error(QStringLiteral("The page name [%1] cannot hold \"{\": in a data file it starts a comment, "
+                                                 "which hides the rest of the line. Rename the page and save again.")
+                                      .arg(caption));
             const DataGrid& grid = page.grid();
             const int rows = grid.lastFilledRow();
             for (int row = 1; row <= rows; ++row) {
@@ -622,20 +643,16 @@ private:
                     const QStringView cell = grid.cellView(row, col, m_scratch);
                     QString problem;
                     if (lineBreak(cell))
-                        problem = QStringLiteral("holds a line break");
-                    else if (cell.contains(kBlockEnd))
-                        problem = QStringLiteral("holds \"END-DATA:\"");
-                    else if (cell.contains(QLatin1Char('{')))
-                        problem = QStringLiteral("holds \"{\", which starts a comment in a data file");
-                    else if ((page.isLongTextColumn(col) || page.isLithologyColumn(col)) && cell.contains(m_term))
-                        problem = QStringLiteral("holds the description terminator \"%1\"").arg(m_term);
+                        problem = QStringLiteral("A cell cannot hold a line break.");
                     else if (page.isLongTextColumn(col) && std::any_of(cell.begin(), cell.end(), [](QChar ch) { return ch.unicode() < 32; }))
-                        problem = QStringLiteral("holds a control character");
+                        problem = QStringLiteral("A description or text cannot hold a control character.");
+                    else
+                        problem = m_doc.readBackRefusal(i, col, cell);
                     if (!problem.isEmpty())
-                        throw base::Error(QStringLiteral("Row %1, column \"%2\" of [%3] %4, so the file would not read back as it is. Change the cell%5 and save again.")
+                        throw base::Error(QStringLiteral("Row %1, column \"%2\" of [%3] cannot be saved as it is. %4 Change the cell%5 and save again.")
                                              .arg(row)
                                              .arg(grid.headers().value(col))
-                                             .arg(QString(page.caption()).remove(QLatin1Char('&')), problem,
+                                             .arg(caption, problem,
                                                   problem.contains(QStringLiteral("terminator")) ? QStringLiteral(" or the terminator") : QString()));
                 }
             }
@@ -828,12 +845,30 @@ void ReadDataFile(DataDocument& doc, const QString& fileName)
         DataFileReader(doc, lines).run();
     }
     if (doc.unreadInformation())
-        platform::prompter().warning(unreadInformationWarning(fileName, doc.firstUnreadLine()));
+        platform::prompter().warning(unreadInformationWarning(fileName, doc.unreadLines()));
 }
 
-QString unreadInformationWarning(const QString& fileName, int firstUnreadLine)
+QString unreadLinesText(const std::vector<int>& lines)
 {
-    return QStringLiteral("Line %1 of [%2] could not be read.\r").arg(firstUnreadLine).arg(fileName)
+    // A file opened by mistake (a picture) has a line number for every
+    // line; the list stops long before the box would.
+    constexpr size_t MaxNamed = 20;
+    if (lines.empty())
+        return QString();
+    if (lines.size() == 1)
+        return QStringLiteral("Line %1").arg(lines.front());
+    QStringList named;
+    for (size_t i = 0; i < lines.size() && i < MaxNamed; ++i)
+        named << QString::number(lines[i]);
+    if (lines.size() > MaxNamed)
+        return QStringLiteral("Lines %1 and %2 more").arg(named.join(QStringLiteral(", "))).arg(lines.size() - MaxNamed);
+    const QString last = named.takeLast();
+    return QStringLiteral("Lines %1 and %2").arg(named.join(QStringLiteral(", ")), last);
+}
+
+QString unreadInformationWarning(const QString& fileName, const std::vector<int>& unreadLines)
+{
+    return QStringLiteral("%1 of [%2] could not be read.\r").arg(unreadLinesText(unreadLines), fileName)
            + QString::fromLatin1(UnreadInformationWarning);
 }
 

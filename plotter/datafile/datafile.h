@@ -30,11 +30,15 @@
 // tokens at blanks and control characters, a token also ending at "!".
 // Each line of a description or text is trimmed and appended after one
 // blank, so a description read from a file starts with a blank; writing it
-// back and reading it again gives the same cells. Inside blocks a line is cut
-// at "{" as the compiler cuts it (the rest is a comment, which the warning
-// below reports), and a description or text also ends at "END-LOG:".
+// back and reading it again gives the same cells. Every line but a comment
+// is cut at "{" as the compiler cuts it (the rest is a comment, which the
+// warning below reports), and a description or text also ends at
+// "END-LOG:". A TAB field of the setup line holding two values gives its
+// cell the first; the warning reports the line.
 
 #include <QString>
+
+#include <vector>
 
 namespace plot {
 
@@ -45,9 +49,8 @@ QString currentDateText();
 
 // The whole file text, lines ended by CR LF. Throws base::Error, naming the
 // page and row, for a cell that could not be read back as it is: a line
-// break or "END-DATA:" in any cell, "{" in a cell of a data page, the
-// terminator in a lithology, description or text, a control character in a
-// description or text.
+// break in any cell, a control character in a description or text, any text
+// DataDocument::readBackRefusal refuses; and for a page name holding "{".
 QString dataFileText(const DataDocument& doc, bool saving, const QString& dateText = currentDateText());
 
 // Writes the file (to a temporary file, then renamed over fileName). Throws
@@ -61,15 +64,19 @@ void readDataText(DataDocument& doc, const QString& text);
 
 // Reads the file into the document with the busy cursor shown; afterwards
 // warns "Kernavo was unable to load some of the information from your data
-// file..." when lines were dropped, naming the file and the first of them,
+// file..." when lines were dropped, naming the file and every one of them,
 // so that a file opened by mistake (a picture) is recognised before it is
 // saved over. Throws base::IoError when the file cannot
 // be opened or read; the document is then left as it was.
 void ReadDataFile(DataDocument& doc, const QString& fileName);
 
-// The warning after such a load: the file and its first line dropped, then
+// "Line 6", "Lines 6, 9 and 15": the lines a read could not place, the
+// first twenty named and the others counted.
+QString unreadLinesText(const std::vector<int>& lines);
+
+// The warning after such a load: the file and the lines dropped, then
 // UnreadInformationWarning.
-QString unreadInformationWarning(const QString& fileName, int firstUnreadLine);
+QString unreadInformationWarning(const QString& fileName, const std::vector<int>& unreadLines);
 
 inline const char* const UnreadInformationWarning =
     "Kernavo was unable to load some of the information from your data file.\r"

@@ -91,6 +91,10 @@ std::optional<QString> checkEntityName(const QString& name)
         return QStringLiteral("The entity name cannot be blank.");
     if (name.contains(QLatin1Char(':')))
         return QStringLiteral("The entity name cannot have a colon in it.");
+    // The name stands in the block's heading, which the compiler cuts there.
+    if (name.contains(QLatin1Char('{')))
+        return QStringLiteral("The entity name cannot have a \"{\" in it: in a data file it starts a comment, "
+                              "which hides the rest of the line.");
     return std::nullopt;
 }
 

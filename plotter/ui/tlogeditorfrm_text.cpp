@@ -236,7 +236,7 @@ void TLogEditorFrm::TextView1Click()
         plot::readDataText(fresh, back);
         if (fresh.unreadInformation()) {
             const platform::Answer a = platform::prompter().ask(
-                QStringLiteral("Line %1 of the text could not be read.\r").arg(fresh.firstUnreadLine())
+                QStringLiteral("%1 of the text could not be read.\r").arg(plot::unreadLinesText(fresh.unreadLines()))
                     + QStringLiteral("Cancel changes, return to the text view, or continue?"),
                 platform::Buttons::CancelRetryIgnore);
             if (a == platform::Answer::Cancel)

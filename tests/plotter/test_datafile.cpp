@@ -230,9 +230,9 @@ TEST(DataFile, FilesRoundTripToIdenticalCells)
         {"blank-separated lines and a setup line with blanks",
          "SETUP: 10 -90 1 2 3\nHISTOGRAM: H\n  0   -1  3\nEND-DATA:\nSYMBOL-COLUMN: S\n4 12 0.5\n4\t12\t0.5\nEND-DATA:\nEND-LOG:\n",
          {"setup|0|10", "setup|4|3", "row|1|[0][-1][3]", "row|1|[4][12][0.5]", "row|2|[4][12][0.5]"}},
-        {"comments between blocks and an edit text whose text is a heading",
-         ":first\nEDIT-TEXT: Title\nLITH: not a block\nCURVE: C\n:skipped inside\n1\t2\n\nEND-DATA:\n:second\nEND-LOG:\n:after the end\n",
-         {"comment|first", "comment|second", "edit|Title|LITH: not a block", "row|1|[1][2]"}},
+        {"comments between blocks and an edit text whose text holds a colon",
+         ":first\nEDIT-TEXT: Title\nLITH not a block: a title\nCURVE: C\n:skipped inside\n1\t2\n\nEND-DATA:\n:second\nEND-LOG:\n:after the end\n",
+         {"comment|first", "comment|second", "edit|Title|LITH not a block: a title", "row|1|[1][2]"}},
     };
 
     for (const RoundTripCase& c : cases) {
@@ -402,8 +402,8 @@ TEST(DataFile, BracesAndHeadingsInBlocksReadAsTheCompilerReadsThem)
     // A brace typed into any cell would be read as a comment: every grid
     // refuses it, with one message.
     DataDocument doc;
-    const int lith = doc.addDataPage(PageKind::Lith, QStringLiteral("L"));
     doc.addEditText(QStringLiteral("Client"));
+    const int lith = doc.addDataPage(PageKind::Lith, QStringLiteral("L"));
     const QString message = doc.cellRefusal(lith, 0, QStringLiteral("a {b}"));
     EXPECT_FALSE(message.isEmpty());
     const std::pair<int, int> cellsOfEveryGrid[] = {{lith, 1}, {lith, 2}, {lith, 3}, {DataDocument::setupPageIndex(), 0},
@@ -413,6 +413,183 @@ TEST(DataFile, BracesAndHeadingsInBlocksReadAsTheCompilerReadsThem)
         EXPECT_EQ(doc.cellRefusal(page, column, QStringLiteral("a {b}")), message) << page << " " << column;
     EXPECT_TRUE(doc.cellRefusal(lith, 3, QStringLiteral("a }b")).isEmpty());
     EXPECT_TRUE(doc.cellRefusal(doc.editTextPageIndex(), 1, QStringLiteral("a }b")).isEmpty());
+}
+
+// Texts the compiler reads otherwise than the cell shows them: a blank
+// inside a setup value, an edit text that begins with ":" or holds a block
+// heading. Each is refused by one rule with one message, and what is
+// only near it is kept.
+TEST(DataFile, TextsTheCompilerReadsOtherwiseAreRefusedByOneRule)
+{
+    DataDocument doc;
+    doc.addEditText(QStringLiteral("Client"));
+    const int lith = doc.addDataPage(PageKind::Lith, QStringLiteral("L"));
+    const int setup = DataDocument::setupPageIndex();
+    const int edit = doc.editTextPageIndex();
+    struct Case {
+        int page;
+        int column;
+        const char* text;
+        const char* named;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {setup, 3, "60 1", "blank"},
+        {setup, 0, "-1 00", "blank"},
+        {setup, 4, " 1285 ", nullptr},  // blanks around a value are dropped alike
+        {setup, 3, "1,285", nullptr},
+        {lith, 0, "60 1", nullptr},
+        {edit, 1, ":note", "\":\""},
+        {edit, 1, "  :note", "\":\""},  // read back trimmed
+        {edit, 1, "note: with colon", nullptr},
+        {edit, 0, ":name", nullptr},
+        {edit, 1, "LITH: Sand", "\"LITH:\""},
+        {edit, 1, "Rig setup: 2", "\"SETUP:\""},
+        {edit, 1, "see multicurve: a", "\"CURVE:\""},
+        {edit, 1, "end-log: here", "\"END-LOG:\""},
+        {edit, 1, "BITMAP: x.bmp", nullptr},
+        {edit, 1, "WELL-COLUMN: x", nullptr},
+        {edit, 1, "LITH and CURVE", nullptr},
+        {edit, 0, "LITH: x", nullptr},
+        {lith, 3, "LITH: inside a description", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const QString refusal = doc.cellRefusal(c.page, c.column, text);
+        if (!c.named) {
+            EXPECT_TRUE(refusal.isEmpty()) << qPrintable(refusal);
+            EXPECT_NO_THROW(doc.setCell(c.page, 1, c.column, text));
+            continue;
+        }
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.named))) << qPrintable(refusal);
+        EXPECT_EQ(doc.readBackRefusal(c.page, c.column, text), refusal);
+        const QString before = doc.page(c.page).grid().cell(1, c.column);
+        EXPECT_THROW(doc.setCell(c.page, 1, c.column, text), base::Error);
+        EXPECT_EQ(doc.page(c.page).grid().cell(1, c.column), before);
+    }
+}
+
+// An old file holding such texts still loads as before; the save check then
+// refuses them as the cells do, naming the cell, and leaves the file as it
+// was. What loading cannot keep whole is reported, every line of it.
+TEST(DataFile, OldFilesWithTheseTextsLoadAndTheSaveCheckNamesThem)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.dat"));
+    const QByteArray old = crlf(":Well 7\n"
+                                "\n"
+                                "SETUP:\t0\t-100\t0\t60 1\t1285\n"
+                                "\n"
+                                "EDIT-TEXT: Client\n"
+                                ":note\n"
+                                "\n"
+                                "EDIT-TEXT: Rig\n"
+                                "Rig setup: LITH: none\n"
+                                "\n"
+                                "LITH: Sand {old name}\n"
+                                "0\t-10\tSAND^\n"
+                                "END-DATA:\n"
+                                "END-LOG:\n")
+                               .toLatin1();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    DataDocument doc;
+    plot::ReadDataFile(doc, path);
+    EXPECT_EQ(doc.setupValue(3), QStringLiteral("60"));
+    EXPECT_EQ(doc.setupValue(4), QStringLiteral("1285"));
+    ASSERT_EQ(doc.editTextCount(), 2);
+    EXPECT_EQ(doc.editTextText(1), QStringLiteral(":note"));
+    EXPECT_EQ(doc.editTextText(2), QStringLiteral("Rig setup: LITH: none"));
+    // The heading is cut at "{" as the compiler cuts it: the block feeds
+    // the entity "Sand".
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.page(2).caption(), QStringLiteral("LITH: Sand"));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].text.startsWith(QStringLiteral("Lines 3 and 11 of [%1] could not be read.").arg(path)))
+        << qPrintable(prompter.messages()[0].text);
+
+    // The save check names the first such cell; mended, the next.
+    const auto refusal = [&doc]() {
+        try {
+            (void)plot::dataFileText(doc, true);
+        } catch (const base::Error& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    QString message = refusal();
+    EXPECT_TRUE(message.contains(QStringLiteral("[EDIT-TEXT:]"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("Row 1"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(doc.readBackRefusal(doc.editTextPageIndex(), 1, QStringLiteral(":note")))) << qPrintable(message);
+    EXPECT_THROW(plot::WriteDataFile(doc, path, true), base::Error);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    f.close();
+
+    doc.setCell(doc.editTextPageIndex(), 1, 1, QStringLiteral("note"));
+    message = refusal();
+    EXPECT_TRUE(message.contains(QStringLiteral("Row 2"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("\"LITH:\""))) << qPrintable(message);
+    doc.setCell(doc.editTextPageIndex(), 2, 1, QStringLiteral("Rig 2, no heading"));
+    EXPECT_TRUE(refusal().isEmpty());
+
+    // A page name with "{" (none can be typed; a format file's entity may
+    // bring one) is refused as well.
+    doc.renamePage(2, QStringLiteral("Sand {2}"));
+    message = refusal();
+    EXPECT_TRUE(message.contains(QStringLiteral("[LITH: Sand {2}]"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("\"{\""))) << qPrintable(message);
+}
+
+// A load names every line it could not read whole, not only the first.
+TEST(DataFile, TheLoadWarningNamesEveryLineCut)
+{
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.dat"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crlf(":Last Modified - 12/14/98\n"
+                     ":Well 7\n"
+                     ":north field\n"
+                     "\n"
+                     "\n"
+                     "SETUP:\t0\t-100\t0\t60{1\t1285\n"
+                     "\n"
+                     "EDIT-TEXT: Well Name\n"
+                     "Quarry Ridge {No. 1}\n"
+                     "\n"
+                     "EDIT-TEXT: Client\n"
+                     "Acme\n"
+                     "\n"
+                     "EDIT-TEXT: Driller\n"
+                     "Hole {and} Co\n"
+                     "\n"
+                     "END-LOG:\n")
+                    .toLatin1());
+    }
+    DataDocument doc;
+    plot::ReadDataFile(doc, path);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("Lines 6, 9 and 15 of [%1] could not be read.\r").arg(path)
+                                               + QString::fromLatin1(plot::UnreadInformationWarning));
+    EXPECT_EQ(doc.firstUnreadLine(), 6);
+
+    // A file of garbage names twenty lines and counts the others.
+    std::vector<int> many;
+    for (int i = 1; i <= 25; ++i)
+        many.push_back(i);
+    EXPECT_EQ(plot::unreadLinesText(many),
+              QStringLiteral("Lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 and 5 more"));
+    EXPECT_EQ(plot::unreadLinesText({7}), QStringLiteral("Line 7"));
 }
 
 TEST(DataFile, EditTextsAreMatchedByTheirWholeName)
@@ -466,7 +643,7 @@ TEST(DataFile, UnreadLinesWarnAndMissingFilesThrow)
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].kind, platform::MessageKind::Warning);
     // The file is named, so that one opened by mistake is recognised.
-    EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("Line 3 of [%1] could not be read.\r").arg(path)
+    EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("Lines 3 and 4 of [%1] could not be read.\r").arg(path)
                                                + QString::fromLatin1(plot::UnreadInformationWarning));
     EXPECT_FALSE(prompter.busy());
 

@@ -6,6 +6,7 @@
 #include "base/byteio.h"
 #include "kit/programdirs.h"
 #include "platform/scriptedprompter.h"
+#include "platform/ui/qtprompter.h"
 #include "platform/singleinstance.h"
 #include "plotter/compiledlog/savedindex.h"
 #include "plotter/compiler/compileerrors.h"
@@ -31,6 +32,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -42,6 +44,8 @@
 #include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -371,6 +375,86 @@ TEST_F(EditorRoad, CompileErrorShowsTheFailingPageAndRow)
         EXPECT_EQ(w->statusPanel(0)->text(), QStringLiteral("Row = %1").arg(c.row));
         EXPECT_FALSE(QFile::exists(plot::InteractiveDataFile()));
     }
+}
+
+// The compiler's questions offer their buttons in the order they name
+// them, the way out of the compile first: it is also what Enter and
+// Escape answer.
+TEST_F(EditorRoad, CompilerQuestionsOfferAbortBeforeIgnore)
+{
+    // The buttons of the box the program shows for a question, left to
+    // right, by their texts.
+    const auto shown = [](const QMessageBox& box) {
+        QList<QAbstractButton*> buttons = box.buttons();
+        std::sort(buttons.begin(), buttons.end(),
+                  [](QAbstractButton* a, QAbstractButton* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+        return buttons;
+    };
+    const auto texts = [](const QList<QAbstractButton*>& buttons) {
+        QStringList out;
+        for (QAbstractButton* b : buttons)
+            out << b->text().remove(QLatin1Char('&'));
+        return out;
+    };
+    using platform::Answer;
+    using platform::QtPrompter;
+    const QByteArray setup = "SETUP:\t0\t-100\t0\t0\t0\r\n\r\n";
+    const struct {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"inverted interval", setup + "LITH: Nowhere\r\n-10\t0\tSAND^\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n"},
+        {"missing terminator", setup + "CURVE: Nowhere\r\n0\t1\r\nLITH: Other\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        plotWindow = FakePlotWindow{};
+        ui.queueAnswer(Answer::Abort);
+        auto w = editor(writeFile("ask.dat", c.data));
+        w->Compile1Click();
+        ASSERT_EQ(ui.messages().size(), 2u);
+        const platform::RecordedMessage q = ui.messages()[0];
+        EXPECT_EQ(q.buttons, platform::Buttons::AbortIgnore);
+
+        // The box the program shows for the recorded question, answered by
+        // each of its ways out.
+        const std::pair<const char*, Answer> ways[] = {{"first button", Answer::Abort}, {"second button", Answer::Ignore},
+                                                       {"Enter", Answer::Abort}, {"Escape", Answer::Abort}};
+        for (const auto& [way, answer] : ways) {
+            SCOPED_TRACE(way);
+            const std::unique_ptr<QMessageBox> box = QtPrompter::buildMessageBox(q.kind, q.title, q.text, q.buttons, nullptr);
+            box->show();
+            QApplication::processEvents();
+            const QList<QAbstractButton*> buttons = shown(*box);
+            ASSERT_EQ(texts(buttons), QStringList({QStringLiteral("Abort"), QStringLiteral("Ignore")}));
+            EXPECT_EQ(box->defaultButton(), buttons[0]);
+            EXPECT_EQ(box->escapeButton(), buttons[0]);
+            const QString how = QLatin1String(way);
+            if (how == QLatin1String("first button"))
+                QTest::mouseClick(buttons[0], Qt::LeftButton);
+            else if (how == QLatin1String("second button"))
+                QTest::mouseClick(buttons[1], Qt::LeftButton);
+            else
+                QTest::keyClick(box.get(), how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_FALSE(box->isVisible());
+            EXPECT_EQ(QtPrompter::answerOf(*box, box->result(), q.buttons), answer);
+        }
+    }
+
+    // The bitmap block's Cancel and Ignore alike.
+    const std::unique_ptr<QMessageBox> box = QtPrompter::buildMessageBox(
+        platform::MessageKind::Error, QString(), QStringLiteral("The Top of this interval [1.00] is lower than the Bottom [2.00]. "),
+        platform::Buttons::CancelIgnore, nullptr);
+    box->show();
+    QApplication::processEvents();
+    const QList<QAbstractButton*> buttons = shown(*box);
+    ASSERT_EQ(texts(buttons), QStringList({QStringLiteral("Cancel"), QStringLiteral("Ignore")}));
+    EXPECT_EQ(box->defaultButton(), buttons[0]);
+    EXPECT_EQ(box->escapeButton(), buttons[0]);
+    QTest::keyClick(box.get(), Qt::Key_Escape);
+    EXPECT_EQ(QtPrompter::answerOf(*box, box->result(), platform::Buttons::CancelIgnore), Answer::Cancel);
 }
 
 TEST_F(EditorRoad, MissingFormatFileAsksForOptions)

@@ -7,12 +7,17 @@
 #include "plotter/ui/ttext2kfrm.h"
 #include "platform/scriptedprompter.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -39,6 +44,47 @@ TEST(EditorDialogs, EntityNameRefusesColonAndBlank)
     // The field holds at most 20 characters.
     dlg.NameEd->setText(QString(30, QLatin1Char('x')));
     EXPECT_EQ(dlg.NameEd->text().size(), 20);
+}
+
+// A "{" in a name would hide the rest of the block's heading from the
+// compiler: OK and Enter refuse it alike, keeping the typing in the field.
+TEST(EditorDialogs, EntityNameRefusesABraceThroughOkAndEnter)
+{
+    const std::pair<const char*, std::function<void(plot::TEntNameFrm&)>> ways[] = {
+        {"Enter", [](plot::TEntNameFrm& d) { QTest::keyClick(d.NameEd, Qt::Key_Return); }},
+        {"OK",
+         [](plot::TEntNameFrm& d) {
+             for (QPushButton* b : d.findChildren<QPushButton*>())
+                 if (b->text() == QStringLiteral("OK"))
+                     QTest::mouseClick(b, Qt::LeftButton);
+         }},
+    };
+    for (const auto& [name, press] : ways) {
+        SCOPED_TRACE(name);
+        Prompts p;
+        plot::TEntNameFrm dlg;
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.NameEd->setFocus();
+        QTest::keyClicks(dlg.NameEd, QStringLiteral("Sand {old}"));
+        press(dlg);
+        QApplication::processEvents();
+        ASSERT_EQ(p.ui.messages().size(), 1u);
+        EXPECT_EQ(p.ui.messages()[0].kind, platform::MessageKind::Warning);
+        EXPECT_EQ(p.lastWarning(), QStringLiteral("The entity name cannot have a \"{\" in it: in a data file it starts a "
+                                                  "comment, which hides the rest of the line."));
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.NameEd->text(), QStringLiteral("Sand {old}"));
+
+        // Mended, the same key or button takes it.
+        dlg.NameEd->setText(QStringLiteral("Sand (old)"));
+        press(dlg);
+        QApplication::processEvents();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(p.ui.messages().size(), 1u);
+    }
 }
 
 TEST(EditorDialogs, FillDialogChecksAndDefaults)
