@@ -121,14 +121,32 @@ bool SameFile(const QString& a, const QString& b)
 
 std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs)
 {
+    return OutputClash(inputs, outputs, {});
+}
+
+std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs,
+                                   const std::vector<NamedFile>& claimed)
+{
+    // The descriptions are made for the middle of a sentence; this one
+    // begins with the output's.
+    auto sentence = [](QString text) {
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper();
+        return text;
+    };
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const NamedFile& out = outputs[i];
         for (const NamedFile& in : inputs)
             if (SameFile(out.path, in.path))
-                return QStringLiteral("%1 %2 is an input file (%3)").arg(out.option, out.path, in.option);
+                return sentence(QStringLiteral("%1 %2 is an input file (%3)").arg(out.option, out.path, in.option));
+        for (const NamedFile& earlier : claimed)
+            if (SameFile(out.path, earlier.path))
+                return sentence(
+                    QStringLiteral("%1 %2 is also the output %3").arg(out.option, out.path, earlier.option));
         for (std::size_t k = 0; k < i; ++k)
             if (SameFile(out.path, outputs[k].path))
-                return QStringLiteral("%1 %2 is also the output %3").arg(out.option, out.path, outputs[k].option);
+                return sentence(
+                    QStringLiteral("%1 %2 is also the output %3").arg(out.option, out.path, outputs[k].option));
     }
     return std::nullopt;
 }

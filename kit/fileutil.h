@@ -45,7 +45,10 @@ int CopyStream(QIODevice& in, QIODevice& out);
 // file through two hard links. An empty name matches nothing.
 bool SameFile(const QString& a, const QString& b);
 
-// A file named on a command line, with what names it there ("--pdf", "OUT").
+// A file named on a command line, with what names it there ("--pdf", "OUT"),
+// or described as it would stand in the middle of a sentence ("the PDF
+// file"): the description follows the path's verb, and a sentence that
+// begins with it is given its capital where the sentence is made.
 struct NamedFile {
     QString option;
     QString path;
@@ -54,8 +57,13 @@ struct NamedFile {
 // another of its outputs, or nothing when each output is a file of its own.
 // Every command that writes checks this before it writes anything: writing
 // over an input destroys it, and a failed write removes its output.
-// Empty names are passed over.
+// Empty names are passed over. The text is a sentence.
 std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs);
+// The same for outputs made after others of the same run: each of outputs
+// is checked also against the outputs claimed before it, which are not
+// checked among themselves again (they were when they were claimed).
+std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs,
+                                   const std::vector<NamedFile>& claimed);
 
 // Removes the file when the scope ends, on every path out of it; an empty
 // name removes nothing, so a file claimed later in the scope can be named

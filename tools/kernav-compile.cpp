@@ -47,7 +47,9 @@
 // it prints the error code, its text, the line, section, row and column and
 // exits with status 1; bad arguments exit with status 2, and so do an
 // output that names an input or another output and a file name that is not
-// UTF-8, before anything is written.
+// UTF-8, before anything is written. The bitmaps of the log's BITMAP: blocks
+// are inputs too (every drawing of the log reads them), and the page files
+// of --all-pages are outputs.
 
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/compilebatchitem.h"
@@ -55,6 +57,7 @@
 #include "plotter/batch/tbatchrec.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "plotter/compiledlog/logbitmaps.h"
 #include "plotter/compiledlog/savedindex.h"
 #include "plotter/datafile/dialogrules.h"
 #include "plotter/datafile/logedsettings.h"
@@ -133,10 +136,11 @@ void printMessages(const platform::ScriptedPrompter& p)
 
 // Refuses, before anything is written, an output that names an input or
 // another output: writing over an input destroys it, and a failed compile
-// removes its output.
-bool refuseClashes(const std::vector<kit::NamedFile>& inputs, const std::vector<kit::NamedFile>& outputs)
+// removes its output. Outputs checked before are claimed.
+bool refuseClashes(const std::vector<kit::NamedFile>& inputs, const std::vector<kit::NamedFile>& outputs,
+                   const std::vector<kit::NamedFile>& claimed = {})
 {
-    const auto clash = kit::OutputClash(inputs, outputs);
+    const auto clash = kit::OutputClash(inputs, outputs, claimed);
     if (clash)
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(*clash));
     return bool(clash);
@@ -151,6 +155,21 @@ QString fileOption(const QStringList& args, int index)
         QStringLiteral("--open"), QStringLiteral("--png"), QStringLiteral("--all-pages"), QStringLiteral("--wmf"),
         QStringLiteral("--bmp"), QStringLiteral("--jpeg"), QStringLiteral("--pdf")};
     return index > 0 && options.contains(args[index - 1]) ? args[index - 1] : QString();
+}
+
+// The page files --all-pages makes for a log of pageCount pages, each
+// against the run's inputs and its other outputs. They differ from each
+// other by their numbers, so they are not compared among themselves.
+bool refusePageClashes(const QString& prefix, int pageCount, const std::vector<kit::NamedFile>& inputs,
+                       const std::vector<kit::NamedFile>& outputs)
+{
+    if (prefix.isEmpty())
+        return false;
+    for (int i = 1; i <= pageCount; ++i)
+        if (refuseClashes(inputs, {{QStringLiteral("--all-pages"), prefix + QString::number(i) + QStringLiteral(".png")}},
+                          outputs))
+            return true;
+    return false;
 }
 
 // A page image as the bytes of a PNG file.
@@ -182,8 +201,7 @@ bool openView(plot::PlotView& view, const platform::ScriptedPrompter& prompter, 
 // Draws pages of the compiled log as the plot window shows them. Every
 // page of --all-pages is drawn before any file is written, so that a page
 // that cannot be read leaves no pages behind.
-int renderPages(plot::PlotView& view, const QString& png, int page, const QString& prefix,
-                const std::vector<kit::NamedFile>& runFiles)
+int renderPages(plot::PlotView& view, const QString& png, int page, const QString& prefix)
 {
     auto drawPage = [&](int index) -> const QImage& {
         // Opening the log drew its first page; the image shown is the page.
@@ -199,12 +217,6 @@ int renderPages(plot::PlotView& view, const QString& png, int page, const QStrin
         platform::saveImage(png, drawPage(page - 1), "PNG");
     }
     if (!prefix.isEmpty()) {
-        // The page files are named only now that the pages are counted.
-        std::vector<kit::NamedFile> names;
-        for (int i = 0; i <= view.lastPage(); ++i)
-            names.push_back({QStringLiteral("--all-pages"), prefix + QString::number(i + 1) + QStringLiteral(".png")});
-        if (refuseClashes(runFiles, names))
-            return 2;
         std::vector<QByteArray> pages;
         for (int i = 0; i <= view.lastPage(); ++i)
             pages.push_back(encodePng(drawPage(i)));
@@ -285,10 +297,12 @@ int exportPages(plot::PlotView& view, int page, const PageExports& x)
 // The page options and exports of one run, all from the one compiled log
 // opened here: a log put in its place or emptied meanwhile changes none of
 // them, and a page that can no longer be read fails the run. The page
-// count is printed when everything was made.
+// count is printed when everything was made. The files of --all-pages are
+// named only once the pages are counted: they are checked against the
+// run's inputs and its other outputs before any page or export is written.
 int showPages(const plot::TLogEdSettings& settings, const QString& knv, int page, const QString& png,
               const QString& prefix, const QString& wmf, plot::MetafileExportMode wmfMode, const PageExports& exports,
-              const std::vector<kit::NamedFile>& runFiles)
+              const std::vector<kit::NamedFile>& inputs, const std::vector<kit::NamedFile>& outputs)
 {
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
@@ -299,8 +313,10 @@ int showPages(const plot::TLogEdSettings& settings, const QString& knv, int page
     try {
         if (!openView(view, prompter, knv))
             return 1;
+        if (refusePageClashes(prefix, view.lastPage() + 1, inputs, outputs))
+            return 2;
         if (!png.isEmpty() || !prefix.isEmpty() || (wmf.isEmpty() && !exports.any()))
-            rc = renderPages(view, png, page, prefix, runFiles);
+            rc = renderPages(view, png, page, prefix);
         if (rc == 0 && !wmf.isEmpty())
             rc = exportMetafile(settings, view, wmf, wmfMode, page);
         if (rc == 0 && exports.any())
@@ -344,11 +360,21 @@ int runBatch(plot::TLogEdSettings& settings, QString listFile, QString logFile)
             return 2;
         QStringList log = plot::BatchLogStart();
         plot::PdfBatchOutput output;
-        const int failed = plot::RunBatchItems(items, log, settings, output, 96, {listFile, logFile});
-        plot::SaveBatchLog(logFile, log);
+        plot::BatchRunClaims claims;
+        const int failed = plot::RunBatchItems(items, log, settings, output, 96, {listFile, logFile}, &claims);
+        // A bitmap an item's log draws is known only after its compile: a
+        // log of that name is not written (the item was refused for it).
+        const auto logClash = kit::OutputClash(claims.inputs, {{QStringLiteral("--log"), logFile}});
+        if (!logClash)
+            plot::SaveBatchLog(logFile, log);
         printMessages(prompter);
         for (const QString& line : log.mid(2))
             std::fprintf(line.contains(QStringLiteral(" - Error: ")) ? stderr : stdout, "%s\n", qPrintable(line));
+        if (logClash) {
+            std::fprintf(stderr, "kernav-compile: %s; the batch log was not written\n", qPrintable(*logClash));
+            std::printf("%d of %d items compiled\n", int(items.size()) - failed, int(items.size()));
+            return 1;
+        }
         std::printf("%d of %d items compiled; log in %s\n", int(items.size()) - failed, int(items.size()),
                     qPrintable(logFile));
         return failed == 0 ? 0 : 1;
@@ -363,23 +389,28 @@ int runBatch(plot::TLogEdSettings& settings, QString listFile, QString logFile)
 int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber, QString pngFile, QString pagesPrefix,
                     QString wmfFile, plot::MetafileExportMode wmfMode, PageExports exports)
 {
-    // Opening a large log keeps its page index beside it, which would go
-    // over an output of that name.
-    if (refuseClashes({{QStringLiteral("--open"), knv},
-                       {QStringLiteral("--patterns"), settings.patternLibrary},
-                       {QStringLiteral("--symbols"), settings.symbolLibrary}},
-                      {{QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
-                       {QStringLiteral("--png"), pngFile},
-                       {QStringLiteral("--wmf"), wmfFile},
-                       {QStringLiteral("--bmp"), exports.bmp},
-                       {QStringLiteral("--jpeg"), exports.jpeg},
-                       {QStringLiteral("--pdf"), exports.pdf}}))
-        return 2;
     const QDir startFolder = QDir::current();
     for (QString* path : {&knv, &pngFile, &pagesPrefix, &wmfFile, &exports.bmp, &exports.jpeg, &exports.pdf,
                           &settings.patternLibrary, &settings.symbolLibrary})
         if (!path->isEmpty())
             *path = startFolder.absoluteFilePath(*path);
+    // The bitmaps the log names are read whenever a page is drawn, from
+    // beside the log. Opening a large log keeps its page index beside it,
+    // which would go over an output of that name.
+    std::vector<kit::NamedFile> inputs = {{QStringLiteral("--open"), knv},
+                                          {QStringLiteral("--patterns"), settings.patternLibrary},
+                                          {QStringLiteral("--symbols"), settings.symbolLibrary}};
+    for (kit::NamedFile& bitmap :
+         plot::LogBitmapInputs(knv, QFileInfo(knv).absolutePath(), QStringLiteral("a bitmap --open names")))
+        inputs.push_back(std::move(bitmap));
+    const std::vector<kit::NamedFile> outputs = {{QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
+                                                 {QStringLiteral("--png"), pngFile},
+                                                 {QStringLiteral("--wmf"), wmfFile},
+                                                 {QStringLiteral("--bmp"), exports.bmp},
+                                                 {QStringLiteral("--jpeg"), exports.jpeg},
+                                                 {QStringLiteral("--pdf"), exports.pdf}};
+    if (refuseClashes(inputs, outputs))
+        return 2;
     if (!QFileInfo(knv).isFile()) {
         std::fprintf(stderr, "kernav-compile: %s does not exist\n", qPrintable(knv));
         return 1;
@@ -390,11 +421,22 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
         std::fprintf(stderr, "kernav-compile: cannot open the folder of %s\n", qPrintable(knv));
         return 1;
     }
-    return showPages(settings, knv, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports,
-                     {{QStringLiteral("--open"), knv},
-                      {QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
-                      {QStringLiteral("--patterns"), settings.patternLibrary},
-                      {QStringLiteral("--symbols"), settings.symbolLibrary}});
+    return showPages(settings, knv, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports, inputs, outputs);
+}
+
+// The pages of the compiled log at knv, or 0 when it cannot be shown (the
+// run that shows it says why).
+int countPages(const plot::TLogEdSettings& settings, const QString& knv)
+{
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    plot::PlotView view(settings, 96);
+    try {
+        if (view.checkPageSetup(plot::defaultPrinterPage()) == plot::PageSetupResult::Ready && view.openLog(knv))
+            return view.lastPage() + 1;
+    } catch (const base::Error&) {
+    }
+    return 0;
 }
 
 int main(int argc, char** argv)
@@ -557,11 +599,17 @@ int main(int argc, char** argv)
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     try {
+        // The compile goes to a work file of the run's own first: the
+        // bitmaps the data file names are known only from the compiled
+        // log, and no output is written before they are checked. A failed
+        // compile leaves a compiled log of that name from an earlier run
+        // as it was.
+        const QString work = kit::ClaimTempFileName(QStringLiteral("~Kcp"));
+        kit::RemoveOnExit removeWork(work);
+        kit::RemoveOnExit removeWorkIndex(plot::SavedIndexFile(work));
         plot::CompileResult result;
-        // The pages below are drawn at 96 pixels per inch: measure there. A
-        // failed compile leaves a compiled log of that name from an earlier
-        // run as it was.
-        plot::CompileLogFile(settings, dataFile, outFile, 96, result);
+        // The pages below are drawn at 96 pixels per inch: measure there.
+        plot::CompileLogFile(settings, dataFile, work, 96, result);
         printMessages(prompter);
         if (!result.ok()) {
             QString text = result.text();
@@ -571,17 +619,37 @@ int main(int argc, char** argv)
                          result.errorRow, result.errorColumn);
             return 1;
         }
-        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || !wmfFile.isEmpty() || exports.any()) {
-            prompter.clear();
-            return showPages(settings, outFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports,
-                             {{QStringLiteral("--data"), dataFile},
-                              {QStringLiteral("--format"), settings.formatFile},
-                              {QStringLiteral("--keys"), settings.keywordFile},
-                              {QStringLiteral("--patterns"), settings.patternLibrary},
-                              {QStringLiteral("--symbols"), settings.symbolLibrary},
-                              {QStringLiteral("--out"), outFile},
-                              {QStringLiteral("--out"), plot::SavedIndexFile(outFile)}});
+        prompter.clear();
+        // Every drawing of the log reads its bitmaps again, from the data
+        // file's folder (the current one).
+        std::vector<kit::NamedFile> inputs = {{QStringLiteral("--data"), dataFile},
+                                              {QStringLiteral("--format"), settings.formatFile},
+                                              {QStringLiteral("--keys"), settings.keywordFile},
+                                              {QStringLiteral("--patterns"), settings.patternLibrary},
+                                              {QStringLiteral("--symbols"), settings.symbolLibrary}};
+        for (kit::NamedFile& bitmap :
+             plot::LogBitmapInputs(work, QDir::currentPath(), QStringLiteral("a bitmap --data names")))
+            inputs.push_back(std::move(bitmap));
+        const std::vector<kit::NamedFile> outputs = {{QStringLiteral("--out"), outFile},
+                                                     {QStringLiteral("--out"), plot::SavedIndexFile(outFile)},
+                                                     {QStringLiteral("--png"), pngFile},
+                                                     {QStringLiteral("--wmf"), wmfFile},
+                                                     {QStringLiteral("--bmp"), exports.bmp},
+                                                     {QStringLiteral("--jpeg"), exports.jpeg},
+                                                     {QStringLiteral("--pdf"), exports.pdf}};
+        if (refuseClashes(inputs, outputs))
+            return 2;
+        if (!pagesPrefix.isEmpty() && refusePageClashes(pagesPrefix, countPages(settings, work), inputs, outputs))
+            return 2;
+        int copied = kit::CopyOk;
+        kit::CopyFileTo(work, outFile, copied);
+        if (copied != kit::CopyOk) {
+            std::fprintf(stderr, "kernav-compile: cannot write %s (copy result %d)\n", qPrintable(outFile), copied);
+            return 1;
         }
+        if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || !wmfFile.isEmpty() || exports.any())
+            return showPages(settings, outFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports, inputs,
+                             outputs);
     } catch (const base::Error& e) {
         printMessages(prompter);
         std::fprintf(stderr, "kernav-compile: %s\n", qPrintable(e.message()));

@@ -200,6 +200,27 @@ private:
     QStringList m_a;
 };
 
+// The legend choices of a viewer options file.
+viewer::TGeneralOptions readLegendOptions(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw base::Error(QStringLiteral("Unable to open ") + file);
+    const QByteArray bytes = f.read(viewer::TGeneralOptions::Size + 1);
+    if (bytes.size() != viewer::TGeneralOptions::Size)
+        throw base::Error(file + QStringLiteral(" is no viewer options file (it must be %1 bytes long)")
+                                     .arg(viewer::TGeneralOptions::Size));
+    return viewer::generalOptionsFromBytes(bytes);
+}
+
+// The choices --options gives legend, or nothing without one.
+std::optional<viewer::TGeneralOptions> legendOptionsOf(const Args& a)
+{
+    if (const auto file = a.text(QStringLiteral("--options")))
+        return readLegendOptions(*file);
+    return std::nullopt;
+}
+
 // Refuses, before anything is written, an output that names an input or
 // another output. The verbs that turn a drawing into a drawing of the same
 // kind may write over their own input: the result takes its name only once
@@ -237,6 +258,12 @@ void refuseClashes(const QString& verb, const Args& a)
         for (const char* o : f.outputOptions)
             if (const auto path = a.text(QLatin1String(o)))
                 outputs.push_back({QLatin1String(o), *path});
+        // The legend's logo is read while the legend is built, from the
+        // name its options give: an input, also where OUT may be IN.
+        if (verb == QLatin1String("legend"))
+            if (const auto o = legendOptionsOf(a); o && o->legendLogo)
+                inputs.push_back({QStringLiteral("the logo of --options"),
+                                  platform::fromWindows1252(o->legendLogoFile)});
         if (const auto clash = kit::OutputClash(inputs, outputs))
             throw Refused{*clash};
     }
@@ -381,16 +408,8 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
         files(2);
         viewer::TGeneralOptions options;
         viewer::FillDefaultGeneralOptions(options);
-        if (const auto file = a.text(QStringLiteral("--options"))) {
-            QFile f(*file);
-            if (!f.open(QIODevice::ReadOnly))
-                throw base::Error(QStringLiteral("Unable to open ") + *file);
-            const QByteArray bytes = f.read(viewer::TGeneralOptions::Size + 1);
-            if (bytes.size() != viewer::TGeneralOptions::Size)
-                throw base::Error(*file + QStringLiteral(" is no viewer options file (it must be %1 bytes long)")
-                                             .arg(viewer::TGeneralOptions::Size));
-            options = viewer::generalOptionsFromBytes(bytes);
-        }
+        if (const auto file = a.text(QStringLiteral("--options")))
+            options = readLegendOptions(*file);
         // Warnings about skipped elements are answered as shown.
         return viewer::LegendToFile(a.positional(0), a.positional(1), options) ? 0 : 1;
     }

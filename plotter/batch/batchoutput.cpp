@@ -21,7 +21,7 @@ std::vector<kit::NamedFile> PdfBatchOutput::filesFor(const TBatchObj& item) cons
 {
     if (!item.print)
         return {};
-    return {{QStringLiteral("The PDF file"), pdfFileFor(item)}};
+    return {{QStringLiteral("the PDF file"), pdfFileFor(item)}};
 }
 
 int PdfBatchOutput::finish(const TBatchObj& item, const QString& knv, const TLogEdSettings& settings)
@@ -36,7 +36,7 @@ int PdfBatchOutput::finish(const TBatchObj& item, const QString& knv, const TLog
         QBuffer pdfBuffer;
         pdfBuffer.open(QIODevice::WriteOnly);
         view.printToPdf(pdfBuffer, 0, view.lastPage(), 1);
-        platform::saveOwnFile(pdfFileFor(item), {pdfBuffer.data()}, QStringLiteral("The PDF file"));
+        platform::saveOwnFile(pdfFileFor(item), {pdfBuffer.data()}, QStringLiteral("the PDF file"));
     }
     return view.lastPage() + 1;
 }

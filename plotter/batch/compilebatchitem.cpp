@@ -6,6 +6,7 @@
 #include "kit/status.h"
 #include "plotter/batch/batchoutput.h"
 #include "plotter/batch/tbatchobj.h"
+#include "plotter/compiledlog/logbitmaps.h"
 #include "plotter/compiledlog/savedindex.h"
 #include "plotter/render/compilelogfile.h"
 #include "plotter/datafile/filetext.h"
@@ -59,8 +60,7 @@ std::vector<kit::NamedFile> BatchRunInputs(const std::vector<TBatchObj>& items, 
 }
 
 bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogEdSettings& settings,
-                      BatchOutput& output, int measurePpi, const std::vector<kit::NamedFile>& inputs,
-                      const QString& logFile)
+                      BatchOutput& output, int measurePpi, BatchRunClaims& claims)
 {
     settings.topDepth = item.topDepth;
     settings.bottomDepth = item.bottomDepth;
@@ -77,17 +77,17 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
     // named as the output would replace the compiled log just put there.
     // The batch log comes first: it is the run's, and the caller keeps it
     // off the inputs.
-    std::vector<kit::NamedFile> outputs = {{QStringLiteral("the batch log"), logFile}};
+    std::vector<kit::NamedFile> outputs = {{QStringLiteral("the batch log"), claims.logFile}};
     if (!item.outputFile.isEmpty()) {
-        outputs.push_back({QStringLiteral("The compiled log"), item.outputFile});
-        outputs.push_back({QStringLiteral("The compiled log's index"), SavedIndexFile(item.outputFile)});
+        outputs.push_back({QStringLiteral("the compiled log"), item.outputFile});
+        outputs.push_back({QStringLiteral("the compiled log's index"), SavedIndexFile(item.outputFile)});
     }
     for (const kit::NamedFile& printed : output.filesFor(item))
         outputs.push_back(printed);
-    std::vector<kit::NamedFile> all = inputs;
+    std::vector<kit::NamedFile> all = claims.inputs;
     all.push_back({QStringLiteral("the data file"), item.dataFile});
     all.push_back({QStringLiteral("the format file"), item.formatFile});
-    if (const std::optional<QString> clash = kit::OutputClash(all, outputs))
+    if (const std::optional<QString> clash = kit::OutputClash(all, outputs, claims.outputs))
         return thrown(*clash);
     // The compile never writes over a file anyone else looks at: it goes to a
     // work file of this run's own folder (never the program folder, which an
@@ -115,6 +115,17 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
                    .arg(result.lineNumber);
         return false;
     }
+    // The log names its bitmaps only now; they are read from the data
+    // file's folder whenever the log is drawn, also after this run. The
+    // compile has read them already, so they are the run's inputs even
+    // when the item is refused for them.
+    const std::vector<kit::NamedFile> bitmaps = LogBitmapInputs(
+        work, QFileInfo(item.dataFile).absolutePath(), QStringLiteral("a bitmap of item %1").arg(number));
+    claims.inputs.insert(claims.inputs.end(), bitmaps.begin(), bitmaps.end());
+    if (const std::optional<QString> clash = kit::OutputClash(bitmaps, outputs))
+        return thrown(*clash);
+    for (std::size_t i = 1; i < outputs.size(); ++i)
+        claims.outputs.push_back({outputs[i].option + QStringLiteral(" of item %1").arg(number), outputs[i].path});
     log << QStringLiteral("%1 - File [%2] successfully compiled.").arg(number).arg(item.dataFile);
     try {
         if (!item.outputFile.isEmpty()) {
@@ -131,7 +142,7 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
 }
 
 int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdSettings& settings,
-                  BatchOutput& output, int measurePpi, const BatchRunFiles& files)
+                  BatchOutput& output, int measurePpi, const BatchRunFiles& files, BatchRunClaims* claimed)
 {
     RestoreCurrentDir restoreDir;
     const int count = int(items.size());
@@ -145,17 +156,19 @@ int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdS
         item.formatFile = platform::absoluteFileName(item.formatFile);
         item.outputFile = platform::absoluteFileName(item.outputFile);
     }
-    const std::vector<kit::NamedFile> inputs =
-        BatchRunInputs(fixed, settings, platform::absoluteFileName(files.listFile));
-    const QString logFile = platform::absoluteFileName(files.logFile);
+    BatchRunClaims claims;
+    claims.inputs = BatchRunInputs(fixed, settings, platform::absoluteFileName(files.listFile));
+    claims.logFile = platform::absoluteFileName(files.logFile);
     for (int i = 0; i < count; ++i) {
         const TBatchObj& item = fixed[size_t(i)];
         kit::WriteStatusLine(QStringLiteral("Processing #%1: %2").arg(i + 1).arg(item.dataFile));
-        if (!CompileBatchItem(item, i + 1, log, settings, output, measurePpi, inputs, logFile))
+        if (!CompileBatchItem(item, i + 1, log, settings, output, measurePpi, claims))
             ++failed;
         kit::WriteStatusLine(QStringLiteral("Done processing #%1").arg(i + 1));
         kit::ShowProgress(double(i + 1) / count);
     }
+    if (claimed)
+        *claimed = std::move(claims);
     return failed;
 }
 

@@ -27,26 +27,43 @@ struct BatchRunFiles {
 std::vector<kit::NamedFile> BatchRunInputs(const std::vector<TBatchObj>& items, const TLogEdSettings& settings,
                                            const QString& listFile);
 
+// What the items of one run have taken so far, for the items after them.
+struct BatchRunClaims {
+    // Every file the run reads: BatchRunInputs, and the bitmaps the logs of
+    // earlier items name (each drawing of those logs reads them again).
+    std::vector<kit::NamedFile> inputs;
+    // The batch log the run's report goes to (written last).
+    QString logFile;
+    // The files earlier items write: no later item writes over them.
+    std::vector<kit::NamedFile> outputs;
+};
+
 // Compiles one item (number counts from 1) with the item's depths, scale,
 // header mode and format file put into settings. An item whose output, or
-// a file its printing writes, names one of inputs or the batch log is
-// refused before anything is read or written, as a single compile refuses
-// it. The compile writes a temporary file that replaces the item's output
-// file only when it succeeded; an item without an output file leaves
-// nothing behind. Then the pages are counted and printed through output.
-// Every failure, thrown or returned by the compiler, is one line of the
-// log; nothing is shown. Texts are measured at measurePpi. Returns whether
-// the item succeeded.
+// a file its printing writes, names one of the claimed inputs, the batch
+// log or an earlier item's output is refused before anything is read or
+// written, as a single compile refuses it; so is one whose output names a
+// bitmap its own log draws, once the compile has named them. The compile
+// writes a temporary file that replaces the item's output file only when
+// it succeeded; an item without an output file leaves nothing behind. Then
+// the pages are counted and printed through output. Every failure, thrown
+// or returned by the compiler, is one line of the log; nothing is shown.
+// Texts are measured at measurePpi. The item's bitmaps and outputs join
+// claims. Returns whether the item succeeded.
 bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogEdSettings& settings,
-                      BatchOutput& output, int measurePpi = 96, const std::vector<kit::NamedFile>& inputs = {},
-                      const QString& logFile = QString());
+                      BatchOutput& output, int measurePpi, BatchRunClaims& claims);
 
 // Every item in list order, with status lines and progress; relative paths
 // count from the current folder at the start, which is put back at the end.
-// No item writes over a file of the run (BatchRunInputs and files.logFile).
+// No item writes over a file of the run (BatchRunInputs, the bitmaps the
+// items' logs name, files.logFile and the outputs of the items before it).
 // Returns the number of items that failed.
+// Every file the run read ends up in claimed when it is given: the caller
+// checks the batch log against it before saving the log, since an item's
+// bitmaps are known only once the item is compiled.
 int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdSettings& settings,
-                  BatchOutput& output, int measurePpi = 96, const BatchRunFiles& files = {});
+                  BatchOutput& output, int measurePpi = 96, const BatchRunFiles& files = {},
+                  BatchRunClaims* claimed = nullptr);
 
 // The first lines of every batch log.
 QStringList BatchLogStart();

@@ -227,7 +227,7 @@ void TCommands::WriteReport(const QString& commandLine, const TLogEdSettings& se
                               {QStringLiteral("the keyword file"), settings.keywordFile},
                               {QStringLiteral("the pattern library"), settings.patternLibrary},
                               {QStringLiteral("the symbol library"), settings.symbolLibrary}},
-                             {{QStringLiteral("The report (DEBUG=)"), reportFile}}))
+                             {{QStringLiteral("the report (DEBUG=)"), reportFile}}))
         throw base::Error(*clash);
     platform::OutputFile f(reportFile);
     if (!f.open(QIODevice::WriteOnly))

@@ -88,8 +88,13 @@ void TLogEditorFrm::BatchCompile1Click()
         // the run's work folder then.
         if (kit::OutputClash(plot::BatchRunInputs(items, plot::LogEdSettings, listFile), {{QString(), logFile}}))
             logFile = plot::BatchLogPath(kit::TempDir());
+        plot::BatchRunClaims claims;
         plot::RunBatchItems(items, log, plot::LogEdSettings, output, platform::screenPixelsPerInch(),
-                            {listFile, logFile});
+                            {listFile, logFile}, &claims);
+        // So too when an item's log draws a bitmap of the report's name
+        // (known only once the item was compiled; the item was refused).
+        if (kit::OutputClash(claims.inputs, {{QString(), logFile}}))
+            logFile = plot::BatchLogPath(kit::TempDir());
         kit::HideStatus();
         try {
             plot::SaveBatchLog(logFile, log);

@@ -2,6 +2,7 @@
 // read from a data file, the item checks and a run over small fixtures.
 
 #include "biglog.h"
+#include "fixtures/readonlyfolder.h"
 #include "compilefixture.h"
 #include "goldenlisting.h"
 
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <functional>
 #include <unistd.h>
 #include <cmath>
@@ -617,7 +619,7 @@ TEST_F(BatchRun, ToolRefusesAnItemWritingOverAFileOfTheRun)
         {"the list", list, false, "is an input file (the batch list)"},
         {"the batch log", logFile, false, "is also the output the batch log"},
         {"the next item's data file", good2, false, "is an input file (the data file of item 2)"},
-        {"the PDF its printing writes", pdf, true, "The PDF file " + pdf + " is also the output The compiled log"},
+        {"the PDF its printing writes", pdf, true, "The PDF file " + pdf + " is also the output the compiled log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -643,6 +645,101 @@ TEST_F(BatchRun, ToolRefusesAnItemWritingOverAFileOfTheRun)
         EXPECT_TRUE(readAll(logFile).startsWith("Batch Log\r\n")) << readAll(logFile).left(40).toStdString();
         EXPECT_FALSE(QFile::exists(pdf)) << "nothing was printed over the compiled log";
     }
+}
+
+// No item writes over a bitmap that an item's log draws (read again each
+// time the log is drawn), nor over a file an earlier item of the run wrote
+// (its compiled log, the index kept beside it, its printed PDF): the
+// item's line says why, the files stay as they were, and the run goes on.
+// A batch log of a bitmap's name is not written.
+TEST_F(BatchRun, ToolRefusesAnItemWritingOverABitmapOrAnEarlierItemsOutput)
+{
+    DesignFile d;
+    d.entities.push_back(bodyLine(1.5));
+    d.entities.push_back(named(ekBitmapColumn, QStringLiteral("Core"), 2, 3));
+    fx.writeFormat(d);
+    const QString tile = fx.dir.filePath(QStringLiteral("tile.bmp"));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(tile, "BMP"));
+    const QString drawsTile = writeText(fx.dir.filePath(QStringLiteral("core.dat")),
+                                        "SETUP: 0 -100 0 0 0\r\nBITMAP: Core\r\n-10 -30 tile.bmp\r\nEND-DATA:\r\nEND-LOG:\r\n");
+    const QString list = fx.dir.filePath(QStringLiteral("list.btc"));
+    const QString runLog = fx.dir.filePath(QStringLiteral("run.log"));
+    const QString a = fx.dir.filePath(QStringLiteral("out/a.knv"));
+    const QString aPdf = fx.dir.filePath(QStringLiteral("out/a.pdf"));
+    struct Case {
+        const char* name;
+        QString data1, out1;
+        bool print1;
+        QString out2;
+        bool print2;
+        QString logFile;
+        QString line;  // the refused item's line begins so
+    };
+    const Case cases[] = {
+        {"item 1's output is its bitmap", drawsTile, tile, false, "out/next.knv", false, runLog,
+         "1 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + drawsTile},
+        {"item 2's output is item 1's bitmap", drawsTile, a, false, tile, false, runLog,
+         "2 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + good2},
+        {"item 2's output is item 1's", good1, a, false, a, false, runLog,
+         "2 - Error: The compiled log " + a + " is also the output the compiled log of item 1"},
+        {"item 2's output is item 1's index", good1, a, false, a + ".idx", false, runLog,
+         "2 - Error: The compiled log " + a + ".idx is also the output the compiled log's index of item 1"},
+        {"item 2's output is item 1's PDF", good1, a, true, aPdf, false, runLog,
+         "2 - Error: The compiled log " + aPdf + " is also the output the PDF file of item 1"},
+        {"item 2's PDF is item 1's output", good1, aPdf, false, a, true, runLog,
+         "2 - Error: The PDF file " + aPdf + " is also the output the compiled log of item 1"},
+        {"the batch log is item 1's bitmap", drawsTile, a, false, "out/next.knv", false, tile,
+         "1 - Error: The batch log " + tile + " is an input file (a bitmap of item 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(fx.dir.filePath(QStringLiteral("out"))).removeRecursively();
+        QDir().mkpath(fx.dir.filePath(QStringLiteral("out")));
+        QFile::remove(runLog);
+        std::vector<plot::TBatchObj> items = {item(c.data1, QString(), 20, -80), item(good2, QString(), 10, -50)};
+        items[0].outputFile = c.out1;
+        items[0].print = c.print1;
+        items[1].outputFile = c.out2.startsWith('/') ? c.out2 : fx.dir.filePath(c.out2);
+        items[1].print = c.print2;
+        plot::writeBatchFile(list, items);
+        std::map<QString, QByteArray> inputs;
+        for (const QString& f : {tile, c.data1, good2, fx.settings.formatFile, fx.settings.keywordFile, list})
+            inputs[f] = readAll(f);
+        const ToolRun r = runTool({QStringLiteral("--batch"), list, QStringLiteral("--log"), c.logFile,
+                                   QStringLiteral("--keys"), fx.settings.keywordFile});
+        EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(c.line)) << qPrintable(r.err);
+        for (const auto& [file, bytes] : inputs)
+            EXPECT_EQ(readAll(file), bytes) << qPrintable(file);
+        if (c.logFile == runLog)
+            EXPECT_TRUE(QString::fromLatin1(readAll(runLog)).contains(c.line)) << readAll(runLog).toStdString();
+        // The earlier item's output is its own: compiled from 20 to -80.
+        if (c.line.startsWith('2') && QFileInfo(c.out1).suffix() == QLatin1String("knv"))
+            EXPECT_TRUE(listKnv(readAll(c.out1)).contains(QStringLiteral("Line 1.5 20 1.5 -80")));
+    }
+}
+
+// A PDF that cannot be made is one sentence of the item's line, the file
+// described in lower case where the sentence names it.
+TEST_F(BatchRun, APdfThatCannotBeMadeIsReportedAsASentence)
+{
+    const QString folder = fx.dir.filePath(QStringLiteral("ro"));
+    QDir().mkpath(folder);
+    const QString data = writeText(QDir(folder).filePath(QStringLiteral("x.dat")), "SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n");
+    std::vector<plot::TBatchObj> items = {item(data, QString(), 0, -100)};
+    items[0].print = true;
+    testfix::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.active())
+        GTEST_SKIP() << "this folder cannot be made read-only here";
+    QStringList log;
+    plot::PdfBatchOutput pdf;
+    EXPECT_EQ(plot::RunBatchItems(items, log, fx.settings, pdf), 1);
+    readOnly.release();
+    ASSERT_EQ(log.size(), 2) << qPrintable(log.join('\n'));
+    const QString expected = "1 - Error: Cannot create the PDF file " + QDir(folder).filePath(QStringLiteral("x.pdf")) + ": ";
+    EXPECT_TRUE(log[1].startsWith(expected)) << qPrintable(log[1]);
 }
 
 // Speed of a batch list run over several large wells (run with

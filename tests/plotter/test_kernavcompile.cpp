@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace testfix;
@@ -363,4 +364,88 @@ TEST(KernavCompileTool, OpenRefusesAnOutputNamingTheLogOrItsIndex)
     EXPECT_TRUE(QString::fromLocal8Bit(help.readAllStandardOutput())
                     .simplified()
                     .contains(QStringLiteral("give --open the --scale the log was compiled with")));
+}
+
+// No output of a run takes the name of a file the run reads, the bitmaps
+// the log's BITMAP: blocks name among them (each drawing of the log reads
+// them again), nor the name of another of its outputs, the page files of
+// --all-pages among them (as many as the log has pages). A refused run
+// exits with status 2 and writes nothing; every input stays as it was.
+TEST(KernavCompileTool, NoOutputNamesABitmapTheLogDrawsOrAnotherOutput)
+{
+    CompileFixture fx;
+    DesignFile d;
+    d.entities.push_back(bodyLine(0.5));
+    d.entities.push_back(named(ekBitmapColumn, QStringLiteral("Core"), 1, 3));
+    fx.writeFormat(d);
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString tile = fx.dir.filePath(QStringLiteral("tile.bmp"));
+    platform::writeBmp(tile, red, 24);
+    // 1000 depth units at 50 to the inch: two pages.
+    const QString data =
+        fx.writeData("SETUP: 0 -1000 0 0 0\r\nBITMAP: Core\r\n-10 -30 tile.bmp\r\nEND-DATA:\r\nEND-LOG:\r\n");
+    QTemporaryDir outDir;
+    const QString knv = outDir.filePath(QStringLiteral("o.knv"));
+    const QStringList compile = {QStringLiteral("--data"), data, QStringLiteral("--format"), fx.settings.formatFile,
+                                 QStringLiteral("--keys"), fx.settings.keywordFile};
+    ToolRun r = runTool(compile + QStringList{QStringLiteral("--out"), knv});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // The log names the bitmap as the data file does: opened in another
+    // folder, it draws the bitmap of that name there.
+    const QString opened = outDir.filePath(QStringLiteral("opened.knv"));
+    ASSERT_TRUE(QFile::copy(knv, opened));
+    QFile::remove(knv);
+    const QString besideLog = outDir.filePath(QStringLiteral("tile.bmp"));
+    platform::writeBmp(besideLog, red, 24);
+
+    QDir(fx.dir.path()).mkdir(QStringLiteral("x"));
+    auto o = [&](const char* name) { return outDir.filePath(QLatin1String(name)); };
+    const QString prefix = o("p");
+    struct Case {
+        const char* name;
+        QStringList args;
+        QString why;  // empty: the run goes through
+    };
+    const Case cases[] = {
+        {"compile --out the bitmap", compile + QStringList{"--out", tile}, "is an input file (a bitmap --data names)"},
+        {"compile --bmp the bitmap", compile + QStringList{"--out", knv, "--bmp", tile},
+         "--bmp " + tile + " is an input file (a bitmap --data names)"},
+        {"compile --jpeg the bitmap through ..", compile + QStringList{"--out", knv, "--jpeg", fx.dir.filePath("x/../tile.bmp")},
+         "is an input file (a bitmap --data names)"},
+        {"compile --wmf a page file", compile + QStringList{"--out", knv, "--all-pages", prefix, "--wmf", o("p1.png")},
+         "--all-pages " + o("p1.png") + " is also the output --wmf"},
+        {"compile --out a page file", compile + QStringList{"--out", o("p2.png"), "--all-pages", prefix},
+         "is also the output --out"},
+        {"open --bmp the bitmap", {"--open", opened, "--bmp", besideLog}, "is an input file (a bitmap --open names)"},
+        {"open --pdf a page file", {"--open", opened, "--all-pages", prefix, "--pdf", o("p1.png")},
+         "is also the output --pdf"},
+        {"open --png of page 2 a page file", {"--open", opened, "--all-pages", prefix, "--page", "2", "--png", o("p1.png")},
+         "is also the output --png"},
+        {"open --jpeg the last page file", {"--open", opened, "--all-pages", prefix, "--jpeg", o("p2.png")},
+         "is also the output --jpeg"},
+        {"open --pdf past the last page file", {"--open", opened, "--all-pages", prefix, "--pdf", o("p3.png")}, ""},
+    };
+    auto snapshot = [](const QString& folder) {
+        std::map<QString, QByteArray> files;
+        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            files[f] = fileBytes(QDir(folder).filePath(f));
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto inputs = snapshot(fx.dir.path());
+        const auto outputs = snapshot(outDir.path());
+        r = runTool(c.args);
+        EXPECT_EQ(snapshot(fx.dir.path()), inputs);
+        if (!c.why.isEmpty()) {
+            EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(c.why)) << r.err.toStdString();
+            EXPECT_EQ(snapshot(outDir.path()), outputs) << "a refused run wrote something";
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(o("p2.png")));
+            EXPECT_TRUE(fileBytes(o("p3.png")).startsWith("%PDF"));
+        }
+    }
 }

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -586,7 +587,7 @@ TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverAFileOfTheRun)
         {"the list loaded", list, false, "is an input file (the batch list)"},
         {"the batch log", batchLog, false, "is also the output the batch log"},
         {"the next item's data file", second, false, "is an input file (the data file of item 2)"},
-        {"the PDF its printing writes", pdf, true, "The PDF file " + pdf + " is also the output The compiled log"},
+        {"the PDF its printing writes", pdf, true, "The PDF file " + pdf + " is also the output the compiled log"},
     };
     auto w = editor();
     QString opened;
@@ -624,6 +625,77 @@ TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverAFileOfTheRun)
         for (const auto& [file, bytes] : inputs)
             EXPECT_EQ(readAll(file), bytes) << qPrintable(file);
         EXPECT_FALSE(QFile::exists(pdf)) << "nothing was printed over the compiled log";
+    }
+}
+
+// The Log menu's run refuses an item writing over a bitmap an item's log
+// draws, or over a file an earlier item wrote: the item's line says why,
+// the files stay as they were, and the next item runs.
+TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverABitmapOrAnEarlierItemsOutput)
+{
+    testfix::CompileFixture fx;
+    designfile::DesignFile d;
+    d.entities.push_back(testfix::named(designfile::ekBitmapColumn, QStringLiteral("Core"), 2, 3));
+    fx.writeFormat(d);
+    plot::LogEdSettings.keywordFile = fx.settings.keywordFile;
+    const QString tile = path(QStringLiteral("tile.bmp"));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(tile, "BMP"));
+    const QString drawsTile = writeText(path(QStringLiteral("core.dat")),
+                                        "SETUP: 0 -100 0 0 0\r\nBITMAP: Core\r\n-10 -30 tile.bmp\r\nEND-DATA:\r\nEND-LOG:\r\n");
+    const QString plain = writeText(path(QStringLiteral("plain.dat")), "SETUP: 0 -100 0 0 0\r\nEND-LOG:\r\n");
+    const QString a = path(QStringLiteral("a.knv"));
+    const QString aPdf = path(QStringLiteral("a.pdf"));
+    const QString next = path(QStringLiteral("next.knv"));
+    const QString batchLog = path(QStringLiteral("Batchlog.txt"));
+    struct Case {
+        const char* name;
+        QString out1;
+        bool print1;
+        QString out2;
+        int refused;  // 1 or 2
+        QString why;
+    };
+    const Case cases[] = {
+        {"item 1's output is its bitmap", tile, false, next, 1,
+         "1 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + drawsTile},
+        {"item 2's output is item 1's bitmap", a, false, tile, 2,
+         "2 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + plain},
+        {"item 2's output is item 1's", a, false, a, 2,
+         "2 - Error: The compiled log " + a + " is also the output the compiled log of item 1"},
+        {"item 2's output is item 1's index", a, false, a + ".idx", 2,
+         "2 - Error: The compiled log " + a + ".idx is also the output the compiled log's index of item 1"},
+        {"item 2's output is item 1's PDF", a, true, aPdf, 2,
+         "2 - Error: The compiled log " + aPdf + " is also the output the PDF file of item 1"},
+    };
+    auto w = editor();
+    w->dialogs().openBatchLog = [](const QString&) { return true; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : {a, aPdf, next, batchLog})
+            QFile::remove(f);
+        std::vector<plot::TBatchObj> items = {itemFor(drawsTile, 0, -100, c.out1), itemFor(plain, 0, -100, c.out2)};
+        items[0].formatFile = items[1].formatFile = fx.settings.formatFile;
+        items[0].print = c.print1;
+        items[1].print = false;
+        std::map<QString, QByteArray> inputs;
+        for (const QString& f : {tile, drawsTile, plain, fx.settings.formatFile, fx.settings.keywordFile})
+            inputs[f] = readAll(f);
+        w->dialogs().batchList = [&](std::vector<plot::TBatchObj>& shown, QString&) {
+            shown = items;
+            return true;
+        };
+        w->BatchCompile1Click();
+        for (const auto& m : ui.messages())
+            ADD_FAILURE() << qPrintable(m.text);
+        ui.clear();
+        const QStringList log = QString::fromLatin1(readAll(batchLog)).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(log.size(), 5) << qPrintable(log.join('\n'));
+        EXPECT_TRUE(log[1 + c.refused].startsWith(c.why)) << qPrintable(log[1 + c.refused]);
+        EXPECT_TRUE(log[c.refused == 1 ? 3 : 2].contains(QStringLiteral("successfully compiled.")));
+        for (const auto& [file, bytes] : inputs)
+            EXPECT_EQ(readAll(file), bytes) << qPrintable(file);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "viewer/options/tgeneraloptions.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -41,6 +42,12 @@ protected:
         viewer::TGeneralOptions options;
         viewer::FillDefaultGeneralOptions(options);
         writeBytes(path("options.opt"), viewer::toBytes(options));
+        QImage logo(4, 4, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        ASSERT_TRUE(logo.save(path("logo.bmp"), "BMP"));
+        options.legendLogo = 1;
+        options.legendLogoFile = QFile::encodeName(path("logo.bmp"));
+        writeBytes(path("logo.opt"), viewer::toBytes(options));
         const ToolRun wmf = runTool(QStringLiteral("tsytool"), {QStringLiteral("wmf-out"), path("a.tsy"), path("in.wmf")});
         ASSERT_EQ(wmf.exitCode, 0) << wmf.err.toStdString();
         plot::TBatchObj item;
@@ -83,6 +90,8 @@ TEST_F(ToolFiles, AnOutputNamingAnInputOrAnotherOutputIsRefusedBeforeAnythingIsW
         {"tsytool", {"dxf-out", path("a.tsy"), path("settings.ini"), "--settings", path("settings.ini")}},
         {"tsytool", {"annotate", path("a.tsy"), path("settings.ini"), "--settings", path("settings.ini")}},
         {"tsytool", {"legend", path("a.tsy"), path("options.opt"), "--options", path("options.opt")}},
+        {"tsytool", {"legend", path("a.tsy"), path("logo.bmp"), "--options", path("logo.opt")}},
+        {"tsytool", {"legend", path("a.tsy"), m_dir.filePath(QStringLiteral("sub/../logo.bmp")), "--options", path("logo.opt")}},
         {"tsytool", {"append", path("a.tsy"), path("b.tsy"), path("b.tsy")}},
         {"tsytool", {"append", path("a.tsy"), path("b.tsy"), viaDots}},
         {"tsyrender", {path("a.tsy"), path("a.tsy")}},

@@ -10,6 +10,7 @@
 #include "platform/codecs/bmpio.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -149,6 +150,50 @@ TEST_F(AnnotationDialogsTest, LegendLogoPreviewShowsTheBitmap)
     EXPECT_EQ(p.pixelColor(50, 90), grey);
     f.LogoEd->setText(path(QStringLiteral("absent.bmp")));
     EXPECT_EQ(shown().pixelColor(50, 50), grey);
+}
+
+// The logo is read while the legend is written: a legend file named as
+// the logo, however spelt, is refused with a message, the dialog stays on
+// the logo page, and the bitmap stays as it was.
+TEST_F(AnnotationDialogsTest, LegendNamedAsItsLogoIsRefused)
+{
+    viewer::FillDefaultGeneralOptions(viewer::GeneralOptions());
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(QColor(255, 0, 0));
+    const QString bmp = path(QStringLiteral("logo.bmp"));
+    platform::writeBmp(bmp, logo, 24);
+    QDir().mkpath(path(QStringLiteral("sub")));
+    QFile f(bmp);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    struct Case {
+        const char* name;
+        QString legendFile;
+        std::function<void(viewer::TLegendFrm&)> ok;
+    };
+    const Case cases[] = {
+        {"OK clicked", bmp, [](viewer::TLegendFrm& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); }},
+        {"OK through ..", path(QStringLiteral("sub/../logo.bmp")), [](viewer::TLegendFrm& d) { d.OKBtnClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        viewer::TLegendFrm d(c.legendFile, viewer::LegendExtents{0, 1000, 0, 500});
+        d.show();
+        d.LogoCb->setChecked(true);
+        d.LogoEd->setText(bmp);
+        d.showPage(0);
+        c.ok(d);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, "The legend file " + c.legendFile + " is an input file (the logo)");
+        EXPECT_EQ(d.DialogNb->currentIndex(), 1);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+        EXPECT_EQ(viewer::GeneralOptions().legendLogo, 0) << "the choices are kept only for a legend written";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "viewer/options/tgeneraloptions.h"
 
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "kit/numbertext.h"
 #include "platform/codecs/bmpio.h"
 #include "platform/codepage.h"
@@ -397,6 +398,16 @@ void TLegendFrm::OKBtnClick()
                  : problem->page == viewer::LegendProblem::HScaleBar ? 5
                                                                      : 7);
         return;
+    }
+    // The logo is read while the legend is written: a legend file of its
+    // name would put the legend in place of the bitmap.
+    if (o.legendLogo) {
+        if (const auto clash = kit::OutputClash({{QStringLiteral("the logo"), platform::fromWindows1252(o.legendLogoFile)}},
+                                                {{QStringLiteral("the legend file"), m_file}})) {
+            platform::prompter().error(*clash);
+            showPage(1);
+            return;
+        }
     }
     try {
         viewer::BuildLegend(m_file, o, m_e, width);
