@@ -9,6 +9,7 @@
 #include "platform/paintercanvas.h"
 #include "plotter/compiledlog/gd_services.h"
 #include "plotter/datafile/logedsettings.h"
+#include "plotter/render/textblocklayout.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -52,34 +53,6 @@ QString text1252(const QByteArray& bytes)
 }
 
 }  // namespace
-
-// The height, from start down to one pixel, at which the line is no wider
-// than width: the first that fits when going down one pixel at a time. A
-// font from the file may be thousands of pixels tall, so a tall one jumps
-// close to the fitting height first and, should the jump land below a
-// height that fits too, climbs back to it.
-int kerno_object::fittingHeight(platform::Canvas& c, platform::Font font, const QString& line, int width, int start)
-{
-    const int sign = start < 0 ? -1 : 1;
-    auto widthAt = [&](int h) {
-        font.height = sign * h;
-        c.setFont(font);
-        return c.textExtent(line).cx;
-    };
-    int h = std::abs(start), above = h + 1;
-    int w = widthAt(h);
-    while (h > 1 && w > width) {
-        above = h;
-        int next = h - 1;
-        if (h > 64 && w > 0)
-            next = std::min(next, std::max(1, int(double(h) * width / w) + 1));
-        h = next;
-        w = widthAt(h);
-    }
-    while (h + 1 < above && widthAt(h + 1) <= width)
-        ++h;
-    return sign * h;
-}
 
 kerno_object::kerno_object()
 {
@@ -618,18 +591,12 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     const int left = MapX(x1), top = MapY(y1), right = MapX(x2), bottom = MapY(y2);
     if (bottom < m_clipTop)
         return;
-    int dx = 0, dy = 0;
-    const int twentieth = roundToDevice(PixelsPerInch * 0.05);
     if (frame) {
         selectBody();
         c.rectangle(left, top, right, bottom);
-        dx = dy = twentieth;
-    } else if (layout == 0) {
-        dx = twentieth;
-    } else {
-        dy = roundToDevice(PixelsPerInch * 0.025);
     }
-    const platform::Rect area{left + dx, top + dy, right - dx, bottom + dy};
+    const TextBlockLayout lines(layout, frame, {left, top, right, bottom}, PixelsPerInch, text);
+    const platform::Rect& area = lines.area();
     selectBoxClip({left, m_clipTop, right, area.bottom});
     // A block that shows nothing leaves only the font its last line shrank
     // to; on an image that is measured once and kept for the later pages.
@@ -650,55 +617,23 @@ void kerno_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
             return;
         }
     }
-    // The lines are the text up to each carriage return; what follows the
-    // last one is no line. A line is looked at only when it is drawn where
-    // it may show or when its height is the one the block leaves.
-    const char* bytes = text.constData();
-    const qsizetype size = text.size();
-    const int n = int(std::count(bytes, bytes + size, '\r'));
-    if (n > 0) {
-        const int lineHeight = frame ? c.textExtent(QStringLiteral("Xy")).cy : area.height() / n;
-        platform::Font font = c.font();
-        int startHeight = font.height;
-        if (startHeight == 0)
-            startHeight = c.fontMetrics().height;
-        // The loop ends after the first line whose top lies below the text
-        // area; that line, or the last, leaves its height to the font.
-        int last = n - 1;
-        for (int i = 0, current = area.top; i < n; ++i, current += lineHeight)
-            if (current > area.bottom) {
-                last = i;
-                break;
-            }
-        // On an image a line drawn wholly outside the clip paints nothing,
-        // and no line is taller than twice the height it starts from. A
-        // printer gets every line.
-        const bool image = painter && paintsImage(*painter) && !(painter->textAlign() & platform::TextAlign::UpdateCP);
-        const int reach = 3 * (std::abs(startHeight) + 2);
-        const int clipTop = std::max(m_clipTop, 0), clipBottom = std::min(area.bottom, PageHeight);
-        qsizetype from = 0;
-        int current = area.top;
-        for (int i = unseen ? last : 0; i <= last; ++i, current += lineHeight) {
-            if (unseen)
-                for (int skip = 0; skip < i; ++skip)
-                    from = text.indexOf('\r', from) + 1;
-            const qsizetype end = text.indexOf('\r', from);
-            const bool shows = !unseen && (!image || (current - reach < clipBottom && current + reach > clipTop));
-            if (shows || i == last) {
-                QString line = text1252(QByteArray::fromRawData(bytes + from, end - from));
-                line.remove(QLatin1Char('\n'));
-                font.height = fittingHeight(c, font, line, area.width(), startHeight);
-                c.setFont(font);
-                if (unseen) {
-                    block.setsHeight = true;
-                    block.fontHeight = font.height;
-                    break;
-                }
-                if (shows)
-                    c.textOut(area.left, current, line);
-            }
-            from = end + 1;
-        }
+    // A line is looked at only when it is drawn where it may show or when
+    // its height is the one the block leaves. On an image a line drawn
+    // wholly outside the clip paints nothing, and no line is taller than
+    // twice the height it starts from. A printer gets every line.
+    const bool image = painter && paintsImage(*painter) && !(painter->textAlign() & platform::TextAlign::UpdateCP);
+    const int startHeight = c.font().height != 0 || lines.lineCount() == 0 ? c.font().height : c.fontMetrics().height;
+    const int reach = 3 * (std::abs(startHeight) + 2);
+    const int clipTop = std::max(m_clipTop, 0), clipBottom = std::min(area.bottom, PageHeight);
+    lines.layOut(
+        c,
+        [&](int, int lineTop) {
+            return !unseen && (!image || (lineTop - reach < clipBottom && lineTop + reach > clipTop));
+        },
+        [&](const TextBlockLayout::Line& line) { c.textOut(line.left, line.top, line.text); });
+    if (unseen && lines.lineCount() > 0) {
+        block.setsHeight = true;
+        block.fontHeight = c.font().height;
     }
     if (keep)
         m_unseenBlocks[recordStart()] = std::move(block);

@@ -133,9 +133,6 @@ protected:
     // extents; the canvas font must be the one the text is drawn in.
     MeasuredBox measuredTextBox(std::int32_t angle, std::uint8_t mode, double x, double y, double size,
                                 const QString& s);
-    // The font height, from start (the font's height, signed as it is)
-    // down to one device unit, at which line is no wider than width.
-    static int fittingHeight(platform::Canvas& c, platform::Font font, const QString& line, int width, int start);
     // How far in device units the drawings of the run can reach beyond their depths.
     double runReach(const RecordRun& run, int penWidth) const;
     // Writes the text at the device point, turned by angle tenths of a

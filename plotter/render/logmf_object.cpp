@@ -7,11 +7,13 @@
 #include "platform/codecs/wmfwriter.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
+#include "platform/paintercanvas.h"
 #include "plotter/datafile/logedsettings.h"
+#include "plotter/render/textblocklayout.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 
@@ -167,8 +169,12 @@ void logmf_object::Play()
     Canvas = m_metafile.get();
     platform::MetafileCanvas& c = *m_metafile;
     const bool clipped = heightPixels < ClipHeightLimit;
-    if (clipped)
-        c.setClipRect({0, 0, width + 1, height + 1});
+    m_frameClip.reset();
+    m_blockFontLeft.reset();
+    if (clipped) {
+        m_frameClip = platform::Rect{0, 0, width + 1, height + 1};
+        c.setClipRect(*m_frameClip);
+    }
 
     const QString source = FileName;
     kit::RemoveOnExit scratchFile;  // the scratch compiled log, however the replay ends
@@ -183,6 +189,7 @@ void logmf_object::Play()
         gd_object::Play();
         if (clipped)
             c.removeClip();
+        m_frameClip.reset();
         if (m_blankBand > 0)
             paintWhiteBand(width, m_blankBand);
         if (twoPass) {
@@ -200,6 +207,7 @@ void logmf_object::Play()
         }
     } catch (...) {
         m_scratch.reset();
+        m_frameClip.reset();
         m_secondPass = false;
         FileName = source;
         throw;
@@ -220,8 +228,12 @@ RunPass logmf_object::PassRun(const RecordRun& run)
                + m_topMargin;
     };
     const double reach = runReach(run, canvas().pen().width);
-    if (row(run.yMin) + reach < 0 || row(run.yMax) - reach > m_frameHeight)
+    // Text blocks above the frame change nothing; those below it shrink the
+    // font as they would on the page, for the blocks after them.
+    if (row(run.yMin) + reach < 0)
         return RunPass::PassOverQuietly;
+    if (row(run.yMax) - reach > m_frameHeight)
+        return RunPass::PassOver;
     return RunPass::Draw;
 }
 
@@ -263,70 +275,88 @@ void logmf_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
 {
     platform::Canvas& c = canvas();
     const int left = MapX(x1), top = MapY(y1), right = MapX(x2), bottom = MapY(y2);
+    if (bottom < m_clipTop)
+        return;
     if (frame)
         c.rectangle(left, top, right, bottom);
-    // The insets of the screen's text area, at this surface's resolution.
-    int dx = 0, dy = 0;
-    const int twentieth = roundToDevice(UnitsPerInch * 0.05);
-    if (frame)
-        dx = dy = twentieth;
-    else if (layout == 0)
-        dx = twentieth;
-    else
-        dy = roundToDevice(UnitsPerInch * 0.025);
-    const platform::Rect area{left + dx, top + dy, right - dx, bottom + dy};
+    // The block is set as the screen sets it, in the screen's pixels and
+    // measured as the page measures them, and drawn at this surface's finer
+    // units: the same lines in the same font sizes, cut at the same place.
+    const int screenPpi = std::max(1, ScreenPixelsPerInch);
+    const double ratio = double(UnitsPerInch) / screenPpi;
+    const double xs = XUnitsPerInch / screenPpi, ys = YUnitsPerInch / screenPpi;
+    const double ymin = extents().Ymin;
+    const platform::Rect box{roundToDevice(x1 / xs), roundToDevice(-(y1 - ymin) / ys), roundToDevice(x2 / xs),
+                             roundToDevice(-(y2 - ymin) / ys)};
+    auto toX = [&](int px) { return clampCoord(left + std::nearbyint((px - box.left) * ratio)); };
+    auto toY = [&](int py) { return clampCoord(top + std::nearbyint((py - box.top) * ratio)); };
+    platform::Canvas& measure = measuringCanvas();
+    // The font in force, on the screen: the one the last block left, unless
+    // a record has set another since.
+    platform::Font screenFont = c.font();
+    if (m_blockFontLeft && *m_blockFontLeft == c.font()) {
+        screenFont = m_blockFontOnScreen;
+    } else if (screenFont.height != 0) {
+        const int h = roundToDevice(std::abs(screenFont.height) / ratio);
+        screenFont.height = (screenFont.height < 0 ? -1 : 1) * std::max(1, h);
+    }
+    measure.setFont(screenFont);
+    const TextBlockLayout lines(layout, frame, box, screenPpi, text);
+    const int cut = toY(lines.cutBottom());
+    selectTextClip({left, m_clipTop, right, cut});
+    // Lines that start below the cut or below the frame show nothing.
+    lines.layOut(
+        measure, [&](int, int lineTop) { return lineTop < lines.cutBottom() && toY(lineTop) < m_frameHeight; },
+        [&](const TextBlockLayout::Line& line) {
+            platform::Font f = measure.font();
+            f.height = clampCoord(std::nearbyint(line.fontHeight * ratio));
+            c.setFont(f);
+            c.textOut(toX(line.left), toY(line.top), line.text);
+        });
+    selectFrameClip();
+    // The next block starts from the height the last line was set in.
+    m_blockFontOnScreen = measure.font();
+    platform::Font leftFont = m_blockFontOnScreen;
+    if (leftFont.height != 0)
+        leftFont.height = clampCoord(std::nearbyint(leftFont.height * ratio));
+    c.setFont(leftFont);
+    m_blockFontLeft = leftFont;
+}
 
-    // The lines are those the compile broke the text into, each up to its
-    // carriage return; what follows the last one is no line. All of them
-    // are drawn: a metafile has nothing to show a lost line by.
-    QStringList lines;
-    for (qsizetype from = 0, end; (end = text.indexOf('\r', from)) >= 0; from = end + 1) {
-        QString line = platform::fromWindows1252(text.mid(from, end - from));
-        line.remove(QLatin1Char('\n'));
-        lines << line;
+platform::Canvas& logmf_object::measuringCanvas()
+{
+    const int screenPpi = std::max(1, ScreenPixelsPerInch);
+    if (!m_measure || m_measure->dpiY() != screenPpi) {
+        m_measure.reset();
+        m_measureImage = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = int(std::lround(screenPpi / 0.0254));
+        m_measureImage->setDotsPerMeterX(dotsPerMeter);
+        m_measureImage->setDotsPerMeterY(dotsPerMeter);
+        m_measure = std::make_unique<platform::PainterCanvas>(m_measureImage.get());
+        m_measure->setResolution(screenPpi, screenPpi);
     }
-    if (lines.isEmpty())
-        return;
-    const long long n = lines.size();
-    const platform::Font blockFont = c.font();
-    platform::Font font = blockFont;
-    int start = font.height != 0 ? font.height : c.fontMetrics().height;
-    const int sign = start < 0 ? -1 : 1;
-    int lineHeight = 0;
-    if (frame) {
-        // Lines a font's height apart; where the box is too short for them
-        // all, the font shrinks until they fit inside the frame.
-        const int room = bottom - area.top;
-        auto cellAt = [&](int h) {
-            font.height = sign * h;
-            c.setFont(font);
-            return c.textExtent(QStringLiteral("Xy")).cy;
-        };
-        int h = std::abs(start);
-        int cell = cellAt(h);
-        while (h > 1 && n * cell > room) {
-            int next = h - 1;
-            if (h > 64 && cell > 0)
-                next = std::min(next, std::max(1, int(double(h) * room / (double(n) * cell))));
-            h = next;
-            cell = cellAt(h);
-        }
-        start = sign * h;
-        lineHeight = std::max(1, cell);
-    } else {
-        // The lines spread over the box's height.
-        lineHeight = int(area.height() / n);
+    return *m_measure;
+}
+
+void logmf_object::selectTextClip(platform::Rect r)
+{
+    if (m_frameClip) {
+        r.left = std::max(r.left, m_frameClip->left);
+        r.top = std::max(r.top, m_frameClip->top);
+        r.right = std::min(r.right, m_frameClip->right);
+        r.bottom = std::min(r.bottom, m_frameClip->bottom);
     }
-    int current = area.top;
-    for (const QString& line : lines) {
-        // A line wider than the text area gets a smaller font.
-        font.height = fittingHeight(c, font, line, area.width(), start);
-        c.setFont(font);
-        c.textOut(area.left, current, line);
-        current += lineHeight;
-    }
-    // Each block starts from the font its font record set.
-    c.setFont(blockFont);
+    r.right = std::max(r.right, r.left);
+    r.bottom = std::max(r.bottom, r.top);
+    canvas().setClipRect(r);
+}
+
+void logmf_object::selectFrameClip()
+{
+    if (m_frameClip)
+        canvas().setClipRect(*m_frameClip);
+    else
+        canvas().removeClip();
 }
 
 void logmf_object::DrawRotatedText(std::int32_t angle, std::uint8_t mode, double x, double y, double z,

@@ -4,9 +4,11 @@
 // window's metafile export: the current page with or without its header,
 // or the whole log with the first header or without headers.
 //
-// A metafile has no clip region per item, so this renderer clips what it
-// must itself (pattern strokes at their box) and fits a text block's lines
-// into its box by their font rather than cutting any off, and draws a page that carries the following-page header in two passes:
+// A metafile has no clip region per item, so this renderer clips pattern
+// strokes at their box itself; a text block is set as the screen sets it
+// (TextBlockLayout, in the screen's pixels) and cut at the same place by a
+// clip rectangle of its own. A page that carries the following-page header
+// is drawn in two passes:
 // the body first, then a white band over the header area and the header
 // items again on top, replayed from a scratch compiled log that the first
 // pass wrote instead of drawing them.
@@ -25,10 +27,14 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+class QImage;
 
 namespace platform {
 class Canvas;
 class MetafileCanvas;
+class PainterCanvas;
 }  // namespace platform
 
 namespace plot {
@@ -98,8 +104,8 @@ public:
 
     // A page leaves out the runs whose drawings lie wholly above or below
     // its frame: they add nothing to the picture. Their kept records still
-    // set the pen, brush and font as the run would; a text block changes
-    // nothing here, so none is replayed.
+    // set the pen, brush and font as the run would; the text blocks below
+    // the frame are replayed when a later record reads the font they leave.
     RunPass PassRun(const RecordRun& run) override;
 
     // Makes the metafile and draws the page into it (two passes for a page
@@ -121,9 +127,24 @@ private:
     void setUpPage();
     // Covers the top of the page, whatever the body drew there.
     void paintWhiteBand(int width, int height);
+    // Text blocks are measured on a canvas of the screen's resolution.
+    platform::Canvas& measuringCanvas();
+    // A text block's cut, within the frame's clip when there is one; and
+    // back to the frame's clip.
+    void selectTextClip(platform::Rect r);
+    void selectFrameClip();
     bool deferring() const { return m_scratch != nullptr; }
 
     std::unique_ptr<platform::MetafileCanvas> m_metafile;
+    std::unique_ptr<QImage> m_measureImage;
+    std::unique_ptr<platform::PainterCanvas> m_measure;
+    // The clip of the whole frame during the first pass, when it has one.
+    std::optional<platform::Rect> m_frameClip;
+    // The font the last text block left on the metafile, and the same on
+    // the screen: a block finding it still in force goes on from the
+    // screen's height rather than from one scaled back from this surface.
+    std::optional<platform::Font> m_blockFontLeft;
+    platform::Font m_blockFontOnScreen;
     std::unique_ptr<Scratch> m_scratch;
     std::int32_t m_topMargin = 0;
     std::int32_t m_clipTop = 0;

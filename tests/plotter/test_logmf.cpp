@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -351,25 +352,220 @@ TEST(LogMetafile, TextsComeOutAtTheScreenSize)
     }
 }
 
-TEST(LogMetafile, TextBlockDrawsEveryLineOfItsText)
+namespace {
+
+// A text block as a surface shows it: each line drawn above the block's
+// cut, with its font size in points and how far below the block's first
+// line it starts, and the cut below the first line (inches).
+struct SetLine {
+    QString text;
+    double points = 0;
+    double below = 0;
+    bool operator==(const SetLine&) const = default;
+};
+struct SetBlock {
+    std::vector<SetLine> lines;
+    double cut = 0;
+    bool cutByPage = false;  // the page's own edge cut it
+};
+// By the place of the block's record in the compiled log.
+using SetBlocks = std::map<qint64, SetBlock>;
+
+std::ostream& operator<<(std::ostream& o, const SetLine& l)
+{
+    return o << '"' << l.text.toStdString() << "\" " << l.points << "pt +" << l.below << "in";
+}
+
+// A recording canvas that measures texts as the page image does, and keeps
+// each text drawn with its font height and the clip in force.
+struct PageRecording : platform::RecordingCanvas {
+    struct Out {
+        QString text;
+        int x = 0, y = 0, height = 0;
+        platform::Rect clip;
+    };
+    std::vector<Out> outs;
+    QImage image{1, 1, QImage::Format_RGB32};
+    std::unique_ptr<platform::PainterCanvas> measure;
+    PageRecording(int width, int height, int ppi) : RecordingCanvas(platform::Rect{0, 0, width, height}, ppi)
+    {
+        image.setDotsPerMeterX(int(std::lround(ppi / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(ppi / 0.0254)));
+        measure = std::make_unique<platform::PainterCanvas>(&image);
+        measure->setResolution(ppi, ppi);
+    }
+    platform::Size textExtent(const QString& text) override
+    {
+        measure->setFont(font());
+        return measure->textExtent(text);
+    }
+    platform::FontMetrics fontMetrics() override
+    {
+        measure->setFont(font());
+        return measure->fontMetrics();
+    }
+    void textOut(int x, int y, const QString& text) override
+    {
+        outs.push_back({text, x, y, font().height, clipBox()});
+        RecordingCanvas::textOut(x, y, text);
+    }
+};
+
+SetBlock setBlock(const std::vector<PageRecording::Out>& outs, std::size_t from, std::size_t to, double ppi,
+                  int pageHeight)
+{
+    SetBlock b;
+    for (std::size_t i = from; i < to; ++i) {
+        const PageRecording::Out& o = outs[i];
+        // A line starting at or below the clip's bottom shows nothing.
+        if (o.y >= o.clip.bottom)
+            continue;
+        if (b.lines.empty()) {
+            b.cut = (o.clip.bottom - o.y) / ppi;
+            b.cutByPage = o.clip.bottom >= pageHeight;
+        }
+        b.lines.push_back({o.text.trimmed(), o.height * 72.0 / ppi, (o.y - outs[from].y) / ppi});
+    }
+    return b;
+}
+
+// The blocks of one page drawn by the screen renderer on a recording canvas
+// at 96 pixels per inch, as the page image draws them.
+SetBlocks pageBlocks(const QString& knv, double scale, double widthInches, double heightInches, int page,
+                     int headerMode)
+{
+    constexpr int ppi = 96;
+    PageRecording canvas(int(widthInches * ppi), int(heightInches * ppi), ppi);
+    struct Noting : kerno_object {
+        PageRecording* rec = nullptr;
+        std::vector<std::tuple<qint64, std::size_t, std::size_t>> blocks;
+        void DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                           const QByteArray& text) override
+        {
+            const std::size_t from = rec->outs.size();
+            kerno_object::DrawTextBlock(layout, frame, x1, y1, x2, y2, text);
+            blocks.emplace_back(recordStart(), from, rec->outs.size());
+        }
+    } k;
+    k.rec = &canvas;
+    k.FileName = knv;
+    k.Canvas = &canvas;
+    testfix::setPage(k, ppi, canvas.clipBox().right, canvas.clipBox().bottom, scale);
+    k.PageIndex = page;
+    k.HeaderMode = std::uint8_t(headerMode);
+    k.Play();
+    SetBlocks out;
+    for (const auto& [at, from, to] : k.blocks)
+        out[at] = setBlock(canvas.outs, from, to, ppi, k.PageHeight);
+    return out;
+}
+
+// The blocks of a metafile page, read back through the project's player:
+// which text records each block wrote is noted while it draws.
+struct MetafileBlocks {
+    SetBlocks blocks;
+    QByteArray wmf;
+};
+MetafileBlocks metafileBlocks(const QString& knv, double scale, double widthInches, double heightInches, int page,
+                              MetafileExportMode mode)
+{
+    struct Noting : logmf_object {
+        std::vector<std::tuple<qint64, int, int>> blocks;  // record place, metafile records from, to
+        void DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double x1, double y1, double x2, double y2,
+                           const QByteArray& text) override
+        {
+            const int from = Metafile()->recordCount();
+            logmf_object::DrawTextBlock(layout, frame, x1, y1, x2, y2, text);
+            blocks.emplace_back(recordStart(), from, Metafile()->recordCount());
+        }
+    } mf;
+    MetafileExportRequest rq;
+    rq.mode = mode;
+    rq.page = page;
+    rq.pageWidthInches = widthInches;
+    rq.pageHeightInches = heightInches;
+    mf.FileName = knv;
+    mf.OpenRead();
+    mf.Close();
+    const MetafilePageSetup setup = metafilePageSetup(rq, mf.extents(), scale);
+    mf.XUnitsPerInch = 1.0;
+    mf.YUnitsPerInch = scale;
+    mf.UpdateMetafileScales();
+    mf.ScreenPixelsPerInch = 96;
+    mf.PageWidth = setup.width;
+    mf.PageHeight = setup.height;
+    mf.PageIndex = setup.pageIndex;
+    mf.LastPageIndex = 1;
+    mf.HeaderMode = setup.headerMode;
+    mf.Play();
+    MetafileBlocks out;
+    out.wmf = mf.Metafile()->metafile(true);
+    // The text records in order, and the block each belongs to.
+    const platform::MetafileInfo info = platform::readMetafileInfo(out.wmf);
+    std::vector<int> recordOfText;
+    int index = 0;
+    platform::forEachMetafileRecord(out.wmf, info, [&](const platform::MetafileRecord& r) {
+        if (r.function == platform::wmf::TextOut)
+            recordOfText.push_back(index);
+        ++index;
+    });
+    PageRecording played(info.bounds.right, info.bounds.bottom, 960);
+    platform::playMetafile(out.wmf, played, info.bounds);
+    EXPECT_EQ(played.outs.size(), recordOfText.size());
+    for (const auto& [at, from, to] : mf.blocks) {
+        const auto first = std::lower_bound(recordOfText.begin(), recordOfText.end(), from);
+        const auto last = std::lower_bound(recordOfText.begin(), recordOfText.end(), to);
+        out.blocks[at] = setBlock(played.outs, std::size_t(first - recordOfText.begin()),
+                                  std::size_t(last - recordOfText.begin()), 960, INT_MAX);
+    }
+    return out;
+}
+
+// Every block the page shows whole (or, with every false, every one that
+// both show) is in the metafile with the same lines in the same sizes and
+// the same cut; returns how many were compared.
+int expectSameBlocks(const SetBlocks& page, const SetBlocks& metafile, bool every = true)
+{
+    int compared = 0;
+    for (const auto& [at, block] : page) {
+        if (block.lines.empty() || block.cutByPage)
+            continue;
+        SCOPED_TRACE(testing::Message() << "block at " << at << " " << block.lines.front().text.toStdString());
+        const auto it = metafile.find(at);
+        if (it == metafile.end() || it->second.lines.empty()) {
+            if (every)
+                ADD_FAILURE() << "not in the metafile";
+            continue;
+        }
+        EXPECT_EQ(it->second.lines, block.lines);
+        EXPECT_DOUBLE_EQ(it->second.cut, block.cut);
+        ++compared;
+    }
+    return compared;
+}
+
+}  // namespace
+
+// A text block is set in the metafile as on the page: lines a font's
+// height apart in a framed box and spread over an open one, a line too wide
+// for the box in a smaller font that the next block goes on from, and the
+// lines below the text area cut off rather than squeezed in.
+TEST(LogMetafile, TextBlockIsSetAsOnThePage)
 {
     WorkFolder work;
     const QString knv = work.path(QStringLiteral("block.knv"));
-    // Three lines as the compile broke them, the second too wide for the
-    // 1.2 inch box.
-    const QStringList lines = {QStringLiteral("Sandy shale, grey,"),
-                               QStringLiteral("with streaks of very fine sandstone and shell debris"),
-                               QStringLiteral("throughout.")};
-    const QByteArray text = (lines.join(QLatin1Char('\r')) + QLatin1Char('\r')).toLatin1();
+    // The last line is too wide for the 1.6 inch box.
+    const QByteArray text = "Sandy shale, grey,\rthroughout,\rwith streaks of very fine sandstone and shell debris\r";
     struct Case {
         std::uint8_t layout, frame;
         double bottom;  // depth units at 50 per inch; the top is 0
-        int dx, dy;     // the text area's insets
+        int shown;      // lines above the cut
     } cases[] = {
-        {0, 1, -80, 48, 48},  // room for every line
-        {0, 1, -12, 48, 48},  // a framed box too short for three lines
-        {0, 0, -6, 48, 0},    // lines spread over a short box
-        {1, 0, -80, 0, 24},
+        {0, 1, -80, 3},  // room for every line
+        {0, 1, -12, 2},  // a framed box too short for three lines
+        {0, 1, -6, 1},
+        {0, 0, -6, 3},   // lines spread over a short box
+        {1, 0, -80, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "layout " << int(c.layout) << " frame " << int(c.frame) << " bottom "
@@ -377,73 +573,25 @@ TEST(LogMetafile, TextBlockDrawsEveryLineOfItsText)
         writeKnv(knv, 0, 0, [&](gd_object& g) {
             g.WriteFont("Arial", 10, 0);
             g.WriteLine(0.5, 0, 0, 4, -100, 0);
-            g.WriteTextBlock(c.layout, c.frame, 1.0, 0, 2.2, c.bottom, text);
-            g.WriteTextBlock(0, 0, 3.0, 0, 7.0, -80, "after\r");
+            g.WriteTextBlock(c.layout, c.frame, 1.0, 0, 2.6, c.bottom, text);
+            g.WriteTextBlock(0, 1, 3.0, 0, 7.0, -80, "after\r");
         });
-        logmf_object mf;
-        setUp(mf, knv, 0, 0);
-        mf.Play();
-        platform::MetafileCanvas& canvas = *mf.Metafile();
-        const int left = mf.MapX(1.0), right = mf.MapX(2.2);
-        const int top = mf.MapY(0), bottom = mf.MapY(c.bottom);
-        const int areaWidth = right - left - 2 * c.dx;
-        QStringList drawn;
-        std::vector<int> rows;
-        int fontHeight = 0;
-        for (const auto& r : recordsOf(canvas.metafile(false))) {
-            if (r.function == platform::wmf::CreateFontIndirect)
-                fontHeight = word(r, 0);
-            if (r.function != platform::wmf::TextOut)
-                continue;
-            const QString line = textOf(r);
-            if (line == QLatin1String("after")) {
-                // The next block starts from the font its record set, not
-                // from one a line of this block shrank.
-                EXPECT_EQ(fontHeight, platform::fontHeightForPoints(10, 960));
-                continue;
-            }
-            drawn << line;
-            const platform::Point p = textPoint(r);
-            EXPECT_EQ(p.x, left + c.dx);
-            rows.push_back(p.y);
-            platform::Font f = canvas.font();
-            f.face = QStringLiteral("Arial");
-            f.height = fontHeight;
-            canvas.setFont(f);
-            EXPECT_LE(canvas.textExtent(line).cx, areaWidth) << line.toStdString();
-            if (c.frame) {
-                // Inside the frame, below its top inset.
-                EXPECT_GE(p.y, top + c.dy);
-                EXPECT_LE(p.y + canvas.textExtent(QStringLiteral("Xy")).cy, bottom) << line.toStdString();
-            }
-        }
-        EXPECT_EQ(drawn, lines);
-        ASSERT_EQ(rows.size(), 3u);
-        EXPECT_EQ(rows[0], top + c.dy);
-        if (!c.frame) {
-            // The lines share the box's height.
-            const int step = (bottom - top) / 3;
-            EXPECT_EQ(rows[1] - rows[0], step);
-            EXPECT_EQ(rows[2] - rows[1], step);
+        const SetBlocks page = pageBlocks(knv, 50, 8, 10.5, 0, 0);
+        const MetafileBlocks metafile = metafileBlocks(knv, 50, 8, 10.5, 0, MetafileExportMode::LogWithoutHeaders);
+        EXPECT_EQ(expectSameBlocks(page, metafile.blocks), 2);
+        ASSERT_EQ(page.size(), 2u);
+        const SetBlock& block = page.begin()->second;
+        ASSERT_EQ(block.lines.size(), std::size_t(c.shown));
+        EXPECT_NEAR(block.lines.front().points, -9.75, 1e-9);  // 10 points at 96 pixels per inch
+        if (c.shown == 3) {
+            EXPECT_GT(block.lines[2].points, -9.75);  // shrunk to fit the width
+            // The next block starts from the font the last line was set in.
+            EXPECT_EQ(std::prev(page.end())->second.lines.front().points, block.lines[2].points);
         }
     }
 }
 
 namespace {
-
-// The lines of every text block of a compiled log, as the compile broke them.
-class TextBlockLines : public gd_object {
-public:
-    QStringList lines;
-    void DrawTextBlock(std::uint8_t, std::uint8_t, double, double, double, double, const QByteArray& text) override
-    {
-        for (qsizetype from = 0, end; (end = text.indexOf('\r', from)) >= 0; from = end + 1) {
-            const QString line = platform::fromWindows1252(text.mid(from, end - from)).remove(QLatin1Char('\n'));
-            if (!line.trimmed().isEmpty())
-                lines << line.trimmed();
-        }
-    }
-};
 
 QStringList textOuts(const QByteArray& wmf)
 {
@@ -478,66 +626,58 @@ QStringList svgTexts(const WorkFolder& work, const QString& fonts, const QString
 
 }  // namespace
 
-// Every line of every description of the shipped sample log, compiled as
-// the editor and the tool compile it, is in the metafile of the whole log
-// and in that of its page; libwmf reads each of them back.
-TEST(LogMetafile, EveryDescriptionLineOfTheSampleLogIsInTheMetafiles)
+// The descriptions of the shipped sample log and of a log made through the
+// programs' own windows: on each of the first two pages every text block
+// that the page shows whole is in the page's metafile with the same lines,
+// font sizes and cut, and libwmf reads the same words back.
+TEST(LogMetafile, DescriptionsOfAPageAreSetInItsMetafileAsOnThePage)
 {
     WorkFolder work;
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
-    TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
-    settings.topDepth = 0;
-    settings.bottomDepth = -500;
-    const QString knv = work.path(QStringLiteral("sample.knv"));
-    CompileResult result;
-    CompileLogFile(settings, QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), knv, 96, result);
-    ASSERT_TRUE(result.ok()) << result.text().toStdString();
-    TextBlockLines compiled;
-    compiled.FileName = knv;
-    compiled.Play();
-    ASSERT_TRUE(compiled.lines.contains(QStringLiteral("very fine sandstone.")))
-        << compiled.lines.join(QLatin1Char('|')).toStdString();
+    const QString outside = QStringLiteral(TEST_SOURCE_DIR "/fixtures/outside/logs/");
+    struct Log {
+        const char* name;
+        QString data, format;  // an empty format: the sample's own
+        double bottom;
+    } logs[] = {
+        {"sample", QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat"), {}, -500},
+        {"mylog2", outside + QStringLiteral("my.dat"), outside + QStringLiteral("mylog2.wdf"), -100},
+    };
     const QString fonts = testfix::makeLibwmfFontDir(work.dir);
     const bool libwmf = !QStandardPaths::findExecutable(QStringLiteral("wmf2svg")).isEmpty() &&
                         QFile::exists(testfix::liberationSansPath());
-    struct Case {
-        const char* name;
-        MetafileExportMode mode;
-        int page;
-    } cases[] = {{"log", MetafileExportMode::LogWithFirstHeader, 0},
-                 {"log-noheader", MetafileExportMode::LogWithoutHeaders, 0},
-                 {"page1", MetafileExportMode::PageWithHeader, 0},
-                 {"page2", MetafileExportMode::PageWithHeader, 1}};
-    QStringList pages, pagesSvg;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MetafileExportRequest rq;
-        rq.sourceFile = knv;
-        rq.targetFile = work.path(QLatin1String(c.name) + QStringLiteral(".wmf"));
-        rq.mode = c.mode;
-        rq.page = c.page;
-        rq.lastPageIndex = 1;
-        ExportLogMetafile(rq, settings);
-        const QStringList drawn = textOuts(readAll(rq.targetFile));
-        const QStringList read = libwmf ? svgTexts(work, fonts, rq.targetFile) : QStringList{};
-        if (c.mode == MetafileExportMode::PageWithHeader) {
-            pages += drawn;
-            pagesSvg += read;
-            continue;
-        }
-        for (const QString& line : compiled.lines) {
-            EXPECT_TRUE(drawn.contains(line)) << line.toStdString();
-            if (libwmf) {
-                EXPECT_TRUE(read.contains(line)) << line.toStdString();
-            }
-        }
-    }
-    // Each line is on the page its block lies on.
-    for (const QString& line : compiled.lines) {
-        EXPECT_TRUE(pages.contains(line)) << line.toStdString();
-        if (libwmf) {
-            EXPECT_TRUE(pagesSvg.contains(line)) << line.toStdString();
+    for (const Log& log : logs) {
+        SCOPED_TRACE(log.name);
+        TLogEdSettings settings = DefaultLogEdSettings(QStringLiteral(PROGRAM_DIR));
+        if (!log.format.isEmpty())
+            settings.formatFile = log.format;
+        settings.topDepth = 0;
+        settings.bottomDepth = log.bottom;
+        const QString knv = work.path(QLatin1String(log.name) + QStringLiteral(".knv"));
+        CompileResult result;
+        CompileLogFile(settings, log.data, knv, 96, result);
+        ASSERT_TRUE(result.ok()) << result.text().toStdString();
+        for (int page : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "page " << page + 1);
+            const SetBlocks onPage = pageBlocks(knv, settings.scale, 8, 10.5, page, page ? 2 : 1);
+            const MetafileBlocks metafile =
+                metafileBlocks(knv, settings.scale, 8, 10.5, page, MetafileExportMode::PageWithHeader);
+            // The metafile's later pages carry no header margin, so the page's
+            // first blocks may lie in the metafile's header band.
+            EXPECT_GT(expectSameBlocks(onPage, metafile.blocks, page == 0), 0);
+            if (!libwmf)
+                continue;
+            const QString wmf = work.path(QStringLiteral("%1-%2.wmf").arg(QLatin1String(log.name)).arg(page));
+            QFile f(wmf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(metafile.wmf) == metafile.wmf.size());
+            f.close();
+            QStringList drawn = textOuts(metafile.wmf), read = svgTexts(work, fonts, wmf);
+            drawn.removeAll(QString());
+            read.removeAll(QString());
+            drawn.sort();
+            read.sort();
+            EXPECT_EQ(read, drawn);
         }
     }
 }

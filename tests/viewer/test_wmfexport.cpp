@@ -15,7 +15,9 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -224,5 +226,159 @@ TEST_F(WmfExport, TheFileHasThePicturesSizeInInches)
             }
         });
         EXPECT_GE(points, 2);
+    }
+}
+
+namespace {
+
+// The points a metafile's drawing records put down (x, y), read back with
+// the project's record reader.
+std::vector<std::pair<int, int>> recordPoints(const QByteArray& data)
+{
+    std::vector<std::pair<int, int>> xy;
+    const platform::MetafileInfo info = platform::readMetafileInfo(data);
+    platform::forEachMetafileRecord(data, info, [&](const platform::MetafileRecord& rec) {
+        const int words = int(rec.params.size() / 2);
+        auto word = [&](int i) {
+            return i < words ? int(std::int16_t(std::uint8_t(rec.params[2 * i]) | (std::uint8_t(rec.params[2 * i + 1]) << 8)))
+                             : 0;
+        };
+        // Words counted back from the end, where the coordinates of most
+        // records stand (y before x, as GDI writes them).
+        auto box = [&](int first) {
+            xy.push_back({word(first + 3), word(first + 2)});
+            xy.push_back({word(first + 1), word(first)});
+        };
+        using namespace platform::wmf;
+        switch (rec.function) {
+        case MoveTo:
+        case LineTo: xy.push_back({word(1), word(0)}); break;
+        case Polyline:
+        case Polygon:
+            for (int i = 0; i < word(0); ++i)
+                xy.push_back({word(1 + 2 * i), word(2 + 2 * i)});
+            break;
+        case PolyPolygon: {
+            const int polygons = word(0);
+            int at = 1 + polygons;
+            for (int p = 0; p < polygons; ++p)
+                for (int i = 0; i < word(1 + p); ++i, at += 2)
+                    xy.push_back({word(at), word(at + 1)});
+            break;
+        }
+        case Rectangle:
+        case Ellipse: box(0); break;
+        case Arc:
+        case Pie:
+        case Chord:
+            box(4);
+            xy.push_back({word(3), word(2)});
+            xy.push_back({word(1), word(0)});
+            break;
+        case SetPixel: xy.push_back({word(3), word(2)}); break;
+        case TextOut: {
+            const int at = 1 + (word(0) + 1) / 2;
+            xy.push_back({word(at + 1), word(at)});
+            break;
+        }
+        default: break;
+        }
+    });
+    return xy;
+}
+
+// The coordinates of an SVG's shapes along one axis (0 for x, 1 for y):
+// x, x1, x2 and cx attributes (y ...), and the points of polylines and
+// polygons.
+std::vector<double> svgCoordinates(const QString& svg, int axis)
+{
+    std::vector<double> out;
+    const QString a = axis == 0 ? QStringLiteral("x") : QStringLiteral("y");
+    const QRegularExpression attr(QStringLiteral("\\s(?:") + a + QLatin1Char('|') + a + QStringLiteral("1|") + a +
+                                  QStringLiteral("2|c") + a + QStringLiteral(")=\"(-?[0-9.eE+-]+)\""));
+    for (auto it = attr.globalMatch(svg); it.hasNext();)
+        out.push_back(it.next().captured(1).toDouble());
+    static const QRegularExpression points(QStringLiteral("\\spoints=\"([^\"]*)\""));
+    static const QRegularExpression pair(QStringLiteral("(-?[0-9.eE+-]+),(-?[0-9.eE+-]+)"));
+    for (auto it = points.globalMatch(svg); it.hasNext();) {
+        const QString list = it.next().captured(1);
+        for (auto p = pair.globalMatch(list); p.hasNext();)
+            out.push_back(p.next().captured(1 + axis).toDouble());
+    }
+    return out;
+}
+
+}  // namespace
+
+// Drawings of every size and at every place: each point the metafile puts
+// down lies inside the frame of its placeable header, as the project's
+// record reader and libwmf read the file that tsytool wmf-out writes.
+TEST_F(WmfExport, EveryPointLiesInsideTheFrameAtEverySize)
+{
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+    } cases[] = {
+        {"tiny", 0, 0, 0.02, 0.02},
+        {"tiny-negative", -0.013, -0.007, 0.0, 0.0},
+        {"odd", 0.123, 0.456, 7.891, 2.345},
+        {"large", 0, 0, 123456.7, 7890.1},
+        {"non-square", 0, 0, 0.02, 5.3},
+        {"negative-origin", -17.3, -4.1, 2.9, 8.35},
+    };
+    const QString wmf2svg = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+    QTemporaryDir fontsDir;
+    const QString fonts = testfix::makeLibwmfFontDir(fontsDir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double mx = (c.x1 + c.x2) / 2, my = (c.y1 + c.y2) / 2;
+        const QString tsy = writeGraphic(QLatin1String(c.name) + QStringLiteral(".tsy"), [&](gfx::g_object& g) {
+            g.WriteRectangle(c.x1, c.y1, c.x2, c.y2);
+            g.WriteLine3D(c.x1, c.y2, 0, c.x2, c.y1, 0);
+            g.WriteFillStyle(0);
+            g.WriteFilledRect(mx, my, c.x2, c.y2);
+            g.WritePolygon();
+            g.WritePoint(c.x1, c.y1);
+            g.WritePoint(mx, c.y2);
+            g.WritePoint(c.x2, my);
+            g.WriteEndList();
+            g.WritePatternRect(1, c.x1, c.y1, mx, my, 500, 500);
+        });
+        const QString wmf = path(QLatin1String(c.name) + QStringLiteral(".wmf"));
+        QProcess p;
+        p.start(QStringLiteral(PROGRAM_DIR "/tsytool"), {QStringLiteral("wmf-out"), tsy, wmf});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QByteArray data = readAll(wmf);
+        const Frame f = placeableFrame(data);
+        const auto points = recordPoints(data);
+        EXPECT_GE(points.size(), 12u);
+        for (auto [x, y] : points)
+            EXPECT_TRUE(x >= f.left && x <= f.right && y >= f.top && y <= f.bottom)
+                << x << " " << y << " outside " << f.left << " " << f.top << " " << f.right << " " << f.bottom;
+        // The corners of the drawing are the frame's.
+        EXPECT_TRUE(std::count(points.begin(), points.end(), std::pair{f.right, f.top}) > 0);
+        EXPECT_TRUE(std::count(points.begin(), points.end(), std::pair{f.left, f.bottom}) > 0);
+        if (wmf2svg.isEmpty())
+            continue;
+        const QString svgPath = wmf + QStringLiteral(".svg");
+        QProcess svg;
+        svg.start(wmf2svg, {QStringLiteral("--wmf-fontdir=") + fonts, QStringLiteral("-o"), svgPath, wmf});
+        ASSERT_TRUE(svg.waitForFinished(60000));
+        ASSERT_EQ(svg.exitCode(), 0);
+        const QString text = QString::fromUtf8(readAll(svgPath));
+        static const QRegularExpression size(QStringLiteral("<svg[^>]*\\bwidth=\"([0-9.]+)\"[^>]*\\bheight=\"([0-9.]+)\""));
+        const auto m = size.match(text);
+        ASSERT_TRUE(m.hasMatch());
+        const double width = m.captured(1).toDouble(), height = m.captured(2).toDouble();
+        // libwmf sizes its picture by what the records draw, not by the
+        // header: the drawing fills a picture of the frame's proportions
+        // and every shape lies in it (written to a hundredth of a unit).
+        const double aspect = double(f.right - f.left) / (f.bottom - f.top);
+        EXPECT_NEAR(width / height, aspect, aspect * (2.0 / std::min(width, height) + 0.01));  // whole units
+        for (double x : svgCoordinates(text, 0))
+            EXPECT_TRUE(x >= -0.01 && x <= width + 0.01) << "x " << x << " of " << width;
+        for (double y : svgCoordinates(text, 1))
+            EXPECT_TRUE(y >= -0.01 && y <= height + 0.01) << "y " << y << " of " << height;
     }
 }

@@ -51,7 +51,10 @@ int twmf_object::MapX(double x) const
 
 int twmf_object::MapY(double y) const
 {
-    return roundHalfEven((m_height - (y - Ymin) / YScale * 1000.0) * m_ky);
+    // Counted up from the frame's bottom edge, in the file's units: the
+    // frame and the points are one scaling of the same layout, so the
+    // lowest point lands on the bottom edge and the highest on the top.
+    return roundHalfEven(m_fileHeight - (y - Ymin) / YScale * 1000.0 * m_ky);
 }
 
 int twmf_object::fileWidth(double units) const
@@ -73,7 +76,7 @@ void twmf_object::chooseFileUnits()
     // scales keeps every unit of the layout (k >= 1; a whole-number scale
     // gives k = 1 and the layout as it is); a picture that would then pass
     // the coordinates' room gets fewer units per inch, at least one.
-    const double w = std::max(1, m_width), h = std::max(1, m_height);
+    const double w = std::max(1.0, m_layoutWidth), h = std::max(1.0, m_layoutHeight);
     auto fits = [&](double upi) { return w * upi / XScale <= MaxSide && h * upi / YScale <= MaxSide; };
     double upi = std::clamp(std::ceil(std::max(XScale, YScale) - 1e-9), 1.0, CoordLimit);
     if (!fits(upi))
@@ -88,6 +91,10 @@ void twmf_object::chooseFileUnits()
         m_kx /= over;
         m_ky /= over;
     }
+    // The frame is the layout's own size scaled, not its rounded size: a
+    // unit rounded away would otherwise come back many times over.
+    m_fileWidth = std::max(1, roundHalfEven(m_layoutWidth * m_kx));
+    m_fileHeight = std::max(1, roundHalfEven(m_layoutHeight * m_ky));
 }
 
 bool twmf_object::CalcConversion()
@@ -132,6 +139,9 @@ bool twmf_object::CalcConversion()
     auto side = [](double v) { return std::isfinite(v) ? int(std::clamp(std::nearbyint(v), 1.0, 1.0e9)) : 1; };
     m_width = side(w);
     m_height = side(h);
+    auto exact = [](double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0e9) : 1.0; };
+    m_layoutWidth = exact(w);
+    m_layoutHeight = exact(h);
     chooseFileUnits();
     return true;
 }
@@ -144,7 +154,7 @@ void twmf_object::BeginMetafile()
     // The picture is W / XScale inches wide (W x 2540 / XScale hundredths of
     // a millimetre) and H / YScale high, in the file's units.
     m_metafile = std::make_unique<platform::MetafileCanvas>(
-        platform::Size{std::max(1, fileWidth(m_width)), std::max(1, fileHeight(m_height))}, m_unitsPerInch);
+        platform::Size{m_fileWidth, m_fileHeight}, m_unitsPerInch);
     platform::Pen pen;
     pen.color = 0;
     m_metafile->setPen(pen);

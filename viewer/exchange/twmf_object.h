@@ -7,7 +7,9 @@
 // picture's height H. The scales start at 100 drawing units per scale unit
 // and are doubled or halved until the picture lies between 500 and 30000
 // units on each side that has any extent. The file holds the layout's units
-// scaled so that a whole number of them makes an inch (see UnitsPerInch).
+// scaled so that a whole number of them makes an inch (see UnitsPerInch);
+// its frame is the layout's exact size scaled the same way, so every point
+// of the drawing lies inside it.
 
 #include "graphics/g_object.h"
 
@@ -88,6 +90,9 @@ private:
 
     std::unique_ptr<platform::MetafileCanvas> m_metafile;
     int m_width = 0, m_height = 0;
+    // The layout's size before rounding, and the frame in the file's units.
+    double m_layoutWidth = 0, m_layoutHeight = 0;
+    int m_fileWidth = 1, m_fileHeight = 1;
     int m_unitsPerInch = 100;
     double m_kx = 1.0, m_ky = 1.0;
 
