@@ -4,7 +4,8 @@
 
 #include "graphics/viewerwindowhook.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -51,8 +52,21 @@ TVistrelForm* OpenViewerWindow(const QString& fileName, bool bestFit, double wid
     return w;
 }
 
+bool CloseViewerWindows()
+{
+    QList<QPointer<TVistrelForm>> windows;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TVistrelForm*>(top); f && f->isVisible())
+            windows.append(f);
+    for (const QPointer<TVistrelForm>& f : windows)
+        if (f && f->isVisible() && !f->close())
+            return false;
+    return true;
+}
+
 void InstallViewerWindows()
 {
+    gfx::SetViewerWindowsCloser(CloseViewerWindows);
     gfx::SetViewerWindowOpener([](const QString& file, bool bestFit, double wf, double hf, bool temporary) {
         OpenViewerWindow(file, bestFit, wf, hf, temporary);
     });
