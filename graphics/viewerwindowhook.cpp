@@ -10,6 +10,12 @@ ViewerWindowOpener& opener()
     return o;
 }
 
+ViewerWindowsCloser& closer()
+{
+    static ViewerWindowsCloser c;
+    return c;
+}
+
 }  // namespace
 
 void SetViewerWindowOpener(ViewerWindowOpener o)
@@ -24,6 +30,16 @@ bool OpenInViewerWindow(const QString& fileName, bool bestFit, double widthFract
         return false;
     opener()(fileName, bestFit, widthFraction, heightFraction, temporary);
     return true;
+}
+
+void SetViewerWindowsCloser(ViewerWindowsCloser c)
+{
+    closer() = std::move(c);
+}
+
+bool CloseViewerWindows()
+{
+    return !closer() || closer()();
 }
 
 }  // namespace gfx

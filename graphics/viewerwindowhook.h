@@ -1,8 +1,9 @@
 #pragma once
 // The one way the libraries below the viewer show a drawing in a viewer
-// window (the printable indexes of the symbol and pattern libraries). The
-// viewer lies above this library, so the program installs the opener at
-// start; tools and tests run without one.
+// window (the printable indexes of the symbol and pattern libraries), and
+// the way the programs' main windows close those windows. The viewer lies
+// above this library, so the program installs the opener and the closer at
+// start; tools and tests run without them.
 
 #include <QString>
 #include <functional>
@@ -23,5 +24,13 @@ void SetViewerWindowOpener(ViewerWindowOpener opener);
 // the caller then still owns the file.
 bool OpenInViewerWindow(const QString& fileName, bool bestFit, double widthFraction, double heightFraction,
                         bool temporary);
+
+// Closing the viewer windows when the program's main window closes: each
+// window asks about its unsaved drawing first. False when one stays open
+// (its question was cancelled); the main window then stays open too. True
+// when no closer is installed.
+using ViewerWindowsCloser = std::function<bool()>;
+void SetViewerWindowsCloser(ViewerWindowsCloser closer);
+bool CloseViewerWindows();
 
 }  // namespace gfx

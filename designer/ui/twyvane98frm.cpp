@@ -14,6 +14,7 @@
 #include "designer/ui/tscrolltrack.h"
 #include "designer/ui/windowplacement.h"
 #include "designfile/ui/tlogformatopendlg.h"
+#include "graphics/viewerwindowhook.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "kit/settingssave.h"
@@ -504,6 +505,13 @@ void TWyvane98Frm::saveSettings()
 void TWyvane98Frm::closeEvent(QCloseEvent* e)
 {
     if (!QuerySave()) {
+        e->ignore();
+        return;
+    }
+    // The viewer windows (library indexes) end with the program; one kept
+    // open by its question keeps the program open. Closed later, by the
+    // program's end, a kept window's question would come back at once.
+    if (!gfx::CloseViewerWindows()) {
         e->ignore();
         return;
     }

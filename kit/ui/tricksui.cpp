@@ -7,24 +7,36 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QToolTip>
+#include <QWidget>
 
 namespace kit {
 
 namespace {
 
-// Swallows tool-tip events while hints are off.
+// The one place that decides about every hint: swallows tool-tip events
+// while hints are off, and otherwise lets the handler shape the text.
 class HintFilter : public QObject {
 public:
     using QObject::QObject;
     bool enabled = true;
+    HintTextHandler handler;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        return !enabled && event->type() == QEvent::ToolTip;
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        if (!enabled)
+            return true;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!handler || !w || w->toolTip().isEmpty())
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), handler(w->toolTip()), w);
+        return true;
     }
 };
 
@@ -44,6 +56,16 @@ public:
 QPointer<HintFilter> g_filter;
 QPointer<HintDelayStyle> g_style;
 
+// Made once, with the first hint setting or handler.
+HintFilter* hintFilter()
+{
+    if (!g_filter && qApp) {
+        g_filter = new HintFilter(qApp);
+        qApp->installEventFilter(g_filter);
+    }
+    return g_filter;
+}
+
 QColor fromWindowsColor(std::uint32_t c)
 {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -55,11 +77,7 @@ void ApplyHintSettings(std::int32_t delayMs, std::uint32_t windowsColor)
 {
     if (!qApp)
         return;
-    if (!g_filter) {
-        g_filter = new HintFilter(qApp);
-        qApp->installEventFilter(g_filter);
-    }
-    g_filter->enabled = delayMs != 0;
+    hintFilter()->enabled = delayMs != 0;
     if (delayMs > 0) {
         if (!g_style || QApplication::style() != g_style) {
             g_style = new HintDelayStyle;  // QApplication takes ownership
@@ -76,6 +94,12 @@ void ApplyHintSettings(std::int32_t delayMs, std::uint32_t windowsColor)
 bool HintsEnabled()
 {
     return !g_filter || g_filter->enabled;
+}
+
+void SetHintTextHandler(HintTextHandler handler)
+{
+    if (HintFilter* f = hintFilter())
+        f->handler = std::move(handler);
 }
 
 void InstallTricksUi()

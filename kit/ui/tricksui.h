@@ -2,7 +2,9 @@
 // The window part of the kit's start-up: the status window and the hint
 // settings. Programs call InstallTricksUi() before InitTricks().
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace kit {
 
@@ -16,5 +18,12 @@ void ApplyHintSettings(std::int32_t delayMs, std::uint32_t windowsColor);
 
 // Whether hints are shown now.
 bool HintsEnabled();
+
+// Every hint of the application passes the kit first: while hints are off
+// none is shown, whoever else wants to show it. A handler set here (the
+// viewer's) runs before each hint that is shown: it gets the widget's hint
+// text and returns the text to show. An empty handler shows hints as they are.
+using HintTextHandler = std::function<QString(const QString& hint)>;
+void SetHintTextHandler(HintTextHandler handler);
 
 }  // namespace kit

@@ -18,6 +18,7 @@
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/compiledlog/savedindex.h"
 #include "designfile/ui/tlogformatopendlg.h"
+#include "graphics/viewerwindowhook.h"
 #include "plotter/ui/datagridview.h"
 #include "plotter/ui/limitedtextdelegate.h"
 #include "plotter/ui/tbatchfrm.h"
@@ -742,6 +743,14 @@ void TLogEditorFrm::closeEvent(QCloseEvent* event)
     // The plot window ends with the program; its question about an unsaved
     // plot can still stop the closing.
     if (m_plotWindow && m_plotWindow->isVisible() && !m_plotWindow->close()) {
+        m_closing = false;
+        event->ignore();
+        return;
+    }
+    // So do the viewer windows (library indexes); one kept open by its
+    // question keeps the program open. Closed later, by the program's end,
+    // a kept window's question would come back at once.
+    if (!gfx::CloseViewerWindows()) {
         m_closing = false;
         event->ignore();
         return;

@@ -146,7 +146,10 @@ TEST_F(DlgTest, TheToolLeavesItsProgramFolderAsItWas)
 
 TEST_F(DlgTest, TheReportListsTheHeader)
 {
-    const QString work = kit::TempDir() + QStringLiteral("DLG.REP");
+    // The report goes to the current folder.
+    const QString savedCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QString())));
+    const QString work = path(QStringLiteral("DLG.REP"));
     for (bool cdrom : {false, true}) {
         SCOPED_TRACE(cdrom);
         QFile::remove(work);
@@ -178,6 +181,7 @@ TEST_F(DlgTest, TheReportListsTheHeader)
                  << " Southeast Corner    -93.125000 44.875000 490130.86 4968965.99" << QString();
         EXPECT_EQ(lines, expected);
     }
+    QDir::setCurrent(savedCwd);
     for (auto [zone, meridian] : {std::pair{10, -123}, {14, -99}, {19, -69}, {9, -100}, {20, -100}})
         EXPECT_EQ(viewer::DlgCentralMeridian(zone), meridian) << zone;
 }

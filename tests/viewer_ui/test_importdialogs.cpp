@@ -15,6 +15,8 @@
 #include "graphics/tsyrecords.h"
 #include "graphics/ui/librarydialogsupport.h"
 #include "graphics/ui/tsymboldialog.h"
+#include "kit/fileutil.h"
+#include "kit/ui/ttextviewdialog.h"
 #include "platform/codepage.h"
 
 #include <QAction>
@@ -27,9 +29,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -366,10 +370,73 @@ TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
         // Thick line: width 3 for the undefined lines.
         EXPECT_EQ(viewer::GeneralOptions().dlgLineWidth, 3);
         EXPECT_EQ(viewer::GeneralOptions().dlgPlotUndefined, plotUndefined ? 1 : 0);
-        const QString report = kit::TempDir() + QStringLiteral("DLG.REP");
+        const QString report = QDir::current().absoluteFilePath(QStringLiteral("DLG.REP"));
         EXPECT_EQ(reports, (QStringList{report, QStringLiteral("Map Information (DLG.REP)")}));
         EXPECT_TRUE(readAll(report).contains("Map Scale ........................... 1:24000"));
     }
+}
+
+// Map Information writes "DLG.REP" into the current folder and shows it in
+// the programs' text viewer, which stays usable beside the import dialog:
+// not modal, with Ok, Copy, Print and Save As.
+TEST_F(DlgImportTest, MapInformationShowsTheReportOfTheCurrentFolderInTheTextViewer)
+{
+    const QString savedCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QString())));
+    // A modal window would hold the test; it is closed and counted instead.
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "the report is shown in a modal window: " << modal->windowTitle().toStdString();
+            modal->close();
+        }
+    });
+    viewer::TDlgForm f;
+    f.DlgFileName = dlg;
+    f.OutputName = path(QStringLiteral("out.tsy"));
+    f.show();
+    f.DlgSummaryBtn->click();
+    QCoreApplication::processEvents();
+
+    const QString report = path(QStringLiteral("DLG.REP"));
+    EXPECT_TRUE(readAll(report).contains("Map Scale ........................... 1:24000"));
+    QPointer<kit::TTextViewDialog> view = f.findChild<kit::TTextViewDialog*>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->isModal());
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Map Information (DLG.REP)"));
+    EXPECT_TRUE(kit::SameFile(view->fileName(), report));
+    EXPECT_TRUE(view->memo()->toPlainText().contains(QStringLiteral("Map Scale ........................... 1:24000")));
+    for (const char* button : {"OkBtn", "CopyBtn", "PrintBtn", "SaveAsBtn"})
+        EXPECT_NE(view->findChild<QPushButton*>(QLatin1String(button)), nullptr) << button;
+
+    const QString saved = path(QStringLiteral("map.txt"));
+    ui.queueFileName(saved);
+    view->findChild<QPushButton*>(QStringLiteral("SaveAsBtn"))->click();
+    EXPECT_EQ(readAll(saved), readAll(report));
+    view->findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(view);
+    EXPECT_TRUE(f.OkBtn->isEnabled());
+    QDir::setCurrent(savedCwd);
+}
+
+// The report is never written over the DLG file it reports on.
+TEST_F(DlgImportTest, TheReportIsNotWrittenOverItsDlgFile)
+{
+    const QString savedCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QString())));
+    const QString input = path(QStringLiteral("DLG.REP"));
+    ASSERT_TRUE(QFile::copy(dlg, input));
+    const QByteArray before = readAll(input);
+    viewer::TDlgForm f;
+    f.DlgFileName = input;
+    f.OutputName = path(QStringLiteral("out.tsy"));
+    f.showTextFile = [](const QString&, const QString&) { ADD_FAILURE() << "a report was shown"; };
+    f.DlgSummaryBtn->click();
+    EXPECT_EQ(readAll(input), before);
+    ASSERT_EQ(errorsShown().size(), 1);
+    EXPECT_TRUE(errorsShown()[0].startsWith(QStringLiteral("The map information report "))) << errorsShown()[0].toStdString();
+    QDir::setCurrent(savedCwd);
 }
 
 TEST_F(DlgImportTest, AFailedImportLeavesTheWindowAlone)

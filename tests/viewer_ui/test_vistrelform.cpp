@@ -7,7 +7,10 @@
 #include "../plotter/outsidetool.h"
 #include "../viewer/viewerfixture.h"
 
+#include "kit/programdirs.h"
 #include "kit/settingssave.h"
+#include "kit/ui/statusform.h"
+#include "kit/ui/tricksui.h"
 #include "viewer/ui/openviewerwindow.h"
 #include "viewer/ui/tvistrelform.h"
 #include "viewer/ui/viewerhints.h"
@@ -20,14 +23,19 @@
 #include <QBitmap>
 #include <QClipboard>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
+#include <QToolTip>
 #include <memory>
 
 namespace {
+
+using ProgramStartHints = viewertest::ProgramFolderTest;
 
 class VistrelFormTest : public viewertest::ProgramFolderTest {
 protected:
@@ -391,6 +399,56 @@ TEST_F(VistrelFormTest, TheGraphicsHookOpensATemporaryDrawingInANewWindow)
     EXPECT_FALSE(opened);
     EXPECT_FALSE(QFile::exists(index));
     gfx::SetViewerWindowOpener({});
+}
+
+// The hint setting of the program-wide settings holds while viewer windows
+// are open: their tool buttons' hints show only when hints are on, cut at
+// the ':' unless they are verbose. The program's start applies the settings
+// file before any viewer window exists.
+TEST_F(ProgramStartHints, HoldForViewerWindows)
+{
+    struct Case {
+        const char* name;
+        std::int32_t hints;
+        bool verbose;
+        const char* shown;  // nullptr: no hint
+    };
+    const Case cases[] = {
+        {"hints off", 0, true, nullptr},
+        {"hints off, short hints", 0, false, nullptr},
+        {"hints on, short hints", 1, false, "Stretch"},
+        {"hints on, verbose", 1, true, "Independently enlarge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::TAppSettings settings = kit::TAppSettings::Defaults();
+        settings.setHints(c.hints);
+        settings.setVerboseHints(c.verbose);
+        kit::AppSettings() = settings;
+        kit::SaveAppSettings();
+        kit::InstallTricksUi();
+        kit::StartTricks();
+        ASSERT_EQ(kit::AppSettings().hints(), c.hints);
+
+        viewer::TVistrelForm viewerWindow;
+        viewerWindow.show();
+        QWidget* button = viewerWindow.Panel1->widgetForAction(viewerWindow.FitToWindowButton);
+        ASSERT_NE(button, nullptr);
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+        const QPoint at(4, 4);
+        QHelpEvent hover(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &hover);
+        EXPECT_EQ(QToolTip::isVisible(), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_TRUE(QToolTip::text().contains(QLatin1String(c.shown))) << QToolTip::text().toStdString();
+            EXPECT_EQ(QToolTip::text().contains(QLatin1String("Independently")), c.verbose);
+        }
+        QToolTip::hideText();
+    }
+    kit::ApplyHintSettings(1, kit::AppSettings().hintColor());
+    kit::SetTricksUiStart({});
+    kit::DestroyStatusWindow();
 }
 
 TEST(ViewerHints, ColonsCutHintsUnlessTheyAreVerbose)

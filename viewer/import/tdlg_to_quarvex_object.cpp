@@ -4,13 +4,15 @@
 
 #include "base/error.h"
 #include "graphics/g_object.h"
-#include "kit/programdirs.h"
+#include "kit/fileutil.h"
 #include "kit/status.h"
 #include "platform/codepage.h"
+#include "platform/ownfile.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -125,7 +127,7 @@ int DlgCentralMeridian(int zone)
 
 QString DlgReportPath()
 {
-    return kit::TempDir() + ReportName;
+    return QDir::current().absoluteFilePath(ReportName);
 }
 
 QStringList DlgReportLines(const DlgHeader& h, bool fixedRecords)
@@ -201,11 +203,22 @@ bool Tdlg_to_quarvex_object::convert(const QString& input, const QString& output
     }
 
     if (kind == DlgOutput::Report) {
+        if (const std::optional<QString> clash =
+                kit::OutputClash({{QStringLiteral("the DLG file"), input}, {QStringLiteral("the attribute table"), settings.table}},
+                                 {{QStringLiteral("The map information report"), output}})) {
+            platform::prompter().error(*clash);
+            return false;
+        }
         QByteArray text;
         for (const QString& line : DlgReportLines(m_header, fixedRecords))
             text += platform::toWindows1252(line) + "\r\n";
         try {
-            platform::saveFile(output, text, QStringLiteral("the map information report"));
+            // The report the program names itself sits in a folder of the
+            // user's and is written only while that name is the program's own.
+            if (output == DlgReportPath())
+                platform::saveOwnFile(output, {text}, QStringLiteral("the map information report"));
+            else
+                platform::saveFile(output, text, QStringLiteral("the map information report"));
         } catch (const base::Error& e) {
             platform::prompter().error(e.message());
             return false;

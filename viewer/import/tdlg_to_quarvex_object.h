@@ -61,8 +61,8 @@ private:
 int DlgCentralMeridian(int zone);
 // The report's lines.
 QStringList DlgReportLines(const DlgHeader& h, bool fixedRecords);
-// Where the report goes: "DLG.REP" in the run's work folder (kit::TempDir),
-// which an installed program can always write to.
+// Where the report goes: "DLG.REP" in the current folder, where the user
+// finds it after the run.
 QString DlgReportPath();
 // True when none of the file's first 255 bytes ends a line (CR or LF):
 // the file is a run of 80-byte records.

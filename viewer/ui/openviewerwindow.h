@@ -16,8 +16,13 @@ class TVistrelForm;
 TVistrelForm* OpenViewerWindow(const QString& fileName, bool bestFit, double widthFraction, double heightFraction,
                                bool temporary = true);
 
-// Installs OpenViewerWindow as the graphics library's viewer opener; each
-// program that shows library indexes calls it once at start.
+// Closes every viewer window that is shown; each asks
+// about its unsaved drawing. Stops at the first that stays open (its
+// question cancelled) and returns false.
+bool CloseViewerWindows();
+
+// Installs OpenViewerWindow and CloseViewerWindows as the graphics
+// library's viewer opener and closer; each program calls it once at start.
 void InstallViewerWindows();
 
 }  // namespace viewer

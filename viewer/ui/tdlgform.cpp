@@ -4,9 +4,9 @@
 #include "viewer/options/tgeneraloptions.h"
 #include "viewer/ui/colorchoice.h"
 #include "viewer/ui/tdlgattrfrm.h"
-#include "viewer/ui/textfileview.h"
 
 #include "kit/programdirs.h"
+#include "kit/ui/ttextviewdialog.h"
 #include "platform/codepage.h"
 #include "platform/exceptionreport.h"
 #include "platform/prompter.h"
@@ -87,7 +87,7 @@ TDlgForm::TDlgForm(QWidget* parent) : QDialog(parent)
 
     pickColor = [this](std::uint32_t& c) { return viewer::ChooseColor(c, this); };
     editTable = [this](const QString& path) { viewer::ShowDlgAttributeEditor(path, this); };
-    showTextFile = [this](const QString& path, const QString& title) { viewer::ShowTextFileWindow(path, title, this); };
+    showTextFile = [this](const QString& path, const QString& title) { kit::ShowTextFile(title, path, this); };
 
     auto guarded = [this](void (TDlgForm::*handler)()) {
         return [this, handler] {

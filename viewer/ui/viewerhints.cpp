@@ -1,11 +1,9 @@
 #include "viewer/ui/viewerhints.h"
 
 #include "kit/appsettings.h"
+#include "kit/ui/tricksui.h"
 
 #include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
-#include <QWidget>
 
 namespace viewer {
 
@@ -20,31 +18,7 @@ QString viewerHintText(const QString& hint, bool verboseHints)
 }
 
 namespace {
-
 constexpr int HintMaxWidth = 120;
-
-class HintFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return false;
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->toolTip().isEmpty())
-            return false;
-        const QString text = viewerHintText(w->toolTip(), kit::AppSettings().verboseHints());
-        // Rich text wraps at the width given; the hint window is kept narrow.
-        const QString shown = QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
-                                  .arg(HintMaxWidth)
-                                  .arg(text.toHtmlEscaped());
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, w);
-        return true;
-    }
-};
-
 }  // namespace
 
 void InstallViewerHintHandler()
@@ -53,7 +27,14 @@ void InstallViewerHintHandler()
     if (installed || !qApp)
         return;
     installed = true;
-    qApp->installEventFilter(new HintFilter(qApp));
+    // The kit decides whether a hint shows at all; the viewer only shapes it.
+    kit::SetHintTextHandler([](const QString& hint) {
+        const QString text = viewerHintText(hint, kit::AppSettings().verboseHints());
+        // Rich text wraps at the width given; the hint window is kept narrow.
+        return QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+            .arg(HintMaxWidth)
+            .arg(text.toHtmlEscaped());
+    });
 }
 
 }  // namespace viewer
