@@ -1,6 +1,7 @@
 #include "plotter/datafile/datadocument.h"
 
 #include "base/error.h"
+#include "platform/codepage.h"
 
 #include <algorithm>
 
@@ -272,6 +273,9 @@ QString DataDocument::cellRefusal(int pageIndex, int column, const QString& text
     const DataPage& p = page(pageIndex);
     if (hasControlCharacter(text))
         return controlCharacterRefusal(text);
+    // Saving would turn it into "?" unseen.
+    if (const QString refusal = platform::codePageRefusal(text); !refusal.isEmpty())
+        return refusal;
     if (text.contains(kBlockEnd))
         return QStringLiteral("A cell cannot hold the text \"END-DATA:\", which ends a data block.");
     // The compiler cuts every line of a data file at "{", the setup line
