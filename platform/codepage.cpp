@@ -79,4 +79,36 @@ bool isWindows1252(const QString& text)
     return true;
 }
 
+qsizetype indexOfNonWindows1252(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (byteFor(text.at(i).unicode()) < 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype lengthOfNonWindows1252(const QString& text)
+{
+    const qsizetype i = indexOfNonWindows1252(text);
+    if (i < 0)
+        return 0;
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+QString codePageRefusal(const QString& text)
+{
+    const qsizetype i = indexOfNonWindows1252(text);
+    if (i < 0)
+        return QString();
+    const QString c = text.mid(i, lengthOfNonWindows1252(text));
+    // A control character shows as nothing; its code says which it is.
+    const QString shown = c.at(0).isPrint() || c.size() == 2
+                              ? QStringLiteral("\"%1\"").arg(c)
+                              : QStringLiteral("U+%1").arg(c.at(0).unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("The character %1 cannot be stored in the file: its texts hold only the characters "
+                          "of the Windows-1252 code page.")
+        .arg(shown);
+}
+
 }  // namespace platform

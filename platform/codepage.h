@@ -24,4 +24,16 @@ QByteArray toWindows1252(const QString& text);
 // True when every character of text has a place in the code page.
 bool isWindows1252(const QString& text);
 
+// Where the first character the code page cannot hold begins (a surrogate
+// pair counts as one character), or -1 when every character fits.
+qsizetype indexOfNonWindows1252(const QString& text);
+// Its length in QChars: 2 for a surrogate pair, else 1; 0 when none.
+qsizetype lengthOfNonWindows1252(const QString& text);
+
+// Why a text typed for a file cannot be stored as it is: it names the first
+// character the code page lacks, which saving would turn into "?". Empty
+// when the text can be stored. Every editor of the system's files refuses
+// such a text with this message rather than change it unseen.
+QString codePageRefusal(const QString& text);
+
 }  // namespace platform

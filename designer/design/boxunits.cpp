@@ -24,6 +24,15 @@ std::int32_t clampToPixels(double v, double whole)
 
 }  // namespace
 
+std::int32_t RoundToPixel(double v)
+{
+    if (!(v > -PixelLimit))
+        return v < 0 ? -PixelLimit : 0;  // NaN compares false both ways
+    if (!(v < PixelLimit))
+        return PixelLimit;
+    return std::int32_t(std::nearbyint(v));
+}
+
 std::int32_t CeilReal(double v)
 {
     const double t = std::trunc(v);
@@ -36,7 +45,7 @@ std::array<std::int32_t, 4> InchRectToPixels(const std::array<double, 4>& inches
     for (int i = 0; i < 4; ++i) {
         const long double px = static_cast<long double>(inches[i]) * ppi;
         const double held = base::fitsReal6(px) ? base::roundToReal6(px) : double(px);
-        out[i] = clampToPixels(held, std::nearbyint(held));
+        out[i] = RoundToPixel(held);
     }
     return out;
 }

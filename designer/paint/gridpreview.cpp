@@ -1,6 +1,7 @@
 #include "designer/paint/gridpreview.h"
 
 #include "designer/design/designroutines.h"
+#include "designer/paint/penbrush.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -8,11 +9,6 @@
 namespace designer {
 
 namespace {
-
-int roundEven(double v)
-{
-    return int(std::nearbyint(v));
-}
 
 platform::Pen gridPen(int style, std::int32_t color, int width = 1)
 {
@@ -39,19 +35,19 @@ void DrawDepthGridPreview(platform::Canvas& canvas, const designfile::TDepthGrid
 {
     if (grid.minorInterval > 0) {
         const double ratio = grid.majorInterval / grid.minorInterval;
-        const int n = std::isfinite(ratio) && std::abs(ratio) < 1e6 ? 4 * roundEven(ratio) : 0;
+        const int n = std::isfinite(ratio) && std::abs(ratio) < 1e6 ? 4 * RoundEven(ratio) : 0;
         if (n > 0) {
             canvas.setPen(gridPen(grid.minorPenStyle, grid.minorColor));
             const double step = scale * 200 / n;
             for (int i = 1; i < n; ++i)
-                hline(canvas, x1, x2, roundEven(i * step) + top);
+                hline(canvas, x1, x2, RoundEven(i * step) + top);
         }
     }
     if (grid.majorInterval > 0) {
         canvas.setPen(gridPen(grid.majorPenStyle, grid.majorColor));
         const double step = scale * 200 * 0.25;
         for (int i = 1; i <= 3; ++i)
-            hline(canvas, x1, x2, roundEven(i * step) + top);
+            hline(canvas, x1, x2, RoundEven(i * step) + top);
     }
 }
 
@@ -68,13 +64,13 @@ void DrawValueGridPreview(platform::Canvas& canvas, const designfile::TValueGrid
             canvas.setPen(pen);
             const double step = double(x2 - x1) / m;
             for (int i = 1; i <= m - 1; ++i)
-                vline(canvas, roundEven(i * step) + x1, y1, y2);
+                vline(canvas, RoundEven(i * step) + x1, y1, y2);
         }
         return;
     }
     if (!(minimum > 0) || !(maximum > 0))
         return;
-    const int d = std::abs(roundEven(Log10(maximum) - Log10(minimum)));
+    const int d = std::abs(RoundEven(Log10(maximum) - Log10(minimum)));
     if (d == 0)
         return;
     const double w = std::abs(x2 - x1) / double(d);
@@ -82,12 +78,12 @@ void DrawValueGridPreview(platform::Canvas& canvas, const designfile::TValueGrid
     auto at = [&](int offset) { return mirrored ? x2 - offset : offset + x1; };
     for (int k = 0; k <= d; ++k) {
         canvas.setPen(gridPen(grid.majorPenStyle, grid.majorColor, 0));
-        vline(canvas, at(roundEven(w * k)), y1, y2);
+        vline(canvas, at(RoundEven(w * k)), y1, y2);
         if (k == d)
             break;
         canvas.setPen(gridPen(grid.minorPenStyle, grid.minorColor, 0));
         for (int j = 2; j <= 9; ++j)
-            vline(canvas, at(roundEven((Log10(j * 0.1) + k + 1) * w)), y1, y2);
+            vline(canvas, at(RoundEven((Log10(j * 0.1) + k + 1) * w)), y1, y2);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "designer/paint/penbrush.h"
 
+#include "designer/design/boxunits.h"
+
 #include <cmath>
 
 namespace designer {
@@ -12,7 +14,7 @@ using platform::PenStyle;
 
 int RoundEven(double v)
 {
-    return int(std::nearbyint(v));
+    return RoundToPixel(v);
 }
 
 PenStyle PenStyleOfCode(int code)

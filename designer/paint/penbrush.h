@@ -19,7 +19,8 @@ void ClearBrush(platform::Canvas& c);
 // Brush codes: 0 solid, 1 clear, 2..7 the six hatches.
 void FileBrush(platform::Canvas& c, platform::ColorRef color, int code);
 platform::Brush BitmapBrush(BrushBitmap which);
-// Round with halves to the even neighbour.
+// Round with halves to the even neighbour, held within the pixel range
+// (RoundToPixel): a distance from a damaged file cannot overflow.
 int RoundEven(double v);
 
 }  // namespace designer

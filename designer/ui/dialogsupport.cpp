@@ -1,5 +1,6 @@
 #include "designer/ui/dialogsupport.h"
 
+#include "platform/codepage.h"
 #include "platform/fonts.h"
 #include "platform/prompter.h"
 #include "platform/ui/captionwidth.h"
@@ -80,6 +81,12 @@ bool ChooseDesignFont(DesignFont& font, QWidget* parent)
     if (ExecDialog(dialog) != QDialog::Accepted)
         return false;
     const QFont chosen = dialog.currentFont();
+    // The record keeps the font's name in the file's code page: a name it
+    // cannot hold would come back as another font's.
+    if (const QString refusal = platform::codePageRefusal(chosen.family()); !refusal.isEmpty()) {
+        platform::prompter().warning(refusal);
+        return false;
+    }
     if (chosen.family().compare(opened.family(), Qt::CaseInsensitive) != 0)
         font.name = chosen.family().left(32);
     if (chosen.pointSize() > 0 && chosen.pointSize() != opened.pointSize())
@@ -207,6 +214,23 @@ bool CheckRealEntries(std::initializer_list<kit::TRealEdit*> edits)
             refuse(e);
             return false;
         }
+    }
+    return true;
+}
+
+bool CheckFileTexts(std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* e : edits) {
+        if (!e || !e->isEnabled())
+            continue;
+        const QString text = e->text();
+        const QString refusal = platform::codePageRefusal(text);
+        if (refusal.isEmpty())
+            continue;
+        platform::prompter().warning(refusal);
+        e->setFocus();
+        e->setSelection(int(platform::indexOfNonWindows1252(text)), int(platform::lengthOfNonWindows1252(text)));
+        return false;
     }
     return true;
 }

@@ -13,6 +13,7 @@ class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QFormLayout;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 namespace kit {
@@ -73,6 +74,12 @@ bool CheckIntegerValues(QWidget& dialog);
 bool CheckIntegerEntries(std::initializer_list<kit::TIntegerEdit*> edits);
 // The same for real-number edits: a number that a six-byte real holds.
 bool CheckRealEntries(std::initializer_list<kit::TRealEdit*> edits);
+
+// True when the format file can hold every edit's text as typed. Otherwise
+// the first edit holding a character that the file's code page lacks says
+// which (a warning), gets the focus with that character selected and keeps
+// its text for correcting: saving would have turned it into "?".
+bool CheckFileTexts(std::initializer_list<QLineEdit*> edits);
 
 // The name as stored: blanks trimmed, at most 20 characters.
 QString EntityNameText(const QString& text);

@@ -45,6 +45,8 @@ void NamedColumnDlg::OKBtnClick()
         Edit3->setFocus();
         return;
     }
+    if (!CheckFileTexts({Edit3}))
+        return;
     if (CheckIntegerEntries({Edit1, Edit2}))
         accept();
 }

@@ -93,6 +93,8 @@ bool CheckScaledColumnEntries(QLineEdit* name, std::initializer_list<kit::TInteg
         name->setFocus();
         return false;
     }
+    if (!CheckFileTexts({name}))
+        return false;
     if (!CheckIntegerEntries(whole) || !CheckRealEntries({minimum, maximum}))
         return false;
     if (logarithmic) {

@@ -129,6 +129,8 @@ void TextEntityDialog::OKBtnClick()
         (m_editText ? m_nameEdit : m_textEdit)->setFocus();
         return;
     }
+    if (!CheckFileTexts({m_nameEdit, m_textEdit}))
+        return;
     accept();
 }
 

@@ -58,6 +58,8 @@ void TLithSetupDlg::OKBtnClick()
         LithNameEd->setFocus();
         return;
     }
+    if (!CheckFileTexts({LithNameEd}))
+        return;
     if (!CheckIntegerEntries({LeftIe, RightIe}))
         return;
     if (LeftIe->Value() < 0) {

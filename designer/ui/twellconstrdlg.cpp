@@ -50,6 +50,8 @@ void TWellConstrDlg::OKBtnClick()
         ColNameEd->setFocus();
         return;
     }
+    if (!CheckFileTexts({ColNameEd}))
+        return;
     if (!CheckIntegerEntries({LeftEd, RightEd}) || !CheckRealEntries({WidthRe}))
         return;
     if (LeftEd->Value() > RightEd->Value()) {

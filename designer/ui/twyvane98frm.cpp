@@ -116,6 +116,10 @@ void TWyvane98Frm::buildAreas()
     HeaderNB = new QTabWidget(Splitter1);
     HeaderNB->setObjectName(QStringLiteral("HeaderNB"));
     HeaderNB->setMinimumHeight(35);
+    // Without the frame a tab widget draws around its page, which would put
+    // the header pages two pixels right of the ruler and the body: every
+    // page area starts at the ruler's 0.
+    HeaderNB->setDocumentMode(true);
     ScrollTrack2 = makeArea(1, Head1PB, nullptr);
     ScrollTrack3 = makeArea(2, Head2PB, nullptr);
     ScrollTrack2->setObjectName(QStringLiteral("ScrollTrack2"));

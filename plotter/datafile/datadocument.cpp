@@ -1,6 +1,7 @@
 #include "plotter/datafile/datadocument.h"
 
 #include "base/error.h"
+#include "platform/codepage.h"
 
 #include <algorithm>
 
@@ -304,6 +305,9 @@ QString DataDocument::cellRefusal(int pageIndex, int column, QStringView text) c
 {
     if (hasControlCharacter(text))
         return controlCharacterRefusal(text);
+    // Saving would turn it into "?" unseen.
+    if (const QString refusal = platform::codePageRefusal(text.toString()); !refusal.isEmpty())
+        return refusal;
     return readBackRefusal(pageIndex, column, text);
 }
 

@@ -1,6 +1,8 @@
 // The designer's main window on the shipped sample format: its areas,
 // entity boxes, status panel, settings, recent files and single instance.
 
+#include "../designer/independentwdf.h"
+
 #include "designer/design/tentitycnt.h"
 #include "designer/settings/twyvanerdef.h"
 #include "designer/ui/areapaintbox.h"
@@ -309,6 +311,49 @@ TEST_F(DesignerWindow, AllAreasAndTheRulerScrollTogether)
     // Boxes keep their place on the page.
     const auto& first = w->state().EntityList.front();
     EXPECT_EQ(w->viewOf(first.get())->pos(), first->rect().topLeft());
+}
+
+// The ruler, the header pages and the body share one origin: half an inch
+// on the ruler, a header rectangle's left edge and a body line at half an
+// inch all land on the same column of the window, on both header pages.
+TEST_F(DesignerWindow, HeaderPagesBodyAndRulerShareTheirOrigin)
+{
+    using indep::Record;
+    QByteArray f = indep::header(3, 60, 60);
+    f += Record(3).box(48, 20, 100, 60).u8(25, 1).i16(26, 1).bytes();   // header 1 rectangle at 0.5 in
+    f += Record(3).box(48, 20, 100, 60).u8(25, 2).i16(26, 1).bytes();   // header 2 the same
+    f += Record(14).box(47, 0, 50, 200).real(25, 0.5).i16(31, 1).bytes();  // body line drawn at 0.5 in
+    QFile file(m_dir.filePath("origin.wdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(f);
+    file.close();
+    auto w = start({file.fileName()});
+    const DesignerParts p(*w);
+    w->resize(700, 700);
+    QApplication::processEvents();
+    ASSERT_EQ(p.HRuler1->mapTo(w.get(), QPoint(0, 0)).x(), p.BodyPB->mapTo(w.get(), QPoint(0, 0)).x());
+
+    // The first dark column of the window's picture in a row, from x on.
+    const auto darkFrom = [](const QImage& img, int y, int x) {
+        for (; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 64)
+                return x;
+        return -1;
+    };
+    const auto rowOf = [&](const QWidget* area, int y) { return area->mapTo(w.get(), QPoint(0, y)).y(); };
+    const int origin = p.BodyPB->mapTo(w.get(), QPoint(0, 0)).x();
+    for (int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        p.HeaderNB->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QWidget* head = page == 0 ? static_cast<QWidget*>(p.Head1PB) : static_cast<QWidget*>(p.Head2PB);
+        const QImage shot = w->grab().toImage();
+        // The ruler's half-inch tick is 18 pixels long; the twelfths are 6.
+        const int tick = darkFrom(shot, rowOf(p.HRuler1, 15), origin + 24);
+        EXPECT_EQ(tick, origin + 48);
+        EXPECT_EQ(darkFrom(shot, rowOf(head, 40), origin + 24), tick);
+        EXPECT_EQ(darkFrom(shot, rowOf(p.BodyPB, 100), origin + 24), tick);
+    }
 }
 
 TEST_F(DesignerWindow, PrintSetupWithoutAPrinterChoosesThePdfPaper)

@@ -52,6 +52,28 @@ TEST(Codepage, UnmappableCharactersBecomeQuestionMarks)
     EXPECT_FALSE(isWindows1252(text));
 }
 
+// The refusal names the first character the code page lacks, a pair whole.
+TEST(Codepage, NamesTheFirstCharacterTheCodePageLacks)
+{
+    const struct {
+        QString text;
+        QString named;  // empty: the text may be stored
+    } cases[] = {
+        {QStringLiteral("Pr\u00FCfung \u20AC 5\u00B0"), QString()},
+        {QStringLiteral("Pr\u00FCfung \u03A9\u4E2D"), QStringLiteral("\"\u03A9\"")},
+        {QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b"),
+         QStringLiteral("\"") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString refusal = codePageRefusal(c.text);
+        EXPECT_EQ(refusal.isEmpty(), c.named.isEmpty());
+        if (!c.named.isEmpty()) {
+            EXPECT_TRUE(refusal.contains(c.named)) << refusal.toStdString();
+        }
+    }
+}
+
 TEST(Codepage, AsciiCopiesFlagEveryCharacterBeyondAscii)
 {
     // The copies go sixteen characters at a time with a plain tail: one

@@ -6,6 +6,7 @@
 #include "kit/programdirs.h"
 #include "fixtures/smalldisk.h"
 
+#include "platform/codepage.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/logedsettings.h"
@@ -168,6 +169,15 @@ TEST(GridEditing, CutCopyPasteRoundTripBetweenPages)
     EXPECT_EQ(e.grid(2).cell(1, 1), "");
     EXPECT_EQ(e.grid(2).cell(1, 2), "3");
     ASSERT_EQ(e.ui.messages().size(), 1u);
+    // So is a character the file's code page lacks, which saving would
+    // turn into "?"; one it holds ("\u00FC") is pasted.
+    const QString pasted = QStringLiteral("Pr\u00FCfung \u03A9\u4E2D");
+    QApplication::clipboard()->setText(pasted + QStringLiteral("\tPr\u00FCfung"));
+    e.w.Paste1Click();
+    EXPECT_EQ(e.grid(2).cell(1, 0), "1");
+    EXPECT_EQ(e.grid(2).cell(1, 1), QStringLiteral("Pr\u00FCfung"));
+    ASSERT_EQ(e.ui.messages().size(), 2u);
+    EXPECT_TRUE(e.ui.messages().back().text.contains(platform::codePageRefusal(pasted))) << e.ui.messages().back().text.toStdString();
 }
 
 TEST(GridEditing, FillDepthAndIntervalWithFractionalSteps)

@@ -6,6 +6,11 @@
 #include "../designer/independentwdf.h"
 
 #include "designer/storage/designloader.h"
+#include "base/real6.h"
+#include "platform/recordingcanvas.h"
+#include "designer/paint/designrenderer.h"
+#include "designer/design/headerextents.h"
+#include "designer/design/boxunits.h"
 #include "designer/design/designstate.h"
 #include "designer/paint/designprinting.h"
 #include "designer/paint/designsession.h"
@@ -309,6 +314,86 @@ TEST(PageRenderer, HeadersOnTheirPagesBodyBelowTheHeaderFooterOnBoth)
     EXPECT_TRUE(black(p2, 600, 30 + 210 + 10));
     for (int x = 500; x < 560; ++x)
         ASSERT_FALSE(black(p1, x, 4 + 40 + 50)) << x;
+}
+
+// A saved design whose six-byte reals were turned to the largest a real
+// holds (a damaged file) still loads and draws: every distance is held
+// within the pixel range, so none overflows an int on its way to the page.
+TEST_F(DesignTools, RealsNearTheTopOfTheirRangeLoadAndDrawWithinThePixelRange)
+{
+    using indep::Record;
+    QByteArray f = indep::header(5, 40, 0);
+    f += Record(3).box(10, 10, 60, 40).u8(25, 1).i16(26, 1).bytes();  // header 1
+    f += Record(7).box(90, 0, 150, 200).px(26, 100).px(32, 0).px(38, 8).px(44, 0).px(50, 4).real(56, 100).real(62, 20)
+             .px(68, 10).str(74, 32, "Arial").i16(107, 8).bytes();  // scale bar at 100
+    f += Record(5).box(200, 4, 260, 104).str(25, 20, "L").bytes();
+    f += Record(14).box(299, 4, 302, 104).real(25, 3.125).i16(31, 1).bytes();  // body line
+    f += Record(8).box(320, 4, 400, 104).str(85, 20, "GR").real(31, 150).u8(37, 1).bytes();
+    const int recordAt[] = {14, 14 + 161, 14 + 2 * 161, 14 + 3 * 161, 14 + 4 * 161};
+    auto mutate = [&](int record, int offset, double value) {
+        base::doubleToReal6(value, reinterpret_cast<std::uint8_t*>(f.data() + recordAt[record] + offset));
+    };
+    const double top = base::Real6Max;
+    mutate(0, layout::box.y2.offset, top);                   // header 1 reaches down without end
+    mutate(1, layout::scaleBar.majorRight.offset, top);      // ticks right of the bar ...
+    mutate(1, layout::scaleBar.minorLeft.offset, -top);      // ... and left of it
+    mutate(1, layout::scaleBar.labelOffset.offset, -top);
+    mutate(2, layout::box.x1.offset, -top);                  // a column from far left ...
+    mutate(2, layout::box.y2.offset, top);                   // ... and far down
+    mutate(3, layout::box.y1.offset, top);                   // a line that starts far down
+    mutate(4, layout::curve.minimum.offset, -top);
+    mutate(4, layout::curve.maximum.offset, top);
+    QFile in(path("huge.wdf"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(f);
+    in.close();
+
+    // The road a user takes: the tool draws it (the preview on save draws
+    // the same way).
+    const ToolRun png = run("wyvn-render", {in.fileName(), "--png", path("huge.png")});
+    EXPECT_EQ(png.exitCode, 0) << png.err.toStdString();
+    EXPECT_FALSE(QImage(path("huge.png")).isNull());
+    const ToolRun pdf = run("wyvn-render", {in.fileName(), "--pdf", path("huge.pdf")});
+    EXPECT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
+
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    designer::DesignState state;
+    designer::SetUpWindowlessDesign(state);
+    const designer::LoadReport loaded = designer::LoadDesignEntities(in.fileName(), state);
+    EXPECT_TRUE(loaded.problem.isEmpty()) << loaded.problem.toStdString();
+    ASSERT_EQ(loaded.loaded, 5);
+    for (const auto& box : state.EntityList)
+        for (const int edge : {box->x1, box->y1, box->x2, box->y2})
+            EXPECT_LE(std::abs(edge), designer::PixelLimit);
+    EXPECT_EQ(state.EntityList[0]->y2, designer::PixelLimit);
+    EXPECT_EQ(state.EntityList[2]->x1, -designer::PixelLimit);
+
+    platform::RecordingCanvas c(platform::Rect{0, 0, 816, 1056});
+    const int headerBottom = designer::GetHeaderExtents(state).header1Bottom;
+    designer::RenderDesign(c, state, 2, headerBottom, 1.0f, 1);
+    // Nothing of the page lies above its top: a sum that overflowed would.
+    // The scale bar's major ticks reach right of the bar at 100, its minor
+    // ticks and labels left of it.
+    int majorTicksRight = 0, minorTicksLeft = 0;
+    QString previous;
+    for (const QString& line : c.lines()) {
+        const QStringList w = line.split(QLatin1Char(' '));
+        if (w[0] == "moveTo" || w[0] == "lineTo") {
+            EXPECT_GE(w[2].toLongLong(), 0) << line.toStdString();
+        }
+        if (w[0] == "rectangle") {
+            EXPECT_GE(w[2].toLongLong(), 0) << line.toStdString();
+            EXPECT_GE(w[4].toLongLong(), w[2].toLongLong()) << line.toStdString();
+        }
+        if (w[0] == "lineTo" && previous.startsWith("moveTo 100 ") && w[1].toLongLong() >= designer::PixelLimit)
+            ++majorTicksRight;
+        if (w[0] == "moveTo" && w[1].toLongLong() <= -designer::PixelLimit / 2)
+            ++minorTicksLeft;
+        previous = line;
+    }
+    EXPECT_EQ(majorTicksRight, 5);
+    EXPECT_EQ(minorTicksLeft, 20);
 }
 
 TEST_F(DesignTools, KernavCompilesWithADesignerSavedFormatAsWithTheOriginal)
