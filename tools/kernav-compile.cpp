@@ -351,11 +351,12 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
                     QString wmfFile, plot::MetafileExportMode wmfMode, PageExports exports)
 {
     // Opening a large log keeps its page index beside it, which would go
-    // over an output of that name.
+    // over an output of that name; something else at the index's name is
+    // neither written nor removed, and stops nothing.
     if (refuseClashes({{QStringLiteral("--open"), knv},
                        {QStringLiteral("--patterns"), settings.patternLibrary},
                        {QStringLiteral("--symbols"), settings.symbolLibrary}},
-                      {{QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
+                      {{QStringLiteral("--open (its page index)"), plot::SavedIndexOutput(knv)},
                        {QStringLiteral("--png"), pngFile},
                        {QStringLiteral("--wmf"), wmfFile},
                        {QStringLiteral("--bmp"), exports.bmp},
@@ -379,7 +380,7 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
     }
     return showPages(settings, knv, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports,
                      {{QStringLiteral("--open"), knv},
-                      {QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
+                      {QStringLiteral("--open (its page index)"), plot::SavedIndexOutput(knv)},
                       {QStringLiteral("--patterns"), settings.patternLibrary},
                       {QStringLiteral("--symbols"), settings.symbolLibrary}});
 }
@@ -488,14 +489,15 @@ int main(int argc, char** argv)
         return 2;
     }
     // An output over an input would destroy the input: a failed compile
-    // removes its output, and the exports overwrite theirs.
+    // removes its output, and the exports overwrite theirs. The log's page
+    // index counts only while the run may write or remove it.
     if (refuseClashes({{QStringLiteral("--data"), dataFile},
                        {QStringLiteral("--format"), settings.formatFile},
                        {QStringLiteral("--keys"), settings.keywordFile},
                        {QStringLiteral("--patterns"), settings.patternLibrary},
                        {QStringLiteral("--symbols"), settings.symbolLibrary}},
                       {{QStringLiteral("--out"), outFile},
-                       {QStringLiteral("--out"), plot::SavedIndexFile(outFile)},
+                       {QStringLiteral("--out"), plot::SavedIndexOutput(outFile)},
                        {QStringLiteral("--png"), pngFile},
                        {QStringLiteral("--wmf"), wmfFile},
                        {QStringLiteral("--bmp"), exports.bmp},
@@ -563,7 +565,7 @@ int main(int argc, char** argv)
                               {QStringLiteral("--patterns"), settings.patternLibrary},
                               {QStringLiteral("--symbols"), settings.symbolLibrary},
                               {QStringLiteral("--out"), outFile},
-                              {QStringLiteral("--out"), plot::SavedIndexFile(outFile)}});
+                              {QStringLiteral("--out"), plot::SavedIndexOutput(outFile)}});
         }
     } catch (const base::Error& e) {
         printMessages(prompter);
