@@ -66,6 +66,7 @@
 #include "plotter/render/compilelogfile.h"
 
 #include "base/error.h"
+#include "platform/filesizelimit.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
@@ -387,6 +388,7 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
             usage(stdout);

@@ -3,6 +3,7 @@
 
 #include "kit/programdirs.h"
 #include "graphics/tsyrecords.h"
+#include "platform/filesizelimit.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     kit::SetProgramDirs();
     if (argc != 2) {
         std::fprintf(stderr, "usage: tsydump FILE\n");

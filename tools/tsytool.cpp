@@ -17,6 +17,7 @@
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
+#include "platform/filesizelimit.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
 
@@ -384,6 +385,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

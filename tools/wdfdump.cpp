@@ -5,6 +5,7 @@
 #include "designfile/entitylisting.h"
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "platform/filesizelimit.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -33,6 +34,7 @@ const char* const Help =
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
         return 0;

@@ -7,6 +7,7 @@
 #include "platform/codecs/wmfplayer.h"
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codepage.h"
+#include "platform/filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,6 +58,7 @@ QString recordText(const MetafileRecord& rec)
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     QCoreApplication app(argc, argv);
     kit::SetProgramDirs();
     QTextStream out(stdout);

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <unistd.h>
 
@@ -46,6 +48,18 @@ ToolRun runTool(const QStringList& args, const QString& workingDirectory = QStri
     if (!workingDirectory.isEmpty())
         p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"), args);
+    return finishRun(p);
+}
+
+// The tool under a shell's file size limit of that many 512-byte blocks,
+// as a user's ulimit -f sets it: the signal left as the shell leaves it.
+ToolRun runToolWithFileLimit(qint64 blocks, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("/bin/bash"), QStringList{QStringLiteral("-c"),
+                                                     QStringLiteral("ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks),
+                                                     QStringLiteral(PROGRAM_DIR "/kernav-compile")}
+                                             + args);
     return finishRun(p);
 }
 
@@ -484,5 +498,45 @@ TEST(KernavCompileTool, WhatElseStandsAtTheIndexNameIsLeftAsItIs)
             EXPECT_EQ(bytesAt(x.data), data);
             EXPECT_EQ(QFileInfo(png).size() > 0, road.args.contains(QStringLiteral("--png")));
         }
+    }
+}
+
+// A file size limit (ulimit -f) below the index's size: opening the log
+// only to view it goes on without keeping the index, as on a full disk;
+// an output the user asked for fails with the reason and status 1, and
+// nothing of it is left.
+TEST(KernavCompileTool, UnderAFileSizeLimitTheIndexIsSkippedAndAnAskedForOutputFails)
+{
+    LongLog x;
+    ToolRun r = runTool(x.compile);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = runTool(x.open);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString pages = r.out.trimmed();
+    const qint64 indexSize = QFileInfo(x.idx).size();
+    ASSERT_GT(indexSize, 2 * 512);
+    ASSERT_TRUE(QFile::remove(x.idx));
+    const qint64 blocks = indexSize / 2 / 512;
+    const QStringList before = QDir(x.fx.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    r = runToolWithFileLimit(blocks, x.open);
+    EXPECT_FALSE(r.crashed) << "stopped by the limit";
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), pages);
+    EXPECT_EQ(QDir(x.fx.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const std::pair<const char*, QStringList> asked[] = {
+        {"a compiled log", QStringList(x.compile).replaceInStrings(x.knv, x.path("other.knv"))},
+        {"a PDF of the log", x.open + QStringList{QStringLiteral("--pdf"), x.path("log.pdf")}},
+    };
+    for (const auto& [name, args] : asked) {
+        SCOPED_TRACE(name);
+        r = runToolWithFileLimit(blocks, args);
+        EXPECT_FALSE(r.crashed) << "stopped by the limit";
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("kernav-compile: ")) && r.err.contains(tooLarge))
+            << r.err.toStdString();
+        EXPECT_EQ(QDir(x.fx.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 }
