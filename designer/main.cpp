@@ -3,6 +3,7 @@
 #include "kit/programdirs.h"
 #include "kit/ui/tricksui.h"
 #include "platform/exceptionreport.h"
+#include "platform/filesizelimit.h"
 #include "platform/singleinstance.h"
 #include "platform/unattendedprompter.h"
 #include "platform/ui/eventguard.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     platform::GuardedApplication app(argc, argv);
     // Number texts are read and written with "." and "," whatever the user's locale.
     QLocale::setDefault(QLocale::c());

@@ -46,8 +46,9 @@ bool FileCanOpen(const QString& fileName);
 
 // The folder of this run's work files, with a trailing "/": a private
 // folder inside the platform's temporary folder, removed with its files
-// when the program ends, also when it is stopped by SIGTERM, SIGINT or a
-// file size limit (SIGXFSZ).
+// when the program ends, also when it is stopped by SIGTERM, SIGINT or
+// SIGHUP. (A file size limit stops no program: they ignore SIGXFSZ, so a
+// write past the limit fails as on a full disk, and the run ends as usual.)
 // Never the program folder, which an installed program may not write to
 // and which every run of the programs shares. The shared temporary folder
 // itself only when no private folder can be made there.

@@ -19,18 +19,6 @@ void (*ownFileBeforeNamingHook)() = nullptr;
 
 namespace {
 
-enum class Place { Free, Own, NotOwn };
-
-// Looked at without following a link, relative to the folder opened once:
-// what is checked is the name in that folder, whatever its path leads to
-// meanwhile.
-Place placeOf(int dir, const char* name, struct stat* st)
-{
-    if (::fstatat(dir, name, st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? Place::Free : Place::NotOwn;
-    return S_ISREG(st->st_mode) && st->st_nlink == 1 ? Place::Own : Place::NotOwn;
-}
-
 class Fd {
 public:
     explicit Fd(int fd = -1) : m_fd(fd) {}
@@ -53,6 +41,46 @@ public:
 private:
     int m_fd;
 };
+
+enum class Place { Free, Own, NotOwn };
+
+// Whether the file of one name that seen describes, at name in dir, begins
+// with mark. Read through a descriptor opened on the name without
+// following a link, which must be that very file, and the name must still
+// hold it once the bytes are read: the bytes judged are those of the file
+// the name holds, as its identity is.
+bool beginsWithMark(int dir, const char* name, const struct stat& seen, QByteArrayView mark)
+{
+    const Fd file(::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!file.ok() || ::fstat(file.get(), &st) != 0 || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino)
+        return false;
+    QByteArray head(mark.size(), Qt::Uninitialized);
+    for (qsizetype got = 0; got < head.size();) {
+        const ssize_t n = ::pread(file.get(), head.data() + got, size_t(head.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += n;
+    }
+    if (QByteArrayView(head) != mark)
+        return false;
+    return ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == seen.st_dev
+           && st.st_ino == seen.st_ino && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+// Looked at without following a link, relative to the folder opened once:
+// what is checked is the name in that folder, whatever its path leads to
+// meanwhile. Nothing but a regular file of one name is ever opened.
+Place placeOf(int dir, const char* name, QByteArrayView mark, struct stat* st)
+{
+    if (::fstatat(dir, name, st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Place::Free : Place::NotOwn;
+    if (!S_ISREG(st->st_mode) || st->st_nlink != 1)
+        return Place::NotOwn;
+    return mark.isEmpty() || beginsWithMark(dir, name, *st, mark) ? Place::Own : Place::NotOwn;
+}
 
 QByteArray randomSuffix()
 {
@@ -88,13 +116,13 @@ QString systemText(int error)
 
 }  // namespace
 
-bool isFreeOrOwnFile(const QString& path)
+bool isFreeOrOwnFile(const QString& path, QByteArrayView mark)
 {
     struct stat st {};
-    return placeOf(AT_FDCWD, QFile::encodeName(path).constData(), &st) != Place::NotOwn;
+    return placeOf(AT_FDCWD, QFile::encodeName(path).constData(), mark, &st) != Place::NotOwn;
 }
 
-void removeOwnFile(const QString& path)
+void removeOwnFile(const QString& path, QByteArrayView mark)
 {
     const QFileInfo fi(path);
     const Fd dir(::open(QFile::encodeName(fi.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -104,12 +132,15 @@ void removeOwnFile(const QString& path)
     struct stat st {};
     // unlink never follows a link: should something else take the name
     // between the look and the unlink, that name goes, and no file's bytes.
-    if (placeOf(dir.get(), name.constData(), &st) == Place::Own)
+    if (placeOf(dir.get(), name.constData(), mark, &st) == Place::Own)
         ::unlinkat(dir.get(), name.constData(), 0);
 }
 
-void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what)
+void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what,
+                 QByteArrayView mark)
 {
+    // Else the file made would not be the program's own the next time.
+    Q_ASSERT(mark.isEmpty() || (parts.size() > 0 && parts.begin()->startsWith(mark)));
     const QFileInfo fi(path);
     const QByteArray name = QFile::encodeName(fi.fileName());
     auto denied = [&](const QString& why) {
@@ -127,7 +158,7 @@ void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> part
     if (!dir.ok())
         throw denied(systemText(errno));
     struct stat old {};
-    const Place before = placeOf(dir.get(), name.constData(), &old);
+    const Place before = placeOf(dir.get(), name.constData(), mark, &old);
     if (before == Place::NotOwn)
         throw denied(notOwn);
 
@@ -181,7 +212,7 @@ void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> part
     // Looked at again: something put there meanwhile is left alone too.
     // From here on, a link put there in the last instant is at worst
     // replaced by rename, which never writes through it.
-    if (placeOf(dir.get(), name.constData(), &old) == Place::NotOwn)
+    if (placeOf(dir.get(), name.constData(), mark, &old) == Place::NotOwn)
         throw denied(notOwn);
     if (tempName.isEmpty()) {
         // A free name takes the file at once; a taken one needs a name of
@@ -191,7 +222,7 @@ void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> part
             return;
         if (error != EEXIST)
             throw failed(error);
-        if (placeOf(dir.get(), name.constData(), &old) == Place::NotOwn)
+        if (placeOf(dir.get(), name.constData(), mark, &old) == Place::NotOwn)
             throw denied(notOwn);
         for (int attempt = 0; attempt < 100; ++attempt) {
             tempName = name + randomSuffix();

@@ -10,7 +10,10 @@
 // So such a file is the program's only while it is a regular file with no
 // other name, as the program makes it; anything else at that name (a link,
 // a dangling one too, a folder, a named pipe, a file that has a second name
-// elsewhere) is left as it is, and nothing is written or removed.
+// elsewhere) is left as it is, and nothing is written or removed. A kind of
+// file that begins with a mark of its own (an index's header) is the
+// program's only while it begins with that mark too: a user's notes saved
+// under the name are not the program's to replace or remove.
 //
 // The bytes go to a file without a name in the folder where the file
 // system has them (O_TMPFILE), which is given the name once every byte is
@@ -26,17 +29,22 @@
 
 namespace platform {
 
+// mark: the first bytes of every file of the kind (the parts written must
+// begin with it), or empty for a kind without one. Only the first
+// mark.size() bytes of a file at the name are ever read.
+
 // Throws base::IoError: access denied when something not the program's own
 // has that name, or the file cannot be made; write failed when the bytes do
 // not all reach the disk. The old file, if any, stays as it was then.
-void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what = QString());
+void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what = QString(),
+                 QByteArrayView mark = {});
 
 // Removes the file when it is the program's own; anything else of that name
 // stays. Never follows a link.
-void removeOwnFile(const QString& path);
+void removeOwnFile(const QString& path, QByteArrayView mark = {});
 
 // Whether the name is free or holds a file of the program's own.
-bool isFreeOrOwnFile(const QString& path);
+bool isFreeOrOwnFile(const QString& path, QByteArrayView mark = {});
 
 // For tests: called once every byte is on the disk, before the file is
 // given any name.

@@ -3,6 +3,7 @@
 #include "kit/programdirs.h"
 #include "kit/ui/tricksui.h"
 #include "platform/exceptionreport.h"
+#include "platform/filesizelimit.h"
 #include "platform/paintercanvas.h"
 #include "platform/singleinstance.h"
 #include "platform/unattendedprompter.h"
@@ -26,6 +27,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kernavo98"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));

@@ -4,6 +4,7 @@
 // measured against, start-up included.
 
 #include "tests/plotter/bareparse.h"
+#include "platform/filesizelimit.h"
 
 #include <QString>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("usage: bare-parse FILE\n");
         return 0;

@@ -5,6 +5,7 @@
 
 #include "kit/programdirs.h"
 #include "base/error.h"
+#include "platform/filesizelimit.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/datafile/datadocument.h"
 #include "plotter/datafile/datafile.h"
@@ -48,6 +49,7 @@ QChar settingsTerminator()
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     QCoreApplication app(argc, argv);
     kit::SetProgramDirs();
     QStringList args = app.arguments().mid(1);

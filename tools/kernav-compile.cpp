@@ -71,6 +71,7 @@
 
 #include "base/error.h"
 #include "platform/commandline.h"
+#include "platform/filesizelimit.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
@@ -396,14 +397,15 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
             *path = startFolder.absoluteFilePath(*path);
     // The bitmaps the log names are read whenever a page is drawn, from
     // beside the log. Opening a large log keeps its page index beside it,
-    // which would go over an output of that name.
+    // which would go over an output of that name; something else at the
+    // index's name is neither written nor removed, and stops nothing.
     std::vector<kit::NamedFile> inputs = {{QStringLiteral("--open"), knv},
                                           {QStringLiteral("--patterns"), settings.patternLibrary},
                                           {QStringLiteral("--symbols"), settings.symbolLibrary}};
     for (kit::NamedFile& bitmap :
          plot::LogBitmapInputs(knv, QFileInfo(knv).absolutePath(), QStringLiteral("a bitmap --open names")))
         inputs.push_back(std::move(bitmap));
-    const std::vector<kit::NamedFile> outputs = {{QStringLiteral("--open (its page index)"), plot::SavedIndexFile(knv)},
+    const std::vector<kit::NamedFile> outputs = {{QStringLiteral("--open (its page index)"), plot::SavedIndexOutput(knv)},
                                                  {QStringLiteral("--png"), pngFile},
                                                  {QStringLiteral("--wmf"), wmfFile},
                                                  {QStringLiteral("--bmp"), exports.bmp},
@@ -441,6 +443,7 @@ int countPages(const plot::TLogEdSettings& settings, const QString& knv)
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
             usage(stdout);
@@ -547,14 +550,15 @@ int main(int argc, char** argv)
         return 2;
     }
     // An output over an input would destroy the input: a failed compile
-    // removes its output, and the exports overwrite theirs.
+    // removes its output, and the exports overwrite theirs. The log's page
+    // index counts only while the run may write or remove it.
     if (refuseClashes({{QStringLiteral("--data"), dataFile},
                        {QStringLiteral("--format"), settings.formatFile},
                        {QStringLiteral("--keys"), settings.keywordFile},
                        {QStringLiteral("--patterns"), settings.patternLibrary},
                        {QStringLiteral("--symbols"), settings.symbolLibrary}},
                       {{QStringLiteral("--out"), outFile},
-                       {QStringLiteral("--out"), plot::SavedIndexFile(outFile)},
+                       {QStringLiteral("--out"), plot::SavedIndexOutput(outFile)},
                        {QStringLiteral("--png"), pngFile},
                        {QStringLiteral("--wmf"), wmfFile},
                        {QStringLiteral("--bmp"), exports.bmp},
@@ -631,7 +635,7 @@ int main(int argc, char** argv)
              plot::LogBitmapInputs(work, QDir::currentPath(), QStringLiteral("a bitmap --data names")))
             inputs.push_back(std::move(bitmap));
         const std::vector<kit::NamedFile> outputs = {{QStringLiteral("--out"), outFile},
-                                                     {QStringLiteral("--out"), plot::SavedIndexFile(outFile)},
+                                                     {QStringLiteral("--out"), plot::SavedIndexOutput(outFile)},
                                                      {QStringLiteral("--png"), pngFile},
                                                      {QStringLiteral("--wmf"), wmfFile},
                                                      {QStringLiteral("--bmp"), exports.bmp},

@@ -4,6 +4,7 @@
 #include "kit/programdirs.h"
 #include "plotter/compiledlog/knvdump.h"
 #include "platform/commandline.h"
+#include "platform/filesizelimit.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -38,6 +39,7 @@ const char* const Help =
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     kit::SetProgramDirs();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);

@@ -11,6 +11,7 @@
 // source stops the build with the file, the line and what is wrong.
 
 #include "kit/programdirs.h"
+#include "platform/filesizelimit.h"
 #include "platform/vectorstate.h"
 #include "tools/mkstarter/formatwriter.h"
 #include "tools/mkstarter/keywords.h"
@@ -40,6 +41,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     // Formats are measured in fonts as the designer measures them: with a
     // screen, offscreen unless one is given.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -4,6 +4,7 @@
 #include "kit/programdirs.h"
 #include "graphics/tsyrecords.h"
 #include "platform/commandline.h"
+#include "platform/filesizelimit.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     kit::SetProgramDirs();
     if (argc != 2) {
         std::fprintf(stderr, "usage: tsydump FILE\n");

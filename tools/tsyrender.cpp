@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "platform/filesizelimit.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -18,6 +18,7 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/commandline.h"
+#include "platform/filesizelimit.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
 
@@ -432,6 +433,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include "designer/paint/designsession.h"
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "platform/filesizelimit.h"
 #include "platform/prompter.h"
 #include "platform/unattendedprompter.h"
 #include "platform/vectorstate.h"
@@ -35,6 +36,7 @@ const char* const Help =
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
         return 0;

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "kit/programdirs.h"
 #include "platform/commandline.h"
+#include "platform/filesizelimit.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -34,6 +35,7 @@ const char* const Help =
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
         return 0;

@@ -8,6 +8,7 @@
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codepage.h"
 #include "platform/commandline.h"
+#include "platform/filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,6 +59,7 @@ QString recordText(const MetafileRecord& rec)
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     QCoreApplication app(argc, argv);
     kit::SetProgramDirs();
     QTextStream out(stdout);

@@ -12,6 +12,7 @@
 #include "platform/codecs/bmpio.h"
 #include "platform/codecs/jpegio.h"
 #include "platform/codecs/wmfplayer.h"
+#include "platform/filesizelimit.h"
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
 #include "platform/vectorstate.h"
@@ -27,6 +28,7 @@ using namespace platform;
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     platform::clearVectorUpperState();

@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "platform/filesizelimit.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
 #include "platform/unattendedprompter.h"
@@ -57,6 +58,7 @@ std::optional<int> number(const char* text)
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
         return 0;

@@ -80,7 +80,7 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
     std::vector<kit::NamedFile> outputs = {{QStringLiteral("the batch log"), claims.logFile}};
     if (!item.outputFile.isEmpty()) {
         outputs.push_back({QStringLiteral("the compiled log"), item.outputFile});
-        outputs.push_back({QStringLiteral("the compiled log's index"), SavedIndexFile(item.outputFile)});
+        outputs.push_back({QStringLiteral("the compiled log's index"), SavedIndexOutput(item.outputFile)});
     }
     for (const kit::NamedFile& printed : output.filesFor(item))
         outputs.push_back(printed);

@@ -11,7 +11,10 @@ namespace plot {
 
 namespace {
 
+// Every index begins with it: a file at the index's name without it is not
+// one the program made.
 constexpr char Magic[8] = {'K', 'N', 'V', 'I', 'N', 'D', 'E', 'X'};
+constexpr QByteArrayView Mark(Magic, sizeof Magic);
 constexpr std::uint32_t Version = 1;
 
 void putU64(base::ByteWriter& w, std::uint64_t v)
@@ -57,7 +60,13 @@ QString SavedIndexFile(const QString& log)
 
 void RemoveSavedIndex(const QString& log)
 {
-    platform::removeOwnFile(SavedIndexFile(log));
+    platform::removeOwnFile(SavedIndexFile(log), Mark);
+}
+
+QString SavedIndexOutput(const QString& log)
+{
+    const QString idx = SavedIndexFile(log);
+    return platform::isFreeOrOwnFile(idx, Mark) ? idx : QString();
 }
 
 bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray& index)
@@ -68,7 +77,7 @@ bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray
     sum.add(index.constData(), index.size());
     putU64(tail, sum.value(index.size()));
     try {
-        platform::saveOwnFile(SavedIndexFile(log), {stampBytes(stamp), tail.data(), index});
+        platform::saveOwnFile(SavedIndexFile(log), {stampBytes(stamp), tail.data(), index}, QString(), Mark);
     } catch (const base::Error&) {
         return false;
     }

@@ -9,8 +9,9 @@
 //
 // The index is the program's own file in the log's folder (ownfile.h): it
 // is read, written and removed only while it is a regular file with no
-// other name. Anything else at its name stays as it is, and the log is
-// then read for its index every time it is opened.
+// other name that begins with the index's header. Anything else at its name
+// (a user's notes, a link, a second name of the log) stays as it is, and
+// the log is then read for its index every time it is opened.
 
 #include "platform/fileidentity.h"
 #include "platform/regularfile.h"
@@ -30,6 +31,12 @@ QString SavedIndexFile(const QString& log);
 // Removes the index kept for the log, when it is a file of the program's
 // own; anything else at its name is left alone.
 void RemoveSavedIndex(const QString& log);
+// The index's name as an output of a run that opens or compiles the log,
+// for the check that no output names an input: the name while the index
+// may be written there (nothing there, or an index), empty while anything
+// else has it, which the run then neither writes nor removes. So a link at
+// that name to the log or to an input stops no run.
+QString SavedIndexOutput(const QString& log);
 
 // What the index holds for: the log's identity and its first bytes.
 struct LogStamp {

@@ -130,6 +130,49 @@ TEST_F(OwnFile, AnythingElseAtTheNameIsLeftAsItIs)
     }
 }
 
+// A kind of file with a mark of its own (an index's header): a regular
+// file of one name is the program's only when it begins with the mark; a
+// user's notes saved under the name stay, as they stay when put there
+// while the new file is being written.
+TEST_F(OwnFile, WithAMarkOnlyAFileThatBeginsWithItIsItsOwn)
+{
+    const QByteArrayView mark("KNVINDEX");
+    const char* const others[] = {"the user's own notes\n", "", "KNVIN", "knvindex in other letters"};
+    for (const char* other : others) {
+        SCOPED_TRACE(other);
+        writeAll(target, other);
+        const std::string before = folder();
+        EXPECT_FALSE(platform::isFreeOrOwnFile(target, mark));
+        EXPECT_TRUE(platform::isFreeOrOwnFile(target));
+        EXPECT_THROW(platform::saveOwnFile(target, {QByteArrayView("KNVINDEX new")}, QString(), mark),
+                     base::IoError);
+        platform::removeOwnFile(target, mark);
+        EXPECT_EQ(folder(), before);
+    }
+
+    writeAll(target, "KNVINDEX old");
+    EXPECT_TRUE(platform::isFreeOrOwnFile(target, mark));
+    platform::saveOwnFile(target, {QByteArrayView("KNVINDEX"), QByteArrayView(" new")}, QString(), mark);
+    EXPECT_EQ(contents(target), "KNVINDEX new");
+    // Notes put in its place after the first look and before the new file
+    // takes the name.
+    const QString put = m_dir.filePath("put.txt");
+    static QString s_put, s_target;
+    s_put = put;
+    s_target = target;
+    writeAll(put, "notes put there meanwhile\n");
+    platform::ownFileBeforeNamingHook = [] { ::rename(native(s_put).constData(), native(s_target).constData()); };
+    EXPECT_THROW(platform::saveOwnFile(target, {QByteArrayView("KNVINDEX newer")}, QString(), mark), base::IoError);
+    platform::ownFileBeforeNamingHook = nullptr;
+    EXPECT_EQ(contents(target), "notes put there meanwhile\n");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"log.knv.idx", "notes.txt"}));
+
+    writeAll(target, "KNVINDEX old");
+    platform::removeOwnFile(target, mark);
+    EXPECT_EQ(whatIsAt(target), "nothing");
+}
+
 // A child that saves and is killed by SIGKILL once every byte is on the
 // disk and just before the file is given its name, as by a kill -9 at the
 // last moment.

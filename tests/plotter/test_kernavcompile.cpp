@@ -1,7 +1,13 @@
 #include "compilefixture.h"
+#include "userlog.h"
+
+#include "fixtures/whatisat.h"
 
 #include "designfile/entityviews.h"
 #include "platform/codecs/bmpio.h"
+#include "plotter/batch/tbatchobj.h"
+#include "plotter/batch/tbatchrec.h"
+#include "plotter/compiledlog/savedindex.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,14 +16,32 @@
 #include <map>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <unistd.h>
+
 using namespace testfix;
 
 namespace {
 
 struct ToolRun {
     int exitCode = -1;
-    QString err;
+    bool crashed = false;  // ended by a signal
+    QString out, err;
 };
+
+ToolRun finishRun(QProcess& p)
+{
+    ToolRun r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.crashed = p.exitStatus() != QProcess::NormalExit;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
 
 ToolRun runTool(const QStringList& args, const QString& workingDirectory = QString())
 {
@@ -25,12 +49,19 @@ ToolRun runTool(const QStringList& args, const QString& workingDirectory = QStri
     if (!workingDirectory.isEmpty())
         p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"), args);
-    ToolRun r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.exitCode = p.exitCode();
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return finishRun(p);
+}
+
+// The tool under a shell's file size limit of that many 512-byte blocks,
+// as a user's ulimit -f sets it: the signal left as the shell leaves it.
+ToolRun runToolWithFileLimit(qint64 blocks, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("/bin/bash"), QStringList{QStringLiteral("-c"),
+                                                     QStringLiteral("ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks),
+                                                     QStringLiteral(PROGRAM_DIR "/kernav-compile")}
+                                             + args);
+    return finishRun(p);
 }
 
 }  // namespace
@@ -447,5 +478,150 @@ TEST(KernavCompileTool, NoOutputNamesABitmapTheLogDrawsOrAnotherOutput)
             EXPECT_TRUE(QFileInfo::exists(o("p2.png")));
             EXPECT_TRUE(fileBytes(o("p3.png")).startsWith("%PDF"));
         }
+    }
+}
+
+namespace {
+
+// A log of a user's size, past the megabyte from which opening it keeps
+// its page index beside it, and the runs that compile and open it.
+struct LongLog {
+    LongLog()
+    {
+        useUserLogFormat(fx);
+        data = fx.writeData(userLogData(2000, 200));
+        const QStringList files{QStringLiteral("--format"), fx.settings.formatFile, QStringLiteral("--keys"),
+                                fx.settings.keywordFile, QStringLiteral("--scale"), QStringLiteral("10")};
+        compile = QStringList{QStringLiteral("--data"), data, QStringLiteral("--out"), knv} + files;
+        open = {QStringLiteral("--open"), knv, QStringLiteral("--scale"), QStringLiteral("10")};
+    }
+    QString path(const char* name) const { return fx.dir.filePath(QLatin1String(name)); }
+
+    CompileFixture fx;
+    QString data;
+    const QString knv = fx.dir.filePath(QStringLiteral("o.knv"));
+    const QString idx = plot::SavedIndexFile(knv);
+    QStringList compile, open;
+};
+
+QByteArray bytesAt(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A log's folder may be shared: whatever someone else put at the name of
+// the log's page index stays as it is, and leads where it led, when the
+// tool compiles the log, opens it, or compiles it as a batch item; the run
+// reads the log for its pages and goes on as where the name is free.
+TEST(KernavCompileTool, WhatElseStandsAtTheIndexNameIsLeftAsItIs)
+{
+    LongLog x;
+    const QString png = x.path("p.png");
+    ToolRun r = runTool(x.compile + QStringList{QStringLiteral("--png"), png});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_GE(QFileInfo(x.knv).size(), plot::SavedIndexLeast);
+    ASSERT_TRUE(bytesAt(x.idx).startsWith("KNVINDEX")) << "opening the log kept no index";
+
+    plot::TBatchObj item;
+    item.dataFile = x.data;
+    item.formatFile = x.fx.settings.formatFile;
+    item.outputFile = x.knv;
+    item.topDepth = 0;
+    item.bottomDepth = -200;
+    item.scale = 10;
+    item.print = false;
+    const QString list = x.path("list.btc");
+    plot::writeBatchFile(list, {item});
+    const QStringList batch{QStringLiteral("--batch"), list, QStringLiteral("--keys"), x.fx.settings.keywordFile,
+                            QStringLiteral("--log"), x.path("run.log")};
+
+    auto hardLink = [](const QString& to, const QString& at) {
+        return ::link(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()) == 0;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        bool compiles;  // a compile puts a new log in place: a second name of the old one keeps the old
+    };
+    const Case cases[] = {
+        {"a user's notes",
+         [&] {
+             QFile f(x.idx);
+             return f.open(QIODevice::WriteOnly) && f.write("notes on the well, not an index\n") > 0;
+         },
+         true},
+        {"a link to the log", [&] { return QFile::link(x.knv, x.idx); }, true},
+        {"a link to the data file", [&] { return QFile::link(x.data, x.idx); }, true},
+        {"a second name of the data file", [&] { return hardLink(x.data, x.idx); }, true},
+        {"a second name of the log", [&] { return hardLink(x.knv, x.idx); }, false},
+    };
+    struct Road {
+        const char* name;
+        QStringList args;
+        bool makesTheLog;
+    };
+    const Road roads[] = {{"open", x.open + QStringList{QStringLiteral("--png"), png}, false},
+                          {"compile", x.compile + QStringList{QStringLiteral("--png"), png}, true},
+                          {"batch", batch, true}};
+    const QByteArray data = bytesAt(x.data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(x.idx));
+        ASSERT_TRUE(c.make());
+        const std::string thing = whatIsAt(x.idx);
+        for (const Road& road : roads) {
+            if (road.makesTheLog && !c.compiles)
+                continue;
+            SCOPED_TRACE(road.name);
+            QFile::remove(png);
+            r = runTool(road.args);
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_EQ(whatIsAt(x.idx), thing);
+            EXPECT_EQ(bytesAt(x.data), data);
+            EXPECT_EQ(QFileInfo(png).size() > 0, road.args.contains(QStringLiteral("--png")));
+        }
+    }
+}
+
+// A file size limit (ulimit -f) below the index's size: opening the log
+// only to view it goes on without keeping the index, as on a full disk;
+// an output the user asked for fails with the reason and status 1, and
+// nothing of it is left.
+TEST(KernavCompileTool, UnderAFileSizeLimitTheIndexIsSkippedAndAnAskedForOutputFails)
+{
+    LongLog x;
+    ToolRun r = runTool(x.compile);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = runTool(x.open);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString pages = r.out.trimmed();
+    const qint64 indexSize = QFileInfo(x.idx).size();
+    ASSERT_GT(indexSize, 2 * 512);
+    ASSERT_TRUE(QFile::remove(x.idx));
+    const qint64 blocks = indexSize / 2 / 512;
+    const QStringList before = QDir(x.fx.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    r = runToolWithFileLimit(blocks, x.open);
+    EXPECT_FALSE(r.crashed) << "stopped by the limit";
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), pages);
+    EXPECT_EQ(QDir(x.fx.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const std::pair<const char*, QStringList> asked[] = {
+        {"a compiled log", QStringList(x.compile).replaceInStrings(x.knv, x.path("other.knv"))},
+        {"a PDF of the log", x.open + QStringList{QStringLiteral("--pdf"), x.path("log.pdf")}},
+    };
+    for (const auto& [name, args] : asked) {
+        SCOPED_TRACE(name);
+        r = runToolWithFileLimit(blocks, args);
+        EXPECT_FALSE(r.crashed) << "stopped by the limit";
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("kernav-compile: ")) && r.err.contains(tooLarge))
+            << r.err.toStdString();
+        EXPECT_EQ(QDir(x.fx.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 }

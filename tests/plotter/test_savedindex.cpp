@@ -182,6 +182,9 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
         const char* name;
         std::function<void(const QByteArray& good)> spoil;
     };
+    // Each is replaced by the index of the log once the log has been read,
+    // but for those that do not begin as an index does: not the program's
+    // file, they stay as they are.
     const Case cases[] = {
         {"cut short", [&](const QByteArray& good) { writeAll(idx, good.left(good.size() - 100)); }},
         {"a byte changed",
@@ -233,12 +236,17 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
         ASSERT_TRUE(savedIndex(knv).has_value());
         c.spoil(readAll(idx));
         EXPECT_FALSE(savedIndex(knv).has_value());
-        // Read for its index, drawn the same, and (but for the folder) kept
-        // anew.
+        // Read for its index, drawn the same, and kept anew where it may be.
+        const std::string spoilt = testfix::whatIsAt(idx);
+        const bool ours = readAll(idx).startsWith("KNVINDEX");
         PageImages pages(knv, Scale);
         EXPECT_TRUE(pages.page(pages.pageCount() / 2) == page);
         EXPECT_FALSE(pages.log().recordRuns().empty());
-        EXPECT_EQ(savedIndex(knv).has_value(), std::strcmp(c.name, "a folder") != 0);
+        EXPECT_EQ(savedIndex(knv).has_value(), ours);
+        if (!ours) {
+            EXPECT_EQ(testfix::whatIsAt(idx), spoilt);
+        }
+        QFile::remove(idx);
         QDir().rmdir(idx);
     }
 }
@@ -266,6 +274,7 @@ TEST_F(SavedIndex, OnlyAnIndexTheProgramMadeIsKeptOrRemoved)
         std::function<void()> make;
     };
     const Case cases[] = {
+        {"a user's notes", [&] { writeAll(idx, "notes on the well, saved under the index's name\n"); }},
         {"a link to another file", [&] { ASSERT_TRUE(QFile::link(notes, idx)); }},
         {"a link to the log", [&] { ASSERT_TRUE(QFile::link(knv, idx)); }},
         {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(gone, idx)); }},

@@ -688,10 +688,11 @@ TEST_F(EditorRoad, CloseAsksAndRemovesTheCompiledLog)
     auto w = editor(SamplePath);
     w->Compile1Click();
     ASSERT_TRUE(QFile::exists(plot::InteractiveOutputFile()));
-    // As a long log's first page leaves it.
+    // As a long log's first page leaves it (an index begins with its mark).
     {
         QFile index(plot::SavedIndexFile(plot::InteractiveOutputFile()));
         ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        ASSERT_EQ(index.write("KNVINDEX"), 8);
     }
     w->document().setCell(0, 1, 0, "3");
     ui.clear();

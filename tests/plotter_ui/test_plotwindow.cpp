@@ -5,11 +5,14 @@
 
 #include "../plotter/outsidetool.h"
 #include "../plotter/samplelog.h"
+#include "../plotter/userlog.h"
 
 #include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/codecs/bmpio.h"
 #include "platform/codecs/jpegio.h"
+#include "plotter/compiledlog/savedindex.h"
+#include "plotter/render/compilelogfile.h"
 #include "plotter/render/kerno_object.h"
 #include "plotter/ui/tbmpoptionfrm.h"
 #include "plotter/ui/tgotodlg.h"
@@ -538,6 +541,41 @@ TEST_F(PlotWindowTest, PagesComeFromTheLogOpenedAndAnEmptiedLogIsSaidSo)
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Error);
     EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("cut short"))) << ui.messages()[0].text.toStdString();
+}
+
+// A long log keeps its page index beside it only where the name is free
+// or holds an index: a user's file of that name stays as it is, and the
+// log is shown all the same, read for its pages each time.
+TEST_F(PlotWindowTest, OpeningALongLogLeavesAUsersFileAtItsIndexName)
+{
+    testfix::CompileFixture fx;
+    testfix::useUserLogFormat(fx);
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = -200;
+    const QString knv = tmp.filePath(QStringLiteral("long.knv"));
+    plot::CompileResult result;
+    plot::CompileLogFile(fx.settings, fx.writeData(testfix::userLogData(2000, 200)), knv, 96, result);
+    ASSERT_TRUE(result.ok()) << result.text().toStdString();
+    ASSERT_GE(QFileInfo(knv).size(), plot::SavedIndexLeast);
+    const QString idx = plot::SavedIndexFile(knv);
+    const QByteArray notes("notes on the well, not an index\n");
+    writeFile(QStringLiteral("long.knv.idx"), notes);
+    auto contents = [&] {
+        QFile f(idx);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (int open = 0; open < 2; ++open) {
+        ui.queueFileName(knv);
+        w->Open1Click();
+        ASSERT_EQ(w->outputFile(), knv);
+        EXPECT_GT(w->view().lastPage(), 1);
+        EXPECT_EQ(contents(), notes);
+    }
+    // The name free, the index is kept.
+    ASSERT_TRUE(QFile::remove(idx));
+    ui.queueFileName(knv);
+    w->Open1Click();
+    EXPECT_TRUE(contents().startsWith("KNVINDEX"));
 }
 
 TEST_F(PlotWindowTest, OptionDialogsShowTheirFigures)

@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -151,9 +153,11 @@ TEST_F(InstalledTool, ABatchStoppedBySigtermOrSigintLeavesNoWorkFile)
     }
 }
 
-// Stopped by a file size limit (ulimit -f) as its compile writes the log,
-// bigger than the limit, into the run's folder.
-TEST_F(InstalledTool, ABatchStoppedByAFileSizeLimitLeavesNoWorkFile)
+// Held to a file size limit (ulimit -f) below the log its compile writes
+// into the run's folder: the write fails as on a full disk (the limit's
+// signal, left to stop the tool as a shell leaves it, is ignored by the
+// tool), the item fails with the reason, and the run's folder goes.
+TEST_F(InstalledTool, ABatchHeldToAFileSizeLimitFailsAndLeavesNoWorkFile)
 {
     const QStringList installed = programFolder();
     QProcess p;
@@ -163,9 +167,13 @@ TEST_F(InstalledTool, ABatchStoppedByAFileSizeLimitLeavesNoWorkFile)
         ::setrlimit(RLIMIT_FSIZE, &cap);
         std::signal(SIGXFSZ, SIG_DFL);
     });
-    startTool(p, {QStringLiteral("--batch"), batchList(work(QStringLiteral("Log1.wdf")), work(QStringLiteral("well.knv")))});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAllStandardError().constData();
+    startTool(p, {QStringLiteral("--batch"), batchList(work(QStringLiteral("Log1.wdf")), work(QStringLiteral("well.knv"))),
+                  QStringLiteral("--log"), work(QStringLiteral("run.log"))});
+    const ToolRun r = finishRun(p);
+    EXPECT_FALSE(r.crashed);
+    EXPECT_EQ(r.exitCode, 1) << r.err.constData();
+    EXPECT_TRUE(QString::fromLocal8Bit(r.err).contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << r.err.constData();
     EXPECT_EQ(programFolder(), installed);
     EXPECT_TRUE(leftInTemp().isEmpty()) << qPrintable(leftInTemp());
     EXPECT_FALSE(QFile::exists(work(QStringLiteral("well.knv"))));
