@@ -56,6 +56,8 @@ private:
     std::int32_t m_min = 0;
     std::int32_t m_max = 100;
     bool m_autoSelect = true;
+    // Left with a text that is no whole number, and the user not yet told.
+    bool m_leftUntold = false;
 };
 
 }  // namespace kit
