@@ -15,6 +15,7 @@
 #include "designer/ui/tloglinedlg.h"
 #include "designer/ui/tpctdlg.h"
 #include "designer/ui/tscalebardlg.h"
+#include "designer/ui/tvgdlg.h"
 #include "designfile/designformat.h"
 #include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
@@ -199,6 +200,39 @@ TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnceOnEveryWayOut)
                 EXPECT_EQ(ui.beeps(), 0);
             }
         }
+    }
+}
+
+// A real-number box of a designer dialog: a typo is put right as "0.0"
+// with one beep on every way out, and OK does not go on with it; once the
+// user has typed again, OK takes the value.
+TEST_F(NumberBoxDialogs, ARealNumberBoxWithATypoIsPutRightBeforeOKGoesOn)
+{
+    for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+        SCOPED_TRACE(road.name);
+        ui.clear();
+        designfile::TDepthGrid grid;
+        grid.majorInterval = 10;
+        grid.minorInterval = 2;
+        testfix::workNextDialog<designer::TVGDlg>([&](designer::TVGDlg& d) {
+            testfix::typeIntoShownBox(d, d.Edit1, QStringLiteral("0.5-"));
+            road.take(d.Edit1, d.OKBtn, d.Edit2);
+            QApplication::processEvents();
+            EXPECT_EQ(ui.beeps(), 1);
+            EXPECT_TRUE(ui.messages().empty());
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_TRUE(d.Edit1->hasFocus());
+            EXPECT_EQ(d.Edit1->selectedText(), QStringLiteral("0.0"));
+            QTest::keyClicks(d.Edit1, "25");
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            d.hide();
+        });
+        EXPECT_TRUE(designer::RunDepthGridDlg(grid, 0));
+        EXPECT_DOUBLE_EQ(grid.majorInterval, 25.0);
+        EXPECT_DOUBLE_EQ(grid.minorInterval, 2.0);
+        EXPECT_EQ(ui.beeps(), 1);
     }
 }
 
