@@ -179,11 +179,7 @@ void refuse(QLineEdit* edit)
 
 bool CheckIntegerValues(QWidget& dialog)
 {
-    for (kit::TIntegerEdit* e : dialog.findChildren<kit::TIntegerEdit*>()) {
-        if (e->isEnabled() && !e->confirmValue())
-            return false;
-    }
-    return true;
+    return kit::ConfirmNumberBoxes(dialog);
 }
 
 bool CheckIntegerEntries(std::initializer_list<kit::TIntegerEdit*> edits)
@@ -208,6 +204,8 @@ bool CheckRealEntries(std::initializer_list<kit::TRealEdit*> edits)
     for (kit::TRealEdit* e : edits) {
         if (!e || !e->isEnabled())
             continue;
+        if (!e->confirmValue())
+            return false;
         bool ok = false;
         const double v = QLocale::c().toDouble(e->Value(), &ok);
         if (!ok || !std::isfinite(v) || !base::fitsReal6(v)) {

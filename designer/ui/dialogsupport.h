@@ -62,9 +62,10 @@ QComboBox* NewPenStyleList(QWidget* parent);
 // "Error in entry: " and the text, as an error message.
 void ShowEntryError(const QString& text);
 
-// True when every enabled whole-number edit of the dialog holds a whole
-// number. Otherwise the first that does not shows the conversion error and
-// gets the focus back with its text (TIntegerEdit::confirmValue).
+// True when every enabled number edit of the dialog holds a value to go on
+// with. Otherwise the first that does not tells the user (a whole-number
+// edit with the conversion error, a real-number edit puts "0.0" in with a
+// beep) and gets the focus back (kit::ConfirmNumberBoxes).
 bool CheckIntegerValues(QWidget& dialog);
 // True when every edit holds a whole number within its bounds. Otherwise
 // the first that does not is refused: a text that is no number with the
@@ -72,7 +73,8 @@ bool CheckIntegerValues(QWidget& dialog);
 // the focus with its text selected, so that nothing out of range is ever
 // stored.
 bool CheckIntegerEntries(std::initializer_list<kit::TIntegerEdit*> edits);
-// The same for real-number edits: a number that a six-byte real holds.
+// The same for real-number edits: a number that a six-byte real holds; a
+// text that is no number is put right first (TRealEdit::confirmValue).
 bool CheckRealEntries(std::initializer_list<kit::TRealEdit*> edits);
 
 // True when the format file can hold every edit's text as typed. Otherwise

@@ -41,6 +41,10 @@ bool TIntegerEdit::confirmValue()
 {
     if (kit::parseIntegerText(text()))
         return true;
+    // Told now: the message for leaving, still waiting, has nothing more to
+    // say. It may run while this message is up, as the message box runs the
+    // events that came with the click.
+    m_leftUntold = false;
     platform::prompter().error(conversionError(text()));
     refocus();
     return false;
@@ -104,9 +108,10 @@ void TIntegerEdit::focusOutEvent(QFocusEvent* e)
     // another message has the window.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
+    m_leftUntold = true;
     QTimer::singleShot(0, this, [this] {
         const auto* pressed = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
-        if (isVisible() && !hasFocus() && window()->isActiveWindow() && !(pressed && pressed->isDown())
+        if (m_leftUntold && isVisible() && !hasFocus() && window()->isActiveWindow() && !(pressed && pressed->isDown())
             && !kit::parseIntegerText(text()))
             confirmValue();
     });

@@ -41,7 +41,7 @@ public:
     // Reads the value as leaving the box and OK do: a text that is not a
     // whole number shows the conversion error in a message box and the box
     // takes the focus back with the text kept and selected; false then.
-    bool confirmValue();
+    bool confirmValue() override;
 
     virtual bool IsValidChar(QChar key) const;
 
@@ -56,6 +56,8 @@ private:
     std::int32_t m_min = 0;
     std::int32_t m_max = 100;
     bool m_autoSelect = true;
+    // Left with a text that is no whole number, and the user not yet told.
+    bool m_leftUntold = false;
 };
 
 }  // namespace kit

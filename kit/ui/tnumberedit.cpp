@@ -67,6 +67,15 @@ void TNumberEdit::focusInEvent(QFocusEvent* e)
         QTimer::singleShot(0, this, [this] { selectAll(); });
 }
 
+bool ConfirmNumberBoxes(QWidget& window)
+{
+    for (TNumberEdit* box : window.findChildren<TNumberEdit*>()) {
+        if (box->isEnabled() && !box->confirmValue())
+            return false;
+    }
+    return true;
+}
+
 QSize TNumberEdit::minimumSizeHint() const
 {
     QSize s = QLineEdit::minimumSizeHint();

@@ -1,8 +1,8 @@
 #pragma once
 // TNumberEdit: what the number edits (TIntegerEdit, TRealEdit) share: cut
 // and paste only while the editor is enabled, no context menu, selecting
-// the text on keyboard focus, keeping the focus on a bad value, and the
-// minimum height of a one-line edit.
+// the text on keyboard focus, keeping the focus on a bad value, reading the
+// value for OK, and the minimum height of a one-line edit.
 
 #include <QLineEdit>
 
@@ -16,6 +16,11 @@ public:
 
     bool EditorEnabled() const { return m_editorEnabled; }
     void SetEditorEnabled(bool on) { m_editorEnabled = on; }
+
+    // Reads the value as OK does before anything is taken from the dialog:
+    // false when the box holds no value to go on with, after the box has
+    // told the user (once) and taken the focus back.
+    virtual bool confirmValue() = 0;
 
 protected:
     // The keys every number edit handles alike: cut, paste, Enter (passed
@@ -37,5 +42,10 @@ private:
     bool m_editorEnabled = true;
     bool m_refocusing = false;
 };
+
+// OK's reading of every enabled number box of window, first to last: false
+// at the first that holds no value to go on with (it has told the user and
+// has the focus). Every OK of a dialog with number boxes asks this first.
+bool ConfirmNumberBoxes(QWidget& window);
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 #include "kit/realtext.h"
 #include "platform/prompter.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -14,6 +16,9 @@ TRealEdit::TRealEdit(QWidget* parent)
     : TNumberEdit(parent)
 {
     setText(QStringLiteral("0.0"));
+    // Any change of the text, by the user or the program, makes the "0.0"
+    // put in on leaving a value like any other.
+    connect(this, &QLineEdit::textChanged, this, [this] { m_putRightOnLeaving = false; });
 }
 
 QString TRealEdit::Value() const
@@ -49,8 +54,34 @@ bool TRealEdit::IsValidText(const QString& t) const
     return kit::isRealText(t);
 }
 
+bool TRealEdit::holdsNumber() const
+{
+    const QString t = text();
+    return !t.isEmpty() && IsValidText(kit::stripThousands(t));
+}
+
+void TRealEdit::putRight()
+{
+    SetValue(QStringLiteral("0.0"));
+    platform::prompter().beep();
+    refocus();
+}
+
+bool TRealEdit::confirmValue()
+{
+    if (!holdsNumber()) {
+        putRight();
+        return false;
+    }
+    const bool unseen = m_putRightOnLeaving && hasFocus();
+    m_putRightOnLeaving = false;
+    return !unseen;
+}
+
 void TRealEdit::keyPressEvent(QKeyEvent* e)
 {
+    // A key in the box, Enter too, comes after the user has seen it.
+    m_putRightOnLeaving = false;
     if (handleCommonKey(e))
         return;
     const QChar ch = e->text().at(0);
@@ -71,16 +102,28 @@ void TRealEdit::keyPressEvent(QKeyEvent* e)
 void TRealEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (refocusing())
+    // Another window coming up or a menu opening is no way out of the box.
+    if (refocusing() || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
-    const QString t = text();
-    if (!t.isEmpty() && IsValidText(kit::stripThousands(t))) {
-        SetValue(t);
+    if (holdsNumber()) {
+        m_putRightOnLeaving = false;
+        SetValue(text());
         return;
     }
-    SetValue(QStringLiteral("0.0"));
-    platform::prompter().beep();
-    refocus();
+    // A press on a button that took the focus is not yet a click: when its
+    // release clicks OK, OK finds the box put right and goes no further.
+    const bool pressOnAButton = e->reason() == Qt::MouseFocusReason
+                             && qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+    putRight();
+    m_putRightOnLeaving = pressOnAButton;
+}
+
+void TRealEdit::focusInEvent(QFocusEvent* e)
+{
+    // Back in the box from somewhere else: the user has seen the "0.0".
+    if (!refocusing())
+        m_putRightOnLeaving = false;
+    TNumberEdit::focusInEvent(e);
 }
 
 }  // namespace kit

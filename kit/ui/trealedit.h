@@ -28,9 +28,26 @@ public:
     virtual bool IsValidChar(QChar ch) const;
     virtual bool IsValidText(const QString& text) const;
 
+    // Reads the value as OK does: a text that is no number (also an empty
+    // one) is put right as on leaving the box, and false. False too, once
+    // and without a word, for the "0.0" put in when a press on OK took the
+    // focus: that press's click does not go on with a value the user has
+    // not seen.
+    bool confirmValue() override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool holdsNumber() const;
+    // "0.0" in place of the text, the focus back, the text selected, a beep.
+    void putRight();
+
+    // Put right when a press on a button took the focus, and the user has
+    // not been in the box since.
+    bool m_putRightOnLeaving = false;
 };
 
 }  // namespace kit

@@ -159,6 +159,8 @@ void TBatEditFrm::OutputBtnClick()
 
 void TBatEditFrm::OKBtnClick()
 {
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
     const auto problem = plot::checkBatchItem(item(), SaveCB->isChecked());
     if (!problem) {
         accept();

@@ -78,6 +78,8 @@ bool TDepthDLG::eventFilter(QObject* watched, QEvent* event)
 
 void TDepthDLG::OKBtnClick()
 {
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
     const double top = TopRE->numericValue();
     const double bottom = BottomRE->numericValue();
     if (auto problem = plot::checkDepths(top, bottom)) {

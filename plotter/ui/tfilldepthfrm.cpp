@@ -36,6 +36,8 @@ TFillDepthFrm::TFillDepthFrm(const QString& word, QWidget* parent)
 
 void TFillDepthFrm::OKBtnClick()
 {
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
     if (auto problem = plot::checkFill(StartRe->numericValue(), EndRe->numericValue(), IntervalRe->numericValue())) {
         platform::prompter().warning(*problem);
         kit::TRealEdit* field = problem->contains(QStringLiteral("interval")) ? IntervalRe : StartRe;

@@ -173,6 +173,8 @@ void TOptionsFrm::load()
 
 void TOptionsFrm::OKBtnClick()
 {
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
     // The scale is judged as it will be stored, per inch, whatever the units shown.
     const double scale = plot::scaleFromDisplay(ScaleRe->numericValue(), InchRb->isChecked());
     if (auto problem = plot::checkOptions(scale, PatDensityRe->numericValue(), TerminatorEd->text())) {

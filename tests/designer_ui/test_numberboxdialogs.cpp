@@ -4,6 +4,7 @@
 // read, and values read from the format file show as they were stored.
 
 #include "../designfile/designfixture.h"
+#include "../kit_ui/numberboxroads.h"
 #include "dialogscript.h"
 
 #include "designer/design/designstate.h"
@@ -14,6 +15,7 @@
 #include "designer/ui/tloglinedlg.h"
 #include "designer/ui/tpctdlg.h"
 #include "designer/ui/tscalebardlg.h"
+#include "designer/ui/tvgdlg.h"
 #include "designfile/designformat.h"
 #include "designfile/entityviews.h"
 #include "kit/ui/tintegeredit.h"
@@ -112,15 +114,8 @@ protected:
             return result;
         });
     }
-    static QPushButton* buttonOf(QDialog& d, const char* caption)
-    {
-        for (QPushButton* b : d.findChildren<QPushButton*>())
-            if (b->text().remove(QLatin1Char('&')) == QLatin1String(caption))
-                return b;
-        return nullptr;
-    }
     testfix::DialogRunnerReset reset;
-    platform::ScriptedPrompter ui;
+    testfix::ModalLoopPrompter ui;
     platform::ScopedPrompter scope{ui};
     designer::DesignState state;
 };
@@ -144,10 +139,11 @@ TEST_F(NumberBoxDialogs, EnterInTheFirstNumberBoxConfirmsTheDialog)
     }
 }
 
-// Leaving the box, clicking OK and pressing Enter each read the value: each
-// tells the user once, the dialog stays open on the box with the text as
-// typed, and nothing is stored; Cancel still closes the dialog.
-TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnEveryWayOut)
+// Every way out of the box reads the value: each tells the user once, also
+// when press and release come together and the message box runs the
+// events of the click, and the dialog stays open on the box with the text
+// as typed, so nothing is stored; Cancel still closes the dialog.
+TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnceOnEveryWayOut)
 {
     const std::pair<const char*, std::function<void(kit::TIntegerEdit*)>> inputs[] = {
         {"1-2",
@@ -164,51 +160,79 @@ TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnEveryWayOut)
     };
     for (const Opened& o : dialogsStartingInANumberBox()) {
         for (const auto& input : inputs) {
-            const char* const text = input.first;
-            const auto& enter = input.second;
-            SCOPED_TRACE(testing::Message() << o.name << " / " << text);
-            ui.clear();
-            const QString message = QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text));
-            workShown([&](QDialog& d, kit::TIntegerEdit* box) {
-                enter(box);
-                ASSERT_EQ(box->text(), QLatin1String(text));
-                const auto expectRefused = [&](size_t messages) {
+            for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+                const char* const text = input.first;
+                const auto& enter = input.second;
+                SCOPED_TRACE(testing::Message() << o.name << " / " << text << " / " << road.name);
+                ui.clear();
+                const QString message = QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text));
+                workShown([&](QDialog& d, kit::TIntegerEdit* box) {
+                    enter(box);
+                    ASSERT_EQ(box->text(), QLatin1String(text));
+                    QAbstractButton* ok = testfix::buttonCaptioned(d, QStringLiteral("OK"));
+                    ASSERT_NE(ok, nullptr);
+                    QLineEdit* elsewhere = nullptr;
+                    for (QLineEdit* e : d.findChildren<QLineEdit*>())
+                        if (!elsewhere && e != box && e->isVisible() && e->isEnabled())
+                            elsewhere = e;
+                    ASSERT_NE(elsewhere, nullptr);
+                    road.take(box, ok, elsewhere);
                     QApplication::processEvents();
-                    ASSERT_EQ(ui.messages().size(), messages);
-                    EXPECT_EQ(ui.messages().back().kind, platform::MessageKind::Error);
-                    EXPECT_EQ(ui.messages().back().text, message);
+                    ASSERT_EQ(ui.messages().size(), 1u);
+                    EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Error);
+                    EXPECT_EQ(ui.messages()[0].text, message);
                     EXPECT_TRUE(d.isVisible());
                     EXPECT_NE(d.result(), QDialog::Accepted);
                     EXPECT_TRUE(box->hasFocus());
                     EXPECT_EQ(box->text(), QLatin1String(text));
                     EXPECT_EQ(box->selectedText(), QLatin1String(text));
-                };
-                QTest::keyClick(box, Qt::Key_Tab);
-                expectRefused(1);
-                // The button is pressed, the events run, then it is
-                // released, as a hand clicks.
-                const auto click = [](QPushButton* b) {
-                    QTest::mousePress(b, Qt::LeftButton);
+                    // Cancel closes the dialog without a word.
+                    QAbstractButton* cancel = testfix::buttonCaptioned(d, QStringLiteral("Cancel"));
+                    ASSERT_NE(cancel, nullptr);
+                    QTest::mousePress(cancel, Qt::LeftButton);
                     QApplication::processEvents();
-                    QTest::mouseRelease(b, Qt::LeftButton);
-                };
-                QPushButton* ok = buttonOf(d, "OK");
-                ASSERT_NE(ok, nullptr);
-                click(ok);
-                expectRefused(2);
-                QTest::keyClick(box, Qt::Key_Return);
-                expectRefused(3);
-                // Cancel closes the dialog without a word.
-                QPushButton* cancel = buttonOf(d, "Cancel");
-                ASSERT_NE(cancel, nullptr);
-                click(cancel);
-                QApplication::processEvents();
-                EXPECT_EQ(ui.messages().size(), 3u);
-                EXPECT_EQ(d.result(), QDialog::Rejected);
-            });
-            EXPECT_TRUE(o.run(state));
-            EXPECT_EQ(ui.beeps(), 0);
+                    QTest::mouseRelease(cancel, Qt::LeftButton);
+                    QApplication::processEvents();
+                    EXPECT_EQ(ui.messages().size(), 1u);
+                    EXPECT_EQ(d.result(), QDialog::Rejected);
+                });
+                EXPECT_TRUE(o.run(state));
+                EXPECT_EQ(ui.beeps(), 0);
+            }
         }
+    }
+}
+
+// A real-number box of a designer dialog: a typo is put right as "0.0"
+// with one beep on every way out, and OK does not go on with it; once the
+// user has typed again, OK takes the value.
+TEST_F(NumberBoxDialogs, ARealNumberBoxWithATypoIsPutRightBeforeOKGoesOn)
+{
+    for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+        SCOPED_TRACE(road.name);
+        ui.clear();
+        designfile::TDepthGrid grid;
+        grid.majorInterval = 10;
+        grid.minorInterval = 2;
+        testfix::workNextDialog<designer::TVGDlg>([&](designer::TVGDlg& d) {
+            testfix::typeIntoShownBox(d, d.Edit1, QStringLiteral("0.5-"));
+            road.take(d.Edit1, d.OKBtn, d.Edit2);
+            QApplication::processEvents();
+            EXPECT_EQ(ui.beeps(), 1);
+            EXPECT_TRUE(ui.messages().empty());
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_TRUE(d.Edit1->hasFocus());
+            EXPECT_EQ(d.Edit1->selectedText(), QStringLiteral("0.0"));
+            QTest::keyClicks(d.Edit1, "25");
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            d.hide();
+        });
+        EXPECT_TRUE(designer::RunDepthGridDlg(grid, 0));
+        EXPECT_DOUBLE_EQ(grid.majorInterval, 25.0);
+        EXPECT_DOUBLE_EQ(grid.minorInterval, 2.0);
+        EXPECT_EQ(ui.beeps(), 1);
     }
 }
 

@@ -2,9 +2,11 @@
 // start and the single-instance rule of the program's start.
 
 #include "../designfile/designfixture.h"
+#include "../kit_ui/numberboxroads.h"
 
 #include "base/byteio.h"
 #include "kit/programdirs.h"
+#include "kit/ui/trealedit.h"
 #include "platform/scriptedprompter.h"
 #include "platform/ui/qtprompter.h"
 #include "platform/singleinstance.h"
@@ -234,6 +236,46 @@ TEST_F(EditorRoad, DepthDialogHelpNamesTheTopicOfItsCommand)
     }
     EXPECT_EQ(answered, 2);
     EXPECT_TRUE(plotWindow.calls.isEmpty()) << "Cancel ends the command";
+}
+
+// A typo in the depth dialog's bottom is put right as "0.0" with one beep
+// on every way out: OK does not go on with it, so nothing is compiled.
+TEST_F(EditorRoad, ATypoInTheDepthDialogsBottomCompilesNothing)
+{
+    auto w = editor(SamplePath);
+    w->dialogs().depth = [](int helpContext) { return plot::RunDepthDialog(helpContext); };
+    for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+        SCOPED_TRACE(road.name);
+        ui.clear();
+        int answered = 0;
+        std::function<void()> answer = [&] {
+            plot::TDepthDLG* shown = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<plot::TDepthDLG*>(top); d && d->isVisible())
+                    shown = d;
+            if (!shown) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            ++answered;
+            QAbstractButton* ok = testfix::buttonCaptioned(*shown, QStringLiteral("OK"));
+            ASSERT_NE(ok, nullptr);
+            testfix::typeIntoShownBox(*shown, shown->BottomRE, QStringLiteral("-500-"));
+            road.take(shown->BottomRE, ok, shown->TopRE);
+            QApplication::processEvents();
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_TRUE(shown->BottomRE->hasFocus());
+            EXPECT_EQ(shown->BottomRE->selectedText(), QStringLiteral("0.0"));
+            if (shown->isVisible())
+                shown->reject();
+        };
+        QTimer::singleShot(0, answer);
+        w->Compile1Click();
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(ui.beeps(), 1);
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_TRUE(plotWindow.calls.isEmpty());
+    }
 }
 
 TEST_F(EditorRoad, SamplePageOneAppearsInThePlotWindow)

@@ -1,3 +1,5 @@
+#include "../kit_ui/numberboxroads.h"
+
 #include "kit/ui/trealedit.h"
 #include "plotter/datafile/dialogrules.h"
 #include "plotter/datafile/logedsettings.h"
@@ -66,6 +68,40 @@ TEST(OptionsDialog, RefusalsKeepTheDialogOpenOnTheField)
     EXPECT_EQ(s.terminator, QLatin1Char('~'));
     EXPECT_FLOAT_EQ(s.patternDensityFactor, 1.5f);
     EXPECT_FALSE(s.showTutorial);
+}
+
+// A typo in the header margin is put right as "0.0" with one beep on every
+// way out, and OK does not go on with it: nothing is stored. Once the user
+// has typed again, OK stores the value.
+TEST(OptionsDialog, ATypoInTheHeaderMarginIsPutRightBeforeOKGoesOn)
+{
+    for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+        SCOPED_TRACE(road.name);
+        testfix::ModalLoopPrompter ui;
+        platform::ScopedPrompter scope(ui);
+        plot::TLogEdSettings s = sampleSettings();
+        s.unitsInches = true;
+        const plot::TLogEdSettings before = s;
+        plot::TOptionsFrm dlg(s);
+        QAbstractButton* ok = testfix::buttonCaptioned(dlg, QStringLiteral("OK"));
+        ASSERT_NE(ok, nullptr);
+        testfix::typeIntoShownBox(dlg, dlg.MarginRe, QStringLiteral("0.5-"));
+        road.take(dlg.MarginRe, ok, dlg.ScaleRe);
+        QApplication::processEvents();
+        EXPECT_EQ(ui.beeps(), 1);
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(s, before);
+        EXPECT_TRUE(dlg.MarginRe->hasFocus());
+        EXPECT_EQ(dlg.MarginRe->selectedText(), QStringLiteral("0.0"));
+
+        QTest::keyClicks(dlg.MarginRe, "0.75");
+        QTest::keyClick(dlg.MarginRe, Qt::Key_Return);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(s.headerMargin, 0.75f);
+        EXPECT_EQ(ui.beeps(), 1);
+    }
 }
 
 TEST(OptionsDialog, FilePickersChangeTheSettingsAtOnce)

@@ -4,6 +4,7 @@
 
 #include "../viewer/independenttsy.h"
 #include "../viewer/viewerfixture.h"
+#include "../kit_ui/numberboxroads.h"
 
 #include "viewer/ui/tcliptsyfrm.h"
 #include "viewer/ui/tfitcoordsdlg.h"
@@ -353,6 +354,55 @@ TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
     clip.load(1, 2, 3, 4);
     EXPECT_EQ(clip.YMaxRe->Value(), QStringLiteral("4.00000000"));
     EXPECT_EQ(clip.windowTitle(), QStringLiteral("Clip TSY Graphics"));
+}
+
+// A typo in a real-number box of the viewer's dialogs is put right as
+// "0.0" with one beep on every way out, and OK does not go on with it.
+TEST(ViewerNumberBoxes, ATypoIsPutRightBeforeOKGoesOn)
+{
+    struct Dialog {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>(kit::TRealEdit*& box, QWidget*& elsewhere)> open;
+    };
+    const Dialog dialogs[] = {
+        {"Fit Coordinates",
+         [](kit::TRealEdit*& box, QWidget*& elsewhere) {
+             auto d = std::make_unique<viewer::TFitCoordsDlg>();
+             d->load(0, 10, 10, 0);
+             box = d->WestRe;
+             elsewhere = d->EastRe;
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"Clip",
+         [](kit::TRealEdit*& box, QWidget*& elsewhere) {
+             auto d = std::make_unique<viewer::TClipTSYFrm>();
+             d->load(1, 2, 3, 4);
+             box = d->XMinRe;
+             elsewhere = d->YMinRe;
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+            SCOPED_TRACE(testing::Message() << dialog.name << " / " << road.name);
+            platform::ScriptedPrompter ui;
+            platform::ScopedPrompter scope(ui);
+            kit::TRealEdit* box = nullptr;
+            QWidget* elsewhere = nullptr;
+            const std::unique_ptr<QDialog> d = dialog.open(box, elsewhere);
+            QAbstractButton* ok = testfix::buttonCaptioned(*d, QStringLiteral("OK"));
+            ASSERT_NE(ok, nullptr);
+            testfix::typeIntoShownBox(*d, box, QStringLiteral("5-"));
+            road.take(box, ok, elsewhere);
+            QApplication::processEvents();
+            EXPECT_EQ(ui.beeps(), 1);
+            EXPECT_TRUE(ui.messages().empty());
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_NE(d->result(), QDialog::Accepted);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->selectedText(), QStringLiteral("0.0"));
+        }
+    }
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ TClipTSYFrm::TClipTSYFrm(QWidget* parent) : QDialog(parent)
     auto* all = new QVBoxLayout(this);
     all->addLayout(grid);
     all->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (kit::ConfirmNumberBoxes(*this))
+            accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
         platform::prompter().information(QStringLiteral("No help file is installed with this program (help topic 66)."));

@@ -53,6 +53,8 @@ void TFitCoordsDlg::load(double west, double north, double east, double south)
 
 void TFitCoordsDlg::OKBtnClick()
 {
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
     if (const std::optional<QString> problem = viewer::fitProblem(WestRe->numericValue(), NorthRe->numericValue(),
                                                                   EastRe->numericValue(), SouthRe->numericValue())) {
         platform::prompter().warning(*problem);

@@ -375,6 +375,8 @@ void TPrinterScalingForm::ConfigurePrinterButtonClick()
 
 void TPrinterScalingForm::StartPrintingButtonClick()
 {
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
     const long long pages = m_scaling.pageCount();
     if (pages < 0) {
         platform::prompter().warning(QStringLiteral("At the current scale this graphic requires more than %1 pages.")

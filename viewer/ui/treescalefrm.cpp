@@ -92,6 +92,8 @@ viewer::RescaleChoice TReScaleFrm::values() const
 
 void TReScaleFrm::OKBtnClick()
 {
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
     if (const std::optional<QString> problem = viewer::rescaleProblem(values())) {
         platform::prompter().warning(*problem);
         return;
