@@ -278,6 +278,37 @@ struct PageExports {
     bool any() const { return !bmp.isEmpty() || !jpeg.isEmpty() || !pdf.isEmpty(); }
 };
 
+// The page images and exports asked for, after the outputs given.
+std::vector<kit::NamedFile> withPageOutputs(std::vector<kit::NamedFile> outputs, const QString& pngFile,
+                                            const QString& wmfFile, const PageExports& exports)
+{
+    outputs.insert(outputs.end(), {{QStringLiteral("--png"), pngFile},
+                                   {QStringLiteral("--wmf"), wmfFile},
+                                   {QStringLiteral("--bmp"), exports.bmp},
+                                   {QStringLiteral("--jpeg"), exports.jpeg},
+                                   {QStringLiteral("--pdf"), exports.pdf}});
+    return outputs;
+}
+
+// The files a compile reads, as named on the command line.
+std::vector<kit::NamedFile> compileInputs(const QString& dataFile, const plot::TLogEdSettings& settings)
+{
+    return {{QStringLiteral("--data"), dataFile},
+            {QStringLiteral("--format"), settings.formatFile},
+            {QStringLiteral("--keys"), settings.keywordFile},
+            {QStringLiteral("--patterns"), settings.patternLibrary},
+            {QStringLiteral("--symbols"), settings.symbolLibrary}};
+}
+
+// The files a compile writes: the log, its page index while the run may
+// write or remove it, and the pages and exports asked for.
+std::vector<kit::NamedFile> compileOutputs(const QString& outFile, const QString& pngFile, const QString& wmfFile,
+                                           const PageExports& exports)
+{
+    return withPageOutputs({{QStringLiteral("--out"), outFile}, {QStringLiteral("--out"), plot::SavedIndexOutput(outFile)}},
+                           pngFile, wmfFile, exports);
+}
+
 int exportPages(plot::PlotView& view, int page, const PageExports& x)
 {
     if ((!x.bmp.isEmpty() || !x.jpeg.isEmpty()) && page - 1 > view.lastPage()) {
@@ -405,12 +436,9 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
     for (kit::NamedFile& bitmap :
          plot::LogBitmapInputs(knv, QFileInfo(knv).absolutePath(), QStringLiteral("a bitmap --open names")))
         inputs.push_back(std::move(bitmap));
-    const std::vector<kit::NamedFile> outputs = {{QStringLiteral("--open (its page index)"), plot::SavedIndexOutput(knv)},
-                                                 {QStringLiteral("--png"), pngFile},
-                                                 {QStringLiteral("--wmf"), wmfFile},
-                                                 {QStringLiteral("--bmp"), exports.bmp},
-                                                 {QStringLiteral("--jpeg"), exports.jpeg},
-                                                 {QStringLiteral("--pdf"), exports.pdf}};
+    const std::vector<kit::NamedFile> outputs =
+        withPageOutputs({{QStringLiteral("--open (its page index)"), plot::SavedIndexOutput(knv)}}, pngFile, wmfFile,
+                        exports);
     if (refuseClashes(inputs, outputs))
         return 2;
     if (!QFileInfo(knv).isFile()) {
@@ -552,18 +580,7 @@ int main(int argc, char** argv)
     // An output over an input would destroy the input: a failed compile
     // removes its output, and the exports overwrite theirs. The log's page
     // index counts only while the run may write or remove it.
-    if (refuseClashes({{QStringLiteral("--data"), dataFile},
-                       {QStringLiteral("--format"), settings.formatFile},
-                       {QStringLiteral("--keys"), settings.keywordFile},
-                       {QStringLiteral("--patterns"), settings.patternLibrary},
-                       {QStringLiteral("--symbols"), settings.symbolLibrary}},
-                      {{QStringLiteral("--out"), outFile},
-                       {QStringLiteral("--out"), plot::SavedIndexOutput(outFile)},
-                       {QStringLiteral("--png"), pngFile},
-                       {QStringLiteral("--wmf"), wmfFile},
-                       {QStringLiteral("--bmp"), exports.bmp},
-                       {QStringLiteral("--jpeg"), exports.jpeg},
-                       {QStringLiteral("--pdf"), exports.pdf}}))
+    if (refuseClashes(compileInputs(dataFile, settings), compileOutputs(outFile, pngFile, wmfFile, exports)))
         return 2;
     if (!topGiven || !bottomGiven) {
         try {
@@ -626,21 +643,11 @@ int main(int argc, char** argv)
         prompter.clear();
         // Every drawing of the log reads its bitmaps again, from the data
         // file's folder (the current one).
-        std::vector<kit::NamedFile> inputs = {{QStringLiteral("--data"), dataFile},
-                                              {QStringLiteral("--format"), settings.formatFile},
-                                              {QStringLiteral("--keys"), settings.keywordFile},
-                                              {QStringLiteral("--patterns"), settings.patternLibrary},
-                                              {QStringLiteral("--symbols"), settings.symbolLibrary}};
+        std::vector<kit::NamedFile> inputs = compileInputs(dataFile, settings);
         for (kit::NamedFile& bitmap :
              plot::LogBitmapInputs(work, QDir::currentPath(), QStringLiteral("a bitmap --data names")))
             inputs.push_back(std::move(bitmap));
-        const std::vector<kit::NamedFile> outputs = {{QStringLiteral("--out"), outFile},
-                                                     {QStringLiteral("--out"), plot::SavedIndexOutput(outFile)},
-                                                     {QStringLiteral("--png"), pngFile},
-                                                     {QStringLiteral("--wmf"), wmfFile},
-                                                     {QStringLiteral("--bmp"), exports.bmp},
-                                                     {QStringLiteral("--jpeg"), exports.jpeg},
-                                                     {QStringLiteral("--pdf"), exports.pdf}};
+        const std::vector<kit::NamedFile> outputs = compileOutputs(outFile, pngFile, wmfFile, exports);
         if (refuseClashes(inputs, outputs))
             return 2;
         if (!pagesPrefix.isEmpty() && refusePageClashes(pagesPrefix, countPages(settings, work), inputs, outputs))
