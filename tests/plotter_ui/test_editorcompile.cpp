@@ -51,6 +51,20 @@
 
 namespace {
 
+// Hands the depth dialog to act once the command has shown it: it runs
+// modal, so only a timer reaches it.
+void whenDepthDialogShows(std::function<void(plot::TDepthDLG&)> act, int delay = 0)
+{
+    QTimer::singleShot(delay, [act] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<plot::TDepthDLG*>(top); d && d->isVisible()) {
+                act(*d);
+                return;
+            }
+        whenDepthDialogShows(act, 10);
+    });
+}
+
 const QString SamplePath = QStringLiteral(PROGRAM_DIR "/LogFiles/Sample1.dat");
 
 // Stands in for the plot window: records what the compile asked of it.
@@ -208,24 +222,16 @@ TEST_F(EditorRoad, DepthDialogHelpNamesTheTopicOfItsCommand)
         return true;
     };
     int answered = 0;
-    std::function<void()> answer = [&] {
-        plot::TDepthDLG* shown = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<plot::TDepthDLG*>(top); d && d->isVisible())
-                shown = d;
-        if (!shown) {
-            QTimer::singleShot(10, answer);
-            return;
-        }
+    const auto answer = [&](plot::TDepthDLG& shown) {
         ++answered;
-        QTest::mouseClick(shown->HelpBtn, Qt::LeftButton);
-        shown->reject();
+        QTest::mouseClick(shown.HelpBtn, Qt::LeftButton);
+        shown.reject();
     };
     const std::pair<const char*, int> commands[] = {{"compile", 250}, {"template", 54}};
     for (const auto& [command, topic] : commands) {
         SCOPED_TRACE(command);
         ui.clear();
-        QTimer::singleShot(0, answer);
+        whenDepthDialogShows(answer);
         if (topic == 250)
             w->Compile1Click();
         else
@@ -248,15 +254,8 @@ TEST_F(EditorRoad, ATypoInTheDepthDialogsBottomCompilesNothing)
         SCOPED_TRACE(road.name);
         ui.clear();
         int answered = 0;
-        std::function<void()> answer = [&] {
-            plot::TDepthDLG* shown = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<plot::TDepthDLG*>(top); d && d->isVisible())
-                    shown = d;
-            if (!shown) {
-                QTimer::singleShot(10, answer);
-                return;
-            }
+        whenDepthDialogShows([&](plot::TDepthDLG& dialog) {
+            plot::TDepthDLG* shown = &dialog;
             ++answered;
             QAbstractButton* ok = testfix::buttonCaptioned(*shown, QStringLiteral("OK"));
             ASSERT_NE(ok, nullptr);
@@ -268,8 +267,7 @@ TEST_F(EditorRoad, ATypoInTheDepthDialogsBottomCompilesNothing)
             EXPECT_EQ(shown->BottomRE->selectedText(), QStringLiteral("0.0"));
             if (shown->isVisible())
                 shown->reject();
-        };
-        QTimer::singleShot(0, answer);
+        });
         w->Compile1Click();
         EXPECT_EQ(answered, 1);
         EXPECT_EQ(ui.beeps(), 1);
