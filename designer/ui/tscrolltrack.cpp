@@ -1,6 +1,11 @@
 #include "designer/ui/tscrolltrack.h"
 
+#include "designer/ui/areapaintbox.h"
+
+#include <algorithm>
+
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace designer {
@@ -48,26 +53,35 @@ void TScrollTrack::SetVertPos(int pos)
     m_vertPos = verticalScrollBar()->value();
 }
 
-int TScrollTrack::HorzRange() const
-{
-    return widget() ? widget()->width() : 0;
-}
-
-int TScrollTrack::VertRange() const
-{
-    return widget() ? widget()->height() : 0;
-}
-
 void TScrollTrack::SetHorzRange(int range)
 {
-    if (widget())
-        widget()->resize(range, widget()->height());
+    m_horzRange = std::max(0, range);
+    fitContent();
 }
 
 void TScrollTrack::SetVertRange(int range)
 {
-    if (widget())
-        widget()->resize(widget()->width(), range);
+    m_vertRange = std::max(0, range);
+    fitContent();
+}
+
+void TScrollTrack::fitContent()
+{
+    QWidget* content = widget();
+    if (!content)
+        return;
+    // Wider than the page only by what the client shows beyond it: the bars
+    // still scroll over the page alone.
+    const QSize client = viewport()->size();
+    if (auto* page = qobject_cast<AreaPaintBox*>(content))
+        page->setPageSize(QSize(m_horzRange, m_vertRange));
+    content->resize(std::max(m_horzRange, client.width()), std::max(m_vertRange, client.height()));
+}
+
+void TScrollTrack::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    fitContent();
 }
 
 void TScrollTrack::PlaceChild(QWidget* child, int left, int top) const
