@@ -34,6 +34,10 @@ public:
     int VertRange() const { return m_vertRange; }
     void SetHorzRange(int range);
     void SetVertRange(int range);
+    // How far the area scrolls to the right, at least as far as its page
+    // needs; the areas of one window are given the same reach, so that one
+    // position serves them all whatever their client widths.
+    void SetHorzReach(int reach);
     // The bar's step for the arrow keys.
     int Increment() const { return m_increment; }
 
@@ -43,6 +47,8 @@ public:
 signals:
     void OnHorizMove(TScrollTrack* sender);
     void OnVertMove(TScrollTrack* sender);
+    // The visible client changed its size.
+    void OnClientResize(TScrollTrack* sender);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -52,13 +58,18 @@ protected:
 private:
     // The content covers the page and the whole client.
     void fitContent();
+    // The positions last set or scrolled to, as far as the bars now reach.
+    void keepPositions();
     void moveHoriz(int pos);
     void moveVert(int pos);
 
     int m_tag = 0;
     int m_horizPos = 0;
     int m_vertPos = 0;
+    int m_wantHoriz = 0;  // set or scrolled to; the bar may hold less for now
+    int m_wantVert = 0;
     int m_horzRange = 0;
+    int m_horzReach = 0;
     int m_vertRange = 0;
     int m_increment = 8;
     bool m_quiet = false;
