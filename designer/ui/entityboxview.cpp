@@ -14,6 +14,8 @@ EntityBoxView::EntityBoxView(TWDComp* box, const DesignState& state, QWidget* pa
 {
     // Each kind paints what it covers; a frame-only kind lets the page show through.
     setAutoFillBackground(false);
+    // Moves over the box without a button show the area's coordinates too.
+    setMouseTracking(true);
 }
 
 void EntityBoxView::setSelected(bool on)

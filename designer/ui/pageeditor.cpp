@@ -509,8 +509,8 @@ void PageEditor::boxPress(EntityBoxView* view, QMouseEvent* e)
         m_pressBarX = designfile::ScaleBarView(box->record).barX();
     MovingEntity = true;
     // The mouse stays within the visible part of the box's area (its
-    // scroll box's client, as far as the page reaches) until the release,
-    // so no box is dropped where it cannot be seen.
+    // scroll box's client, which the area covers beyond the page too)
+    // until the release, so no box is dropped where it cannot be seen.
     m_confine = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
     if (const QWidget* client = area->parentWidget())
         m_confine &= QRect(client->mapToGlobal(QPoint(0, 0)), client->size());

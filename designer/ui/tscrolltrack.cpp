@@ -1,6 +1,11 @@
 #include "designer/ui/tscrolltrack.h"
 
+#include "designer/ui/areapaintbox.h"
+
+#include <algorithm>
+
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace designer {
@@ -15,23 +20,25 @@ TScrollTrack::TScrollTrack(QWidget* parent) : QScrollArea(parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (m_quiet)
             return;
-        m_horizPos = v;
+        m_horizPos = m_wantHoriz = v;
         emit OnHorizMove(this);
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (m_quiet)
             return;
-        m_vertPos = v;
+        m_vertPos = m_wantVert = v;
         emit OnVertMove(this);
     });
 }
 
 void TScrollTrack::SetHorizPos(int pos)
 {
-    // A hidden area (the other header page, the footer) has not laid out its
-    // bars yet; their range follows the content so that it scrolls along.
+    // A hidden area (the other header page, the footer) keeps the client
+    // size it had when last shown, or none yet: its bar takes the position
+    // as far as the page reaches, and the client it gets when shown limits it.
+    m_wantHoriz = pos;
     if (!isVisible())
-        horizontalScrollBar()->setRange(0, std::max(0, HorzRange() - viewport()->width()));
+        horizontalScrollBar()->setRange(0, std::max(horizontalScrollBar()->maximum(), HorzRange()));
     m_quiet = true;
     horizontalScrollBar()->setValue(pos);
     m_quiet = false;
@@ -40,34 +47,68 @@ void TScrollTrack::SetHorizPos(int pos)
 
 void TScrollTrack::SetVertPos(int pos)
 {
+    m_wantVert = pos;
     if (!isVisible())
-        verticalScrollBar()->setRange(0, std::max(0, VertRange() - viewport()->height()));
+        verticalScrollBar()->setRange(0, std::max(verticalScrollBar()->maximum(), VertRange()));
     m_quiet = true;
     verticalScrollBar()->setValue(pos);
     m_quiet = false;
     m_vertPos = verticalScrollBar()->value();
 }
 
-int TScrollTrack::HorzRange() const
+void TScrollTrack::keepPositions()
 {
-    return widget() ? widget()->width() : 0;
-}
-
-int TScrollTrack::VertRange() const
-{
-    return widget() ? widget()->height() : 0;
+    // Laid out anew, the bars may have cut a position that the client now
+    // has room for; a cut that stands was reported as a move already.
+    m_quiet = true;
+    if (horizontalScrollBar()->value() != m_wantHoriz)
+        horizontalScrollBar()->setValue(m_wantHoriz);
+    if (verticalScrollBar()->value() != m_wantVert)
+        verticalScrollBar()->setValue(m_wantVert);
+    m_quiet = false;
+    m_horizPos = horizontalScrollBar()->value();
+    m_vertPos = verticalScrollBar()->value();
 }
 
 void TScrollTrack::SetHorzRange(int range)
 {
-    if (widget())
-        widget()->resize(range, widget()->height());
+    m_horzRange = std::max(0, range);
+    fitContent();
 }
 
 void TScrollTrack::SetVertRange(int range)
 {
-    if (widget())
-        widget()->resize(widget()->width(), range);
+    m_vertRange = std::max(0, range);
+    fitContent();
+}
+
+void TScrollTrack::SetHorzReach(int reach)
+{
+    if (reach == m_horzReach)
+        return;
+    m_horzReach = std::max(0, reach);
+    fitContent();
+}
+
+void TScrollTrack::fitContent()
+{
+    QWidget* content = widget();
+    if (!content)
+        return;
+    // Wider than the page only by what the client shows beyond it and the
+    // reach: the bars scroll over the page and as far as the reach.
+    const QSize client = viewport()->size();
+    if (auto* page = qobject_cast<AreaPaintBox*>(content))
+        page->setPageSize(QSize(m_horzRange, m_vertRange));
+    content->resize(std::max(m_horzRange, client.width() + m_horzReach), std::max(m_vertRange, client.height()));
+}
+
+void TScrollTrack::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    fitContent();
+    emit OnClientResize(this);
+    keepPositions();
 }
 
 void TScrollTrack::PlaceChild(QWidget* child, int left, int top) const
@@ -128,8 +169,9 @@ void TScrollTrack::keyPressEvent(QKeyEvent* e)
             moveVert(0);
         break;
     case Qt::Key_End:
-        if (hRange - clientW > h)
-            moveHoriz(hRange);
+        // The bar reaches the page's end, or the window's reach beyond it.
+        if (std::max(hRange - clientW, horizontalScrollBar()->maximum()) > h)
+            moveHoriz(std::max(hRange, horizontalScrollBar()->maximum()));
         else if (vRange - clientH > v)
             moveVert(vRange);
         break;

@@ -91,6 +91,7 @@ TScrollTrack* TWyvane98Frm::makeArea(int tag, AreaPaintBox*& paintBox, QWidget* 
     scroll->viewport()->setPalette(pal);
     scroll->viewport()->setAutoFillBackground(true);
     connect(scroll, &TScrollTrack::OnHorizMove, this, &TWyvane98Frm::AreaHorizMove);
+    connect(scroll, &TScrollTrack::OnClientResize, this, [this] { fitHorzReach(); });
     return scroll;
 }
 
@@ -336,6 +337,20 @@ void TWyvane98Frm::AreaHorizMove(TScrollTrack* sender)
         if (area != sender)
             area->SetHorizPos(pos);
     placeRuler();
+}
+
+void TWyvane98Frm::fitHorzReach()
+{
+    if (!BodyScroll || !ScrollTrack2 || !ScrollTrack3 || !FooterScroll)
+        return;  // still being built
+    // The header pages have a vertical bar the body lacks: each area scrolls
+    // as far as the narrowest client needs to show the whole page, so that
+    // all stop at the same position, the page's end in view in every one.
+    const TScrollTrack* header = HeaderNB->currentIndex() == 1 ? ScrollTrack3 : ScrollTrack2;
+    const int narrowest = std::min(BodyScroll->viewport()->width(), header->viewport()->width());
+    const int reach = std::max(0, m_pageWidthPixels - narrowest);
+    for (TScrollTrack* area : {ScrollTrack2, ScrollTrack3, FooterScroll, BodyScroll})
+        area->SetHorzReach(reach);
 }
 
 void TWyvane98Frm::placeRuler()

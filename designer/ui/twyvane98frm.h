@@ -126,6 +126,8 @@ private:
     // The scroll box of a page area (0 body, 1 header 1, 2 header 2, 3 footer).
     TScrollTrack* AreaScroll(int area) const;
     void AreaHorizMove(TScrollTrack* sender);
+    // Gives every area the same horizontal reach.
+    void fitHorzReach();
     void placeRuler();
     void setCaption();
     void showEntityViews();

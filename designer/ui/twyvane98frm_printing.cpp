@@ -30,6 +30,7 @@ void TWyvane98Frm::UpdatePageSize()
     ScrollTrack2->SetHorzRange(m_pageWidthPixels);
     ScrollTrack3->SetHorzRange(m_pageWidthPixels);
     HRuler1->resize(m_pageWidthPixels, HRuler1->height());
+    fitHorzReach();
 }
 
 QPrinter& TWyvane98Frm::printer()

@@ -27,6 +27,7 @@
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUuid>
@@ -354,6 +355,49 @@ TEST_F(DesignerWindow, HeaderPagesBodyAndRulerShareTheirOrigin)
         EXPECT_EQ(darkFrom(shot, rowOf(head, 40), origin + 24), tick);
         EXPECT_EQ(darkFrom(shot, rowOf(p.BodyPB, 100), origin + 24), tick);
     }
+
+    // The body scrolled while one header page is shown: the other page,
+    // switched to afterwards by its tab, stands at the same place under the
+    // ruler, in either order. The window is made narrower first, while that
+    // page is hidden and keeps its old size.
+    const auto originOf = [&](const QWidget* pageBox) { return pageBox->mapTo(w.get(), QPoint(0, 0)).x(); };
+    QTabBar* tabs = p.HeaderNB->tabBar();
+    int far = 0;
+    for (int from : {0, 1}) {
+        SCOPED_TRACE(from);
+        const int to = 1 - from;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(from).center());
+        QApplication::processEvents();
+        ASSERT_EQ(p.HeaderNB->currentIndex(), from);
+        w->resize(w->width() - 60, w->height());
+        QApplication::processEvents();
+        far = p.BodyScroll->horizontalScrollBar()->maximum();
+        ASSERT_GT(far, 20);
+        for (int pos : {0, far}) {
+            p.BodyScroll->horizontalScrollBar()->setValue(pos);
+            QApplication::processEvents();
+        }
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(to).center());
+        QApplication::processEvents();
+        ASSERT_EQ(p.HeaderNB->currentIndex(), to);
+        const QWidget* shown = to == 0 ? static_cast<QWidget*>(p.Head1PB) : static_cast<QWidget*>(p.Head2PB);
+        EXPECT_EQ(p.BodyScroll->HorizPos(), far);
+        EXPECT_EQ(originOf(p.BodyPB), origin - far);
+        EXPECT_EQ(originOf(p.HRuler1), origin - far);
+        EXPECT_EQ(originOf(shown), origin - far);
+    }
+
+    // The header page, narrower by its vertical bar, scrolled to its end
+    // takes the body and the ruler all the way with it.
+    ASSERT_EQ(p.HeaderNB->currentIndex(), 0);
+    QScrollBar* headerBar = p.ScrollTrack2->horizontalScrollBar();
+    headerBar->setValue(0);
+    headerBar->setValue(headerBar->maximum());
+    QApplication::processEvents();
+    EXPECT_GE(headerBar->maximum(), far);
+    EXPECT_EQ(p.BodyScroll->HorizPos(), headerBar->maximum());
+    EXPECT_EQ(originOf(p.BodyPB), originOf(p.Head1PB));
+    EXPECT_EQ(originOf(p.HRuler1), originOf(p.Head1PB));
 }
 
 TEST_F(DesignerWindow, PrintSetupWithoutAPrinterChoosesThePdfPaper)

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -299,11 +300,9 @@ TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
     create(dtCurve, {100, 50});
     TWDComp* text = entity(0);
     TWDComp* curve = entity(1);
-    // The visible part of each area (its scroll box's client, as far as
-    // the page reaches), where the mouse is held; nothing is scrolled.
-    auto visible = [](const TScrollTrack* area) {
-        return QRect(QPoint(0, 0), area->viewport()->size()).intersected(area->widget()->geometry());
-    };
+    // The visible part of each area (its scroll box's whole client, beyond
+    // the page too), where the mouse is held; nothing is scrolled.
+    auto visible = [](const TScrollTrack* area) { return QRect(QPoint(0, 0), area->viewport()->size()); };
     const QRect header = visible(parts->ScrollTrack2);
     const QRect body = visible(parts->BodyScroll);
     ASSERT_EQ(header.topLeft(), QPoint(0, 0));
@@ -323,6 +322,105 @@ TEST_F(PageEditing, AMovedBoxKeepsTheMouseInsideItsArea)
     // Inside the area nothing is held back.
     drag(view(curve), {20, 100}, {-30, 0});
     EXPECT_EQ(curve->x1, body.right() - 20 - 30);
+    expectConsistent();
+}
+
+// The window is wider than the page: each area's scroll box shows white
+// beyond the page's right edge, and takes the mouse there as on the page.
+TEST_F(PageEditing, TheAreasBeyondThePageTakeTheMouseAsThePageDoes)
+{
+    QWidget* body = parts->BodyScroll->viewport();
+    QWidget* head = parts->ScrollTrack2->viewport();
+    const int x = w->PageWidthPixels() + 23;  // on the grid
+    ASSERT_GT(body->width(), x + 70);
+    ASSERT_GT(head->width(), x + 70);
+    // A press goes to whatever lies under the mouse at that point of the
+    // scroll box, as on the screen.
+    const auto under = [](QWidget* client, QPoint p) {
+        QWidget* target = client->childAt(p);
+        if (!target)
+            target = client;
+        return std::make_pair(target, target->mapFrom(client, p));
+    };
+    const auto clickAt = [&](QWidget* client, QPoint p) {
+        const auto [target, local] = under(client, p);
+        click(target, local);
+    };
+
+    // A body tool drops its column there, and the column is seen there.
+    w->SelectTool(dtCurve);
+    clickAt(body, {x + 3, 60});
+    ASSERT_EQ(state().EntityCount(), 1);
+    TWDComp* curve = last();
+    EXPECT_EQ(curve->x1, x);
+    EXPECT_EQ(w->CurrentTool(), dtArrow);
+    EXPECT_FALSE(view(curve)->visibleRegion().isEmpty());
+
+    // A header rectangle by its rubber band, the coordinates following the mouse.
+    w->SelectTool(dtHeaderRect);
+    {
+        const auto [target, local] = under(head, {x + 2, 31});
+        QTest::mousePress(target, Qt::LeftButton, {}, local);
+        QTest::mouseMove(target, local + QPoint(59, 41));
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(59, 41));
+    }
+    EXPECT_EQ(parts->XYLocationPNL->text(), QStringLiteral("%1, 72").arg(x + 61));
+    ASSERT_EQ(state().EntityCount(), 2);
+    TWDComp* rect = last();
+    EXPECT_EQ(rect->rect(), QRect(x, 30, 60, 40));
+    EXPECT_FALSE(view(rect)->visibleRegion().isEmpty());
+
+    // A static text by a click.
+    w->SelectTool(dtStaticText);
+    clickAt(head, {x + 1, 101});
+    ASSERT_EQ(state().EntityCount(), 3);
+    EXPECT_EQ(last()->rect().topLeft(), QPoint(x, 100));
+
+    // Hovering there shows where the mouse is.
+    QTest::mouseMove(head, {x + 5, 203});
+    EXPECT_EQ(parts->XYLocationPNL->text(), QStringLiteral("%1, 203").arg(x + 5));
+    QTest::mouseMove(body, {x + 40, 211});
+    EXPECT_EQ(parts->XYLocationPNL->text(), QStringLiteral("%1, 211").arg(x + 40));
+
+    // The items there are selected and moved as anywhere else.
+    drag(view(rect), {5, 5}, {20, 10});
+    EXPECT_EQ(w->SelectedEntity(), rect);
+    EXPECT_EQ(rect->rect().topLeft(), QPoint(x + 20, 40));
+    drag(view(curve), {20, 100}, {-30, 0});
+    EXPECT_EQ(curve->x1, x - 30);
+    expectConsistent();
+}
+
+// Moving the mouse over an entity box shows the area's coordinates under
+// it, the scroll positions included, as over the bare page.
+TEST_F(PageEditing, HoveringOverABoxShowsTheCoordinatesUnderIt)
+{
+    w->SnapClick();
+    create(dtCurve, {100, 50});
+    create(dtStaticText, {40, 40});
+    TWDComp* curve = entity(0);
+    TWDComp* text = entity(1);
+    w->resize(500, 700);
+    QApplication::processEvents();
+    parts->BodyScroll->horizontalScrollBar()->setValue(40);
+    QApplication::processEvents();
+    ASSERT_EQ(parts->ScrollTrack2->HorizPos(), 40);
+
+    QTest::mouseMove(parts->BodyPB, {300, 150});
+    EXPECT_EQ(parts->XYLocationPNL->text(), "300, 150");
+    const struct {
+        TWDComp* box;
+        QPoint at;  // in the box
+    } hovers[] = {{curve, {10, 20}}, {curve, {60, 190}}, {text, {3, 4}}};
+    for (const auto& h : hovers) {
+        SCOPED_TRACE(h.box->name.toStdString());
+        QTest::mouseMove(view(h.box), h.at);
+        const QPoint expected = h.box->rect().topLeft() + h.at;
+        EXPECT_EQ(parts->XYLocationPNL->text(), QStringLiteral("%1, %2").arg(expected.x()).arg(expected.y()));
+    }
+    // Hovering changes nothing.
+    EXPECT_EQ(curve->rect(), QRect(100, 4, 65, 200));
+    EXPECT_EQ(w->CurrentTool(), dtArrow);
     expectConsistent();
 }
 

@@ -58,7 +58,8 @@ struct Area {
     Area()
     {
         scroll.setWidget(box);
-        box->resize(800, 1008);
+        scroll.SetHorzRange(800);
+        scroll.SetVertRange(1008);
         scroll.resize(300, 200);
         scroll.show();
         QApplication::processEvents();
