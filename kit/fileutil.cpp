@@ -2,14 +2,18 @@
 
 #include "base/error.h"
 #include "kit/numbertext.h"
+#include "kit/programdirs.h"
 #include "platform/process.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <map>
 
 #include <sys/stat.h>
 
@@ -149,6 +153,54 @@ std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const s
                     QStringLiteral("%1 %2 is also the output %3").arg(out.option, out.path, outputs[k].option));
     }
     return std::nullopt;
+}
+
+std::vector<NamedFile> ProgramFolderInputs()
+{
+    struct Own {
+        const char* name;
+        const char* what;
+    };
+    static const Own owned[] = {
+        {"Kelvane.Pat", "the pattern library of the program folder"},
+        {"Kelvane.Sym", "the symbol library of the program folder"},
+        {"Kernavo.Key", "the keyword file of the program folder"},
+        {"QUARVEX.ERR", "the error table of the program folder"},
+        {"Kernav98.INF", "the revision notes of the program folder"},
+        {"Wyvn98.INF", "the revision notes of the program folder"},
+        {"Dlg_atrb.atd", "the attribute table of the program folder"},
+        {"LogFiles/Log1.wdf", "the sample format file of the program folder"},
+        {"LogFiles/Sample1.dat", "the sample data file of the program folder"},
+        {"Kernav98.cn2", "the plotting settings of the program folder"},
+        {"Kernav98.CN1", "the settings of the program folder"},
+        {"Wyvn98.CNF", "the designer settings of the program folder"},
+        {"Wyvn98.CN1", "the settings of the program folder"},
+        {"Vistrl.CN1", "the viewer options of the program folder"},
+    };
+    const QDir folder(ProgramDir());
+    std::vector<NamedFile> inputs;
+    // One listing of each folder the names lie in, whatever their number.
+    std::map<QString, QStringList> listed;
+    auto add = [&](const QString& name, const QString& what) {
+        const QString sub = QFileInfo(name).path();
+        const QString base = QFileInfo(name).fileName();
+        auto at = listed.find(sub);
+        if (at == listed.end())
+            at = listed.emplace(sub, QDir(folder.filePath(sub))
+                                         .entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+                     .first;
+        inputs.push_back({what, folder.filePath(name)});
+        for (const QString& entry : at->second)
+            if (entry != base && entry.compare(base, Qt::CaseInsensitive) == 0)
+                inputs.push_back({what, QDir(folder.filePath(sub)).filePath(entry)});
+    };
+    for (const Own& o : owned)
+        add(QLatin1String(o.name), QLatin1String(o.what));
+    if (!ExeBaseName().isEmpty())
+        add(ExeBaseName() + QStringLiteral(".CN1"), QStringLiteral("the settings of the program folder"));
+    if (QCoreApplication::instance())
+        inputs.push_back({QStringLiteral("the program itself"), QCoreApplication::applicationFilePath()});
+    return inputs;
 }
 
 bool RunProgram(const QString& program, const QStringList& arguments)

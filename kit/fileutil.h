@@ -65,6 +65,16 @@ std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const s
 std::optional<QString> OutputClash(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs,
                                    const std::vector<NamedFile>& claimed);
 
+// The files the programs keep in their folder, as inputs of every run of
+// them and of their tools: what ships with them (the two libraries, the
+// keyword file, the error table, the revision notes, the DLG attribute
+// table, the sample format and data file), the settings files, and the
+// running program itself. The programs look these fixed names up in any
+// letter case, so each counts under every spelling the folder holds, and
+// under its own where the folder holds none yet (a program would read or
+// make it there). Described as in the middle of a sentence.
+std::vector<NamedFile> ProgramFolderInputs();
+
 // Removes the file when the scope ends, on every path out of it; an empty
 // name removes nothing, so a file claimed later in the scope can be named
 // then.

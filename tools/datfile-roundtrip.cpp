@@ -3,6 +3,7 @@
 // compiling are written (no new date line), so that round trips can be
 // checked on any file.
 
+#include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "base/error.h"
 #include "platform/filesizelimit.h"
@@ -31,7 +32,10 @@ const char* const Help =
     "\n"
     "Exit status: 0 done; 1 IN.dat could not be read or OUT.dat could not be\n"
     "written (the message says why); 2 written, but some lines of IN.dat could\n"
-    "not be placed and are missing from OUT.dat; 3 wrong arguments.\n"
+    "not be placed and are missing from OUT.dat; 3 wrong arguments, among them\n"
+    "an OUT.dat that names IN.dat or a file of the program folder (its\n"
+    "settings, libraries and the other files shipped with the programs),\n"
+    "nothing written.\n"
     "The reading and writing times go to standard error.\n";
 
 QChar settingsTerminator()
@@ -77,6 +81,17 @@ int main(int argc, char** argv)
     };
     if (const auto refused = platform::refuseUnheldName(argc, argv, fileName)) {
         std::fprintf(stderr, "datfile-roundtrip: %s\n", qPrintable(*refused));
+        return 3;
+    }
+    // OUT.dat would take the place of what it was read from, with any
+    // line that could not be placed lost; the program's settings (the
+    // terminator comes from there) and its other files are read by the
+    // programs every time. Refused as a wrong argument: status 2 says
+    // OUT.dat was written.
+    std::vector<kit::NamedFile> inputs = kit::ProgramFolderInputs();
+    inputs.push_back({QStringLiteral("IN.dat"), args[0]});
+    if (const auto clash = kit::OutputClash(inputs, {{QStringLiteral("OUT.dat"), args[1]}})) {
+        std::fprintf(stderr, "datfile-roundtrip: %s\n", qPrintable(*clash));
         return 3;
     }
     platform::ScriptedPrompter prompter(false);

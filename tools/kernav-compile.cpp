@@ -386,16 +386,17 @@ int runBatch(plot::TLogEdSettings& settings, QString listFile, QString logFile)
     platform::ScopedPrompter scoped(prompter);
     try {
         const std::vector<plot::TBatchObj> items = plot::readBatchFile(listFile);
-        // The items' own files are the run's inputs too (their names count
-        // from the folder the tool was started in, the current one still).
+        // The items' own files are the run's inputs too, the bitmaps their
+        // data files name among them (their names count from the folder the
+        // tool was started in, the current one still).
         if (refuseClashes(plot::BatchRunInputs(items, settings, listFile), {{QStringLiteral("--log"), logFile}}))
             return 2;
         QStringList log = plot::BatchLogStart();
         plot::PdfBatchOutput output;
         plot::BatchRunClaims claims;
         const int failed = plot::RunBatchItems(items, log, settings, output, 96, {listFile, logFile}, &claims);
-        // A bitmap an item's log draws is known only after its compile: a
-        // log of that name is not written (the item was refused for it).
+        // The bitmaps the items' logs draw are checked once more: a log of
+        // such a name is not written (the item was refused for it).
         const auto logClash = kit::OutputClash(claims.inputs, {{QStringLiteral("--log"), logFile}});
         if (!logClash)
             plot::SaveBatchLog(logFile, log);

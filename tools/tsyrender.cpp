@@ -44,8 +44,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tsyrender: %s\n", qPrintable(*refused));
         return 2;
     }
-    if (const auto clash = kit::OutputClash({{QStringLiteral("IN"), QString::fromLocal8Bit(argv[1])}},
-                                            {{QStringLiteral("OUT"), QString::fromLocal8Bit(argv[2])}})) {
+    // The drawing reads the program folder's libraries too.
+    std::vector<kit::NamedFile> inputs = kit::ProgramFolderInputs();
+    inputs.push_back({QStringLiteral("IN"), QString::fromLocal8Bit(argv[1])});
+    if (const auto clash = kit::OutputClash(inputs, {{QStringLiteral("OUT"), QString::fromLocal8Bit(argv[2])}})) {
         std::fprintf(stderr, "tsyrender: %s\n", qPrintable(*clash));
         return 2;
     }

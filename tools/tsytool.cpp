@@ -52,7 +52,10 @@ const char* const Usage =
     "Each writes OUT, a new TSY file; IN (and TARGET) stay as they are. An\n"
     "output that names an input or another output is refused, except that\n"
     "rescale, fit, utm2deg, deg2utm, clip, annotate and legend may write OUT\n"
-    "over IN. A file name that is not UTF-8 is refused, nothing written.\n"
+    "over IN; so is one that names a file of the program folder (the\n"
+    "libraries every drawing reads, the attribute table dlg-in reads without\n"
+    "--table, the settings and the other files shipped with the programs).\n"
+    "A file name that is not UTF-8 is refused, nothing written.\n"
     "rescale: a scale is how many old units make one new unit; the drawing's\n"
     "minimum lands on the origin. fit: the drawing is stretched to the edges.\n"
     "utm2deg: UTM metres on the central meridian M (whole degrees, east\n"
@@ -236,6 +239,11 @@ void refuseClashes(const QString& verb, const Args& a)
         bool inPlace = false;  // the output may be the first input
     };
     static const Files table[] = {
+        {"rescale", {"IN", "OUT"}, 1, {}, {}, true},
+        {"fit", {"IN", "OUT"}, 1, {}, {}, true},
+        {"utm2deg", {"IN", "OUT"}, 1, {}, {}, true},
+        {"deg2utm", {"IN", "OUT"}, 1, {}, {}, true},
+        {"clip", {"IN", "OUT"}, 1, {}, {}, true},
         {"append", {"TARGET", "SOURCE", "OUT"}, 2, {}, {}},
         {"agl-in", {"IN", "OUT"}, 1, {}, {}},
         {"dlg-in", {"IN", "OUT"}, 1, {"--table"}, {"--report"}},
@@ -259,6 +267,15 @@ void refuseClashes(const QString& verb, const Args& a)
         for (const char* o : f.outputOptions)
             if (const auto path = a.text(QLatin1String(o)))
                 outputs.push_back({QLatin1String(o), *path});
+        // Every drawing reads the program folder's libraries (and a message
+        // its error table); none of the program's own files is written over.
+        for (kit::NamedFile& own : kit::ProgramFolderInputs())
+            inputs.push_back(std::move(own));
+        // Without --table the import reads the attribute table the viewer
+        // options name.
+        if (verb == QLatin1String("dlg-in") && !a.text(QStringLiteral("--table")))
+            inputs.push_back({QStringLiteral("the attribute table of the viewer options"),
+                              platform::fromWindows1252(viewer::ReadGeneralOptions().dlgAttributeTable)});
         // The legend's logo is read while the legend is built, from the
         // name its options give: an input, also where OUT may be IN.
         if (verb == QLatin1String("legend"))

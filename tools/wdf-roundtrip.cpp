@@ -6,7 +6,9 @@
 #include "designer/design/designstate.h"
 #include "designer/storage/designsaver.h"
 #include "designer/paint/designsession.h"
+#include "designer/paint/designprinting.h"
 #include "base/error.h"
+#include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "platform/filesizelimit.h"
 #include "platform/prompter.h"
@@ -26,7 +28,9 @@ const char* const Help =
     "Loads IN.wdf into the designer's entity boxes and saves them to OUT.wdf\n"
     "with its preview OUT.jpg beside it, as the designer's Open and Save do.\n"
     "An OUT.wdf whose preview would be OUT.wdf itself (an OUT ending in\n"
-    "\".jpg\") or IN.wdf is refused with exit status 2, nothing written.\n"
+    "\".jpg\") or IN.wdf, or an OUT.wdf or preview that names a file of the\n"
+    "program folder (the libraries, the settings, the other files shipped\n"
+    "with the programs) is refused with exit status 2, nothing written.\n"
     "Coordinates come back on the screen's pixel grid (96 pixels per inch\n"
     "without a screen). The messages the designer would show go to standard\n"
     "error. When the load shows an error message nothing is written and the\n"
@@ -62,6 +66,14 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[2]);
     // As the designer's Save As refuses it: nothing is read or written.
     if (const std::optional<QString> clash = designer::DesignSaveClash(out, {in})) {
+        std::fprintf(stderr, "wdf-roundtrip: %s\n", qPrintable(*clash));
+        return 2;
+    }
+    // Nor over a file of the program folder, whose libraries the load and
+    // the preview read.
+    if (const std::optional<QString> clash =
+            kit::OutputClash(kit::ProgramFolderInputs(), {{QStringLiteral("OUT.wdf"), out},
+                                                          {QStringLiteral("its preview"), designer::DesignPreviewPath(out)}})) {
         std::fprintf(stderr, "wdf-roundtrip: %s\n", qPrintable(*clash));
         return 2;
     }

@@ -96,11 +96,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(*refused));
         return 2;
     }
-    if (const auto clash = kit::OutputClash({{QStringLiteral("IN.wdf"), QString::fromLocal8Bit(argv[1])}},
-                                            {{QStringLiteral("--png"), png}, {QStringLiteral("--pdf"), pdf}})) {
-        std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(*clash));
-        return 2;
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -108,6 +103,13 @@ int main(int argc, char** argv)
     // The libraries and the error table are the program folder's, whatever
     // the current folder is.
     kit::SetProgramDirs();
+    // The drawing reads the program folder's libraries too.
+    std::vector<kit::NamedFile> inputs = kit::ProgramFolderInputs();
+    inputs.push_back({QStringLiteral("IN.wdf"), QString::fromLocal8Bit(argv[1])});
+    if (const auto clash = kit::OutputClash(inputs, {{QStringLiteral("--png"), png}, {QStringLiteral("--pdf"), pdf}})) {
+        std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(*clash));
+        return 2;
+    }
     platform::UnattendedPrompter prompter;
     platform::ScopedPrompter scoped(prompter);
     try {

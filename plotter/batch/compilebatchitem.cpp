@@ -8,6 +8,7 @@
 #include "plotter/batch/tbatchobj.h"
 #include "plotter/compiledlog/logbitmaps.h"
 #include "plotter/compiledlog/savedindex.h"
+#include "plotter/compiler/databitmaps.h"
 #include "plotter/render/compilelogfile.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
@@ -55,6 +56,10 @@ std::vector<kit::NamedFile> BatchRunInputs(const std::vector<TBatchObj>& items, 
         const QString n = QString::number(i + 1);
         inputs.push_back({QStringLiteral("the data file of item ") + n, items[i].dataFile});
         inputs.push_back({QStringLiteral("the format file of item ") + n, items[i].formatFile});
+        // Named in the data file, so known before the first item writes:
+        // an earlier item's output must not take a later item's bitmap.
+        for (kit::NamedFile& bitmap : DataFileBitmapInputs(items[i].dataFile, QStringLiteral("a bitmap of item ") + n))
+            inputs.push_back(std::move(bitmap));
     }
     return inputs;
 }

@@ -22,8 +22,9 @@ struct BatchRunFiles {
 };
 
 // Every file the run reads: the list, the keyword file, the two libraries,
-// and the data and format file of every item (an item's output must not
-// destroy a later item's input either).
+// and the data and format file of every item and the bitmaps its data file
+// names (an item's output must not destroy a later item's input either).
+// Reads every item's data file once.
 std::vector<kit::NamedFile> BatchRunInputs(const std::vector<TBatchObj>& items, const TLogEdSettings& settings,
                                            const QString& listFile);
 
@@ -59,8 +60,8 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
 // items' logs name, files.logFile and the outputs of the items before it).
 // Returns the number of items that failed.
 // Every file the run read ends up in claimed when it is given: the caller
-// checks the batch log against it before saving the log, since an item's
-// bitmaps are known only once the item is compiled.
+// checks the batch log against it again before saving the log (the bitmaps
+// the compiled logs name are those their data files name, read again).
 int RunBatchItems(const std::vector<TBatchObj>& items, QStringList& log, TLogEdSettings& settings,
                   BatchOutput& output, int measurePpi = 96, const BatchRunFiles& files = {},
                   BatchRunClaims* claimed = nullptr);

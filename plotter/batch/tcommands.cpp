@@ -7,6 +7,7 @@
 #include "platform/filenames.h"
 #include "platform/prompter.h"
 #include "plotter/batch/ioerrorcode.h"
+#include "plotter/compiler/databitmaps.h"
 #include "plotter/datafile/filetext.h"
 #include "plotter/datafile/logedsettings.h"
 #include "platform/savefile.h"
@@ -219,15 +220,23 @@ QStringList TCommands::ReportLines(const QString& commandLine, const TLogEdSetti
 void TCommands::WriteReport(const QString& commandLine, const TLogEdSettings& settings) const
 {
     // The report is written before the data file is read: over any file
-    // the run reads, it would destroy it unread.
+    // the run reads, it would destroy it unread. That is also every bitmap
+    // the data file names (the compile reads them, and so does every
+    // drawing of its log), and the program's own files.
+    std::vector<kit::NamedFile> inputs = {
+        {QStringLiteral("the batch command file"), commandArgument},
+        {QStringLiteral("the data file"), dataFile},
+        {QStringLiteral("the format file"), formatFileGiven ? formatFile : settings.formatFile},
+        {QStringLiteral("the keyword file"), settings.keywordFile},
+        {QStringLiteral("the pattern library"), settings.patternLibrary},
+        {QStringLiteral("the symbol library"), settings.symbolLibrary}};
+    if (dataFileGiven)
+        for (kit::NamedFile& bitmap : DataFileBitmapInputs(dataFile, QStringLiteral("a bitmap the data file names")))
+            inputs.push_back(std::move(bitmap));
+    for (kit::NamedFile& own : kit::ProgramFolderInputs())
+        inputs.push_back(std::move(own));
     if (const std::optional<QString> clash =
-            kit::OutputClash({{QStringLiteral("the batch command file"), commandArgument},
-                              {QStringLiteral("the data file"), dataFile},
-                              {QStringLiteral("the format file"), formatFileGiven ? formatFile : settings.formatFile},
-                              {QStringLiteral("the keyword file"), settings.keywordFile},
-                              {QStringLiteral("the pattern library"), settings.patternLibrary},
-                              {QStringLiteral("the symbol library"), settings.symbolLibrary}},
-                             {{QStringLiteral("the report (DEBUG=)"), reportFile}}))
+            kit::OutputClash(inputs, {{QStringLiteral("the report (DEBUG=)"), reportFile}}))
         throw base::Error(*clash);
     platform::OutputFile f(reportFile);
     if (!f.open(QIODevice::WriteOnly))

@@ -91,8 +91,8 @@ void TLogEditorFrm::BatchCompile1Click()
         plot::BatchRunClaims claims;
         plot::RunBatchItems(items, log, plot::LogEdSettings, output, platform::screenPixelsPerInch(),
                             {listFile, logFile}, &claims);
-        // So too when an item's log draws a bitmap of the report's name
-        // (known only once the item was compiled; the item was refused).
+        // So too when an item's compiled log draws a bitmap of the report's
+        // name (the item was refused).
         if (kit::OutputClash(claims.inputs, {{QString(), logFile}}))
             logFile = plot::BatchLogPath(kit::TempDir());
         kit::HideStatus();

@@ -15,6 +15,7 @@
 #include "plotter/batch/datafiledepths.h"
 #include "plotter/batch/tbatchrec.h"
 #include "plotter/batch/tcommands.h"
+#include "plotter/compiler/databitmaps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -647,11 +648,49 @@ TEST_F(BatchRun, ToolRefusesAnItemWritingOverAFileOfTheRun)
     }
 }
 
-// No item writes over a bitmap that an item's log draws (read again each
-// time the log is drawn), nor over a file an earlier item of the run wrote
-// (its compiled log, the index kept beside it, its printed PDF): the
-// item's line says why, the files stay as they were, and the run goes on.
-// A batch log of a bitmap's name is not written.
+// The bitmaps a data file names are found as the compiler reads its
+// BITMAP: blocks, before anything is compiled: each once, in quotes too,
+// never in a comment, past a "{", in another block's rows or after a
+// block's end.
+TEST(DataFileBitmaps, EveryRowOfABitmapBlockNamesItsFileOnce)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"rows of one block",
+         "SETUP: 0 -100\r\nbitmap: Core\r\n-10 -30 tile.bmp\r\n: -30 -40 remark.bmp\r\n"
+         "-30 -40 \"two words.bmp\" x\r\n-40 -50 cut.bmp{x.bmp\r\n-50\t-60\ttile.bmp\r\nEND-DATA:\r\n"
+         "-60 -70 after.bmp\r\nEND-LOG:\r\n",
+         {"tile.bmp", "two words.bmp", "cut.bmp"}},
+        {"a heading in a row ends the block and heads the next",
+         "BITMAP: A\n1 2 a.bmp\nCURVE: Gamma\n1 2 c.bmp\nEND-DATA:\nBITMAP: B\n3 4 /abs/b.bmp\nLITH: x\n"
+         "BITMAP: C\n5 6 ../c.bmp\n",
+         {"a.bmp", "/abs/b.bmp", "../c.bmp"}},
+        {"rows of other blocks", "LITH: Sand\n1 2 SAND x.bmp\nEND-DATA:\nEDIT-TEXT: Well\n1 2 y.bmp\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString data = writeText(dir.filePath(QStringLiteral("well.dat")), c.text);
+        EXPECT_EQ(plot::BitmapNamesOfDataFile(data), c.names);
+    }
+    // Relative names count from the data file's folder.
+    const std::vector<kit::NamedFile> inputs = plot::DataFileBitmapInputs(
+        writeText(dir.filePath(QStringLiteral("well.dat")), cases[1].text), QStringLiteral("a bitmap"));
+    ASSERT_EQ(inputs.size(), 3u);
+    EXPECT_EQ(QDir::cleanPath(inputs[2].path), QFileInfo(dir.path()).absolutePath() + QStringLiteral("/c.bmp"));
+    EXPECT_TRUE(plot::BitmapNamesOfDataFile(dir.filePath(QStringLiteral("none.dat"))).isEmpty());
+}
+
+// No item writes over a bitmap that an item's data file names (read by its
+// compile and again each time its log is drawn), whichever item comes
+// first, nor over a file an earlier item of the run wrote (its compiled
+// log, the index kept beside it, its printed PDF): the item's line says
+// why, the files stay as they were, and the run goes on. A batch log of a
+// bitmap's name is refused before anything is compiled.
 TEST_F(BatchRun, ToolRefusesAnItemWritingOverABitmapOrAnEarlierItemsOutput)
 {
     DesignFile d;
@@ -672,44 +711,49 @@ TEST_F(BatchRun, ToolRefusesAnItemWritingOverABitmapOrAnEarlierItemsOutput)
         const char* name;
         QString data1, out1;
         bool print1;
-        QString out2;
+        QString data2, out2;
         bool print2;
         QString logFile;
-        QString line;  // the refused item's line begins so
+        int exitCode;
+        QString line;  // the refused item's line, or the refusal, begins so
     };
     const Case cases[] = {
-        {"item 1's output is its bitmap", drawsTile, tile, false, "out/next.knv", false, runLog,
+        {"item 1's output is its bitmap", drawsTile, tile, false, good2, "out/next.knv", false, runLog, 1,
          "1 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + drawsTile},
-        {"item 2's output is item 1's bitmap", drawsTile, a, false, tile, false, runLog,
+        {"item 2's output is item 1's bitmap", drawsTile, a, false, good2, tile, false, runLog, 1,
          "2 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + good2},
-        {"item 2's output is item 1's", good1, a, false, a, false, runLog,
+        {"item 1's output is item 2's bitmap", good1, tile, false, drawsTile, "out/next.knv", false, runLog, 1,
+         "1 - Error: The compiled log " + tile + " is an input file (a bitmap of item 2); File: " + good1},
+        {"item 2's output is item 1's", good1, a, false, good2, a, false, runLog, 1,
          "2 - Error: The compiled log " + a + " is also the output the compiled log of item 1"},
-        {"item 2's output is item 1's index", good1, a, false, a + ".idx", false, runLog,
+        {"item 2's output is item 1's index", good1, a, false, good2, a + ".idx", false, runLog, 1,
          "2 - Error: The compiled log " + a + ".idx is also the output the compiled log's index of item 1"},
-        {"item 2's output is item 1's PDF", good1, a, true, aPdf, false, runLog,
+        {"item 2's output is item 1's PDF", good1, a, true, good2, aPdf, false, runLog, 1,
          "2 - Error: The compiled log " + aPdf + " is also the output the PDF file of item 1"},
-        {"item 2's PDF is item 1's output", good1, aPdf, false, a, true, runLog,
+        {"item 2's PDF is item 1's output", good1, aPdf, false, good2, a, true, runLog, 1,
          "2 - Error: The PDF file " + aPdf + " is also the output the compiled log of item 1"},
-        {"the batch log is item 1's bitmap", drawsTile, a, false, "out/next.knv", false, tile,
-         "1 - Error: The batch log " + tile + " is an input file (a bitmap of item 1)"},
+        {"the batch log is item 1's bitmap", drawsTile, a, false, good2, "out/next.knv", false, tile, 2,
+         "kernav-compile: --log " + tile + " is an input file (a bitmap of item 1)"},
+        {"the batch log is item 2's bitmap", good1, a, false, drawsTile, "out/next.knv", false, tile, 2,
+         "kernav-compile: --log " + tile + " is an input file (a bitmap of item 2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(fx.dir.filePath(QStringLiteral("out"))).removeRecursively();
         QDir().mkpath(fx.dir.filePath(QStringLiteral("out")));
         QFile::remove(runLog);
-        std::vector<plot::TBatchObj> items = {item(c.data1, QString(), 20, -80), item(good2, QString(), 10, -50)};
+        std::vector<plot::TBatchObj> items = {item(c.data1, QString(), 20, -80), item(c.data2, QString(), 10, -50)};
         items[0].outputFile = c.out1;
         items[0].print = c.print1;
         items[1].outputFile = c.out2.startsWith('/') ? c.out2 : fx.dir.filePath(c.out2);
         items[1].print = c.print2;
         plot::writeBatchFile(list, items);
         std::map<QString, QByteArray> inputs;
-        for (const QString& f : {tile, c.data1, good2, fx.settings.formatFile, fx.settings.keywordFile, list})
+        for (const QString& f : {tile, c.data1, c.data2, fx.settings.formatFile, fx.settings.keywordFile, list})
             inputs[f] = readAll(f);
         const ToolRun r = runTool({QStringLiteral("--batch"), list, QStringLiteral("--log"), c.logFile,
                                    QStringLiteral("--keys"), fx.settings.keywordFile});
-        EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+        EXPECT_EQ(r.exitCode, c.exitCode) << qPrintable(r.err) << qPrintable(r.out);
         EXPECT_TRUE(r.err.contains(c.line)) << qPrintable(r.err);
         for (const auto& [file, bytes] : inputs)
             EXPECT_EQ(readAll(file), bytes) << qPrintable(file);
@@ -718,6 +762,9 @@ TEST_F(BatchRun, ToolRefusesAnItemWritingOverABitmapOrAnEarlierItemsOutput)
         // The earlier item's output is its own: compiled from 20 to -80.
         if (c.line.startsWith('2') && QFileInfo(c.out1).suffix() == QLatin1String("knv"))
             EXPECT_TRUE(listKnv(readAll(c.out1)).contains(QStringLiteral("Line 1.5 20 1.5 -80")));
+        // The other item compiles; a refused run compiles nothing.
+        EXPECT_EQ(QFile::exists(fx.dir.filePath(QStringLiteral("out/next.knv"))),
+                  c.exitCode == 1 && c.out2 == QLatin1String("out/next.knv"));
     }
 }
 

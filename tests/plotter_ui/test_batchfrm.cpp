@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <map>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -628,9 +629,10 @@ TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverAFileOfTheRun)
     }
 }
 
-// The Log menu's run refuses an item writing over a bitmap an item's log
-// draws, or over a file an earlier item wrote: the item's line says why,
-// the files stay as they were, and the next item runs.
+// The Log menu's run refuses an item writing over a bitmap an item's data
+// file names, whichever item comes first, or over a file an earlier item
+// wrote: the item's line says why, the files stay as they were, and the
+// next item runs.
 TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverABitmapOrAnEarlierItemsOutput)
 {
     testfix::CompileFixture fx;
@@ -651,22 +653,24 @@ TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverABitmapOrAnEarlierItemsOu
     const QString batchLog = path(QStringLiteral("Batchlog.txt"));
     struct Case {
         const char* name;
-        QString out1;
+        QString data1, out1;
         bool print1;
-        QString out2;
+        QString data2, out2;
         int refused;  // 1 or 2
         QString why;
     };
     const Case cases[] = {
-        {"item 1's output is its bitmap", tile, false, next, 1,
+        {"item 1's output is its bitmap", drawsTile, tile, false, plain, next, 1,
          "1 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + drawsTile},
-        {"item 2's output is item 1's bitmap", a, false, tile, 2,
+        {"item 2's output is item 1's bitmap", drawsTile, a, false, plain, tile, 2,
          "2 - Error: The compiled log " + tile + " is an input file (a bitmap of item 1); File: " + plain},
-        {"item 2's output is item 1's", a, false, a, 2,
+        {"item 1's output is item 2's bitmap", plain, tile, false, drawsTile, next, 1,
+         "1 - Error: The compiled log " + tile + " is an input file (a bitmap of item 2); File: " + plain},
+        {"item 2's output is item 1's", drawsTile, a, false, plain, a, 2,
          "2 - Error: The compiled log " + a + " is also the output the compiled log of item 1"},
-        {"item 2's output is item 1's index", a, false, a + ".idx", 2,
+        {"item 2's output is item 1's index", drawsTile, a, false, plain, a + ".idx", 2,
          "2 - Error: The compiled log " + a + ".idx is also the output the compiled log's index of item 1"},
-        {"item 2's output is item 1's PDF", a, true, aPdf, 2,
+        {"item 2's output is item 1's PDF", drawsTile, a, true, plain, aPdf, 2,
          "2 - Error: The compiled log " + aPdf + " is also the output the PDF file of item 1"},
     };
     auto w = editor();
@@ -675,7 +679,7 @@ TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverABitmapOrAnEarlierItemsOu
         SCOPED_TRACE(c.name);
         for (const QString& f : {a, aPdf, next, batchLog})
             QFile::remove(f);
-        std::vector<plot::TBatchObj> items = {itemFor(drawsTile, 0, -100, c.out1), itemFor(plain, 0, -100, c.out2)};
+        std::vector<plot::TBatchObj> items = {itemFor(c.data1, 0, -100, c.out1), itemFor(c.data2, 0, -100, c.out2)};
         items[0].formatFile = items[1].formatFile = fx.settings.formatFile;
         items[0].print = c.print1;
         items[1].print = false;
@@ -704,13 +708,27 @@ TEST_F(BatchRoads, BatchListRunRefusesAnItemWritingOverABitmapOrAnEarlierItemsOu
 // data file as it was.
 TEST_F(BatchRoads, CommandFileReportNeverNamesAFileTheRunReads)
 {
-    const QString data = path(QStringLiteral("well.dat"));
-    ASSERT_TRUE(QFile::copy(SamplePath, data));
+    // The sample log, drawing a bitmap of its folder.
+    QByteArray sample = readAll(SamplePath);
+    const qsizetype setupEnd = sample.indexOf('\n', sample.indexOf("SETUP:")) + 1;
+    ASSERT_GT(setupEnd, 0);
+    sample.insert(setupEnd, "BITMAP: Core\n-10 -30 tile.bmp\nEND-DATA:\n");
+    const QString data = writeText(path(QStringLiteral("well.dat")), sample);
+    const QString tile = path(QStringLiteral("tile.bmp"));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(tile, "BMP"));
     const QString format = path(QStringLiteral("log.wdf"));
     ASSERT_TRUE(QFile::copy(SampleFormat, format));
     const QString cmd = path(QStringLiteral("cmd.txt"));
     const QString link = path(QStringLiteral("link.dat"));
     ASSERT_TRUE(QFile::link(data, link));
+    const QString tileLink = path(QStringLiteral("tile-link.txt"));
+    ASSERT_TRUE(QFile::link(tile, tileLink));
+    // The program folder is the test's folder.
+    const QString notes = writeText(path(QStringLiteral("Kernav98.INF")), "Revision notes\r\n");
+    const QString notesName = path(QStringLiteral("notes.txt"));
+    ASSERT_EQ(::link(QFile::encodeName(notes).constData(), QFile::encodeName(notesName).constData()), 0);
     struct Case {
         const char* name;
         QString report;
@@ -721,13 +739,19 @@ TEST_F(BatchRoads, CommandFileReportNeverNamesAFileTheRunReads)
         {"the data file through a link", link, "is an input file (the data file)"},
         {"the format file", format, "is an input file (the format file)"},
         {"the command file itself", cmd, "is an input file (the batch command file)"},
+        {"a bitmap the data file names", tile, "is an input file (a bitmap the data file names)"},
+        {"a link to that bitmap", tileLink, "is an input file (a bitmap the data file names)"},
+        {"the program's revision notes", notes, "is an input file (the revision notes of the program folder)"},
+        {"a second name of them", notesName, "is an input file (the revision notes of the program folder)"},
+        {"the program's settings", path(QStringLiteral("Kernav98.cn2")),
+         "is an input file (the plotting settings of the program folder)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeText(cmd, "DEBUG=" + c.report.toUtf8() + "\r\nDATAFILE=" + data.toUtf8() + "\r\nFORMATFILE="
                            + format.toUtf8() + "\r\n");
         std::map<QString, QByteArray> inputs;
-        for (const QString& f : {data, format, cmd})
+        for (const QString& f : {data, format, cmd, tile, notes, path(QStringLiteral("Kernav98.cn2"))})
             inputs[f] = readAll(f);
         ui.clear();
         auto w = editor();

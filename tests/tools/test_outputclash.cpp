@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 #include <unistd.h>
@@ -114,6 +115,71 @@ TEST_F(ToolFiles, AnOutputNamingAnInputOrAnotherOutputIsRefusedBeforeAnythingIsW
         EXPECT_TRUE(r.err.contains("is an input file") || r.err.contains("is also the output"))
             << r.err.toStdString();
         EXPECT_EQ(snapshot(), before) << "a refused command wrote something";
+    }
+}
+
+// The tools read the libraries of their program folder (dlg-in without
+// --table also the attribute table the viewer options there name), and
+// the programs read the other files kept there: no tool writes over any of
+// them, by whatever name, spelling, link or second name it is reached.
+TEST_F(ToolFiles, AnOutputNamingAFileOfTheProgramFolderIsRefused)
+{
+    // A program folder of the test's own: the build's stays untouched even
+    // where a refusal fails.
+    const QString prog = path("prog");
+    ASSERT_TRUE(QDir().mkpath(prog + QStringLiteral("/LogFiles")));
+    auto programFile = [&](const QString& name) { return prog + QLatin1Char('/') + name; };
+    for (const char* tool : {"tsytool", "tsyrender", "wyvn-render", "wdf-roundtrip", "datfile-roundtrip"})
+        ASSERT_TRUE(QFile::copy(toolPath(tool), programFile(QLatin1String(tool))));
+    for (const char* name : {"Kelvane.Pat", "QUARVEX.ERR", "Dlg_atrb.atd", "Kernav98.INF", "LogFiles/Log1.wdf"})
+        ASSERT_TRUE(QFile::copy(toolPath(name), programFile(QLatin1String(name))));
+    // The replay's spelling of the name; the programs find it in any case.
+    ASSERT_TRUE(QFile::copy(toolPath("Kelvane.Sym"), programFile(QStringLiteral("KELVANE.SYM"))));
+    viewer::TGeneralOptions options;
+    viewer::FillDefaultGeneralOptions(options);
+    options.dlgAttributeTable = QFile::encodeName(path("table.atd"));
+    writeBytes(programFile(QStringLiteral("Vistrl.CN1")), viewer::toBytes(options));
+    const QString patLink = path("pat-link.tsy");
+    ASSERT_TRUE(QFile::link(programFile(QStringLiteral("Kelvane.Pat")), patLink));
+    const QString symName = path("sym-name.wmf");
+    ASSERT_EQ(::link(QFile::encodeName(programFile(QStringLiteral("KELVANE.SYM"))).constData(),
+                     QFile::encodeName(symName).constData()),
+              0);
+    struct Case {
+        const char* tool;
+        QStringList args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"tsytool", {"rescale", path("a.tsy"), programFile("Kelvane.Pat"), "--x-origin", "0", "--x-scale", "1",
+                     "--y-origin", "0", "--y-scale", "1"}, 2},
+        {"tsytool", {"clip", path("a.tsy"), patLink, "--window", "-100", "40", "-99", "41"}, 2},
+        {"tsytool", {"deg2utm", path("a.tsy"), programFile("Kernav98.INF")}, 2},
+        {"tsytool", {"wmf-out", path("a.tsy"), symName}, 2},
+        {"tsytool", {"agl-in", path("in.agl"), programFile("QUARVEX.ERR")}, 2},
+        {"tsytool", {"dlg-in", path("in.dlg"), programFile("Dlg_atrb.atd")}, 2},
+        {"tsytool", {"dlg-in", path("in.dlg"), path("table.atd")}, 2},
+        {"tsytool", {"dxf-in", path("in.dxf"), programFile("Vistrl.CN1")}, 2},
+        {"tsyrender", {path("a.tsy"), programFile("KELVANE.SYM")}, 2},
+        {"wyvn-render", {path("in.wdf"), "--png", programFile("Kelvane.Pat")}, 2},
+        {"wyvn-render", {path("in.wdf"), "--pdf", patLink}, 2},
+        {"wdf-roundtrip", {path("in.wdf"), programFile("LogFiles/Log1.wdf")}, 2},
+        {"wdf-roundtrip", {path("in.wdf"), programFile("Kelvane.Pat")}, 2},
+        {"datfile-roundtrip", {path("in.dat"), programFile("Kernav98.cn2")}, 3},
+        {"datfile-roundtrip", {path("in.dat"), programFile("datfile-roundtrip")}, 3},
+        {"datfile-roundtrip", {path("in.dat"), path("in.dat")}, 3},
+    };
+    const auto before = std::make_tuple(snapshot(), snapshotOf(prog), snapshotOf(prog + QStringLiteral("/LogFiles")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QLatin1String(c.tool) + QLatin1Char(' ') + c.args.join(QLatin1Char(' '))).toStdString());
+        QProcess p;
+        p.start(programFile(QLatin1String(c.tool)), c.args);
+        const ToolRun r = finishRun(p);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("is an input file")) << r.err.toStdString();
+        EXPECT_TRUE(std::make_tuple(snapshot(), snapshotOf(prog), snapshotOf(prog + QStringLiteral("/LogFiles")))
+                    == before)
+            << "a refused command wrote something";
     }
 }
 
