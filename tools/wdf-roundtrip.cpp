@@ -8,6 +8,7 @@
 #include "designer/paint/designsession.h"
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/prompter.h"
 #include "platform/unattendedprompter.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -35,7 +37,7 @@ const char* const Help =
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
@@ -80,4 +82,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wdf-roundtrip: %s\n", qPrintable(e.message()));
         return 1;
     }
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("wdf-roundtrip");
 }
