@@ -13,8 +13,10 @@
 
 #include <QLocale>
 
+#include <new>
+
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     platform::GuardedApplication app(argc, argv);
     // Number texts are read and written with "." and "," whatever the user's locale.
@@ -27,29 +29,38 @@ int main(int argc, char** argv)
     platform::UnattendedPrompter unattended;
     platform::ScopedPrompter usePrompter(shots.isEmpty() ? static_cast<platform::Prompter&>(interactive)
                                                          : static_cast<platform::Prompter&>(unattended));
-    platform::SingleInstance instance(QStringLiteral("TWyvane98Frm"));
-    if (shots.isEmpty() && !designer::SettleInstance(instance))
-        return 0;
-
-    QApplication::setApplicationName(QStringLiteral("Wyvane98"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    kit::InstallTricksUi();
+    // Memory refused outside the event loop (whose handlers report it and
+    // go on) ends the program, with a word to the user.
     try {
-        kit::InitTricks();
-    } catch (...) {
-        // A settings file that cannot be written does not come here: the
-        // start says that once and goes on with the defaults in memory.
-        platform::reportCurrentException();
+        platform::SingleInstance instance(QStringLiteral("TWyvane98Frm"));
+        if (shots.isEmpty() && !designer::SettleInstance(instance))
+            return 0;
+
+        QApplication::setApplicationName(QStringLiteral("Wyvane98"));
+        QApplication::setApplicationVersion(QStringLiteral("1.0"));
+        kit::InstallTricksUi();
+        try {
+            kit::InitTricks();
+        } catch (...) {
+            // A settings file that cannot be written does not come here: the
+            // start says that once and goes on with the defaults in memory.
+            platform::reportCurrentException();
+        }
+
+        // The symbol and pattern libraries' printable indexes open in viewer windows.
+        viewer::InstallViewerWindows();
+
+        designer::TWyvane98Frm window;
+        platform::raiseOnActivation(instance, &window);
+        window.FormCreate(argc, argv);
+        window.show();
+        if (!shots.isEmpty())
+            designer::ScheduleScreenshots(window, shots);
+        return app.exec();
+    } catch (const std::bad_alloc&) {
+        platform::prompter().error(platform::outOfMemoryMessage());
+        return 1;
     }
-
-    // The symbol and pattern libraries' printable indexes open in viewer windows.
-    viewer::InstallViewerWindows();
-
-    designer::TWyvane98Frm window;
-    platform::raiseOnActivation(instance, &window);
-    window.FormCreate(argc, argv);
-    window.show();
-    if (!shots.isEmpty())
-        designer::ScheduleScreenshots(window, shots);
-    return app.exec();
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("Wyvn98");
 }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstdio>
+#include <new>
+
 namespace platform {
 
 namespace {
@@ -22,6 +25,8 @@ void showDefault(const std::exception_ptr& e)
     QString text;
     try {
         std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+        text = outOfMemoryMessage();
     } catch (const std::exception& ex) {
         text = QString::fromUtf8(ex.what());
     } catch (...) {
@@ -76,6 +81,19 @@ void reportException(const std::exception_ptr& e)
         qWarning("The exception reporter failed.");
     }
     g_reporting = false;
+}
+
+QString outOfMemoryMessage()
+{
+    return QStringLiteral("Out of memory: the system refused the memory this work needs, and it was stopped.");
+}
+
+int outOfMemoryExit(const char* tool)
+{
+    // Nothing that allocates: the memory has just run out.
+    std::fputs(tool, stderr);
+    std::fputs(": Out of memory: the system refused the memory this work needs, and it was stopped.\n", stderr);
+    return 1;
 }
 
 void reportCurrentException()

@@ -3,6 +3,8 @@
 // through is shown to the user here and the program goes on, as the old
 // class library's default exception handler did.
 
+#include <QString>
+
 #include <exception>
 #include <functional>
 
@@ -23,5 +25,13 @@ void reportCurrentException();
 // A fault inside the reporter itself is swallowed, so that a broken message
 // can never take the program down.
 bool runGuarded(const std::function<bool()>& work);
+
+// What the user is told when the memory a piece of work asked for was
+// refused (std::bad_alloc): the work stops there.
+QString outOfMemoryMessage();
+
+// For the catch around a tool's main: says so on standard error after the
+// tool's name, and gives the tool's exit status for it (1).
+int outOfMemoryExit(const char* tool);
 
 }  // namespace platform

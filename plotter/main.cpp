@@ -23,10 +23,12 @@
 #include "viewer/ui/openviewerwindow.h"
 
 #include <QLocale>
+
+#include <new>
 #include <QPrinter>
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kernavo98"));
@@ -38,79 +40,88 @@ int main(int argc, char** argv)
     platform::UnattendedPrompter unattended;
     platform::ScopedPrompter usePrompter(shots.isEmpty() ? static_cast<platform::Prompter&>(interactive)
                                                          : static_cast<platform::Prompter&>(unattended));
-
-    kit::InstallTricksUi();
+    // Memory refused outside the event loop (whose handlers report it and
+    // go on) ends the program, with a word to the user.
     try {
-        kit::InitTricks();
-    } catch (...) {
-        // A settings file that cannot be written does not come here: the
-        // start says that once and goes on with the defaults in memory.
-        platform::reportCurrentException();
+
+        kit::InstallTricksUi();
+        try {
+            kit::InitTricks();
+        } catch (...) {
+            // A settings file that cannot be written does not come here: the
+            // start says that once and goes on with the defaults in memory.
+            platform::reportCurrentException();
+        }
+
+        // Number texts are read and written with "." whatever the user's locale.
+        QLocale::setDefault(QLocale::c());
+
+        platform::SingleInstance instance(QStringLiteral("TLogEditorFrm"));
+        if (!plot::SettleInstance(instance))
+            return 0;
+
+        try {
+            plot::LogEdSettings = plot::LoadLogEdSettings(kit::ProgramDir());
+        } catch (...) {
+            platform::reportCurrentException();
+        }
+
+        // The symbol and pattern libraries' printable indexes open in viewer windows.
+        viewer::InstallViewerWindows();
+
+        // The windows that live for the whole run.
+        plot::TLogEditorFrm editor;
+        plot::TEntNameFrm entityName(&editor);
+        plot::SetEntNameFrm(&entityName);
+        plot::TKernavoFrm plotWindow;
+        // The keyword selector lives beside the editor for the whole run.
+        plot::TKeySelectFrm keySelector(&editor);
+        plot::SetPercentKeywordSelector([&keySelector](plot::TPatPercFrm* target) { keySelector.ShowKeySelector(QString(), target); });
+        // The data grids' pickers: the keyword selector and the symbol library.
+        editor.dialogs().showKeySelector = [&keySelector, &editor](const QString& keyword, int,
+                                                                   std::function<void(const QString&)> take) {
+            keySelector.ShowKeySelector(keyword, &editor, std::move(take));
+        };
+        editor.dialogs().closeKeySelector = [&keySelector] { keySelector.close(); };
+        editor.dialogs().selectSymbol = [](QString& library, int& number) {
+            platform::ColorRef black = 0;
+            return gfx::SelectSymbol(library, number, black, false);
+        };
+        editor.dialogs().drawSymbol = [](QPainter& painter, const QRect& rect, const QString& library, int number) {
+            platform::PainterCanvas canvas(&painter);
+            gfx::DrawLibrarySymbol(library, number, 0, canvas, rect.left(), rect.top(), rect.right(), rect.bottom(), 20);
+        };
+        // The editor is the main window: the program ends when it closes.
+        plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
+        plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
+        editor.setPlotWindowLink(&plotWindow);
+        plot::PrinterBatchOutput batchOutput(plotWindow);
+        editor.setBatchOutput(&batchOutput);
+        // The printer set-up of the editor's menu and of the options dialog is
+        // the plot window's: it remakes the page image for the new printer.
+        editor.dialogs().printSetup = [&plotWindow] { plotWindow.PrintSetup1Click(); };
+        editor.dialogs().printPageLayout = [&plotWindow] {
+            return plotWindow.hasPrinter() ? plotWindow.currentPrinter().pageLayout() : plotWindow.pdfLayout();
+        };
+        plot::SetPrinterSetupHandler([&plotWindow] { plotWindow.PrintSetup1Click(); });
+        editor.setPlotWindow(&plotWindow, [&plotWindow](const QRect& g) { plotWindow.placeBelowEditor(g); });
+        platform::raiseOnActivation(instance, &editor);
+
+        editor.openCommandLine(argc, argv);
+        if (plot::LogEdSettings.showTutorial && shots.isEmpty())
+            editor.Tutorial1Click();
+        editor.show();
+        if (!shots.isEmpty())
+            plot::ScheduleScreenshots(editor, plotWindow, shots);
+        const int rc = app.exec();
+        plot::SetEntNameFrm(nullptr);
+        plot::SetPrinterSetupHandler({});
+        plot::SetPercentKeywordSelector({});
+        return rc;
+    } catch (const std::bad_alloc&) {
+        platform::prompter().error(platform::outOfMemoryMessage());
+        return 1;
     }
-
-    // Number texts are read and written with "." whatever the user's locale.
-    QLocale::setDefault(QLocale::c());
-
-    platform::SingleInstance instance(QStringLiteral("TLogEditorFrm"));
-    if (!plot::SettleInstance(instance))
-        return 0;
-
-    try {
-        plot::LogEdSettings = plot::LoadLogEdSettings(kit::ProgramDir());
-    } catch (...) {
-        platform::reportCurrentException();
-    }
-
-    // The symbol and pattern libraries' printable indexes open in viewer windows.
-    viewer::InstallViewerWindows();
-
-    // The windows that live for the whole run.
-    plot::TLogEditorFrm editor;
-    plot::TEntNameFrm entityName(&editor);
-    plot::SetEntNameFrm(&entityName);
-    plot::TKernavoFrm plotWindow;
-    // The keyword selector lives beside the editor for the whole run.
-    plot::TKeySelectFrm keySelector(&editor);
-    plot::SetPercentKeywordSelector([&keySelector](plot::TPatPercFrm* target) { keySelector.ShowKeySelector(QString(), target); });
-    // The data grids' pickers: the keyword selector and the symbol library.
-    editor.dialogs().showKeySelector = [&keySelector, &editor](const QString& keyword, int,
-                                                               std::function<void(const QString&)> take) {
-        keySelector.ShowKeySelector(keyword, &editor, std::move(take));
-    };
-    editor.dialogs().closeKeySelector = [&keySelector] { keySelector.close(); };
-    editor.dialogs().selectSymbol = [](QString& library, int& number) {
-        platform::ColorRef black = 0;
-        return gfx::SelectSymbol(library, number, black, false);
-    };
-    editor.dialogs().drawSymbol = [](QPainter& painter, const QRect& rect, const QString& library, int number) {
-        platform::PainterCanvas canvas(&painter);
-        gfx::DrawLibrarySymbol(library, number, 0, canvas, rect.left(), rect.top(), rect.right(), rect.bottom(), 20);
-    };
-    // The editor is the main window: the program ends when it closes.
-    plotWindow.setAttribute(Qt::WA_QuitOnClose, false);
-    plotWindow.backToEditor = [&editor] { platform::bringToFront(&editor); };
-    editor.setPlotWindowLink(&plotWindow);
-    plot::PrinterBatchOutput batchOutput(plotWindow);
-    editor.setBatchOutput(&batchOutput);
-    // The printer set-up of the editor's menu and of the options dialog is
-    // the plot window's: it remakes the page image for the new printer.
-    editor.dialogs().printSetup = [&plotWindow] { plotWindow.PrintSetup1Click(); };
-    editor.dialogs().printPageLayout = [&plotWindow] {
-        return plotWindow.hasPrinter() ? plotWindow.currentPrinter().pageLayout() : plotWindow.pdfLayout();
-    };
-    plot::SetPrinterSetupHandler([&plotWindow] { plotWindow.PrintSetup1Click(); });
-    editor.setPlotWindow(&plotWindow, [&plotWindow](const QRect& g) { plotWindow.placeBelowEditor(g); });
-    platform::raiseOnActivation(instance, &editor);
-
-    editor.openCommandLine(argc, argv);
-    if (plot::LogEdSettings.showTutorial && shots.isEmpty())
-        editor.Tutorial1Click();
-    editor.show();
-    if (!shots.isEmpty())
-        plot::ScheduleScreenshots(editor, plotWindow, shots);
-    const int rc = app.exec();
-    plot::SetEntNameFrm(nullptr);
-    plot::SetPrinterSetupHandler({});
-    plot::SetPercentKeywordSelector({});
-    return rc;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("Kernav98");
 }

@@ -4,14 +4,16 @@
 // measured against, start-up included.
 
 #include "tests/plotter/bareparse.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 
 #include <QString>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("usage: bare-parse FILE\n");
@@ -30,4 +32,6 @@ int main(int argc, char** argv)
     // The sum keeps the conversions from being left out.
     std::printf("%lld numbers, sum %.17g\n", numbers, sum);
     return 0;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("bare-parse");
 }

@@ -6,6 +6,7 @@
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
 #include "base/error.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/scriptedprompter.h"
 #include "plotter/datafile/datadocument.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -52,7 +54,7 @@ QChar settingsTerminator()
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     QCoreApplication app(argc, argv);
     kit::SetProgramDirs();
@@ -113,4 +115,6 @@ int main(int argc, char** argv)
     for (const platform::RecordedMessage& m : prompter.messages())
         std::fprintf(stderr, "datfile-roundtrip: %s\n", qPrintable(QString(m.text).replace(QLatin1Char('\r'), QLatin1Char('\n'))));
     return doc.unreadInformation() ? 2 : 0;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("datfile-roundtrip");
 }

@@ -71,6 +71,7 @@
 
 #include "base/error.h"
 #include "platform/commandline.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
@@ -88,6 +89,7 @@
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
+#include <new>
 
 namespace {
 
@@ -455,23 +457,8 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
     return showPages(settings, knv, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports, inputs, outputs);
 }
 
-// The pages of the compiled log at knv, or 0 when it cannot be shown (the
-// run that shows it says why).
-int countPages(const plot::TLogEdSettings& settings, const QString& knv)
-{
-    platform::ScriptedPrompter prompter(false);
-    platform::ScopedPrompter scoped(prompter);
-    plot::PlotView view(settings, 96);
-    try {
-        if (view.checkPageSetup(plot::defaultPrinterPage()) == plot::PageSetupResult::Ready && view.openLog(knv))
-            return view.lastPage() + 1;
-    } catch (const base::Error&) {
-    }
-    return 0;
-}
-
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
@@ -621,18 +608,36 @@ int main(int argc, char** argv)
     platform::ScriptedPrompter prompter(false);
     platform::ScopedPrompter scoped(prompter);
     try {
-        // The compile goes to a work file of the run's own first: the
-        // bitmaps the data file names are known only from the compiled
-        // log, and no output is written before they are checked. A failed
-        // compile leaves a compiled log of that name from an earlier run
-        // as it was.
-        const QString work = kit::ClaimTempFileName(QStringLiteral("~Kcp"));
-        kit::RemoveOnExit removeWork(work);
-        kit::RemoveOnExit removeWorkIndex(plot::SavedIndexFile(work));
+        // The log is written once, beside --out, and takes its name only
+        // when it is whole and the outputs are checked: the bitmaps the data
+        // file names and the pages of --all-pages are known only once it is
+        // compiled. A failed compile or a clash leaves a compiled log of
+        // that name from an earlier run as it was.
+        std::vector<kit::NamedFile> inputs = compileInputs(dataFile, settings);
+        const std::vector<kit::NamedFile> outputs = compileOutputs(outFile, pngFile, wmfFile, exports);
+        bool refused = false;
         plot::CompileResult result;
         // The pages below are drawn at 96 pixels per inch: measure there.
-        plot::CompileLogFile(settings, dataFile, work, 96, result);
+        plot::CompileLogFile(settings, dataFile, outFile, 96, result, {}, [&](const plot::gd_object& log) {
+            // Every drawing of the log reads its bitmaps again, from the
+            // data file's folder (the current one).
+            const std::vector<kit::NamedFile> bitmaps = plot::BitmapInputs(
+                plot::BitmapNames(log.bitmapsWritten()), QDir::currentPath(), QStringLiteral("a bitmap --data names"));
+            inputs.insert(inputs.end(), bitmaps.begin(), bitmaps.end());
+            // The pages follow from the log's header, as the view that
+            // draws them counts them.
+            int pages = 0;
+            if (!pagesPrefix.isEmpty()) {
+                plot::PlotView view(settings, 96);
+                if (view.checkPageSetup(plot::defaultPrinterPage()) == plot::PageSetupResult::Ready)
+                    pages = view.pagesOf(log.storedExtents()).value_or(0);
+            }
+            refused = refuseClashes(inputs, outputs) || refusePageClashes(pagesPrefix, pages, inputs, outputs);
+            return !refused;
+        });
         printMessages(prompter);
+        if (refused)
+            return 2;
         if (!result.ok()) {
             QString text = result.text();
             text.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -642,23 +647,6 @@ int main(int argc, char** argv)
             return 1;
         }
         prompter.clear();
-        // Every drawing of the log reads its bitmaps again, from the data
-        // file's folder (the current one).
-        std::vector<kit::NamedFile> inputs = compileInputs(dataFile, settings);
-        for (kit::NamedFile& bitmap :
-             plot::LogBitmapInputs(work, QDir::currentPath(), QStringLiteral("a bitmap --data names")))
-            inputs.push_back(std::move(bitmap));
-        const std::vector<kit::NamedFile> outputs = compileOutputs(outFile, pngFile, wmfFile, exports);
-        if (refuseClashes(inputs, outputs))
-            return 2;
-        if (!pagesPrefix.isEmpty() && refusePageClashes(pagesPrefix, countPages(settings, work), inputs, outputs))
-            return 2;
-        int copied = kit::CopyOk;
-        kit::CopyFileTo(work, outFile, copied);
-        if (copied != kit::CopyOk) {
-            std::fprintf(stderr, "kernav-compile: cannot write %s (copy result %d)\n", qPrintable(outFile), copied);
-            return 1;
-        }
         if (!pngFile.isEmpty() || !pagesPrefix.isEmpty() || !wmfFile.isEmpty() || exports.any())
             return showPages(settings, outFile, pageNumber, pngFile, pagesPrefix, wmfFile, wmfMode, exports, inputs,
                              outputs);
@@ -668,4 +656,6 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("kernav-compile");
 }

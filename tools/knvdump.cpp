@@ -4,12 +4,14 @@
 #include "kit/programdirs.h"
 #include "plotter/compiledlog/knvdump.h"
 #include "platform/commandline.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -38,7 +40,7 @@ const char* const Help =
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     kit::SetProgramDirs();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
@@ -63,4 +65,6 @@ int main(int argc, char** argv)
     for (const QString& line : lines)
         out << line << '\n';
     return lines.isEmpty() || !lines.last().startsWith(QLatin1String("damaged at byte ")) ? 0 : 1;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("knvdump");
 }

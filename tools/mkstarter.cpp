@@ -11,6 +11,7 @@
 // source stops the build with the file, the line and what is wrong.
 
 #include "kit/programdirs.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/vectorstate.h"
 #include "tools/mkstarter/formatwriter.h"
@@ -23,6 +24,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -40,7 +42,7 @@ int usage()
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     // Formats are measured in fonts as the designer measures them: with a
     // screen, offscreen unless one is given.
@@ -88,4 +90,6 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("mkstarter");
 }

@@ -4,14 +4,16 @@
 #include "kit/programdirs.h"
 #include "graphics/tsyrecords.h"
 #include "platform/commandline.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <new>
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     kit::SetProgramDirs();
     if (argc != 2) {
@@ -32,4 +34,6 @@ int main(int argc, char** argv)
     for (const QString& line : lines)
         out << line << '\n';
     return lines.isEmpty() || !lines.last().contains(QLatin1String(" damaged: ")) ? 0 : 1;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("tsydump");
 }

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/savefile.h"
 #include "platform/scriptedprompter.h"
@@ -16,9 +17,10 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <new>
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,4 +70,6 @@ int main(int argc, char** argv)
     for (const platform::RecordedMessage& m : prompter.messages())
         std::fprintf(stderr, "tsyrender: %s\n", qPrintable(m.text));
     return rc;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("tsyrender");
 }

@@ -18,6 +18,7 @@
 #include "kit/programdirs.h"
 #include "platform/codepage.h"
 #include "platform/commandline.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/scriptedprompter.h"
 #include "platform/vectorstate.h"
@@ -31,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <vector>
+#include <new>
 
 namespace {
 
@@ -449,7 +451,7 @@ int run(const QString& verb, const Args& a, platform::ScriptedPrompter& prompter
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -486,4 +488,6 @@ int main(int argc, char** argv)
     for (const platform::RecordedMessage& m : prompter.messages())
         std::fprintf(stderr, "tsytool: %s\n", qPrintable(m.text));
     return rc;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("tsytool");
 }

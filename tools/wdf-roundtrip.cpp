@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/prompter.h"
 #include "platform/unattendedprompter.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -39,7 +41,7 @@ const char* const Help =
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
@@ -92,4 +94,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wdf-roundtrip: %s\n", qPrintable(e.message()));
         return 1;
     }
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("wdf-roundtrip");
 }

@@ -6,11 +6,13 @@
 #include "base/error.h"
 #include "kit/programdirs.h"
 #include "platform/commandline.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -34,7 +36,7 @@ const char* const Help =
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
@@ -60,4 +62,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wdfdump: %s\n", qPrintable(e.message()));
         return 1;
     }
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("wdfdump");
 }

@@ -8,12 +8,14 @@
 #include "platform/codecs/wmfrecords.h"
 #include "platform/codepage.h"
 #include "platform/commandline.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <new>
 
 using namespace platform;
 
@@ -58,7 +60,7 @@ QString recordText(const MetafileRecord& rec)
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     QCoreApplication app(argc, argv);
     kit::SetProgramDirs();
@@ -99,4 +101,6 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("wmfdump");
 }

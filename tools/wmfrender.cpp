@@ -12,6 +12,7 @@
 #include "platform/codecs/bmpio.h"
 #include "platform/codecs/jpegio.h"
 #include "platform/codecs/wmfplayer.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/paintercanvas.h"
 #include "platform/savefile.h"
@@ -23,11 +24,12 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 using namespace platform;
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
@@ -104,4 +106,6 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("wmfrender");
 }

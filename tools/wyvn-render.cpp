@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "kit/fileutil.h"
 #include "kit/programdirs.h"
+#include "platform/exceptionreport.h"
 #include "platform/filesizelimit.h"
 #include "platform/prompter.h"
 #include "platform/savefile.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <new>
 
 namespace {
 
@@ -57,7 +59,7 @@ std::optional<int> number(const char* text)
 }  // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::failWritesPastFileSizeLimit();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Help, stdout);
@@ -138,4 +140,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wyvn-render: %s\n", qPrintable(e.message()));
         return 1;
     }
+} catch (const std::bad_alloc&) {
+    return platform::outOfMemoryExit("wyvn-render");
 }

@@ -103,12 +103,13 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
     kit::RemoveOnExit removeWork(work);
     kit::RemoveOnExit removeWorkIndex(SavedIndexFile(work));
     CompileResult result;
+    std::vector<QByteArray> bitmapNames;
     try {
         const QFileInfo data(item.dataFile);
         if (!data.isFile())
             return thrown(QStringLiteral("The data file [%1] doesn't exist.").arg(item.dataFile));
         QDir::setCurrent(data.absolutePath());
-        CompileLogFile(settings, item.dataFile, work, measurePpi, result);
+        bitmapNames = CompileLogFile(settings, item.dataFile, work, measurePpi, result);
     } catch (const base::Error& e) {
         return thrown(e.message());
     }
@@ -124,8 +125,8 @@ bool CompileBatchItem(const TBatchObj& item, int number, QStringList& log, TLogE
     // file's folder whenever the log is drawn, also after this run. The
     // compile has read them already, so they are the run's inputs even
     // when the item is refused for them.
-    const std::vector<kit::NamedFile> bitmaps = LogBitmapInputs(
-        work, QFileInfo(item.dataFile).absolutePath(), QStringLiteral("a bitmap of item %1").arg(number));
+    const std::vector<kit::NamedFile> bitmaps = BitmapInputs(
+        BitmapNames(bitmapNames), QFileInfo(item.dataFile).absolutePath(), QStringLiteral("a bitmap of item %1").arg(number));
     claims.inputs.insert(claims.inputs.end(), bitmaps.begin(), bitmaps.end());
     if (const std::optional<QString> clash = kit::OutputClash(bitmaps, outputs))
         return thrown(*clash);

@@ -48,6 +48,7 @@ void gd_object::OpenWrite()
     m_index.clear();
     m_extents = Extents{};
     m_fontWritten.reset();
+    m_bitmapsWritten.clear();
     m_haveHead = false;
     file_object::OpenWrite();
     WriteGlobal(headerRecord(m_extents));
@@ -108,7 +109,7 @@ void gd_object::writeBody(const Body& body)
 std::optional<LogStamp> gd_object::readStamp()
 {
     const std::optional<platform::FileIdentity> id = ReadIdentity();
-    constexpr qint64 HeadBytes = 4 + knv::Header::size;
+    constexpr qint64 HeadBytes = LogStampHeadBytes;
     if (!id || FileSize() < HeadBytes)
         return std::nullopt;
     const qint64 at = Position();
@@ -121,11 +122,13 @@ std::optional<LogStamp> gd_object::readStamp()
 
 void gd_object::saveIndex()
 {
-    // A log that is read in a blink is not worth a file beside it.
-    if (FileSize() < SavedIndexLeast)
+    // A log that is read in a blink is not worth a file beside it. An
+    // index that a later open would refuse (a run beyond the log's extents)
+    // is not kept either: it serves this open only.
+    if (FileSize() < SavedIndexLeast || !m_index.fitsDepths(m_extents.Ymin, m_extents.Ymax))
         return;
     if (const std::optional<LogStamp> stamp = readStamp())
-        WriteSavedIndex(FileName, *stamp, m_index.saved());
+        WriteSavedIndex(FileName, *stamp, m_index.bitmaps(), m_index.saved());
 }
 
 bool gd_object::restoreSavedIndex()
@@ -136,10 +139,14 @@ bool gd_object::restoreSavedIndex()
     SavedIndexReader saved(FileName, *stamp);
     if (!saved.found())
         return false;
+    // Checked against the log's extents too: an index sealed again with
+    // depths that are not the log's would pass over what the pages show.
     if (m_index.restore([&saved](char* to, qint64 n) { return saved.read(to, n); }, saved.size(), FileName,
                         FileSize(), modifiedMs(FileName))
-        && saved.whole())
+        && saved.whole() && m_index.fitsDepths(m_extents.Ymin, m_extents.Ymax)) {
+        m_index.setBitmaps(saved.bitmaps());
         return true;
+    }
     m_index.clear();
     return false;
 }
@@ -281,7 +288,15 @@ void gd_object::WriteFilledRect(double x1, double y1, double x2, double y2, std:
 void gd_object::WriteBitmapBox(double x1, double y1, double x2, double y2, const QByteArray& path,
                                std::uint8_t frame, std::uint8_t stretch)
 {
-    writeBody(knv::BitmapBox{x1, y1, x2, y2, path.left(knv::BitmapBox::pathCapacity), frame, stretch});
+    const knv::BitmapBox box{x1, y1, x2, y2, path.left(knv::BitmapBox::pathCapacity), frame, stretch};
+    writeBody(box);
+    // The name as a replay reads it back from the record.
+    base::ByteWriter w;
+    base::writeFields(w, box);
+    base::ByteReader r(w.data());
+    const QByteArray stored = base::readFields<knv::BitmapBox>(r).path;
+    if (!stored.isEmpty() && std::find(m_bitmapsWritten.begin(), m_bitmapsWritten.end(), stored) == m_bitmapsWritten.end())
+        m_bitmapsWritten.push_back(stored);
     countX(x1);
     countX(x2);
     countY(y1);
@@ -342,6 +357,14 @@ void gd_object::Finish()
         m_extents.Ymax = 0;
     }
     OverwriteAt(0, headerRecord(m_extents));
+}
+
+Extents gd_object::storedExtents() const
+{
+    base::ByteWriter w;
+    base::writeFields(w, m_extents);
+    base::ByteReader r(w.data());
+    return base::readFields<Extents>(r);
 }
 
 // ---------------------------------------------------------------- reading
@@ -951,6 +974,8 @@ void gd_object::replayRecord(std::uint16_t code, std::uint16_t length, bool draw
         const auto b = readNoted<knv::BitmapBox>();
         if (draw)
             DrawBitmapBox(b.path, b.frame, b.x1, b.y1, b.x2, b.y2, b.stretch);
+        else
+            m_index.addBitmap(b.path);
         break;
     }
     case KnvHeaderLine: {

@@ -201,10 +201,16 @@ public:
 
     Extents& extents() { return m_extents; }
     const Extents& extents() const { return m_extents; }
+    // The extents as the header record holds them (six-byte reals): what a
+    // reader of the written log finds there.
+    Extents storedExtents() const;
     const MeasuredBox& measuredBox() const { return m_measured; }
     // The font record written last since OpenWrite: the font that the
     // texts written after it are drawn in, for a renderer that measures them.
     const std::optional<knv::Font>& fontWritten() const { return m_fontWritten; }
+    // The bitmap names written since OpenWrite, as the records hold them,
+    // each once: the names a replay of the log reads.
+    const std::vector<QByteArray>& bitmapsWritten() const { return m_bitmapsWritten; }
     double strikeDipSize() const { return m_strikeDipSize; }
     double arcStep() const { return m_arcStep; }
 
@@ -283,6 +289,7 @@ private:
     Extents m_extents;
     MeasuredBox m_measured;
     std::optional<knv::Font> m_fontWritten;
+    std::vector<QByteArray> m_bitmapsWritten;
     double m_strikeDipSize = 0.01;
     double m_arcStep = 1.0;
     std::unique_ptr<Libraries> m_libraries;

@@ -281,6 +281,7 @@ void RecordIndex::clear()
     m_keptCopies.clear();
     m_setters.clear();
     m_runRecords = 0;
+    m_bitmaps.clear();
 }
 
 void RecordIndex::begin(qint64 fileSize)
@@ -447,6 +448,81 @@ void RecordIndex::finish(const ReadAt& read, const QString& file, qint64 size, q
 bool RecordIndex::fits(const QString& file, qint64 size, qint64 modified) const
 {
     return m_size >= 0 && m_file == file && m_size == size && m_modified == modified;
+}
+
+void RecordIndex::addBitmap(const QByteArray& path)
+{
+    // A log names a few bitmaps, each many times.
+    if (!path.isEmpty() && std::find(m_bitmaps.begin(), m_bitmaps.end(), path) == m_bitmaps.end())
+        m_bitmaps.push_back(path);
+}
+
+namespace {
+
+// Reaches are sizes: none below zero, none not a number.
+bool saneReach(const RunReach& r)
+{
+    return r.symbolSize >= 0 && r.textDepthSize >= 0 && r.textPointSize >= 0 && r.textTurnedSize >= 0
+           && r.textChars >= 0 && r.textDepthLeast >= 0 && r.textPointLeast >= 0;
+}
+
+// o's reach lies within r's.
+bool holdsReach(const RunReach& r, const RunReach& o)
+{
+    return o.symbolSize <= r.symbolSize && o.textDepthSize <= r.textDepthSize && o.textPointSize <= r.textPointSize
+           && o.textTurnedSize <= r.textTurnedSize && o.textChars <= r.textChars
+           && o.textDepthLeast >= r.textDepthLeast && o.textPointLeast >= r.textPointLeast
+           && o.penWidth <= r.penWidth;
+}
+
+int clipRank(Clip c)
+{
+    return c == Clip::Body ? 2 : c == Clip::MaybeBody ? 1 : 0;
+}
+
+// A run that draws nothing at a depth, as one is made: a renderer draws it
+// whole.
+bool noDepths(const RecordRun& r)
+{
+    return r.yMin == std::numeric_limits<double>::infinity() && r.yMax == -std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+bool RecordIndex::fitsDepths(double yMin, double yMax) const
+{
+    // A run whose coordinates are not all numbers is always drawn: its
+    // depths say nothing.
+    auto fitsLog = [&](const RecordRun& r) {
+        if (!saneReach(r.reach) || std::isnan(r.lastX) || std::isnan(r.lastY))
+            return false;
+        if (!r.finite)
+            return true;
+        if (noDepths(r))
+            return !r.hasLine && r.clip != Clip::Body;
+        return r.yMin >= yMin && r.yMin <= r.yMax && r.yMax <= yMax;
+    };
+    for (const RecordRun& r : m_runs)
+        if (!fitsLog(r))
+            return false;
+    std::size_t i = 0;
+    for (const RecordRun& g : m_groups) {
+        if (!fitsLog(g))
+            return false;
+        while (i < m_runs.size() && m_runs[i].start < g.start)
+            ++i;
+        for (; i < m_runs.size() && m_runs[i].start < g.end; ++i) {
+            const RecordRun& r = m_runs[i];
+            // Clips rank Unchanged, MaybeBody, Body, as runs widen them.
+            if (r.end > g.end || !holdsReach(g.reach, r.reach) || (g.finite && !r.finite) || (r.hasLine && !g.hasLine)
+                || (g.linesOnly && !r.linesOnly) || (r.patternBoxes && !g.patternBoxes)
+                || (r.textBlocks && !g.textBlocks) || clipRank(r.clip) > clipRank(g.clip))
+                return false;
+            if (g.finite && !noDepths(r) && (r.yMin < g.yMin || r.yMax > g.yMax))
+                return false;
+        }
+    }
+    return true;
 }
 
 void RecordIndex::groupRuns()

@@ -221,6 +221,18 @@ public:
 
     // The index holds for the file of that name, size and time.
     bool fits(const QString& file, qint64 size, qint64 modified) const;
+    // What the index says fits a log of those extents: the depths of every
+    // run lie within them, and each group holds the runs within it, their
+    // depths and reaches. An index that does not was not made of the log;
+    // a page that trusted it would pass over what it shows.
+    bool fitsDepths(double yMin, double yMax) const;
+
+    // The names of the log's bitmap records (as the records hold them),
+    // each once, in the order they first appear: noted while the index is
+    // made, or taken with a kept index.
+    void addBitmap(const QByteArray& path);
+    const std::vector<QByteArray>& bitmaps() const { return m_bitmaps; }
+    void setBitmaps(std::vector<QByteArray> bitmaps) { m_bitmaps = std::move(bitmaps); }
     // Counts the indexes made; a renderer's notes on runs hold for one.
     std::uint64_t generation() const { return m_generation; }
     const std::vector<RecordRun>& runs() const { return m_runs; }
@@ -277,6 +289,7 @@ private:
     // text block).
     QByteArray m_keptBytes;
     std::vector<std::int32_t> m_keptCopies;
+    std::vector<QByteArray> m_bitmaps;
     QString m_file;
     qint64 m_size = -1;
     qint64 m_modified = 0;

@@ -15,7 +15,8 @@ namespace {
 // one the program made.
 constexpr char Magic[8] = {'K', 'N', 'V', 'I', 'N', 'D', 'E', 'X'};
 constexpr QByteArrayView Mark(Magic, sizeof Magic);
-constexpr std::uint32_t Version = 1;
+// 2: the bitmap names ahead of the index.
+constexpr std::uint32_t Version = 2;
 
 void putU64(base::ByteWriter& w, std::uint64_t v)
 {
@@ -51,6 +52,49 @@ QByteArray stampBytes(const LogStamp& s)
     return w.data();
 }
 
+// A part of the file: its size, its sum and its bytes.
+QByteArray partHead(const QByteArray& part)
+{
+    base::ByteWriter w;
+    putU64(w, std::uint64_t(part.size()));
+    SavedIndexReader::Sum sum;
+    sum.add(part.constData(), part.size());
+    putU64(w, sum.value(part.size()));
+    return w.data();
+}
+
+QByteArray bitmapBytes(const std::vector<QByteArray>& bitmaps)
+{
+    base::ByteWriter w;
+    w.u32(std::uint32_t(bitmaps.size()));
+    for (const QByteArray& b : bitmaps) {
+        const QByteArray name = b.left(knv::BitmapBox::pathCapacity);
+        w.u8(std::uint8_t(name.size()));
+        w.bytes(name);
+    }
+    return w.data();
+}
+
+// The names as bitmapBytes wrote them; false for anything else.
+bool takeBitmaps(const QByteArray& bytes, std::vector<QByteArray>& bitmaps)
+{
+    try {
+        base::ByteReader r(bytes);
+        const std::uint32_t n = r.u32();
+        // Each takes a byte at least.
+        if (n > std::uint64_t(r.remaining()))
+            return false;
+        bitmaps.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint8_t length = r.u8();
+            bitmaps.emplace_back(reinterpret_cast<const char*>(r.raw(length)), length);
+        }
+        return r.atEnd();
+    } catch (const base::Error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 QString SavedIndexFile(const QString& log)
@@ -69,15 +113,13 @@ QString SavedIndexOutput(const QString& log)
     return platform::isFreeOrOwnFile(idx, Mark) ? idx : QString();
 }
 
-bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray& index)
+bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const std::vector<QByteArray>& bitmaps,
+                     const QByteArray& index)
 {
-    base::ByteWriter tail;
-    putU64(tail, std::uint64_t(index.size()));
-    SavedIndexReader::Sum sum;
-    sum.add(index.constData(), index.size());
-    putU64(tail, sum.value(index.size()));
+    const QByteArray names = bitmapBytes(bitmaps);
     try {
-        platform::saveOwnFile(SavedIndexFile(log), {stampBytes(stamp), tail.data(), index}, QString(), Mark);
+        platform::saveOwnFile(SavedIndexFile(log),
+                              {stampBytes(stamp), partHead(names), names, partHead(index), index}, QString(), Mark);
     } catch (const base::Error&) {
         return false;
     }
@@ -124,14 +166,36 @@ SavedIndexReader::SavedIndexReader(const QString& log, const LogStamp& stamp) :
         return;
     base::ByteReader r(head);
     r.skip(expected.size());
-    const std::uint64_t size = takeU64(r);
-    m_sum = takeU64(r);
+    // The bitmap names: one for each bitmap record of the log at the most.
+    const std::uint64_t namesSize = takeU64(r);
+    const std::uint64_t namesSum = takeU64(r);
+    if (namesSize > std::uint64_t(m_file.size() - head.size()) || namesSize > std::uint64_t(stamp.id.size) + 4)
+        return;
+    QByteArray names(qsizetype(namesSize), Qt::Uninitialized);
+    if (m_file.read(names.data(), names.size()) != names.size())
+        return;
+    Sum namesRunning;
+    namesRunning.add(names.constData(), names.size());
+    if (namesRunning.value(names.size()) != namesSum || !takeBitmaps(names, m_bitmaps)) {
+        m_bitmaps.clear();
+        return;
+    }
+    QByteArray indexHead(16, Qt::Uninitialized);
+    if (m_file.read(indexHead.data(), indexHead.size()) != indexHead.size()) {
+        m_bitmaps.clear();
+        return;
+    }
+    base::ByteReader ir(indexHead);
+    const std::uint64_t size = takeU64(ir);
+    m_sum = takeU64(ir);
     // The rest of the file is the index, all of it; and an index takes a
     // few bytes for each record of the log at the most: a larger file is
     // not one.
-    if (size != std::uint64_t(m_file.size() - head.size())
-        || size > std::uint64_t(4 * stamp.id.size + (1 << 20)))
+    if (size != std::uint64_t(m_file.size() - head.size() - names.size() - indexHead.size())
+        || size > std::uint64_t(4 * stamp.id.size + (1 << 20))) {
+        m_bitmaps.clear();
         return;
+    }
     m_size = m_left = qint64(size);
     m_found = true;
 }

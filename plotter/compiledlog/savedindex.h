@@ -15,11 +15,13 @@
 
 #include "platform/fileidentity.h"
 #include "platform/regularfile.h"
+#include "plotter/compiledlog/knvcodes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace plot {
 
@@ -38,16 +40,21 @@ void RemoveSavedIndex(const QString& log);
 // that name to the log or to an input stops no run.
 QString SavedIndexOutput(const QString& log);
 
-// What the index holds for: the log's identity and its first bytes.
+// What the index holds for: the log's identity and its first bytes, its
+// header record.
 struct LogStamp {
     platform::FileIdentity id;
     QByteArray head;
 };
+inline constexpr qint64 LogStampHeadBytes = 4 + knv::Header::size;
 
 // Through a file without a name in the log's folder; false when it could
 // not be written, or something not the program's own has its name (nothing
-// is left behind then, and that thing is not touched).
-bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const QByteArray& index);
+// is left behind then, and that thing is not touched). The bitmap names the
+// log's records hold (RecordIndex::bitmaps) are kept ahead of the index,
+// so that they are read without it.
+bool WriteSavedIndex(const QString& log, const LogStamp& stamp, const std::vector<QByteArray>& bitmaps,
+                     const QByteArray& index);
 
 // Reads the index kept for the log of that stamp, piece by piece, as
 // RecordIndex::restore takes it, and checks it against the sum kept with it.
@@ -56,6 +63,8 @@ public:
     SavedIndexReader(const QString& log, const LogStamp& stamp);
     // An index for this log is there.
     bool found() const { return m_found; }
+    // The bitmap names kept with it.
+    const std::vector<QByteArray>& bitmaps() const { return m_bitmaps; }
     qint64 size() const { return m_size; }
     // Up to n more bytes of the index, fewer only at its end; -1 when a
     // read fails.
@@ -80,6 +89,7 @@ private:
     qint64 m_size = 0, m_left = 0;
     std::uint64_t m_sum = 0;
     Sum m_running;
+    std::vector<QByteArray> m_bitmaps;
 };
 
 }  // namespace plot

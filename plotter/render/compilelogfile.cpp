@@ -10,8 +10,9 @@
 
 namespace plot {
 
-void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, const QString& outputFile,
-                    int measurePpi, CompileResult& result, const std::function<void()>& started)
+std::vector<QByteArray> CompileLogFile(const TLogEdSettings& settings, const QString& dataFile,
+                                       const QString& outputFile, int measurePpi, CompileResult& result,
+                                       const std::function<void()>& started, const LogLandCheck& land)
 {
     MeasureCanvas measure(measurePpi);
     std::unique_ptr<gd_object> log;
@@ -25,16 +26,21 @@ void CompileLogFile(const TLogEdSettings& settings, const QString& dataFile, con
     writer.YUnitsPerInch = settings.scale;
     writer.HeaderMargin = settings.headerMargin;
     writer.UpdateScales();
-    // An index kept beside the log it replaces would not be this log's.
-    RemoveSavedIndex(outputFile);
     if (started)
         started();
     CompileLog(writer, settings, dataFile, measure.canvas(), false, result, measure.pixelsPerInch());
     writer.Canvas = nullptr;
-    if (result.ok()) {
-        writer.Finish();
-        writer.Close();
+    if (!result.ok())
+        return {};
+    writer.Finish();
+    if (land && !land(writer)) {
+        writer.Abandon();
+        return {};
     }
+    // An index kept beside the log it replaces would not be this log's.
+    RemoveSavedIndex(outputFile);
+    writer.Close();
+    return writer.bitmapsWritten();
 }
 
 }  // namespace plot

@@ -141,23 +141,36 @@ PageSetupResult PlotView::checkPageSetup(const PrinterPage& printer)
     return PageSetupResult::Ready;
 }
 
-bool PlotView::countPagesOf(kerno_object& r, int& lastPage, QString* error)
+PageCount PlotView::countLogPages(const Extents& extents, double objectPpi) const
 {
-    kit::WriteStatusLine(QStringLiteral("Calculating the number of pages..."));
     PageCountInput in;
-    in.lowY = r.extents().Ymin;
-    in.highY = r.extents().Ymax;
+    in.lowY = extents.Ymin;
+    in.highY = extents.Ymax;
     in.verticalScale = double(m_settings.scale) / m_screenPpi;
     in.pageWidthInches = pageWidthInches();
     in.pageHeightInches = pageHeightInches();
     in.screenPpi = m_screenPpi;
-    in.objectPpi = r.PixelsPerInch;
+    in.objectPpi = objectPpi;
     in.headerMargin = m_settings.headerMargin;
     in.headerOnEveryPage = m_settings.headerOnEveryPage;
     // The compiler leaves its placeholder extents for a format without headers.
-    in.header1Inches = std::max(0.0, r.extents().Zmin);
-    in.header2Inches = std::max(0.0, r.extents().Zmax);
-    const PageCount count = plot::countPages(in);
+    in.header1Inches = std::max(0.0, extents.Zmin);
+    in.header2Inches = std::max(0.0, extents.Zmax);
+    return plot::countPages(in);
+}
+
+std::optional<int> PlotView::pagesOf(const Extents& extents) const
+{
+    const PageCount count = countLogPages(extents, m_screenPpi);
+    if (!count.ok)
+        return std::nullopt;
+    return count.lastPage + 1;
+}
+
+bool PlotView::countPagesOf(kerno_object& r, int& lastPage, QString* error)
+{
+    kit::WriteStatusLine(QStringLiteral("Calculating the number of pages..."));
+    const PageCount count = countLogPages(r.extents(), r.PixelsPerInch);
     if (!count.ok) {
         kit::WriteStatusLine(count.error);
         if (error)

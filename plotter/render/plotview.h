@@ -9,6 +9,7 @@
 // while a page is shown; while printing they are the device's dots, and the
 // screen's values are put back afterwards.
 
+#include "plotter/compiledlog/gd_object.h"
 #include "plotter/render/pagegeometry.h"
 #include "platform/printerpage.h"
 
@@ -16,6 +17,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -113,6 +115,10 @@ public:
     // the reason in the status line and error) when the header leaves no
     // room on the page.
     bool countPages(QString* error = nullptr);
+    // The pages of a log of those extents on this view's page, as openLog
+    // counts them, from the header alone; nothing when the header leaves
+    // no room on the page.
+    std::optional<int> pagesOf(const Extents& extents) const;
     // Draws the current page onto the page image.
     void showPage();
     int currentPage() const { return m_currentPage; }
@@ -154,6 +160,7 @@ private:
     // Screen figures: the page image's resolution, scales and page size.
     void pointAtScreen(kerno_object& r) const;
     bool countPagesOf(kerno_object& r, int& lastPage, QString* error);
+    PageCount countLogPages(const Extents& extents, double objectPpi) const;
 
     const TLogEdSettings& m_settings;
     int m_screenPpi;

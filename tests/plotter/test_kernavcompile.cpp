@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace testfix;
@@ -624,4 +625,47 @@ TEST(KernavCompileTool, UnderAFileSizeLimitTheIndexIsSkippedAndAnAskedForOutputF
             << r.err.toStdString();
         EXPECT_EQ(QDir(x.fx.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
+}
+
+// Memory that runs out ends the tool with a message and exit status 1, never
+// with an abort. The log's header picture asks for more memory than the
+// process may have; the rest of the log (its bitmap names, its index) is
+// read without holding the log in memory, so the open gets as far as
+// drawing the page.
+TEST(KernavCompileTool, MemoryRunningOutIsSaidAndEndsTheRunWithAnError)
+{
+    QTemporaryDir dir;
+    const QString knv = compileSample(dir);
+    ASSERT_FALSE(knv.isEmpty());
+    const QByteArray sample = fileBytes(knv);
+    constexpr qint64 HeaderRecord = 4 + 36;
+    constexpr quint32 PictureBytes = 3000u * 1000 * 1000;
+    const QString big = dir.filePath(QStringLiteral("big.knv"));
+    {
+        // Picture: code 103, a 32-byte body, then 16-bit 0, 32-bit n and n
+        // bytes: here a hole that takes no disk.
+        QByteArray picture("\x67\x00\x20\x00", 4);
+        picture += QByteArray(32, '\0');
+        picture += QByteArray("\x00\x00", 2);
+        for (int i = 0; i < 4; ++i)
+            picture += char((PictureBytes >> (8 * i)) & 0xFF);
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.write(sample.left(HeaderRecord) + picture) > 0);
+        ASSERT_TRUE(f.seek(f.pos() + PictureBytes));
+        ASSERT_EQ(f.write(sample.mid(HeaderRecord)), sample.size() - HeaderRecord);
+    }
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    QProcess p;
+    p.setChildProcessModifier([] {
+        // Two gigabytes of address space: a start and a page, not the picture.
+        const rlimit limit{rlim_t(2) << 30, rlim_t(2) << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    p.start(QStringLiteral(PROGRAM_DIR "/kernav-compile"), {QStringLiteral("--open"), big, QStringLiteral("--png"), png});
+    const ToolRun r = finishRun(p);
+    EXPECT_FALSE(r.crashed) << "ended by a signal";
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("kernav-compile: Out of memory"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(png));
 }

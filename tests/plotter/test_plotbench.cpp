@@ -533,3 +533,33 @@ TEST(PlotBenchmark, DISABLED_OpenLongLogs)
                          &a, &b, dropIndex),
                a, b, 2);
 }
+
+// The files of the outside measures (instructions, peak memory) of the
+// tool's compile and open roads, written to the folder KERNAV_BENCH_DIR
+// names: the format, keywords and data of a user's log of 100,000 and of
+// 1,000,000 described intervals (ten times longer at the same density) and
+// of a log of 1,000,000 curve rows.
+TEST(PlotBenchmark, DISABLED_WriteLogsForOutsideMeasures)
+{
+    const QString dir = qEnvironmentVariable("KERNAV_BENCH_DIR");
+    ASSERT_FALSE(dir.isEmpty()) << "KERNAV_BENCH_DIR names no folder";
+    QDir().mkpath(dir);
+    CompileFixture fx;
+    useUserLogFormat(fx);
+    auto copy = [&](const QString& from, const QString& name) {
+        QFile::remove(QDir(dir).filePath(name));
+        ASSERT_TRUE(QFile::copy(from, QDir(dir).filePath(name)));
+    };
+    copy(fx.settings.formatFile, QStringLiteral("user.wdf"));
+    copy(fx.settings.keywordFile, QStringLiteral("user.key"));
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(QDir(dir).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    write(QStringLiteral("d100k.dat"), userLogData(100000, 10000));
+    write(QStringLiteral("d1m.dat"), userLogData(1000000, 100000));
+    fx.writeFormat(bigLogFormat());
+    copy(fx.settings.formatFile, QStringLiteral("curves.wdf"));
+    write(QStringLiteral("l1m.dat"), curveLogData(1000000, 0.01));
+}

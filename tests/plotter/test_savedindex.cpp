@@ -7,7 +7,10 @@
 
 #include "fixtures/whatisat.h"
 
+#include "base/byteio.h"
+#include "base/fields.h"
 #include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiledlog/logbitmaps.h"
 #include "plotter/compiledlog/savedindex.h"
 #include "plotter/render/compilelogfile.h"
 #include "platform/fileidentity.h"
@@ -19,6 +22,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -50,7 +54,16 @@ plot::LogStamp stampOf(const QString& knv)
     return {id.value_or(platform::FileIdentity{}), readAll(knv).left(4 + plot::knv::Header::size)};
 }
 
-// The index kept beside knv, restored; nothing when there is none for it.
+// The log's extents, from its header.
+plot::knv::Header extentsOf(const QString& knv)
+{
+    const QByteArray head = readAll(knv).mid(4, plot::knv::Header::size);
+    base::ByteReader r(head);
+    return base::readFields<plot::knv::Header>(r);
+}
+
+// The index kept beside knv, restored, as an open takes it; nothing when
+// there is none for it.
 std::optional<plot::RecordIndex> savedIndex(const QString& knv)
 {
     plot::SavedIndexReader saved(knv, stampOf(knv));
@@ -58,10 +71,28 @@ std::optional<plot::RecordIndex> savedIndex(const QString& knv)
         return std::nullopt;
     plot::RecordIndex index;
     const qint64 size = QFileInfo(knv).size();
+    const plot::knv::Header e = extentsOf(knv);
     if (!index.restore([&saved](char* to, qint64 n) { return saved.read(to, n); }, saved.size(), knv, size, 0)
-        || !saved.whole())
+        || !saved.whole() || !index.fitsDepths(e.Ymin, e.Ymax))
         return std::nullopt;
     return index;
+}
+
+// The saved index with every depth its runs and groups reach put at depth.
+QByteArray withDepths(const plot::RecordIndex& index, double depth)
+{
+    // Depths are kept as whole doubles, and no record copied into the index
+    // holds one (their reals are six bytes): each run's bytes are found as
+    // they stand.
+    QByteArray bytes = index.saved();
+    auto asBytes = [](double v) { return QByteArray(reinterpret_cast<const char*>(&v), sizeof v); };
+    const QByteArray to = asBytes(depth);
+    for (const auto* list : {&index.runs(), &index.groups()})
+        for (const plot::RecordRun& r : *list)
+            for (double v : {r.yMin, r.yMax})
+                if (std::isfinite(v))
+                    bytes.replace(asBytes(v), to);
+    return bytes;
 }
 
 class SavedIndex : public ::testing::Test {
@@ -214,7 +245,21 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
                  forged.append("\x00\x01\x80", 3);  // no step, 1 byte, a text block
              count(0);
              count(0);
-             ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), forged));
+             ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), {}, forged));
+         }},
+        // Sealed again as the program seals it: its depths are none of the
+        // log's, and a page drawn with it would pass over what it shows.
+        {"sealed again with depths below the log's",
+         [&](const QByteArray&) {
+             const std::optional<plot::RecordIndex> good = savedIndex(knv);
+             ASSERT_TRUE(good.has_value());
+             ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), {}, withDepths(*good, 1e9)));
+         }},
+        {"sealed again with depths above the log's",
+         [&](const QByteArray&) {
+             const std::optional<plot::RecordIndex> good = savedIndex(knv);
+             ASSERT_TRUE(good.has_value());
+             ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), {}, withDepths(*good, -1e9)));
          }},
         {"the log changed since",
          [&](const QByteArray&) {
@@ -232,7 +277,7 @@ TEST_F(SavedIndex, AnIndexThatDoesNotFitTheLogIsNotUsed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // An index that fits the log as it is now, then spoilt.
-        ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), body));
+        ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), {}, body));
         ASSERT_TRUE(savedIndex(knv).has_value());
         c.spoil(readAll(idx));
         EXPECT_FALSE(savedIndex(knv).has_value());
@@ -368,7 +413,46 @@ TEST_F(SavedIndex, ForgedNumbersAreRefusedWhereverTheyStand)
     // Drawn with such an index: the page is drawn or the failure reported.
     QByteArray forged = good;
     forged[forged.size() / 3] = char(forged[forged.size() / 3] ^ 0x04);
-    ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), forged));
+    ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), {}, forged));
     PageImages pages(knv, 2);
     pages.page(pages.pageCount() / 2);
+}
+
+TEST_F(SavedIndex, TheLogsBitmapNamesAreKeptWithItAndTakenWithoutReadingTheLog)
+{
+    const QString knv = compileUserLog();
+    {
+        // Bitmap records after the log's own, one named twice.
+        QFile f(knv);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        for (const char* name : {"tile.bmp", "core 1.bmp", "tile.bmp"}) {
+            plot::knv::BitmapBox b;
+            b.path = name;
+            base::ByteWriter w;
+            w.u16(plot::KnvBitmapBox);
+            w.u16(std::uint16_t(plot::knv::BitmapBox::size));
+            base::writeFields(w, b);
+            ASSERT_EQ(f.write(w.data()), w.data().size());
+        }
+    }
+    const QStringList names = {QStringLiteral("tile.bmp"), QStringLiteral("core 1.bmp")};
+    EXPECT_EQ(plot::BitmapNamesOfLog(readAll(knv)), names);
+    { PageImages keeps(knv, 2); }
+    plot::SavedIndexReader saved(knv, stampOf(knv));
+    ASSERT_TRUE(saved.found());
+    EXPECT_EQ(plot::BitmapNames(saved.bitmaps()), names);
+    auto inputs = [&] {
+        QStringList paths;
+        for (const kit::NamedFile& f : plot::LogBitmapInputs(knv, fx.dir.path(), QStringLiteral("a bitmap")))
+            paths << f.path;
+        return paths;
+    };
+    EXPECT_EQ(inputs(), (QStringList{fx.dir.filePath(names[0]), fx.dir.filePath(names[1])}));
+    // The names come from the index alone while it holds for the log.
+    const std::optional<plot::RecordIndex> kept = savedIndex(knv);
+    ASSERT_TRUE(kept.has_value());
+    ASSERT_TRUE(plot::WriteSavedIndex(knv, stampOf(knv), {"kept.bmp"}, kept->saved()));
+    EXPECT_EQ(inputs(), QStringList{fx.dir.filePath(QStringLiteral("kept.bmp"))});
+    ASSERT_TRUE(QFile::remove(plot::SavedIndexFile(knv)));
+    EXPECT_EQ(inputs(), (QStringList{fx.dir.filePath(names[0]), fx.dir.filePath(names[1])}));
 }
