@@ -295,11 +295,14 @@ std::vector<kit::NamedFile> withPageOutputs(std::vector<kit::NamedFile> outputs,
 // The files a compile reads, as named on the command line.
 std::vector<kit::NamedFile> compileInputs(const QString& dataFile, const plot::TLogEdSettings& settings)
 {
-    return {{QStringLiteral("--data"), dataFile},
-            {QStringLiteral("--format"), settings.formatFile},
-            {QStringLiteral("--keys"), settings.keywordFile},
-            {QStringLiteral("--patterns"), settings.patternLibrary},
-            {QStringLiteral("--symbols"), settings.symbolLibrary}};
+    std::vector<kit::NamedFile> inputs = {{QStringLiteral("--data"), dataFile},
+                                          {QStringLiteral("--format"), settings.formatFile},
+                                          {QStringLiteral("--keys"), settings.keywordFile},
+                                          {QStringLiteral("--patterns"), settings.patternLibrary},
+                                          {QStringLiteral("--symbols"), settings.symbolLibrary}};
+    for (kit::NamedFile& own : kit::ProgramFolderInputs())
+        inputs.push_back(std::move(own));
+    return inputs;
 }
 
 // The files a compile writes: the log, its page index while the run may
@@ -439,6 +442,8 @@ int showCompiledLog(plot::TLogEdSettings& settings, QString knv, int pageNumber,
     for (kit::NamedFile& bitmap :
          plot::LogBitmapInputs(knv, QFileInfo(knv).absolutePath(), QStringLiteral("a bitmap --open names")))
         inputs.push_back(std::move(bitmap));
+    for (kit::NamedFile& own : kit::ProgramFolderInputs())
+        inputs.push_back(std::move(own));
     const std::vector<kit::NamedFile> outputs =
         withPageOutputs({{QStringLiteral("--open (its page index)"), plot::SavedIndexOutput(knv)}}, pngFile, wmfFile,
                         exports);

@@ -52,6 +52,9 @@ std::vector<kit::NamedFile> BatchRunInputs(const std::vector<TBatchObj>& items, 
                                           {QStringLiteral("the keyword file"), settings.keywordFile},
                                           {QStringLiteral("the pattern library"), settings.patternLibrary},
                                           {QStringLiteral("the symbol library"), settings.symbolLibrary}};
+    // The program's own settings and shipped files are read by every run.
+    for (kit::NamedFile& own : kit::ProgramFolderInputs())
+        inputs.push_back(std::move(own));
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QString n = QString::number(i + 1);
         inputs.push_back({QStringLiteral("the data file of item ") + n, items[i].dataFile});

@@ -129,9 +129,10 @@ TEST_F(ToolFiles, AnOutputNamingAFileOfTheProgramFolderIsRefused)
     const QString prog = path("prog");
     ASSERT_TRUE(QDir().mkpath(prog + QStringLiteral("/LogFiles")));
     auto programFile = [&](const QString& name) { return prog + QLatin1Char('/') + name; };
-    for (const char* tool : {"tsytool", "tsyrender", "wyvn-render", "wdf-roundtrip", "datfile-roundtrip"})
+    for (const char* tool : {"tsytool", "tsyrender", "wyvn-render", "wdf-roundtrip", "datfile-roundtrip", "kernav-compile"})
         ASSERT_TRUE(QFile::copy(toolPath(tool), programFile(QLatin1String(tool))));
-    for (const char* name : {"Kelvane.Pat", "QUARVEX.ERR", "Dlg_atrb.atd", "Kernav98.INF", "LogFiles/Log1.wdf"})
+    for (const char* name : {"Kelvane.Pat", "QUARVEX.ERR", "Dlg_atrb.atd", "Kernav98.INF", "LogFiles/Log1.wdf",
+                             "LogFiles/Sample1.dat", "Kernavo.Key"})
         ASSERT_TRUE(QFile::copy(toolPath(name), programFile(QLatin1String(name))));
     // The replay's spelling of the name; the programs find it in any case.
     ASSERT_TRUE(QFile::copy(toolPath("Kelvane.Sym"), programFile(QStringLiteral("KELVANE.SYM"))));
@@ -168,6 +169,11 @@ TEST_F(ToolFiles, AnOutputNamingAFileOfTheProgramFolderIsRefused)
         {"datfile-roundtrip", {path("in.dat"), programFile("Kernav98.cn2")}, 3},
         {"datfile-roundtrip", {path("in.dat"), programFile("datfile-roundtrip")}, 3},
         {"datfile-roundtrip", {path("in.dat"), path("in.dat")}, 3},
+        {"kernav-compile", {"--data", programFile("LogFiles/Sample1.dat"), "--format", programFile("LogFiles/Log1.wdf"),
+                            "--out", programFile("QUARVEX.ERR")}, 2},
+        {"kernav-compile", {"--data", programFile("LogFiles/Sample1.dat"), "--format", programFile("LogFiles/Log1.wdf"),
+                            "--out", path("a.knv"), "--png", programFile("Kernav98.INF")}, 2},
+        {"kernav-compile", {"--open", path("none.knv"), "--wmf", programFile("Vistrl.CN1")}, 2},
     };
     const auto before = std::make_tuple(snapshot(), snapshotOf(prog), snapshotOf(prog + QStringLiteral("/LogFiles")));
     for (const Case& c : cases) {
