@@ -53,11 +53,12 @@ ButtonSet buttonsFor(Buttons b)
     return {QMessageBox::Ok, QMessageBox::Ok};
 }
 
-// The two-button questions ask "Abort or Ignore?" and show their buttons in
-// that order, the way out first, as the default and the Escape button. Qt
-// places standard buttons by their roles and the desktop's convention, which
-// puts Ignore first on most; buttons of one role keep the order they were
-// added in.
+// The questions that name their buttons ("Abort or Ignore?", "Cancel
+// changes, return to the text view, or continue?") show them in that order,
+// the way out first, as the default and the Escape button. Qt places
+// standard buttons by their roles and the desktop's convention, which puts
+// Cancel last and Ignore first on most; buttons of one role keep the order
+// they were added in.
 struct OrderedButton {
     const char* text;
     Answer answer;
@@ -67,6 +68,8 @@ std::vector<OrderedButton> orderedButtons(Buttons b)
     switch (b) {
     case Buttons::AbortIgnore: return {{"&Abort", Answer::Abort}, {"&Ignore", Answer::Ignore}};
     case Buttons::CancelIgnore: return {{"Cancel", Answer::Cancel}, {"&Ignore", Answer::Ignore}};
+    case Buttons::CancelRetryIgnore:
+        return {{"Cancel", Answer::Cancel}, {"&Retry", Answer::Retry}, {"&Ignore", Answer::Ignore}};
     default: return {};
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -31,9 +32,12 @@ struct Measured {
     QByteArray text;  // the lines as the log stores them, each ended by a carriage return
     int height = 0;   // pixels the lines need (the rectangle's new bottom)
 };
-// Wraps text between left and right (inches) with the settings' break mode.
+// Wraps text with the settings' break mode for a text block of the given
+// layout and frame whose box runs from left to right (inches): across the
+// text area the page sets the block's lines in, so that no wrapped line is
+// wider than the page draws it.
 std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, const QString& text, double left,
-                                    double right, int height);
+                                    double right, int height, std::uint8_t layout, std::uint8_t frame);
 
 // True when a line read as a continuation of a text ends the block or the
 // log: an unterminated text stops there. Other headings are text.

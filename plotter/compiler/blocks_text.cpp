@@ -6,8 +6,10 @@
 #include "plotter/compiler/blockreaders.h"
 #include "plotter/compiler/compilestate.h"
 #include "plotter/compiledlog/gd_object.h"
+#include "plotter/compiledlog/textblockarea.h"
 
 #include "designfile/designentity.h"
+#include "graphics/librarystrokes.h"
 #include "platform/asciicopy.h"
 #include "platform/codepage.h"
 
@@ -37,10 +39,16 @@ std::unique_ptr<TextMeasurer> makeMeasurer(const CompileState& s)
 }
 
 std::optional<Measured> MeasureText(const CompileState& s, TextMeasurer& m, const QString& text, double left,
-                                    double right, int height)
+                                    double right, int height, std::uint8_t layout, std::uint8_t frame)
 {
     const int ppi = s.pixelsPerInch > 0 ? s.pixelsPerInch : 96;
-    WrapRect r{int(std::lround(left * ppi)), 0, int(std::lround(right * ppi)), height};
+    // The box's edges in pixels as the page maps them (inches over the
+    // inches to the pixel, halves to even), then the page's insets.
+    const double inchesPerPixel = 1.0 / ppi;
+    const platform::Rect box{gfx::roundToPixel(left / inchesPerPixel), 0, gfx::roundToPixel(right / inchesPerPixel),
+                             height};
+    const platform::Rect area = TextBlockArea(layout, frame, box, ppi);
+    WrapRect r{area.left, 0, area.right, height};
     const int flags = s.settings.breakOnSpace ? (wfCalcRect | wfNoClip | wfWordBreak)
                                               : (wfCalcRect | wfNoClip | wfEditControl);
     // One string for the lines of every text: a log wraps thousands.
@@ -206,7 +214,7 @@ void ReadLithologyBlock(CompileState& s)
         s.log.WritePenColor(0);
         if (!designfile::DescriptionView(*D).offset()) {
             const int h = rowsOf(top - bottom, dpp);
-            if (auto m = MeasureText(s, *measurer, text, x1d, x2d, h))
+            if (auto m = MeasureText(s, *measurer, text, x1d, x2d, h, 0, 1))
                 s.log.WriteTextBlock(0, 1, x1d, top, x2d, bottom, m->text);
             continue;
         }
@@ -217,7 +225,7 @@ void ReadLithologyBlock(CompileState& s)
         const double tt = top - shift;
         double tb = bottom - shift;
         const int h = rowsOf(tt - tb, dpp);
-        auto m = MeasureText(s, *measurer, text, x1d, x2d, h);
+        auto m = MeasureText(s, *measurer, text, x1d, x2d, h, 1, 0);
         if (!m)
             continue;
         const int n = m->height;
@@ -267,7 +275,7 @@ void ReadTextColumnBlock(CompileState& s)
             text.remove(at, 1);
         else if (!readContinuation(s, text, true, 1))
             return;
-        auto m = MeasureText(s, *measurer, text, T->x1(), T->x2(), 0);
+        auto m = MeasureText(s, *measurer, text, T->x1(), T->x2(), 0, 0, 0);
         if (!m)
             continue;
         if (s.clip(depth, depth) == ClipResult::Inside)

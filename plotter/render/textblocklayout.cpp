@@ -1,7 +1,7 @@
 #include "plotter/render/textblocklayout.h"
 
 #include "platform/codepage.h"
-#include "plotter/render/kerno_object.h"
+#include "plotter/compiledlog/textblockarea.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,19 +10,8 @@ namespace plot {
 
 TextBlockLayout::TextBlockLayout(std::uint8_t layout, std::uint8_t frame, const platform::Rect& box,
                                  int unitsPerInch, const QByteArray& text)
-    : m_text(text), m_frame(frame)
+    : m_text(text), m_frame(frame), m_area(TextBlockArea(layout, frame, box, unitsPerInch))
 {
-    // A framed box keeps a twentieth of an inch clear all round; an open one
-    // keeps it left and right, or, laid out offset, a fortieth above.
-    int dx = 0, dy = 0;
-    const int twentieth = roundToDevice(unitsPerInch * 0.05);
-    if (frame)
-        dx = dy = twentieth;
-    else if (layout == 0)
-        dx = twentieth;
-    else
-        dy = roundToDevice(unitsPerInch * 0.025);
-    m_area = {box.left + dx, box.top + dy, box.right - dx, box.bottom + dy};
     m_count = int(std::count(text.cbegin(), text.cend(), '\r'));
 }
 

@@ -423,8 +423,11 @@ void wrapLines(RunFit& fit, const QString& text, qsizetype n, bool editControl, 
             ++i;
         s = b = i + 1;
     }
+    // The last line as it was measured: a blank or tab that ends the text is
+    // left out of the line's width, and so out of the line, where it would
+    // make the line wider on the page than the width it was wrapped to.
     if (s < n && text[s] != QLatin1Char('\r'))
-        lines.push_back({s, n - s});
+        lines.push_back({s, n - s - (dropsAtBreak(text[n - 1]) ? 1 : 0)});
 }
 
 // The lines of the text as WrapDrawText gives them, as spans of the text;

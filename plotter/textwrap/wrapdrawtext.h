@@ -111,7 +111,8 @@ enum WrapFlags : int {
 };
 
 // The lines of text (length characters, -1 for all) that fit rect's width;
-// rect.bottom becomes top + (lines + 1) x line height. Nothing (and rect
+// rect.bottom becomes top + (lines + 1) x line height. A blank that ends
+// the text is no part of the last line, as it is no part of its width. Nothing (and rect
 // untouched) for a text that is empty once trailing tabs, line feeds and
 // carriage returns are dropped, or a width below the widest character.
 std::optional<QStringList> WrapDrawText(TextMeasurer& measurer, const QString& text, int length, int flags,

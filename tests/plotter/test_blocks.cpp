@@ -41,6 +41,11 @@ TEST(WrapDrawText, BreaksLikeTheTextDrawingCall)
         // The line ends at the carriage return, not at the blank before it.
         {"ab cd\refgh", word, 60, {"ab cd", "efgh"}},
         {"one\r\n\r\n", word, 100, {"one"}},
+        // A blank ending the text is no part of the last line's width, nor
+        // of the line: the line is no wider than the width it was set to.
+        {"aaa bbb ", word, 70, {"aaa bbb"}},
+        {"aaa bbb ", word, 50, {"aaa", "bbb"}},
+        {"abcdefg ", edit, 40, {"abcd", "efg"}},
     };
     for (const WrapCase& c : cases) {
         FixedMeasurer m(10, 16);

@@ -3,6 +3,7 @@
 
 #include "../designfile/designfixture.h"
 #include "../kit_ui/numberboxroads.h"
+#include "fixtures/shownbuttons.h"
 
 #include "base/byteio.h"
 #include "kit/programdirs.h"
@@ -424,18 +425,8 @@ TEST_F(EditorRoad, CompilerQuestionsOfferAbortBeforeIgnore)
 {
     // The buttons of the box the program shows for a question, left to
     // right, by their texts.
-    const auto shown = [](const QMessageBox& box) {
-        QList<QAbstractButton*> buttons = box.buttons();
-        std::sort(buttons.begin(), buttons.end(),
-                  [](QAbstractButton* a, QAbstractButton* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
-        return buttons;
-    };
-    const auto texts = [](const QList<QAbstractButton*>& buttons) {
-        QStringList out;
-        for (QAbstractButton* b : buttons)
-            out << b->text().remove(QLatin1Char('&'));
-        return out;
-    };
+    const auto shown = testfix::shownButtons;
+    const auto texts = testfix::buttonTexts;
     using platform::Answer;
     using platform::QtPrompter;
     const QByteArray setup = "SETUP:\t0\t-100\t0\t0\t0\r\n\r\n";

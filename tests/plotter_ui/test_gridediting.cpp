@@ -4,10 +4,12 @@
 
 #include "../plotter/outsidetool.h"
 #include "kit/programdirs.h"
+#include "fixtures/shownbuttons.h"
 #include "fixtures/smalldisk.h"
 
 #include "platform/codepage.h"
 #include "platform/scriptedprompter.h"
+#include "platform/ui/qtprompter.h"
 #include "plotter/datafile/datafile.h"
 #include "plotter/datafile/logedsettings.h"
 #include "plotter/ui/datagridview.h"
@@ -27,8 +29,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -548,6 +552,51 @@ TEST(TextView, BadLineReportsItAndKeepsThePages)
     EXPECT_TRUE(e.w.document().modified());
     EXPECT_EQ(tempTextFiles(), before);
     EXPECT_TRUE(e.ui.allAnswersUsed());
+}
+
+// The question after text that could not be read offers its buttons in the
+// order it names them: Cancel, Retry, Ignore, Cancel being what Enter and
+// Escape answer, so that a quick key never keeps a half-read text.
+TEST(TextView, TheUnreadTextQuestionOffersCancelRetryIgnoreInThatOrder)
+{
+    Editor e({{PageKind::Curve, "Gamma"}});
+    e.w.dialogs().textView = [&](plot::TTextViewFrm& v) {
+        v.TextEdit->setPlainText(v.text().replace("END-LOG:", "NOT A LINE OF A DATA FILE\nEND-LOG:"));
+        return true;
+    };
+    e.ui.queueAnswer(platform::Answer::Cancel);
+    e.w.TextView1Click();
+    ASSERT_EQ(e.ui.messages().size(), 1u);
+    const platform::RecordedMessage q = e.ui.messages()[0];
+
+    using platform::Answer;
+    using platform::QtPrompter;
+    const struct {
+        const char* way;
+        int button;  // the button clicked, -1 for a key
+        Qt::Key key;
+        Answer answer;
+    } ways[] = {{"Cancel", 0, Qt::Key_unknown, Answer::Cancel},  {"Retry", 1, Qt::Key_unknown, Answer::Retry},
+                {"Ignore", 2, Qt::Key_unknown, Answer::Ignore},  {"Enter", -1, Qt::Key_Return, Answer::Cancel},
+                {"Escape", -1, Qt::Key_Escape, Answer::Cancel}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const std::unique_ptr<QMessageBox> box = QtPrompter::buildMessageBox(q.kind, q.title, q.text, q.buttons, nullptr);
+        box->show();
+        QApplication::processEvents();
+        const QList<QAbstractButton*> buttons = testfix::shownButtons(*box);
+        ASSERT_EQ(testfix::buttonTexts(buttons),
+                  QStringList({QStringLiteral("Cancel"), QStringLiteral("Retry"), QStringLiteral("Ignore")}));
+        EXPECT_EQ(box->defaultButton(), buttons[0]);
+        EXPECT_EQ(box->escapeButton(), buttons[0]);
+        if (w.button >= 0)
+            QTest::mouseClick(buttons[w.button], Qt::LeftButton);
+        else
+            QTest::keyClick(box.get(), w.key);
+        QApplication::processEvents();
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(QtPrompter::answerOf(*box, box->result(), q.buttons), w.answer);
+    }
 }
 
 TEST(TextView, SearchReplaceGoToLineAndClosing)
