@@ -237,6 +237,17 @@ RunPass logmf_object::PassRun(const RecordRun& run)
     return RunPass::Draw;
 }
 
+bool logmf_object::TextBlockUnseen(const knv::TextBlock& b)
+{
+    // Below the frame neither the block's frame, drawn with the current
+    // pen, nor its lines, which start below its top, show. A whole log (a
+    // frame as high as the coordinates go) keeps every record.
+    if (!m_metafile || m_frameHeight >= CoordMax)
+        return false;
+    const int top = MapY(b.y1), bottom = MapY(b.y2);
+    return bottom >= m_clipTop && std::min(top, bottom) - canvas().pen().width - 2 > m_frameHeight;
+}
+
 void logmf_object::paintWhiteBand(int width, int height)
 {
     if (height <= 0)
@@ -277,7 +288,8 @@ void logmf_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     const int left = MapX(x1), top = MapY(y1), right = MapX(x2), bottom = MapY(y2);
     if (bottom < m_clipTop)
         return;
-    if (frame)
+    const bool belowFrame = TextBlockUnseen(knv::TextBlock{x1, y1, x2, y2, layout, frame});
+    if (frame && !belowFrame)
         c.rectangle(left, top, right, bottom);
     // The block is set as the screen sets it, in the screen's pixels and
     // measured as the page measures them, and drawn at this surface's finer
@@ -302,18 +314,22 @@ void logmf_object::DrawTextBlock(std::uint8_t layout, std::uint8_t frame, double
     }
     measure.setFont(screenFont);
     const TextBlockLayout lines(layout, frame, box, screenPpi, text);
-    const int cut = toY(lines.cutBottom());
-    selectTextClip({left, m_clipTop, right, cut});
-    // Lines that start below the cut or below the frame show nothing.
-    lines.layOut(
-        measure, [&](int, int lineTop) { return lineTop < lines.cutBottom() && toY(lineTop) < m_frameHeight; },
-        [&](const TextBlockLayout::Line& line) {
-            platform::Font f = measure.font();
-            f.height = clampCoord(std::nearbyint(line.fontHeight * ratio));
-            c.setFont(f);
-            c.textOut(toX(line.left), toY(line.top), line.text);
-        });
-    selectFrameClip();
+    if (belowFrame) {
+        lines.layOut(measure, [](int, int) { return false; }, [](const TextBlockLayout::Line&) {});
+    } else {
+        const int cut = toY(lines.cutBottom());
+        selectTextClip({left, m_clipTop, right, cut});
+        // Lines that start below the cut or below the frame show nothing.
+        lines.layOut(
+            measure, [&](int, int lineTop) { return lineTop < lines.cutBottom() && toY(lineTop) < m_frameHeight; },
+            [&](const TextBlockLayout::Line& line) {
+                platform::Font f = measure.font();
+                f.height = clampCoord(std::nearbyint(line.fontHeight * ratio));
+                c.setFont(f);
+                c.textOut(toX(line.left), toY(line.top), line.text);
+            });
+        selectFrameClip();
+    }
     // The next block starts from the height the last line was set in.
     m_blockFontOnScreen = measure.font();
     platform::Font leftFont = m_blockFontOnScreen;

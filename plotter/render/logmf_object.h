@@ -107,6 +107,11 @@ public:
     // set the pen, brush and font as the run would; the text blocks below
     // the frame are replayed when a later record reads the font they leave.
     RunPass PassRun(const RecordRun& run) override;
+    // A text block wholly below the frame shows nothing, neither its frame
+    // nor its lines: it waits like those of passed runs, and when a later
+    // record reads the font it only sets the font its last line leaves,
+    // without a record of its own.
+    bool TextBlockUnseen(const knv::TextBlock& block) override;
 
     // Makes the metafile and draws the page into it (two passes for a page
     // with the following-page header). Throws base::Error on failure; the

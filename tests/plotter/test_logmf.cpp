@@ -7,6 +7,7 @@
 #include "biglog.h"
 #include "compilefixture.h"
 #include "kernopage.h"
+#include "userlog.h"
 
 #include "base/error.h"
 #include "kit/programdirs.h"
@@ -110,11 +111,11 @@ platform::Point textPoint(const platform::MetafileRecord& r)
 
 // A renderer set up as the export sets it, on a 96 per inch screen at scale 50.
 void setUp(logmf_object& mf, const QString& knv, int pageIndex, int headerMode, double pageWidthInches = 8.0,
-           double pageHeightInches = 10.5)
+           double pageHeightInches = 10.5, double scale = 50.0)
 {
     mf.FileName = knv;
     mf.XUnitsPerInch = 1.0;
-    mf.YUnitsPerInch = 50.0;
+    mf.YUnitsPerInch = scale;
     mf.UpdateMetafileScales();
     mf.ScreenPixelsPerInch = 96;
     mf.PageWidth = int(std::lround(pageWidthInches * 96));
@@ -1124,12 +1125,13 @@ namespace {
 class WholeReplay : public logmf_object {
 public:
     RunPass PassRun(const RecordRun&) override { return RunPass::Draw; }
+    bool TextBlockUnseen(const knv::TextBlock&) override { return false; }
 };
 
-QByteArray exportPage(logmf_object& mf, const QString& knv, int pageIndex, int headerMode)
+QByteArray exportPage(logmf_object& mf, const QString& knv, int pageIndex, int headerMode, double scale = 50.0)
 {
     mf.Create(QStringLiteral(PROGRAM_DIR "/Kelvane.Pat"), QStringLiteral(PROGRAM_DIR "/Kelvane.Sym"));
-    setUp(mf, knv, pageIndex, headerMode);
+    setUp(mf, knv, pageIndex, headerMode, 8.0, 10.5, scale);
     mf.LastPageIndex = 9;
     mf.Play();
     const QByteArray wmf = mf.Metafile()->metafile(true);
@@ -1216,6 +1218,79 @@ TEST(LogMetafile, PageLeavesOutWhatLiesBeyondItsFrame)
             EXPECT_FALSE(libwmfLeft.isNull());
             EXPECT_TRUE(libwmfLeft == libwmfAll);
         }
+    }
+}
+
+namespace {
+
+// The rectangles and clip rectangles of a metafile that lie wholly below
+// its frame: what a text block writes besides its lines (and those start
+// inside its clip).
+int boxesBelowFrame(const QByteArray& wmf)
+{
+    const platform::MetafileInfo info = platform::readMetafileInfo(wmf);
+    const int frameBottom = std::max(info.bounds.top, info.bounds.bottom);
+    int below = 0;
+    for (const platform::MetafileRecord& r : recordsOf(wmf))
+        if (r.function == platform::wmf::Rectangle || r.function == platform::wmf::IntersectClipRect)
+            below += std::min(word(r, 0), word(r, 2)) > frameBottom;
+    return below;
+}
+
+}  // namespace
+
+// Page 1 of a long described log holds its page and no more: nothing of
+// the descriptions below it is written, whatever the log's length, and the
+// picture, as our player and libwmf draw it, is the one every record gives.
+TEST(LogMetafile, FirstPageOfALongDescribedLogHoldsOnlyItsPage)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    const QString fonts = QFile::exists(testfix::liberationSansPath()) ? testfix::makeLibwmfFontDir(work.dir) : QString();
+    // Descriptions ten to a depth unit, drawn at one unit an inch, and an
+    // offset description every hundred, whose first block on the page
+    // reads the font the last of the others left: some ten pages, and ten
+    // times as many.
+    auto compile = [](testfix::CompileFixture& fx, int intervals) {
+        testfix::useUserLogFormat(fx);
+        const int depth = intervals / 10;
+        fx.settings.topDepth = 0;
+        fx.settings.bottomDepth = float(-depth);
+        QByteArray data = "SETUP:\t0\t" + QByteArray::number(-depth) + "\t0\t0\t0\nLITH: Lith\n";
+        for (int i = 0; i < intervals; ++i)
+            data += QByteArray::number(-0.1 * i, 'f', 1) + '\t' + QByteArray::number(-0.1 * (i + 1), 'f', 1)
+                    + "\tSHALE\n" + testfix::userDescription(i) + "^\n";
+        data += "END-DATA:\nLITH: Off\n";
+        for (int i = 0; i < intervals; i += 100)
+            data += QByteArray::number(-0.1 * i, 'f', 1) + '\t' + QByteArray::number(-0.1 * (i + 100), 'f', 1)
+                    + "\tSANDSTONE\n" + testfix::userDescription(7 * i + 3) + "^\n";
+        data += "END-DATA:\nEND-LOG:\n";
+        const testfix::CompileRun run = fx.compile(data);
+        EXPECT_EQ(run.result.errorCode, 0) << run.result.text().toStdString();
+        return fx.dir.filePath(QStringLiteral("log.knv"));
+    };
+    testfix::CompileFixture shortFx, longFx;
+    const QString shortKnv = compile(shortFx, 1000), longKnv = compile(longFx, 10000);
+    logmf_object shortPage, longPage;
+    WholeReplay whole;
+    const QByteArray shortWmf = exportPage(shortPage, shortKnv, 0, 1, 1.0);
+    const QByteArray longWmf = exportPage(longPage, longKnv, 0, 1, 1.0);
+    const QByteArray all = exportPage(whole, longKnv, 0, 1, 1.0);
+    EXPECT_EQ(boxesBelowFrame(shortWmf), 0);
+    EXPECT_EQ(boxesBelowFrame(longWmf), 0);
+    EXPECT_GT(boxesBelowFrame(all), 5000);
+    EXPECT_LE(std::abs(longWmf.size() - shortWmf.size()), shortWmf.size() / 10)
+        << longWmf.size() << " bytes against " << shortWmf.size();
+    const QImage ours = playedImage(longWmf);
+    EXPECT_TRUE(ours == playedImage(all));
+    if (fonts.isEmpty())
+        return;
+    const QImage libwmfPage = libwmfImage(work, fonts, QStringLiteral("page"), longWmf);
+    const QImage libwmfAll = libwmfImage(work, fonts, QStringLiteral("whole"), all);
+    if (!libwmfPage.isNull() || !libwmfAll.isNull()) {
+        EXPECT_FALSE(libwmfPage.isNull());
+        EXPECT_TRUE(libwmfPage == libwmfAll);
     }
 }
 

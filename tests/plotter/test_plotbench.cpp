@@ -534,32 +534,53 @@ TEST(PlotBenchmark, DISABLED_OpenLongLogs)
                a, b, 2);
 }
 
-// The files of the outside measures (instructions, peak memory) of the
-// tool's compile and open roads, written to the folder KERNAV_BENCH_DIR
-// names: the format, keywords and data of a user's log of 100,000 and of
-// 1,000,000 described intervals (ten times longer at the same density) and
-// of a log of 1,000,000 curve rows.
-TEST(PlotBenchmark, DISABLED_WriteLogsForOutsideMeasures)
+// Not a measurement: writes the inputs scripts/bench-pages.sh measures the
+// program folders on, into the folder KERNAV_BENCH_INPUTS names, each file
+// only when it is not there yet (the generators give the same bytes every
+// time). The user's log (user.wdf, user.key) of 1,000, 100,000 and
+// 1,000,000 described intervals, ten to a depth unit (d1k, d100k, d1m), and
+// 1,000,000 curve rows a hundredth of a unit apart (curve.wdf, curve.key,
+// l1m).
+TEST(PlotBenchmark, DISABLED_WriteBenchInputs)
 {
-    const QString dir = qEnvironmentVariable("KERNAV_BENCH_DIR");
-    ASSERT_FALSE(dir.isEmpty()) << "KERNAV_BENCH_DIR names no folder";
-    QDir().mkpath(dir);
-    CompileFixture fx;
-    useUserLogFormat(fx);
-    auto copy = [&](const QString& from, const QString& name) {
-        QFile::remove(QDir(dir).filePath(name));
-        ASSERT_TRUE(QFile::copy(from, QDir(dir).filePath(name)));
+    const QString folder = qEnvironmentVariable("KERNAV_BENCH_INPUTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KERNAV_BENCH_INPUTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
+    const QDir dir(folder);
+    auto write = [&](const QString& name, const std::function<QByteArray()>& bytes) {
+        const QString path = dir.filePath(name);
+        if (QFileInfo::exists(path))
+            return;
+        // Whole or not at all: a file cut by a full disk would be taken next time.
+        const QString part = path + QStringLiteral(".part");
+        QFile f(part);
+        const QByteArray b = bytes();
+        ASSERT_FALSE(b.isEmpty()) << name.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size() && f.flush())
+            << part.toStdString();
+        f.close();
+        ASSERT_EQ(f.error(), QFileDevice::NoError) << part.toStdString();
+        ASSERT_TRUE(QFile::rename(part, path)) << path.toStdString();
     };
-    copy(fx.settings.formatFile, QStringLiteral("user.wdf"));
-    copy(fx.settings.keywordFile, QStringLiteral("user.key"));
-    auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(QDir(dir).filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
+    auto copyFrom = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    write(QStringLiteral("d100k.dat"), userLogData(100000, 10000));
-    write(QStringLiteral("d1m.dat"), userLogData(1000000, 100000));
-    fx.writeFormat(bigLogFormat());
-    copy(fx.settings.formatFile, QStringLiteral("curves.wdf"));
-    write(QStringLiteral("l1m.dat"), curveLogData(1000000, 0.01));
+    {
+        CompileFixture fx;
+        useUserLogFormat(fx);
+        write(QStringLiteral("user.wdf"), [&] { return copyFrom(fx.settings.formatFile); });
+        write(QStringLiteral("user.key"), [&] { return copyFrom(fx.settings.keywordFile); });
+    }
+    {
+        CompileFixture fx;
+        fx.writeFormat(bigLogFormat());
+        write(QStringLiteral("curve.wdf"), [&] { return copyFrom(fx.settings.formatFile); });
+        write(QStringLiteral("curve.key"), [&] { return copyFrom(fx.settings.keywordFile); });
+    }
+    write(QStringLiteral("d1k.dat"), [] { return userLogData(1000, 100); });
+    write(QStringLiteral("d100k.dat"), [] { return userLogData(100000, 10000); });
+    write(QStringLiteral("d1m.dat"), [] { return userLogData(1000000, 100000); });
+    write(QStringLiteral("l1m.dat"), [] { return curveLogData(1000000, 0.01); });
 }
