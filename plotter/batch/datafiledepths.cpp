@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "plotter/batch/ioerrorcode.h"
+#include "plotter/datafile/datafile.h"
 #include "plotter/datafile/filetext.h"
 
 #include <QFile>
@@ -32,15 +33,25 @@ DataFileDepths ReadDataFileDepths(const QString& fileName)
                            QStringLiteral("I/0 Error %1: Unable to open the data file [%2].").arg(code).arg(fileName));
     }
     DataFileDepths d;
+    int lineNumber = 0;
     while (!f.atEnd()) {
+        ++lineNumber;
         QByteArray raw = f.readLine();
         while (raw.endsWith('\n') || raw.endsWith('\r'))
             raw.chop(1);
         const QString line = fromFileText(raw);
         if (line.startsWith(QLatin1Char(':')))
             continue;
-        if (!line.contains(QStringLiteral("SETUP:")))
+        const qsizetype setup = line.indexOf(QStringLiteral("SETUP:"));
+        if (setup < 0)
             continue;
+        // The data editor's load reports such a line; a depth typed with a
+        // blank in it must not be plotted as its first part unseen.
+        if (setupLineSplitsAValue(QStringView(line).mid(setup)))
+            d.warnings << QStringLiteral("Line %1 of [%2] could not be read whole: a value of its SETUP line holds a blank, "
+                                         "which splits it in two, so the depths read may not be the ones meant.")
+                              .arg(lineNumber)
+                              .arg(fileName);
         // The words are separated by blanks or TABs.
         const QStringList words =
             line.mid(6).trimmed().split(QRegularExpression(QStringLiteral("[ \t]+")), Qt::SkipEmptyParts);

@@ -10,7 +10,9 @@ namespace plot {
 struct DataFileDepths {
     float topDepth = 0.0f;
     float bottomDepth = -100.0f;
-    // "Invalid top depth [..] in data file." and the like; the default stays.
+    // "Invalid top depth [..] in data file." and the like (the default
+    // stays), and the line number of a SETUP line whose TAB field holds a
+    // value with a blank in it, as the data editor's load reports it.
     QStringList warnings;
 };
 

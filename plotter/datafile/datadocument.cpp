@@ -151,6 +151,19 @@ bool DataPage::isLithologyColumn(int column) const
     return m_kind == PageKind::Lith && column == 2;
 }
 
+bool DataPage::isNumberColumn(int column) const
+{
+    switch (m_kind) {
+    case PageKind::Setup:
+    case PageKind::EditText: return false;
+    case PageKind::Lith: return column < 2;
+    case PageKind::TextColumn: return column < 1;
+    case PageKind::Bitmap: return column < 2;
+    case PageKind::WellColumn: return column < 4;
+    default: return true;
+    }
+}
+
 // ------------------------------------------------------------ DataDocument
 
 DataDocument::DataDocument()
@@ -334,6 +347,35 @@ QString DataDocument::readBackRefusal(int pageIndex, int column, QStringView tex
         if (!heading.isEmpty())
             return QStringLiteral("An edit text cannot hold \"%1\": in a data file it makes the text read as the heading "
                                   "of a block, which leaves the edit text without its text.")
+                .arg(heading);
+    }
+    if (isDataPageKind(p.kind())) {
+        // The first cell begins the row's line; read back trimmed, a blank
+        // before the ':' does not keep it.
+        if (column == 0 && trimBlanks(text).startsWith(QLatin1Char(':')))
+            return QStringLiteral("A row cannot begin with \":\": in a data file that makes its line a comment, "
+                                  "which drops the whole row.");
+        if (p.isNumberColumn(column) && trimBlanks(text).contains(QLatin1Char(' ')))
+            return QStringLiteral("The number in a \"%1\" cell cannot hold a blank: in a data file the blank splits it "
+                                  "in two, and only its first part is read.")
+                .arg(p.grid().headers().value(column));
+        // A description or text goes on over lines of its own, which end the
+        // log when they begin with "END-LOG:" (a blank before it may come to
+        // begin one).
+        if (p.isLongTextColumn(column) && text.contains(QLatin1String("END-LOG:"), Qt::CaseInsensitive))
+            return QStringLiteral("A description or text cannot hold \"END-LOG:\": in a data file a line that begins "
+                                  "with it ends the log, which drops everything after it.");
+        // Everything on the row's line is searched for every heading: a text
+        // column's text as far as that line reaches; a lithology's
+        // description starts on the line after it.
+        QString heading;
+        if (p.kind() == PageKind::TextColumn && column == 1)
+            heading = headingInBlockLine(text.left(DataFileLineChars));
+        else if (!p.isLongTextColumn(column))
+            heading = headingInBlockLine(text);
+        if (!heading.isEmpty())
+            return QStringLiteral("A cell cannot hold \"%1\": in a data file it makes the row read as the heading of "
+                                  "a block, which ends this block there.")
                 .arg(heading);
     }
     if ((p.isLongTextColumn(column) || p.isLithologyColumn(column)) && text.contains(m_terminator))

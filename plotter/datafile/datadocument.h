@@ -89,6 +89,10 @@ public:
     // of a text column.
     bool isLongTextColumn(int column) const;
     bool isLithologyColumn(int column) const;
+    // The columns the compiler reads as numbers: every column of a data
+    // page but the lithology, description, text, bitmap file name and well
+    // material.
+    bool isNumberColumn(int column) const;
 
 private:
     friend class DataDocument;
@@ -102,6 +106,8 @@ private:
 inline constexpr int SetupColumns = 5;
 inline constexpr int DataPageRows = 100;  // data rows of a new page
 inline constexpr int EditTextMaxChars = 60;
+// The longest line of a data file that the compiler's reader takes whole.
+inline constexpr qsizetype DataFileLineChars = 255;
 
 class DataDocument {
 public:
@@ -159,10 +165,13 @@ public:
     // would read otherwise than the cell shows them; the save check refuses
     // them too. "END-DATA:" in any cell (it ends the block), "{" in any cell
     // (the rest of the line reads as a comment), a blank inside a setup value
-    // (the setup line's values are separated by blanks), an edit text that
-    // begins with ":" (a comment line, passed over) or holds a block heading
-    // (read as the next block's heading), and the description terminator in
-    // a lithology, description or text cell (it cuts the entry there).
+    // or inside a data page's number (values are separated by blanks), an
+    // edit text or a data row's first cell that begins with ":" (a comment
+    // line, passed over), a block heading in an edit text or in a cell of a
+    // data row's first line (read as the next block's heading; a
+    // description or text refuses "END-LOG:" anywhere, as a line of its own
+    // may begin with it), and the description terminator in a lithology,
+    // description or text cell (it cuts the entry there).
     QString readBackRefusal(int pageIndex, int column, QStringView text) const;
     // Stores text after the check above; throws base::Error with the refusal.
     // The row and column must lie inside the page's grid.

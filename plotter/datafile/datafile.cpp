@@ -23,8 +23,7 @@ const QString kLogEnd = QStringLiteral("END-LOG:");
 const QString kLastModified = QStringLiteral("Last Modified - ");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The longest line the compiler's reader takes whole.
-constexpr qsizetype MaxLine = 255;
+constexpr qsizetype MaxLine = DataFileLineChars;
 
 // Blanks and control characters, which the reader drops around tokens and
 // trims off description lines.
@@ -81,6 +80,7 @@ public:
     {
         const qsizetype n = m_line.size();
         m_fieldHeldMore = false;
+        m_cutAtBang = false;
         if (!m_tabs) {
             while (m_pos < n && isBlankOrControl(m_line[m_pos]))
                 ++m_pos;
@@ -108,12 +108,15 @@ public:
         m_pos = fieldEnd + 1;
         const QStringView after = m_line.mid(q, fieldEnd - q);
         m_fieldHeldMore = !std::all_of(after.begin(), after.end(), isBlankOrControl);
+        m_cutAtBang = m_fieldHeldMore && after.front() == QLatin1Char('!');
         return m_line.mid(start, q - start);
     }
 
     // TAB fields: whether the field of the value just taken held more than
     // that value (a second value after a blank, or what followed a '!').
     bool fieldHeldMore() const { return m_fieldHeldMore; }
+    // ... and that value was ended by a '!', which cuts a value on purpose.
+    bool cutAtBang() const { return m_cutAtBang; }
 
     // What follows the values taken: the text after the separator that
     // ended the last one, or after the TAB ending its field when nothing
@@ -149,6 +152,7 @@ private:
     qsizetype m_pos = 0;
     qsizetype m_tokenEnd = 0;
     bool m_fieldHeldMore = false;
+    bool m_cutAtBang = false;
 };
 
 // Where the line that starts at pos ends (LF, CR LF or a lone CR, as the
@@ -231,6 +235,19 @@ private:
 
 // ------------------------------------------------------------------ reader
 
+bool setupLineSplitsAValue(QStringView line)
+{
+    // The reader's own steps: the keyword and one separator off, then the
+    // five values.
+    RowTokens tokens(line.mid(7));
+    for (int column = 0; column < SetupColumns && !tokens.atEnd(); ++column) {
+        tokens.next();
+        if (tokens.fieldHeldMore())
+            return true;
+    }
+    return false;
+}
+
 class DataFileReader {
 public:
     DataFileReader(DataDocument& doc, LineSource& lines) : m_doc(doc), m_lines(lines) {}
@@ -244,7 +261,7 @@ public:
             if (isLogEnd(line))
                 break;
             if (line.startsWith(u"SETUP:")) {
-                readSetup(cutAtBrace(line).mid(7));
+                readSetup(cutAtBrace(line));
             } else if (line.startsWith(u':')) {
                 m_doc.m_comments.append(line.mid(1).toString());
             } else if (line.startsWith(u"EDIT-TEXT:", Qt::CaseInsensitive)) {
@@ -295,14 +312,35 @@ private:
         --m_next;
     }
 
-    // Inside blocks empty lines and comment lines are passed over.
+    // Inside blocks empty lines and comment lines are passed over. A comment
+    // there has no place in the pages (a row typed with a leading ":" reads
+    // as one), so a save would drop it: the user is told.
     bool nextMeaningfulLine(QStringView& line)
     {
         while (nextLine(line)) {
-            if (!line.isEmpty() && !line.startsWith(u':'))
+            if (line.startsWith(u':'))
+                markUnread();
+            else if (!line.isEmpty())
                 return true;
         }
         return false;
+    }
+
+    // The next value of a row. A TAB field holding a second value (a number
+    // typed with a blank in it) gives its first, as the compiler reads it;
+    // the rest has no cell, and the user is told. A '!' cuts a value as the
+    // file's own grammar.
+    QStringView nextOf(RowTokens& tokens)
+    {
+        const QStringView value = tokens.next();
+        if (tokens.fieldHeldMore() && !tokens.cutAtBang())
+            markUnread();
+        return value;
+    }
+
+    void takeValue(DataGrid& grid, int row, int column, RowTokens& tokens)
+    {
+        grid.setCell(row, column, nextOf(tokens));
     }
 
     // A line cut at "{" as the compiler cuts every line: what follows the
@@ -337,16 +375,15 @@ private:
         return trimBlanks(line).startsWith(kLogEnd, Qt::CaseInsensitive);
     }
 
-    void readSetup(QStringView values)
+    void readSetup(QStringView line)
     {
         DataGrid& grid = m_doc.gridAt(DataDocument::setupPageIndex());
-        RowTokens tokens(values);
-        for (int column = 0; column < SetupColumns && !tokens.atEnd(); ++column) {
+        RowTokens tokens(line.mid(7));
+        for (int column = 0; column < SetupColumns && !tokens.atEnd(); ++column)
             grid.setCell(1, column, tokens.next());
-            // A second value between two TABs has no cell of its own.
-            if (tokens.fieldHeldMore())
-                markUnread();
-        }
+        // A second value between two TABs has no cell of its own.
+        if (setupLineSplitsAValue(line))
+            markUnread();
     }
 
     void readBlock(PageKind kind, QStringView line)
@@ -397,21 +434,21 @@ private:
             case PageKind::WellColumn: {
                 RowTokens t(data);
                 for (int c = 0; c < 4; ++c)
-                    grid.setCell(row, c, t.next());
+                    takeValue(grid, row, c, t);
                 grid.setCell(row, 4, t.rest());
                 break;
             }
             case PageKind::Bitmap: {
                 RowTokens t(data);
                 for (int c = 0; c < 2; ++c)
-                    grid.setCell(row, c, t.next());
+                    takeValue(grid, row, c, t);
                 grid.setCell(row, 2, trimBlanks(t.rest()));
                 break;
             }
             default: {
                 RowTokens t(data);
                 for (int c = 0; c < grid.columnCount(); ++c)
-                    grid.setCell(row, c, t.next());
+                    takeValue(grid, row, c, t);
                 break;
             }
             }
@@ -442,8 +479,8 @@ private:
     bool readLithRow(DataGrid& grid, int row, QStringView line)
     {
         RowTokens t(line);
-        grid.setCell(row, 0, t.next());
-        grid.setCell(row, 1, t.next());
+        takeValue(grid, row, 0, t);
+        takeValue(grid, row, 1, t);
         const QStringView rest = t.rest();
         const qsizetype term = rest.indexOf(m_doc.terminator());
         if (term >= 0) {
@@ -460,7 +497,7 @@ private:
     bool readTextRow(DataGrid& grid, int row, QStringView line)
     {
         RowTokens t(line);
-        grid.setCell(row, 0, t.next());
+        takeValue(grid, row, 0, t);
         const QStringView rest = t.rest();
         const qsizetype term = rest.indexOf(m_doc.terminator());
         if (term >= 0) {
@@ -503,7 +540,9 @@ private:
     // "depth symbol TAB size": the first field holds two values split at a
     // blank, so that either may be empty. A line without TABs gives three
     // tokens, as does a first field without a blank (three TAB fields).
-    static void readSymbolRow(DataGrid& grid, int row, QStringView line)
+    // A value that holds a blank leaves a part without a cell, which the
+    // user is told of.
+    void readSymbolRow(DataGrid& grid, int row, QStringView line)
     {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab < 0) {
@@ -518,6 +557,8 @@ private:
         RowTokens ft(first);
         while (!ft.atEnd() && values.size() < 2)
             values.push_back(ft.next());
+        if (!ft.atEnd())
+            markUnread();
         const bool hasBlank = first.contains(QLatin1Char(' '));
         QStringView depth;
         QStringView symbol;
@@ -526,10 +567,10 @@ private:
             symbol = values[1];
         } else if (values.empty()) {
             if (!hasBlank)
-                symbol = rest.next();
+                symbol = nextOf(rest);
         } else if (!hasBlank) {
             depth = values[0];
-            symbol = rest.next();
+            symbol = nextOf(rest);
         } else if (isBlankOrControl(first.front())) {
             symbol = values[0];  // " 5": no depth
         } else {
@@ -537,7 +578,10 @@ private:
         }
         grid.setCell(row, 0, depth);
         grid.setCell(row, 1, symbol);
-        grid.setCell(row, 2, rest.next());
+        grid.setCell(row, 2, nextOf(rest));
+        // After a single TAB the size is the rest of the line.
+        if (!line.mid(tab + 1).contains(QLatin1Char('\t')) && !rest.atEnd())
+            markUnread();
     }
 
     DataDocument& m_doc;

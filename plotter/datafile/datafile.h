@@ -33,16 +33,24 @@
 // back and reading it again gives the same cells. Every line but a comment
 // is cut at "{" as the compiler cuts it (the rest is a comment, which the
 // warning below reports), and a description or text also ends at
-// "END-LOG:". A TAB field of the setup line holding two values gives its
-// cell the first; the warning reports the line.
+// "END-LOG:". A TAB field of a number (a setup value or a data page's
+// number) holding two values gives its cell the first, and a comment line
+// inside a block has no place in the pages: the warning reports both lines.
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
 namespace plot {
 
 class DataDocument;
+
+// Whether a TAB field of a setup line (a line that begins with "SETUP:")
+// holds a second value, which the setup page has no cell for: the line a
+// load reports, and the depths the command line takes from it are not the
+// ones meant.
+bool setupLineSplitsAValue(QStringView line);
 
 // The date of the date line: today in the system's short date format.
 QString currentDateText();

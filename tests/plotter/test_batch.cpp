@@ -323,19 +323,30 @@ TEST(BatchDepths, ReadFromTheSetupLine)
         QStringList warnings;
     };
     const Case cases[] = {
-        {": SETUP: 9 9 remark\r\nSETUP: 1250 \t 980.5 10 20\r\n", 1250, 980.5f, {}},
+        {": SETUP: 9 9 remark\r\nSETUP: 1250 \t 980.5 10 20\r\n", 1250, 980.5f, {"Line 2 splits"}},
         {"SETUP:\t-5\t-200\n", -5, -200, {}},
+        {":Well 7\r\n\r\nSETUP:\t0\t-1 00\t0\t0\t0\r\n", 0, -1, {"Line 3 splits"}},
+        {"SETUP: 0 -1 00\r\n", 0, -1, {}},  // blanks separate values as written
         {"LITH: x\r\n", 0, -100, {}},
         {"SETUP: top -50\r\n", 0, -50, {"Invalid top depth [top] in data file."}},
         {"SETUP: 10\r\n", 10, -100, {"Invalid bottom depth [] in data file."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        const plot::DataFileDepths d =
-            plot::ReadDataFileDepths(writeText(dir.filePath(QStringLiteral("d.dat")), c.text));
+        const QString path = writeText(dir.filePath(QStringLiteral("d.dat")), c.text);
+        const plot::DataFileDepths d = plot::ReadDataFileDepths(path);
         EXPECT_EQ(d.topDepth, c.top);
         EXPECT_EQ(d.bottomDepth, c.bottom);
-        EXPECT_EQ(d.warnings, c.warnings);
+        // A split value is named with its line, as the data editor's load
+        // names it.
+        QStringList want = c.warnings;
+        for (QString& w : want) {
+            if (w.endsWith(QLatin1String(" splits")))
+                w = QStringLiteral("%1 of [%2] could not be read whole: a value of its SETUP line holds a blank, which "
+                                   "splits it in two, so the depths read may not be the ones meant.")
+                        .arg(w.chopped(7), path);
+        }
+        EXPECT_EQ(d.warnings, want);
     }
     const QString missing = dir.filePath(QStringLiteral("none.dat"));
     try {

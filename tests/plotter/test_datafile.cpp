@@ -231,7 +231,7 @@ TEST(DataFile, FilesRoundTripToIdenticalCells)
          "SETUP: 10 -90 1 2 3\nHISTOGRAM: H\n  0   -1  3\nEND-DATA:\nSYMBOL-COLUMN: S\n4 12 0.5\n4\t12\t0.5\nEND-DATA:\nEND-LOG:\n",
          {"setup|0|10", "setup|4|3", "row|1|[0][-1][3]", "row|1|[4][12][0.5]", "row|2|[4][12][0.5]"}},
         {"comments between blocks and an edit text whose text holds a colon",
-         ":first\nEDIT-TEXT: Title\nLITH not a block: a title\nCURVE: C\n:skipped inside\n1\t2\n\nEND-DATA:\n:second\nEND-LOG:\n:after the end\n",
+         ":first\nEDIT-TEXT: Title\nLITH not a block: a title\nCURVE: C\n1\t2\n\nEND-DATA:\n:second\nEND-LOG:\n:after the end\n",
          {"comment|first", "comment|second", "edit|Title|LITH not a block: a title", "row|1|[1][2]"}},
     };
 
@@ -424,8 +424,18 @@ TEST(DataFile, TextsTheCompilerReadsOtherwiseAreRefusedByOneRule)
     DataDocument doc;
     doc.addEditText(QStringLiteral("Client"));
     const int lith = doc.addDataPage(PageKind::Lith, QStringLiteral("L"));
+    const int curve = doc.addDataPage(PageKind::Curve, QStringLiteral("C"));
+    const int percent = doc.addDataPage(PageKind::Percent, QStringLiteral("P"));
+    const int symbol = doc.addDataPage(PageKind::SymbolColumn, QStringLiteral("S"));
+    const int text = doc.addDataPage(PageKind::TextColumn, QStringLiteral("T"));
+    const int bitmap = doc.addDataPage(PageKind::Bitmap, QStringLiteral("B"));
+    const int well = doc.addDataPage(PageKind::WellColumn, QStringLiteral("W"));
+    const int multi = doc.addDataPage(PageKind::MultiHistogram, QString());
     const int setup = DataDocument::setupPageIndex();
     const int edit = doc.editTextPageIndex();
+    // A text column's text beyond its row's line is read as text.
+    const std::string longText = std::string(260, 'x') + " then LITH: x";
+    const std::string longLogEnd = std::string(300, 'x') + " end-log: y";
     struct Case {
         int page;
         int column;
@@ -437,7 +447,40 @@ TEST(DataFile, TextsTheCompilerReadsOtherwiseAreRefusedByOneRule)
         {setup, 0, "-1 00", "blank"},
         {setup, 4, " 1285 ", nullptr},  // blanks around a value are dropped alike
         {setup, 3, "1,285", nullptr},
-        {lith, 0, "60 1", nullptr},
+        // A data page's numbers split alike; its texts keep their blanks.
+        {lith, 0, "60 1", "blank"},
+        {curve, 1, "83 .904", "\"Value\" cell cannot hold a blank"},
+        {curve, 0, "1 2", "blank"},
+        {percent, 3, "5 0", "\"SHALE\""},
+        {symbol, 1, "1 2", "blank"},
+        {symbol, 2, "0 .5", "blank"},
+        {well, 3, "2 5", "blank"},
+        {multi, 4, "7 1", "blank"},
+        {bitmap, 1, "-1 0", "blank"},
+        {text, 0, "1 0", "blank"},
+        {curve, 1, " 83.904 ", nullptr},
+        {lith, 2, "COARSE SAND", nullptr},
+        {lith, 3, "fine, well sorted", nullptr},
+        {text, 1, "two words", nullptr},
+        {bitmap, 2, "core photo.bmp", nullptr},
+        {well, 4, "STEEL PIPE", nullptr},
+        // A row whose line begins with ":" is a comment.
+        {curve, 0, ":5", "\":\""},
+        {lith, 0, "  :5", "\":\""},  // read back trimmed
+        {multi, 0, ":", "\":\""},
+        {curve, 1, ":5", nullptr},
+        {lith, 2, ":SAND", nullptr},
+        // A heading on the row's line ends the block there.
+        {lith, 2, "LITH: Sand", "\"LITH:\""},
+        {curve, 1, "curve:", "\"CURVE:\""},
+        {bitmap, 2, "setup: x.bmp", "\"SETUP:\""},
+        {well, 4, "see multihistogram: a", "\"HISTOGRAM:\""},
+        {text, 1, "see lith: above", "\"LITH:\""},
+        {percent, 2, "Percent:", "\"PERCENT:\""},
+        {text, 1, longText.c_str(), nullptr},
+        {well, 4, "BITMAP: x", nullptr},
+        {lith, 3, "in an END-LOG: text", "\"END-LOG:\""},
+        {text, 1, longLogEnd.c_str(), "\"END-LOG:\""},
         {edit, 1, ":note", "\":\""},
         {edit, 1, "  :note", "\":\""},  // read back trimmed
         {edit, 1, "note: with colon", nullptr},
@@ -490,6 +533,12 @@ TEST(DataFile, OldFilesWithTheseTextsLoadAndTheSaveCheckNamesThem)
                                 "\n"
                                 "LITH: Sand {old name}\n"
                                 "0\t-10\tSAND^\n"
+                                "-10\t-20\tsee LITH: note^\n"
+                                "END-DATA:\n"
+                                "CURVE: Gamma\n"
+                                "0\t83 .904\n"
+                                ":5\t10\n"
+                                "10\t7\n"
                                 "END-DATA:\n"
                                 "END-LOG:\n")
                                .toLatin1();
@@ -507,10 +556,15 @@ TEST(DataFile, OldFilesWithTheseTextsLoadAndTheSaveCheckNamesThem)
     EXPECT_EQ(doc.editTextText(2), QStringLiteral("Rig setup: LITH: none"));
     // The heading is cut at "{" as the compiler cuts it: the block feeds
     // the entity "Sand".
-    ASSERT_EQ(doc.pageCount(), 3);
+    ASSERT_EQ(doc.pageCount(), 4);
     EXPECT_EQ(doc.page(2).caption(), QStringLiteral("LITH: Sand"));
+    EXPECT_EQ(doc.page(2).grid().cell(2, 2), QStringLiteral("see LITH: note"));
+    // A number holding a blank gives its first part and a row read as a
+    // comment has no place: a save would lose the rest unseen.
+    EXPECT_EQ(doc.page(3).grid().cell(1, 1), QStringLiteral("83"));
+    EXPECT_EQ(doc.page(3).grid().cell(2, 0), QStringLiteral("10"));
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_TRUE(prompter.messages()[0].text.startsWith(QStringLiteral("Lines 3 and 11 of [%1] could not be read.").arg(path)))
+    EXPECT_TRUE(prompter.messages()[0].text.startsWith(QStringLiteral("Lines 3, 11, 16 and 17 of [%1] could not be read.").arg(path)))
         << qPrintable(prompter.messages()[0].text);
 
     // The save check names the first such cell; mended, the next.
@@ -537,6 +591,10 @@ TEST(DataFile, OldFilesWithTheseTextsLoadAndTheSaveCheckNamesThem)
     EXPECT_TRUE(message.contains(QStringLiteral("Row 2"))) << qPrintable(message);
     EXPECT_TRUE(message.contains(QStringLiteral("\"LITH:\""))) << qPrintable(message);
     doc.setCell(doc.editTextPageIndex(), 2, 1, QStringLiteral("Rig 2, no heading"));
+    message = refusal();
+    EXPECT_TRUE(message.contains(QStringLiteral("Row 2, column \"Lithology\" of [LITH: Sand]"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("\"LITH:\""))) << qPrintable(message);
+    doc.setCell(2, 2, 2, QStringLiteral("see the note"));
     EXPECT_TRUE(refusal().isEmpty());
 
     // A page name with "{" (none can be typed; a format file's entity may

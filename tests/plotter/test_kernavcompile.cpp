@@ -297,6 +297,32 @@ TEST(KernavCompileTool, SmallScalesDrawAndOnlyEndlessLogsAreRefused)
     }
 }
 
+// The depths taken from the data file's SETUP line: a depth typed with a
+// blank in it ("-1 00" meant as -100) is named with its line on standard
+// error, as the data editor's load names it, before the log is made.
+TEST(KernavCompileTool, ASetupValueHoldingABlankIsNamedWithItsLine)
+{
+    CompileFixture fx;
+    DesignFile d;
+    d.entities.push_back(bodyLine(1.5));
+    fx.writeFormat(d);
+    struct Case {
+        const char* setup;
+        bool named;
+    };
+    for (const Case& c : {Case{"SETUP:\t0\t-1 00\t0\t0\t0", true}, Case{"SETUP:\t0\t-100\t0\t0\t1 285", true},
+                          Case{"SETUP:\t0\t-100\t0\t0\t0", false}, Case{"SETUP: 0 -100 0 0 0", false}}) {
+        SCOPED_TRACE(c.setup);
+        const QString data = fx.writeData(QStringLiteral(":Well 7\r\n\r\n%1\r\nEND-LOG:\r\n").arg(QLatin1String(c.setup)).toLatin1());
+        const ToolRun r = runTool({QStringLiteral("--data"), data, QStringLiteral("--format"), fx.settings.formatFile,
+                                   QStringLiteral("--keys"), fx.settings.keywordFile, QStringLiteral("--out"),
+                                   fx.dir.filePath(QStringLiteral("setup.knv"))});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.err.contains(QStringLiteral("Line 3 of [%1]").arg(data)), c.named) << r.err.toStdString();
+        EXPECT_EQ(r.err.contains(QStringLiteral("SETUP line holds a blank")), c.named) << r.err.toStdString();
+    }
+}
+
 namespace {
 
 QByteArray fileBytes(const QString& path)

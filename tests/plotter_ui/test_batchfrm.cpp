@@ -250,6 +250,17 @@ TEST(BatchEditor, ReadsTheDepthsOfTheChosenDataFileAndChecksOnOk)
     EXPECT_EQ(ed.TopRE->numericValue(), 1250.0);
     EXPECT_EQ(ed.BottomRE->numericValue(), 980.0);
     EXPECT_EQ(ui.fileRequests().back().filter, QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*"));
+    EXPECT_TRUE(ui.messages().empty());
+    // A depth typed with a blank in it is named with its line, as the data
+    // editor's load names it, before the item takes its first part.
+    const QString split = writeText(dir.filePath(QStringLiteral("split.dat")), ":Well 7\r\nSETUP:\t0\t-1 00\t0\t0\t0\r\n");
+    ui.queueFileName(split);
+    ed.DataBtnClick();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("Line 2 of [%1]").arg(split))) << qPrintable(ui.messages()[0].text);
+    ui.queueFileName(data);
+    ed.DataBtnClick();
     ui.queueFileName(SampleFormat);
     ed.FormatBtnClick();
     EXPECT_FALSE(ed.OutputBtn->isEnabled());

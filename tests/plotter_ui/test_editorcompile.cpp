@@ -435,8 +435,18 @@ TEST_F(EditorRoad, CompilerQuestionsOfferAbortBeforeIgnore)
         QByteArray data;
     } cases[] = {
         {"inverted interval", setup + "LITH: Nowhere\r\n-10\t0\tSAND^\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n"},
-        {"missing terminator", setup + "CURVE: Nowhere\r\n0\t1\r\nLITH: Other\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n"},
     };
+    // A heading read as a block's row never reaches the compiler from the
+    // editor: the check before the compile names its cell.
+    {
+        ui.clear();
+        plotWindow = FakePlotWindow{};
+        auto w = editor(writeFile("ask.dat", setup + "CURVE: Nowhere\r\n0\t1\r\nLITH: Other\r\nEND-DATA:\r\n\r\nEND-LOG:\r\n"));
+        w->Compile1Click();
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("\"LITH:\""))) << qPrintable(ui.messages()[0].text);
+        EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("Row 2"))) << qPrintable(ui.messages()[0].text);
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ui.clear();

@@ -801,14 +801,18 @@ TEST(GridEditing, APasteNamesEachValueItLeftOutAndWhy)
 {
     Editor e({{PageKind::Histogram, "Sand"}});
     e.setCurrent(1, 4, 0);
-    QApplication::clipboard()->setText(QStringLiteral("1\tEND-DATA:\t3\r\n2\tx\x01y\t{4}"));
+    QApplication::clipboard()->setText(
+        QStringLiteral("1\tEND-DATA:\t3\r\n2\tx\x01y\t{4}\r\n:6\t-7 0\tHistogram:\r\n9\t-10\t11"));
     e.w.Paste1Click();
     EXPECT_EQ(e.grid(1).cell(4, 0), "1");
     EXPECT_EQ(e.grid(1).cell(5, 0), "2");
+    EXPECT_EQ(e.grid(1).cell(6, 0), "");
+    EXPECT_EQ(e.grid(1).cell(7, 2), "11");
     ASSERT_EQ(e.ui.messages().size(), 1u);
     const QString text = e.ui.messages()[0].text;
-    for (const char* want : {"3 pasted value(s)", "Row 4, column 2", "\"END-DATA:\"", "Row 5, column 2",
-                             "control character with code 1", "Row 5, column 3", "\"{\""})
+    for (const char* want : {"6 pasted value(s)", "Row 4, column 2", "\"END-DATA:\"", "Row 5, column 2",
+                             "control character with code 1", "Row 5, column 3", "\"{\"", "Row 6, column 1 (Top)",
+                             "\":\"", "Row 6, column 2 (Base)", "blank", "Row 6, column 3", "\"HISTOGRAM:\""})
         EXPECT_TRUE(text.contains(QLatin1String(want))) << want << "\n" << qPrintable(text);
 }
 

@@ -196,12 +196,14 @@ TEST(RefusedCell, EveryWayOutOfTheCellKeepsTheTextWithOneMessage)
         const char* named;
     };
     // The setup line and the edit texts are cut at "{" as the data rows are:
-    // every grid refuses it alike. A blank inside a setup value, an edit
-    // text read as a comment or as a block heading go the same way.
+    // every grid refuses it alike. A blank inside a setup value or a data
+    // page's number, an edit text or a data row read as a comment, a block
+    // heading in an edit text or on a row's line go the same way.
     for (const Typed& t : {Typed{2, 3, "coal with ^ caret", "\"^\""}, Typed{3, 1, "60{1", "\"{\""},
                            Typed{0, 3, "60{1", "\"{\""}, Typed{1, 1, "Quarry Ridge {No. 1}", "\"{\""},
                            Typed{0, 3, "60 1", "blank"}, Typed{1, 1, ":note", "\":\""},
-                           Typed{1, 1, "LITH: Sand", "\"LITH:\""}}) {
+                           Typed{1, 1, "LITH: Sand", "\"LITH:\""}, Typed{3, 0, ":5", "\":\""},
+                           Typed{3, 1, "83 .904", "blank"}, Typed{2, 2, "SAND, see LITH: x", "\"LITH:\""}}) {
         for (const Way& way : ways) {
             SCOPED_TRACE(testing::Message() << t.text << " / " << way.name);
             Editor e;
