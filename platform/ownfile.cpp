@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -44,27 +46,42 @@ private:
 
 enum class Place { Free, Own, NotOwn };
 
-// Whether the file of one name that seen describes, at name in dir, begins
-// with mark. Read through a descriptor opened on the name without
+// How a file of the kind is told: by a mark it begins with, by the layout
+// of its first bytes, or (neither) by being a plain file alone.
+struct Judge {
+    QByteArrayView mark;
+    const OwnFileKind* kind = nullptr;
+
+    bool byContent() const { return !mark.isEmpty() || kind; }
+    qsizetype headSize() const { return kind ? kind->headSize : mark.size(); }
+    // head: the bytes read, all of headSize() unless the file is shorter.
+    bool isOwn(QByteArrayView head) const { return kind ? kind->isOwn(head) : head == mark; }
+};
+
+// Whether the file of one name that seen describes, at name in dir, is
+// the kind's by its first bytes. Read through a descriptor opened on the name without
 // following a link, which must be that very file, and the name must still
 // hold it once the bytes are read: the bytes judged are those of the file
 // the name holds, as its identity is.
-bool beginsWithMark(int dir, const char* name, const struct stat& seen, QByteArrayView mark)
+bool ownByContent(int dir, const char* name, const struct stat& seen, const Judge& judge)
 {
     const Fd file(::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (!file.ok() || ::fstat(file.get(), &st) != 0 || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino)
         return false;
-    QByteArray head(mark.size(), Qt::Uninitialized);
-    for (qsizetype got = 0; got < head.size();) {
+    QByteArray head(judge.headSize(), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < head.size()) {
         const ssize_t n = ::pread(file.get(), head.data() + got, size_t(head.size() - got), off_t(got));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        if (n == 0)
+            break;
         got += n;
     }
-    if (QByteArrayView(head) != mark)
+    if (!judge.isOwn(QByteArrayView(head).first(got)))
         return false;
     return ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == seen.st_dev
            && st.st_ino == seen.st_ino && S_ISREG(st.st_mode) && st.st_nlink == 1;
@@ -73,13 +90,13 @@ bool beginsWithMark(int dir, const char* name, const struct stat& seen, QByteArr
 // Looked at without following a link, relative to the folder opened once:
 // what is checked is the name in that folder, whatever its path leads to
 // meanwhile. Nothing but a regular file of one name is ever opened.
-Place placeOf(int dir, const char* name, QByteArrayView mark, struct stat* st)
+Place placeOf(int dir, const char* name, const Judge& judge, struct stat* st)
 {
     if (::fstatat(dir, name, st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Place::Free : Place::NotOwn;
     if (!S_ISREG(st->st_mode) || st->st_nlink != 1)
         return Place::NotOwn;
-    return mark.isEmpty() || beginsWithMark(dir, name, *st, mark) ? Place::Own : Place::NotOwn;
+    return !judge.byContent() || ownByContent(dir, name, *st, judge) ? Place::Own : Place::NotOwn;
 }
 
 QByteArray randomSuffix()
@@ -116,10 +133,24 @@ QString systemText(int error)
 
 }  // namespace
 
-bool isFreeOrOwnFile(const QString& path, QByteArrayView mark)
+namespace {
+
+bool isFreeOrOwn(const QString& path, const Judge& judge)
 {
     struct stat st {};
-    return placeOf(AT_FDCWD, QFile::encodeName(path).constData(), mark, &st) != Place::NotOwn;
+    return placeOf(AT_FDCWD, QFile::encodeName(path).constData(), judge, &st) != Place::NotOwn;
+}
+
+}  // namespace
+
+bool isFreeOrOwnFile(const QString& path, QByteArrayView mark)
+{
+    return isFreeOrOwn(path, Judge{mark});
+}
+
+bool isFreeOrOwnFile(const QString& path, const OwnFileKind& kind)
+{
+    return isFreeOrOwn(path, Judge{{}, &kind});
 }
 
 void removeOwnFile(const QString& path, QByteArrayView mark)
@@ -132,15 +163,15 @@ void removeOwnFile(const QString& path, QByteArrayView mark)
     struct stat st {};
     // unlink never follows a link: should something else take the name
     // between the look and the unlink, that name goes, and no file's bytes.
-    if (placeOf(dir.get(), name.constData(), mark, &st) == Place::Own)
+    if (placeOf(dir.get(), name.constData(), Judge{mark}, &st) == Place::Own)
         ::unlinkat(dir.get(), name.constData(), 0);
 }
 
-void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what,
-                 QByteArrayView mark)
+namespace {
+
+void saveOwn(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what,
+             const Judge& judge)
 {
-    // Else the file made would not be the program's own the next time.
-    Q_ASSERT(mark.isEmpty() || (parts.size() > 0 && parts.begin()->startsWith(mark)));
     const QFileInfo fi(path);
     const QByteArray name = QFile::encodeName(fi.fileName());
     auto denied = [&](const QString& why) {
@@ -158,7 +189,7 @@ void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> part
     if (!dir.ok())
         throw denied(systemText(errno));
     struct stat old {};
-    const Place before = placeOf(dir.get(), name.constData(), mark, &old);
+    const Place before = placeOf(dir.get(), name.constData(), judge, &old);
     if (before == Place::NotOwn)
         throw denied(notOwn);
 
@@ -212,7 +243,7 @@ void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> part
     // Looked at again: something put there meanwhile is left alone too.
     // From here on, a link put there in the last instant is at worst
     // replaced by rename, which never writes through it.
-    if (placeOf(dir.get(), name.constData(), mark, &old) == Place::NotOwn)
+    if (placeOf(dir.get(), name.constData(), judge, &old) == Place::NotOwn)
         throw denied(notOwn);
     if (tempName.isEmpty()) {
         // A free name takes the file at once; a taken one needs a name of
@@ -222,7 +253,7 @@ void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> part
             return;
         if (error != EEXIST)
             throw failed(error);
-        if (placeOf(dir.get(), name.constData(), mark, &old) == Place::NotOwn)
+        if (placeOf(dir.get(), name.constData(), judge, &old) == Place::NotOwn)
             throw denied(notOwn);
         for (int attempt = 0; attempt < 100; ++attempt) {
             tempName = name + randomSuffix();
@@ -238,6 +269,24 @@ void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> part
     if (::renameat(dir.get(), tempName.constData(), dir.get(), name.constData()) != 0)
         throw failed(errno);
     dropTemp.keep = true;
+}
+
+}  // namespace
+
+void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what,
+                 QByteArrayView mark)
+{
+    // Else the file made would not be the program's own the next time.
+    Q_ASSERT(mark.isEmpty() || (parts.size() > 0 && parts.begin()->startsWith(mark)));
+    saveOwn(path, parts, what, Judge{mark});
+}
+
+void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what,
+                 const OwnFileKind& kind)
+{
+    Q_ASSERT(kind.isOwn && parts.size() > 0
+             && kind.isOwn(parts.begin()->first(std::min(parts.begin()->size(), kind.headSize))));
+    saveOwn(path, parts, what, Judge{{}, &kind});
 }
 
 }  // namespace platform

@@ -46,6 +46,18 @@ void removeOwnFile(const QString& path, QByteArrayView mark = {});
 // Whether the name is free or holds a file of the program's own.
 bool isFreeOrOwnFile(const QString& path, QByteArrayView mark = {});
 
+// A kind of file known by the layout of its first bytes rather than by a
+// fixed mark (a report that begins with a line of its input): at most
+// headSize bytes are read, fewer when the file is shorter, and isOwn judges
+// them. Otherwise as with a mark.
+struct OwnFileKind {
+    qsizetype headSize = 0;
+    bool (*isOwn)(QByteArrayView head) = nullptr;
+};
+void saveOwnFile(const QString& path, std::initializer_list<QByteArrayView> parts, const QString& what,
+                 const OwnFileKind& kind);
+bool isFreeOrOwnFile(const QString& path, const OwnFileKind& kind);
+
 // For tests: called once every byte is on the disk, before the file is
 // given any name.
 extern void (*ownFileBeforeNamingHook)();

@@ -53,6 +53,19 @@ TEntityCnt::AddResult TEntityCnt::TryAdd(designfile::TEntityCategory category)
     return AddResult::Counted;
 }
 
+TEntityCnt::AddResult TEntityCnt::AddLoaded(designfile::TEntityCategory category)
+{
+    AddResult result = AddResult::Counted;
+    if (m_total >= MaxEntities)
+        result = AddResult::TotalReached;
+    else if (counted(category) && m_counts[category] >= kLimits[category].limit)
+        result = AddResult::CategoryReached;
+    if (counted(category))
+        ++m_counts[category];
+    ++m_total;
+    return result;
+}
+
 bool TEntityCnt::Add(designfile::TEntityCategory category)
 {
     const AddResult r = TryAdd(category);

@@ -29,6 +29,11 @@ public:
     bool Add(designfile::TEntityCategory category);
     // As Add, without the message and without onRefused.
     AddResult TryAdd(designfile::TEntityCategory category);
+    // Counts an entity that a loaded file already holds, whatever the
+    // limits: the page has it, so it counts against every later Add, and
+    // a design never grows past the 1000 entities a load takes. The result
+    // names the limit it went beyond (Counted when none).
+    AddResult AddLoaded(designfile::TEntityCategory category);
     // Uncounts one entity; false when there is nothing to uncount.
     bool Remove(designfile::TEntityCategory category);
 

@@ -2,8 +2,10 @@
 
 #include "base/error.h"
 #include "kit/programdirs.h"
+#include "kit/settingssave.h"
 #include "platform/codepage.h"
 #include "platform/filelookup.h"
+#include "platform/prompter.h"
 #include "platform/regularfile.h"
 #include "platform/savefile.h"
 
@@ -51,8 +53,7 @@ void TWyvanerDef::Load(QSize screen)
 
 void TWyvanerDef::Save() const
 {
-    const QString name = m_fileName.isEmpty() ? DefaultFileName() : m_fileName;
-    platform::saveFile(name, encodeDesignerSettings(Settings), QStringLiteral("the settings file"));
+    platform::saveFile(SettingsFileName(), encodeDesignerSettings(Settings), QStringLiteral("the settings file"));
 }
 
 QString TWyvanerDef::Text(const QByteArray& field)
@@ -63,6 +64,26 @@ QString TWyvanerDef::Text(const QByteArray& field)
 QByteArray TWyvanerDef::FieldText(const QString& text)
 {
     return platform::toWindows1252(text.left(TDesignerSettings::TextFieldSize - 1));
+}
+
+std::optional<QByteArray> TWyvanerDef::PathField(const QString& path)
+{
+    if (!kit::SettingsPathRefusal(path, TDesignerSettings::TextFieldSize - 1, QString()).isEmpty())
+        return std::nullopt;
+    return platform::toWindows1252(path);
+}
+
+QString TWyvanerDef::PathLeftOutMessage(const QString& path) const
+{
+    return kit::SettingsPathRefusal(path, TDesignerSettings::TextFieldSize - 1, SettingsFileName());
+}
+
+void TWyvanerDef::KeepPath(QByteArray& field, const QString& path) const
+{
+    if (const std::optional<QByteArray> bytes = PathField(path))
+        field = *bytes;
+    else if (kit::FirstTimeLeftOut(SettingsFileName(), path))
+        platform::prompter().warning(PathLeftOutMessage(path));
 }
 
 QByteArray encodeDesignerSettings(const TDesignerSettings& s)

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace designer {
 
 class TWyvanerDef {
@@ -20,6 +22,8 @@ public:
     static QString DefaultFileName();
 
     const QString& FileName() const { return m_fileName; }
+    // FileName, or DefaultFileName before the first Load.
+    QString SettingsFileName() const { return m_fileName.isEmpty() ? DefaultFileName() : m_fileName; }
 
     // The defaults: (20, 20), the screen less 40 pixels each way, spacing
     // 10, grid, snap and tutorial on, the libraries in the program folder.
@@ -33,6 +37,16 @@ public:
     // The record's texts for the program, and back (cut to 1023 characters).
     static QString Text(const QByteArray& field);
     static QByteArray FieldText(const QString& text);
+    // A path's field, or nothing when the file cannot hold the path as it
+    // is (a character outside its code page, more characters than a field
+    // takes): such a path is left out, never stored as another.
+    static std::optional<QByteArray> PathField(const QString& path);
+    // Why PathField leaves the path out, naming the path and this file;
+    // empty when it does not.
+    QString PathLeftOutMessage(const QString& path) const;
+    // Puts a path into one of Settings' fields; one the file cannot hold
+    // leaves the field as it was, and is said once in the run.
+    void KeepPath(QByteArray& field, const QString& path) const;
 
     // The primary screen's size; 1024 x 768 without a screen.
     static QSize primaryScreenSize();

@@ -90,15 +90,18 @@ LoadReport LoadDesignEntities(const QString& path, DesignState& state)
                 break;
             }
         }
-        if (info) {
+        if (info)
             kit::WriteStatusLine(QString::number(i) + QString::fromLatin1(info->statusText));
-            const TEntityCnt::AddResult added = state.EntityCounter.TryAdd(info->category);
-            if (added != TEntityCnt::AddResult::Counted) {
-                ++report.overLimit;
-                const QString limit = TEntityCnt::LimitMessage(added, info->category);
-                if (!limitsPassed.contains(limit))
-                    limitsPassed << limit;
-            }
+        // Every box on the page counts, also one beyond its column limit
+        // and one of a kind without a category: otherwise later additions
+        // would take the design past the 1000 entities the next load takes.
+        const designfile::TEntityCategory category = info ? info->category : designfile::ecOther;
+        const TEntityCnt::AddResult added = state.EntityCounter.AddLoaded(category);
+        if (added != TEntityCnt::AddResult::Counted) {
+            ++report.overLimit;
+            const QString limit = TEntityCnt::LimitMessage(added, category);
+            if (!limitsPassed.contains(limit))
+                limitsPassed << limit;
         }
         state.EntityList.push_back(BoxOfRecord(e, state.ScreenPpi));
     }

@@ -68,7 +68,7 @@ bool RunHeaderPatternDlg(TWDComp& box, DesignState& state, QWidget* parent)
     // The library switched to in the picker stays the designer's.
     auto& settings = state.DesignerDef.Settings;
     if (d.LibraryFile != TWyvanerDef::Text(settings.patternLibrary))
-        settings.patternLibrary = TWyvanerDef::FieldText(d.LibraryFile);
+        state.DesignerDef.KeepPath(settings.patternLibrary, d.LibraryFile);
     // Only OK keeps the changes; the close box counts as Cancel.
     if (result != QDialog::Accepted)
         return true;

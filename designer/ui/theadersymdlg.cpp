@@ -56,7 +56,7 @@ bool RunHeaderSymbolDlg(TWDComp& box, DesignState& state, QWidget* parent)
     d.DrawPreview();
     const int result = ExecDialog(d);
     if (d.LibraryFile != TWyvanerDef::Text(settings.symbolLibrary))
-        settings.symbolLibrary = TWyvanerDef::FieldText(d.LibraryFile);
+        state.DesignerDef.KeepPath(settings.symbolLibrary, d.LibraryFile);
     // Only OK keeps the changes; the close box counts as Cancel.
     if (result != QDialog::Accepted)
         return true;

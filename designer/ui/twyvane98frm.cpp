@@ -499,6 +499,13 @@ void TWyvane98Frm::UpdateEditState()
 void TWyvane98Frm::setCaption()
 {
     setWindowTitle(QStringLiteral("Wyvaner 98: ") + m_currentDesignFile);
+    // A path the settings file cannot hold is said once in the run, when
+    // its design becomes the one edited, rather than at every close.
+    if (m_currentDesignFile.compare(Untitled, Qt::CaseInsensitive) != 0) {
+        const QString leftOut = m_state.DesignerDef.PathLeftOutMessage(m_currentDesignFile);
+        if (!leftOut.isEmpty() && kit::FirstTimeLeftOut(m_state.DesignerDef.SettingsFileName(), m_currentDesignFile))
+            platform::prompter().warning(leftOut);
+    }
 }
 
 void TWyvane98Frm::saveSettings()
@@ -513,11 +520,17 @@ void TWyvane98Frm::saveSettings()
     s.snapToGrid = Snap1->isChecked();
     s.showGrid = ShowGrid1->isChecked();
     s.showTutorial = ShowTutorial1->isChecked();
-    s.currentFile = TWyvanerDef::FieldText(m_currentDesignFile);
+    // A path the file cannot hold is left out (said when it became the
+    // design's): stored as "?", it would name another file at the next start.
+    s.currentFile = TWyvanerDef::PathField(m_currentDesignFile).value_or(QByteArray());
     // Slots the list does not reach keep what they held.
-    const QStringList& entries = m_history.Entries();
-    for (int k = 0; k < entries.size() && k < TDesignerSettings::HistorySlots; ++k)
-        s.history[k] = TWyvanerDef::FieldText(entries[k]);
+    int k = 0;
+    for (const QString& entry : m_history.Entries()) {
+        if (k == TDesignerSettings::HistorySlots)
+            break;
+        if (const std::optional<QByteArray> field = TWyvanerDef::PathField(entry))
+            s.history[k++] = *field;
+    }
     m_state.DesignerDef.Save();
 }
 

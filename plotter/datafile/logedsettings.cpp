@@ -4,6 +4,7 @@
 #include "base/fields.h"
 #include "kit/settingssave.h"
 #include "platform/filelookup.h"
+#include "platform/prompter.h"
 #include "platform/regularfile.h"
 #include "platform/savefile.h"
 #include "plotter/datafile/filetext.h"
@@ -12,6 +13,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
+
+#include <vector>
 
 namespace plot {
 
@@ -110,7 +114,24 @@ TLogEdSettings LoadLogEdSettings(const QString& programDir, const ScreenMetrics&
 void SaveLogEdSettings(const TLogEdSettings& settings, const QString& programDir)
 {
     const QString path = logEdSettingsPath(programDir);
-    platform::saveFile(path, encodeLogEdSettings(settings));
+    // A path the file cannot hold as it is stays out of it: stored as "?"s
+    // it would name another file at the next start. Each is said once.
+    TLogEdSettings kept = settings;
+    QStringList said;
+    std::vector<QString*> paths{&kept.formatFile, &kept.keywordFile, &kept.patternLibrary, &kept.symbolLibrary};
+    for (QString& recent : kept.recentFiles)
+        paths.push_back(&recent);
+    for (QString* p : paths) {
+        const QString why = kit::SettingsPathRefusal(*p, LogEdPathFieldSize, path);
+        if (why.isEmpty())
+            continue;
+        if (kit::FirstTimeLeftOut(path, *p))
+            said << why;
+        p->clear();
+    }
+    platform::saveFile(path, encodeLogEdSettings(kept));
+    if (!said.isEmpty())
+        platform::prompter().warning(said.join(QStringLiteral("\r\r")));
 }
 
 }  // namespace plot

@@ -53,7 +53,7 @@ TEST_F(DesignLoad, RecordsBecomeBoxesInTheirAreasWithTheirNames)
     TDesignEntity filled = testfix::named(ekCurve, "GR", 3, 4);
     designfile::CurveEdit(filled).setFilled(1);
     d.entities.push_back(filled);
-    d.entities.push_back(TDesignEntity(TEntityKind(18)));  // kept, never counted
+    d.entities.push_back(TDesignEntity(TEntityKind(18)));  // kept, counted in the total only
     DesignState state;
     const LoadReport r = LoadDesignEntities(write(d), state);
     EXPECT_TRUE(r.problem.isEmpty());
@@ -71,7 +71,7 @@ TEST_F(DesignLoad, RecordsBecomeBoxesInTheirAreasWithTheirNames)
     EXPECT_NEAR(designfile::ScaleBarView(state.EntityList[2]->record).labelOffset(), -24.0, 1e-9);
     EXPECT_EQ(designfile::CurveView(state.EntityList[3]->record).style(), 4);
     EXPECT_EQ(state.EntityList[4]->rect(), QRect());
-    EXPECT_EQ(state.EntityCounter.Total(), 4);
+    EXPECT_EQ(state.EntityCounter.Total(), 5);
     EXPECT_EQ(state.EntityCounter.Count(ecEditText), 1);
     EXPECT_EQ(state.EntityCounter.Count(ecCurve), 1);
     EXPECT_TRUE(ui.messages().empty());

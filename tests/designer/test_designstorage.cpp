@@ -319,7 +319,9 @@ TEST_F(DesignStorage, EntitiesOverTheLimitsAreStillLoadedWithOneMessageThatCount
     const LoadReport r = LoadDesignEntities(file("pct.wdf", f), state);
     EXPECT_EQ(state.EntityCount(), 20);
     EXPECT_EQ(r.overLimit, 5);
-    EXPECT_EQ(state.EntityCounter.Count(designfile::ecPercent), 5);
+    // The counters follow the page, beyond the limits too.
+    EXPECT_EQ(state.EntityCounter.Count(designfile::ecPercent), 8);
+    EXPECT_EQ(state.EntityCounter.Total(), 20);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "The number of Percentage Columns (5) has been exceeded.\r"
                                      "The number of Bitmap Columns (10) has been exceeded.\r"
@@ -327,6 +329,35 @@ TEST_F(DesignStorage, EntitiesOverTheLimitsAreStillLoadedWithOneMessageThatCount
     EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
     // Nothing of the file is lost on the next save.
     EXPECT_EQ(EncodeDesignState(state), f);
+}
+
+// A design that a file fills to 1000 entities takes no more, whatever the
+// entities are: a 1001st would be saved and then stop the next load.
+TEST_F(DesignStorage, EveryLoadedEntityCountsAgainstTheThousand)
+{
+    struct Case {
+        const char* name;
+        int kind;  // of the first eight records; static texts fill the rest
+    };
+    for (const Case& c : {Case{"percentage columns beyond their limit", 12}, Case{"a kind without a category", 17},
+                          Case{"static texts", 0}}) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        QByteArray f = indep::header(TEntityCnt::MaxEntities, 0, 0);
+        for (int i = 0; i < TEntityCnt::MaxEntities; ++i)
+            f += indep::Record(i < 8 ? c.kind : 0).box(i % 700, 0, i % 700 + 10, 20).bytes();
+        const LoadReport r = LoadDesignEntities(file("full.wdf", f), state);
+        ASSERT_TRUE(r.problem.isEmpty()) << r.problem.toStdString();
+        ASSERT_EQ(state.EntityCount(), TEntityCnt::MaxEntities);
+        EXPECT_EQ(state.EntityCounter.Total(), TEntityCnt::MaxEntities);
+        ui.clear();
+        EXPECT_FALSE(state.EntityCounter.Add(designfile::ecOther));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, "The maximum number of entities (1000) has been exceeded.");
+        // One taken away makes room for one.
+        ASSERT_TRUE(state.EntityCounter.Remove(CategoryOfKind(c.kind)));
+        EXPECT_TRUE(state.EntityCounter.Add(designfile::ecOther));
+    }
 }
 
 TEST_F(DesignStorage, AFailedWriteLeavesTheOldFileAndTheDesignUnsaved)

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -236,6 +237,69 @@ TEST_F(DesignerWindow, ClosingKeepsGridFlagsFileAndRecentFilesForTheNextStart)
     EXPECT_EQ(q.ResPNL->text(), " 12");
     EXPECT_TRUE(q.HistSepMnu->isVisible());
     EXPECT_EQ(q.HistMnu[0]->text(), "&1 " + other);
+}
+
+// A design path that the settings file cannot hold as it is is left out
+// of it, said once, and never stored as another path ("?" for "Ω").
+TEST_F(DesignerWindow, APathTheSettingsFileCannotHoldIsLeftOutAndSaidOnce)
+{
+    QString deep = m_dir.path();
+    for (int i = 0; i < 5; ++i)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char(char('a' + i)));
+    struct Case {
+        const char* name;
+        QString folder;
+        QString fileName;
+        QString said;
+    };
+    const Case cases[] = {
+        {"a character outside the code page", m_dir.filePath(QStringLiteral("\u03A9mega")),
+         QStringLiteral("Bohrung\u4E2D2.wdf"), QStringLiteral("\"\u03A9\"")},
+        {"a path longer than a field", deep, QStringLiteral("Bohrung2.wdf"), QStringLiteral("1023 characters")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        QFile::remove(settingsPath());
+        ASSERT_TRUE(QDir().mkpath(c.folder));
+        const QString unheld = c.folder + QLatin1Char('/') + c.fileName;
+        ASSERT_TRUE(QFile::copy(SampleFormat, unheld));
+        {
+            auto w = start();
+            m_nextOpen = m_format;
+            w->Open1Click();
+            EXPECT_TRUE(w->close());
+        }
+        {
+            auto w = start();
+            m_nextOpen = unheld;
+            w->Open1Click();
+            w->Open1Click();
+            EXPECT_EQ(w->CurrentDesignFile(), unheld);
+            EXPECT_TRUE(w->close());
+        }
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const QString text = ui.messages()[0].text;
+        EXPECT_TRUE(text.contains(unheld) && text.contains(settingsPath()) && text.contains(c.said)) << text.toStdString();
+        EXPECT_EQ(ui.messages()[0].kind, platform::MessageKind::Warning);
+
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const designer::TDesignerSettings s = designer::decodeDesignerSettings(f.readAll());
+        EXPECT_TRUE(s.currentFile.isEmpty());
+        EXPECT_EQ(designer::TWyvanerDef::Text(s.history[0]), m_format);
+        EXPECT_TRUE(s.history[1].isEmpty());
+
+        // The next start opens no other file in its place, and offers the one it kept.
+        ui.clear();
+        auto again = start();
+        const DesignerParts q(*again);
+        EXPECT_EQ(again->CurrentDesignFile(), "Untitled");
+        EXPECT_EQ(q.HistMnu[0]->text(), "&1 " + m_format);
+        EXPECT_FALSE(q.HistMnu[1]->isVisible());
+        EXPECT_TRUE(ui.messages().empty());
+        again->close();
+    }
 }
 
 TEST_F(DesignerWindow, MissingFilesFallBackToTheStoredOneAndThenToUntitled)

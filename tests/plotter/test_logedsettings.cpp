@@ -197,4 +197,38 @@ TEST(LogEdSettings, DefaultsThatCannotBeSavedAreLoadedAndSaidOnce)
     kit::ForgetSettingsNotSaved();
 }
 
+// A path the file cannot hold as it is (a character outside Windows-1252,
+// more than a field keeps) is left out rather than stored as another, and
+// said once in the run; the paths it can hold are kept.
+TEST(LogEdSettings, APathTheFileCannotHoldIsLeftOutAndSaidOnce)
+{
+    platform::ScriptedPrompter ui;
+    platform::ScopedPrompter scope(ui);
+    kit::ForgetSettingsNotSaved();
+    QTemporaryDir dir;
+    const QString cn2 = dir.filePath(QStringLiteral("Kernav98.cn2"));
+    const QString omega = QStringLiteral("/data/\u03A9mega/Bohrung.dat");
+    const QString han = QStringLiteral("/data/Bohrung\u4E2D2.pat");
+    const QString longPath = QStringLiteral("/data/") + QString(plot::LogEdPathFieldSize, QLatin1Char('a'));
+    const QString held = QStringLiteral("/data/\u00C4rger.dat");  // in the code page
+    plot::TLogEdSettings s = plot::DefaultLogEdSettings(dir.path(), kScreen);
+    s.recentFiles = {omega, held, longPath, QString()};
+    s.patternLibrary = han;
+    for (int save = 0; save < 2; ++save)
+        plot::SaveLogEdSettings(s, dir.path());
+
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const QString text = ui.messages()[0].text;
+    for (const QString& named : {omega, han, longPath, cn2})
+        EXPECT_TRUE(text.contains(named)) << named.toStdString();
+    EXPECT_FALSE(text.contains(held));
+    const QByteArray bytes = readAll(cn2);
+    EXPECT_EQ(bytes.left(plot::LogEdPathFieldSize), QByteArray(plot::LogEdPathFieldSize, '\0'));  // not "?"s
+    const plot::TLogEdSettings back = plot::LoadLogEdSettings(dir.path(), kScreen);
+    EXPECT_EQ(back.recentFiles, (std::array<QString, 4>{QString(), held, QString(), QString()}));
+    EXPECT_TRUE(back.patternLibrary.isEmpty());
+    EXPECT_EQ(back.symbolLibrary, s.symbolLibrary);
+    kit::ForgetSettingsNotSaved();
+}
+
 }  // namespace

@@ -322,9 +322,13 @@ TEST_F(ImportTest, TheLineTypePickerReturnsTheClickedSample)
 
 class DlgImportTest : public ImportTest {
 protected:
+    // Map Information writes into the current folder: the test's own, for
+    // the test's run only.
     void SetUp() override
     {
         ImportTest::SetUp();
+        savedCwd = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(path(QString())));
         table = path(QStringLiteral("small.atd"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.atd"), table));
         dlg = QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.dlg");
@@ -334,7 +338,12 @@ protected:
         o.dlgLineWidth = 1;
         o.dlgPlotUndefined = 1;
     }
-    QString table, dlg;
+    void TearDown() override
+    {
+        QDir::setCurrent(savedCwd);
+        ImportTest::TearDown();
+    }
+    QString table, dlg, savedCwd;
 };
 
 TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
@@ -381,8 +390,6 @@ TEST_F(DlgImportTest, TheImportDialogConvertsWithTheTable)
 // not modal, with Ok, Copy, Print and Save As.
 TEST_F(DlgImportTest, MapInformationShowsTheReportOfTheCurrentFolderInTheTextViewer)
 {
-    const QString savedCwd = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(path(QString())));
     // A modal window would hold the test; it is closed and counted instead.
     QTimer::singleShot(0, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -417,14 +424,11 @@ TEST_F(DlgImportTest, MapInformationShowsTheReportOfTheCurrentFolderInTheTextVie
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(view);
     EXPECT_TRUE(f.OkBtn->isEnabled());
-    QDir::setCurrent(savedCwd);
 }
 
 // The report is never written over the DLG file it reports on.
 TEST_F(DlgImportTest, TheReportIsNotWrittenOverItsDlgFile)
 {
-    const QString savedCwd = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(path(QString())));
     const QString input = path(QStringLiteral("DLG.REP"));
     ASSERT_TRUE(QFile::copy(dlg, input));
     const QByteArray before = readAll(input);
@@ -436,7 +440,78 @@ TEST_F(DlgImportTest, TheReportIsNotWrittenOverItsDlgFile)
     EXPECT_EQ(readAll(input), before);
     ASSERT_EQ(errorsShown().size(), 1);
     EXPECT_TRUE(errorsShown()[0].startsWith(QStringLiteral("The map information report "))) << errorsShown()[0].toStdString();
-    QDir::setCurrent(savedCwd);
+}
+
+// A report of the program's own at DLG.REP is replaced without a word; a
+// file of the user's only when the user says Yes. No shows the report all
+// the same, from the program's temporary folder, and Save As places it.
+TEST_F(DlgImportTest, AUsersOwnReportFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        std::optional<platform::Answer> answer;  // none: no question is asked
+        bool replaced;
+    };
+    const QByteArray notes = "Field notes: the creek map, sheet 3.\n";
+    const Case cases[] = {
+        {"no file", {}, std::nullopt, true},
+        {"an earlier report", "USGS OTHER MAP\r\n\r\nMap Name ............................ OLD\r\n", std::nullopt, true},
+        {"an earlier CD-ROM report",
+         "USGS OTHER MAP\r\n\r\nCD-ROM Format.\r\n\r\nMap Name ............................ OLD\r\n", std::nullopt,
+         true},
+        {"the user's notes, No", notes, platform::Answer::No, false},
+        {"the user's notes, Yes", notes, platform::Answer::Yes, true},
+        {"an empty file, No", "", platform::Answer::No, false},
+        {"a report's labels without its first lines, No", "Map Name ............................ MINE\r\n",
+         platform::Answer::No, false},
+    };
+    const QString report = path(QStringLiteral("DLG.REP"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        QFile::remove(report);
+        if (!c.before.isNull()) {
+            QFile f(report);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.before);
+        }
+        if (c.answer)
+            ui.queueAnswer(*c.answer);
+        const QStringList tempBefore = QDir(kit::TempDir()).entryList(QDir::Files);
+        viewer::TDlgForm f;
+        f.DlgFileName = dlg;
+        f.OutputName = path(QStringLiteral("out.tsy"));
+        f.show();
+        f.DlgSummaryBtn->click();
+
+        ASSERT_EQ(ui.messages().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_TRUE(ui.messages()[0].text.contains(report)) << ui.messages()[0].text.toStdString();
+            EXPECT_EQ(ui.messages()[0].buttons, platform::Buttons::YesNo);
+        }
+        if (c.replaced)
+            EXPECT_TRUE(readAll(report).contains("Map Scale ........................... 1:24000"));
+        else
+            EXPECT_EQ(readAll(report), c.before);
+        // Shown either way; a report kept out of the user's folder leaves
+        // nothing behind in the program's.
+        QPointer<kit::TTextViewDialog> view = f.findChild<kit::TTextViewDialog*>();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->memo()->toPlainText().contains(QStringLiteral("Map Scale ........................... 1:24000")));
+        EXPECT_EQ(kit::SameFile(view->fileName(), report), c.replaced);
+        EXPECT_EQ(QDir(kit::TempDir()).entryList(QDir::Files), tempBefore);
+        EXPECT_TRUE(f.OkBtn->isEnabled());
+        if (!c.replaced) {
+            const QString placed = path(QStringLiteral("placed.txt"));
+            ui.queueFileName(placed);
+            view->findChild<QPushButton*>(QStringLiteral("SaveAsBtn"))->click();
+            EXPECT_TRUE(readAll(placed).contains("Map Scale ........................... 1:24000"));
+            QFile::remove(placed);
+        }
+        view->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(DlgImportTest, AFailedImportLeavesTheWindowAlone)

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "graphics/g_object.h"
 #include "kit/fileutil.h"
+#include "kit/programdirs.h"
 #include "kit/status.h"
 #include "platform/codepage.h"
 #include "platform/ownfile.h"
@@ -22,6 +23,25 @@ namespace viewer {
 namespace {
 
 const QString ReportName = QStringLiteral("DLG.REP");
+
+// A report of the program's own reads as the program writes one: a line
+// (the DLG file's first), an empty line, "CD-ROM Format." and an empty
+// line for fixed records, then the map name's label. Notes of the user's
+// saved under the name do not begin so, and are not replaced unasked.
+bool IsDlgReport(QByteArrayView head)
+{
+    const qsizetype end = head.indexOf(QByteArrayView("\r\n"));
+    if (end < 0)
+        return false;
+    QByteArrayView rest = head.sliced(end + 2);
+    constexpr QByteArrayView CdRom("\r\nCD-ROM Format.\r\n");
+    if (rest.startsWith(CdRom))
+        rest = rest.sliced(CdRom.size());
+    return rest.startsWith(QByteArrayView("\r\nMap Name ............................ "));
+}
+
+// Enough for any first line the DLG reader takes, and the labels after it.
+const platform::OwnFileKind DlgReportKind{4096, &IsDlgReport};
 
 // Stops the conversion: the message has been shown.
 struct Stop {};
@@ -212,14 +232,39 @@ bool Tdlg_to_quarvex_object::convert(const QString& input, const QString& output
         QByteArray text;
         for (const QString& line : DlgReportLines(m_header, fixedRecords))
             text += platform::toWindows1252(line) + "\r\n";
+        const QString what = QStringLiteral("the map information report");
+        m_reportFile = output;
+        m_reportTemporary = false;
         try {
-            // The report the program names itself sits in a folder of the
-            // user's and is written only while that name is the program's own.
-            if (output == DlgReportPath())
-                platform::saveOwnFile(output, {text}, QStringLiteral("the map information report"));
-            else
-                platform::saveFile(output, text, QStringLiteral("the map information report"));
+            if (output != DlgReportPath()) {
+                platform::saveFile(output, text, what);
+            } else if (platform::isFreeOrOwnFile(output, DlgReportKind)) {
+                // The report the program names itself sits in a folder of
+                // the user's: an earlier report of its own is replaced.
+                platform::saveOwnFile(output, {text}, what, DlgReportKind);
+            } else if (platform::isFreeOrOwnFile(output)) {
+                // A plain file of the user's: replaced only when the user
+                // says so, else the report is shown from the program's own
+                // temporary folder, from where Save As can place it.
+                const platform::Answer answer = platform::prompter().ask(
+                    QStringLiteral("The file %1 was not made by this program. Replace it with the map information "
+                                   "report?\r\rNo shows the report without writing it there.")
+                        .arg(output),
+                    platform::Buttons::YesNo, QStringLiteral("Map Information"), platform::MessageKind::Warning);
+                if (answer == platform::Answer::Yes) {
+                    platform::saveOwnFile(output, {text}, what);
+                } else {
+                    m_reportFile = kit::MakeTempFileName(QStringLiteral("DLGr"));
+                    m_reportTemporary = true;
+                    platform::saveFile(m_reportFile, text, what);
+                }
+            } else {
+                // A link, a folder, a file with a second name: said and kept.
+                platform::saveOwnFile(output, {text}, what, DlgReportKind);
+            }
         } catch (const base::Error& e) {
+            if (m_reportTemporary)
+                QFile::remove(m_reportFile);
             platform::prompter().error(e.message());
             return false;
         }
@@ -340,7 +385,7 @@ bool ConvertDlgFile(const QString& input, const QString& output, std::uint8_t de
 }
 
 bool RunDlgConversion(const QString& dlgFile, const QString& output, DlgOutput kind,
-                      const DlgImportSettings& settings)
+                      const DlgImportSettings& settings, DlgReportPlace* report)
 {
     if (dlgFile.isEmpty()) {
         platform::prompter().error(
@@ -366,6 +411,8 @@ bool RunDlgConversion(const QString& dlgFile, const QString& output, DlgOutput k
     Tdlg_to_quarvex_object c;
     const bool ok = c.convert(dlgFile, output, kind, settings, fixed);
     kit::HideStatus();
+    if (ok && report)
+        *report = {c.reportFile(), c.reportIsTemporary()};
     return ok;
 }
 

@@ -50,9 +50,17 @@ public:
     // Lines written and lines left out (undefined, not plotted).
     int linesWritten() const { return m_written; }
     int linesSkipped() const { return m_skipped; }
+    // Where the last report went: the output asked for, or a file in the
+    // program's temporary folder when a file of the user's stands at
+    // DlgReportPath() and the user kept it. The caller removes that one
+    // once it is shown.
+    const QString& reportFile() const { return m_reportFile; }
+    bool reportIsTemporary() const { return m_reportTemporary; }
 
 private:
     DlgHeader m_header;
+    QString m_reportFile;
+    bool m_reportTemporary = false;
     int m_written = 0;
     int m_skipped = 0;
 };
@@ -62,7 +70,9 @@ int DlgCentralMeridian(int zone);
 // The report's lines.
 QStringList DlgReportLines(const DlgHeader& h, bool fixedRecords);
 // Where the report goes: "DLG.REP" in the current folder, where the user
-// finds it after the run.
+// finds it after the run. A report of the program's own there is replaced;
+// any other plain file only when the user says so (else the report goes
+// to the program's temporary folder); a link or the like never.
 QString DlgReportPath();
 // True when none of the file's first 255 bytes ends a line (CR or LF):
 // the file is a run of 80-byte records.
@@ -75,8 +85,13 @@ bool ConvertDlgFile(const QString& input, const QString& output, std::uint8_t de
 
 // The import dialog's conversion, also run by the developer tool: checks
 // that the DLG file and the table exist (message and false otherwise),
-// finds the record format and converts.
+// finds the record format and converts. report, when given, learns where a
+// report was written.
+struct DlgReportPlace {
+    QString file;
+    bool temporary = false;
+};
 bool RunDlgConversion(const QString& dlgFile, const QString& output, DlgOutput kind,
-                      const DlgImportSettings& settings);
+                      const DlgImportSettings& settings, DlgReportPlace* report = nullptr);
 
 }  // namespace viewer

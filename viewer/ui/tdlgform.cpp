@@ -167,7 +167,7 @@ void TDlgForm::EditAttrbBtnClick()
         editTable(AttributeTableName->text());
 }
 
-bool TDlgForm::runConversion(const QString& output, bool report)
+bool TDlgForm::runConversion(const QString& output, bool report, viewer::DlgReportPlace* place)
 {
     UpdateControls();
     const viewer::TGeneralOptions& o = viewer::GeneralOptions();
@@ -178,18 +178,21 @@ bool TDlgForm::runConversion(const QString& output, bool report)
     s.width = o.dlgLineWidth;
     s.table = tablePath();
     return viewer::RunDlgConversion(DlgFileName, output,
-                                    report ? viewer::DlgOutput::Report : viewer::DlgOutput::Drawing, s);
+                                    report ? viewer::DlgOutput::Report : viewer::DlgOutput::Drawing, s, place);
 }
 
 void TDlgForm::DlgSummaryBtnClick()
 {
-    const QString report = viewer::DlgReportPath();
-    if (!runConversion(report, true)) {
+    viewer::DlgReportPlace report;
+    if (!runConversion(viewer::DlgReportPath(), true, &report)) {
         OkBtn->setEnabled(false);
         return;
     }
     if (showTextFile)
-        showTextFile(report, QStringLiteral("Map Information (DLG.REP)"));
+        showTextFile(report.file, QStringLiteral("Map Information (DLG.REP)"));
+    // The viewer has read it on showing, and Save As saves what it shows.
+    if (report.temporary)
+        QFile::remove(report.file);
 }
 
 void TDlgForm::OkBtnClick()

@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace viewer {
 
+struct DlgReportPlace;
+
 class TDlgForm : public QDialog {
     Q_OBJECT
 public:
@@ -52,7 +54,7 @@ public:
     QPushButton* DlgSummaryBtn = nullptr;
 
 private:
-    bool runConversion(const QString& output, bool report);
+    bool runConversion(const QString& output, bool report, DlgReportPlace* place = nullptr);
     void showColor();
 
     std::uint32_t m_color = 0;
