@@ -383,7 +383,7 @@ TEST(ViewerNumberBoxes, ATypoIsPutRightBeforeOKGoesOn)
          }},
     };
     for (const Dialog& dialog : dialogs) {
-        for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+        for (const testfix::NumberBoxRoad& road : testfix::realNumberBoxRoads()) {
             SCOPED_TRACE(testing::Message() << dialog.name << " / " << road.name);
             platform::ScriptedPrompter ui;
             platform::ScopedPrompter scope(ui);
