@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <functional>
 #include <memory>
 
@@ -379,6 +380,13 @@ TEST(ViewerNumberBoxes, ATypoIsPutRightBeforeOKGoesOn)
              d->load(1, 2, 3, 4);
              box = d->XMinRe;
              elsewhere = d->YMinRe;
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"Legend",
+         [](kit::TRealEdit*& box, QWidget*& elsewhere) {
+             auto d = std::make_unique<viewer::TLegendFrm>(QString(), viewer::LegendExtents{0, 1000, 0, 500});
+             box = d->ArrowSzRe;
+             elsewhere = d->NorthAngleSe;
              return std::unique_ptr<QDialog>(std::move(d));
          }},
     };
