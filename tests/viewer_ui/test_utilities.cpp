@@ -12,6 +12,7 @@
 #include "viewer/ui/treescalefrm.h"
 #include "viewer/ui/tutm2lldlg.h"
 #include "viewer/ui/tvistrelform.h"
+#include "viewer/ui/twmfoptsdlg.h"
 #include "viewer/ui/vistrelimage.h"
 
 #include "kit/programdirs.h"
@@ -387,6 +388,15 @@ TEST(ViewerNumberBoxes, ATypoIsPutRightBeforeOKGoesOn)
              auto d = std::make_unique<viewer::TLegendFrm>(QString(), viewer::LegendExtents{0, 1000, 0, 500});
              box = d->ArrowSzRe;
              elsewhere = d->NorthAngleSe;
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        // Clicking "Other..." again takes the focus and gives it back.
+        {"WMF Options",
+         [](kit::TRealEdit*& box, QWidget*& elsewhere) {
+             auto d = std::make_unique<viewer::TWMFOptsDlg>();
+             d->load(0.75);
+             box = d->OtherDensityEDIT;
+             elsewhere = d->Items[3];
              return std::unique_ptr<QDialog>(std::move(d));
          }},
     };
