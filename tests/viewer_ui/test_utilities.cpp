@@ -6,6 +6,7 @@
 #include "../viewer/viewerfixture.h"
 #include "../kit_ui/numberboxroads.h"
 
+#include "viewer/ui/edgespicture.h"
 #include "viewer/ui/tcliptsyfrm.h"
 #include "viewer/ui/tfitcoordsdlg.h"
 #include "viewer/ui/tlegendfrm.h"
@@ -356,6 +357,49 @@ TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
     clip.load(1, 2, 3, 4);
     EXPECT_EQ(clip.YMaxRe->Value(), QStringLiteral("4.00000000"));
     EXPECT_EQ(clip.windowTitle(), QStringLiteral("Clip TSY Graphics"));
+}
+
+// The fit and clip dialogs picture their rectangle between the four edge
+// boxes, each box on the side of the edge it names, and the picture draws
+// the rectangle's sides.
+TEST(ViewerEdgeDialogs, ThePictureStandsBetweenTheFourEdgeBoxes)
+{
+    viewer::TFitCoordsDlg fit;
+    viewer::TClipTSYFrm clip;
+    struct Dialog {
+        const char* name;
+        QDialog* dialog;
+        kit::TRealEdit *north, *west, *east, *south;
+    };
+    const Dialog dialogs[] = {
+        {"Fit", &fit, fit.NorthRe, fit.WestRe, fit.EastRe, fit.SouthRe},
+        {"Clip", &clip, clip.YMaxRe, clip.XMinRe, clip.XMaxRe, clip.YMinRe},
+    };
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        d.dialog->show();
+        QApplication::processEvents();
+        const auto pictures = d.dialog->findChildren<viewer::EdgesPicture*>();
+        ASSERT_EQ(pictures.size(), 1);
+        const viewer::EdgesPicture* p = pictures[0];
+        ASSERT_TRUE(p->isVisible());
+        auto in = [&](const QWidget* w) { return QRect(w->mapTo(d.dialog, QPoint(0, 0)), w->size()); };
+        const QRect pic = in(p);
+        EXPECT_GE(pic.top(), in(d.north).bottom());
+        EXPECT_LE(pic.bottom(), in(d.south).top());
+        EXPECT_GE(pic.left(), in(d.west).right());
+        EXPECT_LE(pic.right(), in(d.east).left());
+        EXPECT_GT(pic.width(), 60);
+        EXPECT_GT(pic.height(), 40);
+        // Each side of the rectangle is drawn dark at its middle.
+        const QImage shot = const_cast<viewer::EdgesPicture*>(p)->grab().toImage();
+        const QRect r = p->edges();
+        const QPoint sides[] = {{r.center().x(), r.top()}, {r.center().x(), r.bottom()},
+                                {r.left(), r.center().y()}, {r.right(), r.center().y()}};
+        for (const QPoint& at : sides)
+            EXPECT_LT(qGray(shot.pixel(at)), 100) << at.x() << "," << at.y();
+        d.dialog->hide();
+    }
 }
 
 // A typo in a real-number box of the viewer's dialogs is put right as
