@@ -5,7 +5,32 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <chrono>
+
 namespace kit {
+
+namespace {
+
+NumberBoxClock& clockInUse()
+{
+    static NumberBoxClock clock;
+    return clock;
+}
+
+}  // namespace
+
+void SetNumberBoxClock(NumberBoxClock clock)
+{
+    clockInUse() = std::move(clock);
+}
+
+qint64 NumberBoxTime()
+{
+    if (const NumberBoxClock& clock = clockInUse())
+        return clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent)
 {

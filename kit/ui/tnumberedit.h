@@ -6,7 +6,17 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace kit {
+
+// Milliseconds on a steady clock, as the number boxes read them to tell the
+// presses of a quick burst from one made after the user has looked.
+using NumberBoxClock = std::function<qint64()>;
+// Puts clock in place of the steady clock; an empty function puts the
+// steady clock back. Tests drive the boxes through time with it.
+void SetNumberBoxClock(NumberBoxClock clock);
+qint64 NumberBoxTime();
 
 class TNumberEdit : public QLineEdit {
     Q_OBJECT

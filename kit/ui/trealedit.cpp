@@ -18,7 +18,10 @@ TRealEdit::TRealEdit(QWidget* parent)
     setText(QStringLiteral("0.0"));
     // Any change of the text, by the user or the program, makes the "0.0"
     // put in on leaving a value like any other.
-    connect(this, &QLineEdit::textChanged, this, [this] { m_putRightOnLeaving = false; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_putRightOnLeaving = false;
+        m_newSince.reset();
+    });
 }
 
 QString TRealEdit::Value() const
@@ -63,8 +66,14 @@ bool TRealEdit::holdsNumber() const
 void TRealEdit::putRight()
 {
     SetValue(QStringLiteral("0.0"));
+    m_newSince = NumberBoxTime();
     platform::prompter().beep();
     refocus();
+}
+
+bool TRealEdit::stillNew(qint64 now) const
+{
+    return m_newSince && now - *m_newSince < QApplication::doubleClickInterval();
 }
 
 bool TRealEdit::confirmValue()
@@ -73,14 +82,24 @@ bool TRealEdit::confirmValue()
         putRight();
         return false;
     }
-    const bool unseen = m_putRightOnLeaving && hasFocus();
+    const qint64 now = NumberBoxTime();
+    const bool unseen = (m_putRightOnLeaving && hasFocus()) || stillNew(now);
     m_putRightOnLeaving = false;
-    return !unseen;
+    if (!unseen) {
+        m_newSince.reset();
+        return true;
+    }
+    // Each press of a burst keeps the burst going: the user who goes on
+    // clicking has not stopped to look yet.
+    m_newSince = now;
+    refocus();
+    return false;
 }
 
 void TRealEdit::keyPressEvent(QKeyEvent* e)
 {
-    // A key in the box, Enter too, comes after the user has seen it.
+    // A key in the box comes after the click that put it right; Enter
+    // still has to wait out a burst (confirmValue).
     m_putRightOnLeaving = false;
     if (handleCommonKey(e))
         return;
@@ -105,15 +124,18 @@ void TRealEdit::focusOutEvent(QFocusEvent* e)
     // Another window coming up or a menu opening is no way out of the box.
     if (refocusing() || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
+    // A press on a button that took the focus is not yet a click: when its
+    // release clicks OK, OK reads the box and decides. Nor has the user
+    // left the box with it.
+    const bool pressOnAButton = e->reason() == Qt::MouseFocusReason
+                             && qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
     if (holdsNumber()) {
         m_putRightOnLeaving = false;
+        if (!pressOnAButton)
+            m_newSince.reset();
         SetValue(text());
         return;
     }
-    // A press on a button that took the focus is not yet a click: when its
-    // release clicks OK, OK finds the box put right and goes no further.
-    const bool pressOnAButton = e->reason() == Qt::MouseFocusReason
-                             && qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
     putRight();
     m_putRightOnLeaving = pressOnAButton;
 }
@@ -121,8 +143,10 @@ void TRealEdit::focusOutEvent(QFocusEvent* e)
 void TRealEdit::focusInEvent(QFocusEvent* e)
 {
     // Back in the box from somewhere else: the user has seen the "0.0".
-    if (!refocusing())
+    if (!refocusing()) {
         m_putRightOnLeaving = false;
+        m_newSince.reset();
+    }
     TNumberEdit::focusInEvent(e);
 }
 

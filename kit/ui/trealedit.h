@@ -6,6 +6,8 @@
 
 #include "kit/ui/tnumberedit.h"
 
+#include <optional>
+
 namespace kit {
 
 class TRealEdit : public TNumberEdit {
@@ -29,10 +31,13 @@ public:
     virtual bool IsValidText(const QString& text) const;
 
     // Reads the value as OK does: a text that is no number (also an empty
-    // one) is put right as on leaving the box, and false. False too, once
-    // and without a word, for the "0.0" put in when a press on OK took the
-    // focus: that press's click does not go on with a value the user has
-    // not seen.
+    // one) is put right as on leaving the box, and false. False too,
+    // without a word, while the "0.0" put in is new to the user: for the
+    // click whose press put it right, and for every press that follows
+    // within the system's double-click interval of the last one refused or
+    // of the putting right, until the user changes the text or leaves the
+    // box. A double-click, a burst of clicks or Enter pressed twice thus
+    // never goes on with a value the user has not seen.
     bool confirmValue() override;
 
 protected:
@@ -45,9 +50,16 @@ private:
     // "0.0" in place of the text, the focus back, the text selected, a beep.
     void putRight();
 
+    // Whether a press refused at time now still belongs to the burst that
+    // met the "0.0": within the double-click interval of the last refusal.
+    bool stillNew(qint64 now) const;
+
     // Put right when a press on a button took the focus, and the user has
     // not been in the box since.
     bool m_putRightOnLeaving = false;
+    // When the box was put right or last refused a press, while the user
+    // has neither changed the text nor left the box since.
+    std::optional<qint64> m_newSince;
 };
 
 }  // namespace kit

@@ -208,7 +208,7 @@ TEST_F(NumberBoxDialogs, AWholeNumberBoxWithoutANumberSaysSoOnceOnEveryWayOut)
 // user has typed again, OK takes the value.
 TEST_F(NumberBoxDialogs, ARealNumberBoxWithATypoIsPutRightBeforeOKGoesOn)
 {
-    for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+    for (const testfix::NumberBoxRoad& road : testfix::realNumberBoxRoads()) {
         SCOPED_TRACE(road.name);
         ui.clear();
         designfile::TDepthGrid grid;

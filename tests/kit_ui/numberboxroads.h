@@ -3,6 +3,7 @@
 // of tests: each is taken once, and each must tell the user once about a
 // text that is no number.
 
+#include "kit/ui/tnumberedit.h"
 #include "platform/scriptedprompter.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,16 @@ public:
     }
 };
 
+// A clock moved on by hand in place of the number boxes' steady one, while
+// it lives.
+struct HandClock {
+    qint64 now = 5000;
+    HandClock() { kit::SetNumberBoxClock([this] { return now; }); }
+    ~HandClock() { kit::SetNumberBoxClock({}); }
+    HandClock(const HandClock&) = delete;
+    HandClock& operator=(const HandClock&) = delete;
+};
+
 struct NumberBoxRoad {
     const char* name;
     // box holds the text; ok is the dialog's OK; elsewhere takes a click.
@@ -55,6 +66,39 @@ inline std::vector<NumberBoxRoad> numberBoxRoads()
         {"quick click on OK", [](QLineEdit*, QAbstractButton* ok, QWidget*) { QTest::mouseClick(ok, Qt::LeftButton); }},
         {"Enter", [](QLineEdit* box, QAbstractButton*, QWidget*) { QTest::keyClick(box, Qt::Key_Return); }},
     };
+}
+
+// The ways out above, and the quick bursts on OK that a real-number box must
+// refuse to their last press: a whole-number box's message, modal, takes
+// the presses after the first itself.
+inline std::vector<NumberBoxRoad> realNumberBoxRoads()
+{
+    std::vector<NumberBoxRoad> roads = numberBoxRoads();
+    roads.insert(roads.end(), {
+        // The second press of a double-click comes with the system's
+        // double-click event, 150 ms after the first.
+        {"double-click on OK",
+         [](QLineEdit*, QAbstractButton* ok, QWidget*) {
+             HandClock clock;
+             QTest::mousePress(ok, Qt::LeftButton);
+             QTest::mouseRelease(ok, Qt::LeftButton);
+             QApplication::processEvents();
+             clock.now += 150;
+             QTest::mousePress(ok, Qt::LeftButton);
+             QTest::mouseDClick(ok, Qt::LeftButton);
+             QTest::mouseRelease(ok, Qt::LeftButton);
+         }},
+        {"Enter twice",
+         [](QLineEdit* box, QAbstractButton*, QWidget*) {
+             HandClock clock;
+             QTest::keyClick(box, Qt::Key_Return);
+             QApplication::processEvents();
+             clock.now += 100;
+             QWidget* focus = QApplication::focusWidget();
+             QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+         }},
+    });
+    return roads;
 }
 
 // The button captioned caption ("&" left out), or nullptr.

@@ -251,7 +251,7 @@ TEST_F(EditorRoad, ATypoInTheDepthDialogsBottomCompilesNothing)
 {
     auto w = editor(SamplePath);
     w->dialogs().depth = [](int helpContext) { return plot::RunDepthDialog(helpContext); };
-    for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+    for (const testfix::NumberBoxRoad& road : testfix::realNumberBoxRoads()) {
         SCOPED_TRACE(road.name);
         ui.clear();
         int answered = 0;

@@ -75,7 +75,7 @@ TEST(OptionsDialog, RefusalsKeepTheDialogOpenOnTheField)
 // has typed again, OK stores the value.
 TEST(OptionsDialog, ATypoInTheHeaderMarginIsPutRightBeforeOKGoesOn)
 {
-    for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+    for (const testfix::NumberBoxRoad& road : testfix::realNumberBoxRoads()) {
         SCOPED_TRACE(road.name);
         testfix::ModalLoopPrompter ui;
         platform::ScopedPrompter scope(ui);

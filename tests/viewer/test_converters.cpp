@@ -9,10 +9,14 @@
 #include "../plotter/outsidetool.h"
 
 #include "viewer/convert/graphicoperations.h"
+#include "viewer/exchange/graphicexchange.h"
+#include "viewer/import/tdlg_to_quarvex_object.h"
 
 #include "base/error.h"
 
+#include <QFile>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -111,6 +115,65 @@ TEST_F(ConverterTest, FitStretchesToTheNewEdgesInEitherOrder)
     EXPECT_TRUE(viewer::fitProblem(10, 5, 10, 0).has_value());
     EXPECT_TRUE(viewer::fitProblem(0, 5, 10, 5).has_value());
     EXPECT_FALSE(viewer::fitProblem(0, 5, 10, 0).has_value());
+}
+
+// A drawing that never wrote a z value, as every DLG import, holds the
+// placeholders in its header's z range: rescale and fit leave its z values
+// as they are, and the DXF export of the result lies at elevation 0, as
+// ezdxf reads it.
+TEST_F(ConverterTest, ADrawingWithoutAZRangeKeepsItsZValues)
+{
+    viewer::DlgImportSettings settings;
+    settings.table = path(QStringLiteral("small.atd"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.atd"), settings.table));
+    const QString drawing = path(QStringLiteral("map.tsy"));
+    ASSERT_TRUE(viewer::RunDlgConversion(QStringLiteral(TEST_SOURCE_DIR "/fixtures/small.dlg"), drawing,
+                                         viewer::DlgOutput::Drawing, settings));
+    const std::vector<double> header = readRecords(drawing)[0].reals(6);
+    ASSERT_GT(header[4], header[5]) << "the import wrote a z range";
+
+    const std::pair<const char*, std::function<gfx::PlayResult(const QString&)>> ways[] = {
+        {"rescale", [&](const QString& out) { return viewer::RescaleGraphic(drawing, out, viewer::RescaleChoice{}); }},
+        {"fit", [&](const QString& out) { return viewer::FitGraphic(drawing, out, 0, 100, 100, 0); }},
+    };
+    bool ezdxfJudged = false;
+    for (const auto& [name, convert] : ways) {
+        SCOPED_TRACE(name);
+        const QString out = path(QString::fromLatin1(name) + QStringLiteral(".tsy"));
+        ASSERT_EQ(convert(out), gfx::PlayResult::Completed);
+        const auto lines = recordsOf(readRecords(out), 12);
+        ASSERT_GT(lines.size(), 10u);
+        for (const auto& line : lines) {
+            const std::vector<double> v = line.reals(6);
+            ASSERT_EQ(v[2], 0.0);
+            ASSERT_EQ(v[5], 0.0);
+        }
+
+        const QString dxf = out + QStringLiteral(".dxf");
+        viewer::DxfOptions options;
+        ASSERT_EQ(viewer::ExportDxf(out, dxf, options), viewer::DxfExportResult::Written);
+        const QString script = QStringLiteral(
+            "import sys, ezdxf\n"
+            "zs = []\n"
+            "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+            "    t = e.dxftype()\n"
+            "    if t == 'LINE': zs += [e.dxf.start.z, e.dxf.end.z]\n"
+            "    elif t == 'POLYLINE': zs += [v.dxf.location.z for v in e.vertices] + [e.dxf.elevation.z]\n"
+            "    elif t == 'LWPOLYLINE': zs.append(e.dxf.elevation)\n"
+            "    elif e.dxf.hasattr('insert'): zs.append(e.dxf.insert.z)\n"
+            "print(len(zs), max(abs(z) for z in zs))\n");
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, dxf});
+        if (!p.waitForFinished(60000) || p.readAllStandardError().contains("No module named"))
+            continue;
+        ezdxfJudged = true;
+        const QList<QByteArray> counted = p.readAllStandardOutput().trimmed().split(' ');
+        ASSERT_EQ(counted.size(), 2);
+        EXPECT_GT(counted[0].toInt(), 10);
+        EXPECT_EQ(counted[1].toDouble(), 0.0);
+    }
+    if (!ezdxfJudged)
+        GTEST_SKIP() << "python3 ezdxf not installed: the DXF export was not judged";
 }
 
 // PROJ's answer for points: "lon lat" per line.

@@ -1,5 +1,6 @@
 // The border annotation options and the legend dialog, driven offscreen.
 
+#include "../kit_ui/numberboxroads.h"
 #include "../viewer/viewerfixture.h"
 
 #include "viewer/options/tgeneraloptions.h"
@@ -7,8 +8,10 @@
 #include "viewer/ui/tlegendfrm.h"
 
 #include "kit/appsettings.h"
+#include "kit/ui/trealedit.h"
 #include "platform/codecs/bmpio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -125,6 +128,58 @@ TEST_F(AnnotationDialogsTest, LegendOkBuildsAndRemembers)
     EXPECT_TRUE(again.HScaleUpRb->isChecked());
     again.MainTextSzRe->setText(QStringLiteral("4"));
     ASSERT_EQ(ui.messages().size(), 1u);
+}
+
+// A typo in a legend's size box is put right before the page changes: the
+// click on a page button or check box that put it right, and those close
+// behind it, change nothing; once the user has seen the "0.0" and typed a
+// size, the page changes and Enter writes the legend with that size.
+TEST_F(AnnotationDialogsTest, ALegendSizeBoxWithATypoIsPutRightBeforeThePageChanges)
+{
+    viewer::FillDefaultGeneralOptions(viewer::GeneralOptions());
+    const QString file = path(QStringLiteral("legend.tsy"));
+    viewer::TLegendFrm f(file, viewer::LegendExtents{0, 1000, 0, 500});
+    f.NorthArrowCb->setChecked(true);
+    testfix::typeIntoShownBox(f, f.ArrowSzRe, QStringLiteral("1.5-"));
+    testfix::HandClock clock;
+    QTest::mouseClick(f.pageButtons[2], Qt::LeftButton);
+    clock.now += 150;
+    const bool logoWas = f.LogoCb->isChecked();
+    QTest::mouseClick(f.LogoCb, Qt::LeftButton);
+    EXPECT_EQ(f.LogoCb->isChecked(), logoWas);
+    EXPECT_EQ(f.DialogNb->currentIndex(), 0);
+    EXPECT_TRUE(f.ArrowSzRe->hasFocus());
+    EXPECT_EQ(f.ArrowSzRe->selectedText(), QStringLiteral("0.0"));
+    EXPECT_EQ(ui.beeps(), 1);
+
+    QTest::keyClicks(f.ArrowSzRe, QStringLiteral("20"));
+    QTest::mouseClick(f.pageButtons[2], Qt::LeftButton);
+    EXPECT_EQ(f.DialogNb->currentIndex(), 2);
+    QTest::keyClick(f.MainTextSzRe, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(viewer::GeneralOptions().legendArrowSize, 20.0);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(ui.beeps(), 1);
+}
+
+// A box of a page not on show that holds no number (set by the program)
+// is put right on its own page at OK, and no legend is written.
+TEST_F(AnnotationDialogsTest, ALegendBoxWithoutANumberOnAnotherPageIsShownAtOK)
+{
+    viewer::FillDefaultGeneralOptions(viewer::GeneralOptions());
+    const QString file = path(QStringLiteral("legend.tsy"));
+    viewer::TLegendFrm f(file, viewer::LegendExtents{0, 1000, 0, 500});
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.TopVScaleRe->setText(QStringLiteral("1-"));
+    QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(f.DialogNb->currentIndex(), 7);
+    EXPECT_TRUE(f.TopVScaleRe->hasFocus());
+    EXPECT_EQ(f.TopVScaleRe->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(ui.beeps(), 1);
 }
 
 // The logo page previews the bitmap over grey, its proportions kept: a

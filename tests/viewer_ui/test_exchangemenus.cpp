@@ -8,6 +8,8 @@
 #include "viewer/ui/tvistrelform.h"
 #include "viewer/ui/twmfoptsdlg.h"
 
+#include "kit/ui/trealedit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -155,6 +157,21 @@ TEST(ExchangeDialogs, DensityItemsAndDxfScalesAreChecked)
     d.Items[0]->click();
     EXPECT_EQ(d.OtherDensityEDIT->text(), QStringLiteral("0.5"));
     EXPECT_EQ(d.density(), 0.5);
+    // A density of 0 or less would shrink every pattern tile to one unit.
+    for (const char* typed : {"0", "-1.5"}) {
+        d.load(0.75);
+        d.OtherDensityEDIT->SetValue(QString::fromLatin1(typed));
+        prompter.clear();
+        d.OKBtnClick();
+        EXPECT_NE(d.result(), QDialog::Accepted) << typed;
+        ASSERT_EQ(prompter.messages().size(), 1u);
+        EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("The pattern density must be a number greater than 0."));
+    }
+    d.OtherDensityEDIT->SetValue(QStringLiteral("1,234.5"));
+    d.OKBtnClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.density(), 1234.5);
+    prompter.clear();
 
     viewer::TDXFOptsDlg x;
     viewer::DxfOptions o;

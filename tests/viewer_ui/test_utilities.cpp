@@ -6,12 +6,14 @@
 #include "../viewer/viewerfixture.h"
 #include "../kit_ui/numberboxroads.h"
 
+#include "viewer/ui/edgespicture.h"
 #include "viewer/ui/tcliptsyfrm.h"
 #include "viewer/ui/tfitcoordsdlg.h"
 #include "viewer/ui/tlegendfrm.h"
 #include "viewer/ui/treescalefrm.h"
 #include "viewer/ui/tutm2lldlg.h"
 #include "viewer/ui/tvistrelform.h"
+#include "viewer/ui/twmfoptsdlg.h"
 #include "viewer/ui/vistrelimage.h"
 
 #include "kit/programdirs.h"
@@ -29,6 +31,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <functional>
 #include <memory>
 
@@ -356,6 +359,49 @@ TEST_F(UtilitiesTest, TheDialogsShowAndReadBackTheirValues)
     EXPECT_EQ(clip.windowTitle(), QStringLiteral("Clip TSY Graphics"));
 }
 
+// The fit and clip dialogs picture their rectangle between the four edge
+// boxes, each box on the side of the edge it names, and the picture draws
+// the rectangle's sides.
+TEST(ViewerEdgeDialogs, ThePictureStandsBetweenTheFourEdgeBoxes)
+{
+    viewer::TFitCoordsDlg fit;
+    viewer::TClipTSYFrm clip;
+    struct Dialog {
+        const char* name;
+        QDialog* dialog;
+        kit::TRealEdit *north, *west, *east, *south;
+    };
+    const Dialog dialogs[] = {
+        {"Fit", &fit, fit.NorthRe, fit.WestRe, fit.EastRe, fit.SouthRe},
+        {"Clip", &clip, clip.YMaxRe, clip.XMinRe, clip.XMaxRe, clip.YMinRe},
+    };
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        d.dialog->show();
+        QApplication::processEvents();
+        const auto pictures = d.dialog->findChildren<viewer::EdgesPicture*>();
+        ASSERT_EQ(pictures.size(), 1);
+        const viewer::EdgesPicture* p = pictures[0];
+        ASSERT_TRUE(p->isVisible());
+        auto in = [&](const QWidget* w) { return QRect(w->mapTo(d.dialog, QPoint(0, 0)), w->size()); };
+        const QRect pic = in(p);
+        EXPECT_GE(pic.top(), in(d.north).bottom());
+        EXPECT_LE(pic.bottom(), in(d.south).top());
+        EXPECT_GE(pic.left(), in(d.west).right());
+        EXPECT_LE(pic.right(), in(d.east).left());
+        EXPECT_GT(pic.width(), 60);
+        EXPECT_GT(pic.height(), 40);
+        // Each side of the rectangle is drawn dark at its middle.
+        const QImage shot = const_cast<viewer::EdgesPicture*>(p)->grab().toImage();
+        const QRect r = p->edges();
+        const QPoint sides[] = {{r.center().x(), r.top()}, {r.center().x(), r.bottom()},
+                                {r.left(), r.center().y()}, {r.right(), r.center().y()}};
+        for (const QPoint& at : sides)
+            EXPECT_LT(qGray(shot.pixel(at)), 100) << at.x() << "," << at.y();
+        d.dialog->hide();
+    }
+}
+
 // A typo in a real-number box of the viewer's dialogs is put right as
 // "0.0" with one beep on every way out, and OK does not go on with it.
 TEST(ViewerNumberBoxes, ATypoIsPutRightBeforeOKGoesOn)
@@ -381,9 +427,25 @@ TEST(ViewerNumberBoxes, ATypoIsPutRightBeforeOKGoesOn)
              elsewhere = d->YMinRe;
              return std::unique_ptr<QDialog>(std::move(d));
          }},
+        {"Legend",
+         [](kit::TRealEdit*& box, QWidget*& elsewhere) {
+             auto d = std::make_unique<viewer::TLegendFrm>(QString(), viewer::LegendExtents{0, 1000, 0, 500});
+             box = d->ArrowSzRe;
+             elsewhere = d->NorthAngleSe;
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        // Clicking "Other..." again takes the focus and gives it back.
+        {"WMF Options",
+         [](kit::TRealEdit*& box, QWidget*& elsewhere) {
+             auto d = std::make_unique<viewer::TWMFOptsDlg>();
+             d->load(0.75);
+             box = d->OtherDensityEDIT;
+             elsewhere = d->Items[3];
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
     };
     for (const Dialog& dialog : dialogs) {
-        for (const testfix::NumberBoxRoad& road : testfix::numberBoxRoads()) {
+        for (const testfix::NumberBoxRoad& road : testfix::realNumberBoxRoads()) {
             SCOPED_TRACE(testing::Message() << dialog.name << " / " << road.name);
             platform::ScriptedPrompter ui;
             platform::ScopedPrompter scope(ui);

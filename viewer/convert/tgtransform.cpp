@@ -10,6 +10,9 @@ void TGTransForm::LoadSourceExtents()
     m_xmin = Xmin;
     m_ymin = Ymin;
     m_zmin = Zmin;
+    // A drawing that never wrote a z value keeps the placeholders (minimum
+    // above maximum): there is no z minimum to start from.
+    m_hasZRange = Zmin <= Zmax;
 }
 
 void TGTransForm::MapPoint(double& x, double& y)
@@ -20,6 +23,9 @@ void TGTransForm::MapPoint(double& x, double& y)
 
 void TGTransForm::MapZ(double& z)
 {
+    // Without a z range the placeholder would become every z value.
+    if (!m_hasZRange)
+        return;
     z = double(ZOrigin + ((long double)z - m_zmin) / ZScaleFactor);
 }
 

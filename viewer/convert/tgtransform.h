@@ -1,7 +1,8 @@
 #pragma once
 // TGTransForm: the linear converter of rescale and fit. A scale says how
 // many old units make one new unit; the point at the source's minimum lands
-// on the new origin.
+// on the new origin. A source whose header holds no z range keeps its z
+// values as they are.
 
 #include "viewer/convert/tgconvert.h"
 
@@ -25,6 +26,7 @@ public:
 
 private:
     double m_xmin = 0.0, m_ymin = 0.0, m_zmin = 0.0;
+    bool m_hasZRange = true;
 };
 
 }  // namespace viewer

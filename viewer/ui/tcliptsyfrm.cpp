@@ -1,5 +1,7 @@
 #include "viewer/ui/tcliptsyfrm.h"
 
+#include "viewer/ui/edgespicture.h"
+
 #include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
 
@@ -29,6 +31,7 @@ TClipTSYFrm::TClipTSYFrm(QWidget* parent) : QDialog(parent)
     grid->addWidget(XMinRe, 3, 0);
     grid->addWidget(new QLabel(QStringLiteral("East (x max)"), this), 2, 2);
     grid->addWidget(XMaxRe, 3, 2);
+    grid->addWidget(new EdgesPicture(EdgesPicture::Kind::Clip, this), 2, 1, 2, 1, Qt::AlignCenter);
     grid->addWidget(new QLabel(QStringLiteral("South (y min)"), this), 4, 1);
     grid->addWidget(YMinRe, 5, 1);
     setTabOrder(XMinRe, YMaxRe);

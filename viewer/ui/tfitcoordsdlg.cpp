@@ -2,6 +2,8 @@
 
 #include "viewer/convert/graphicoperations.h"
 
+#include "viewer/ui/edgespicture.h"
+
 #include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
 
@@ -31,6 +33,7 @@ TFitCoordsDlg::TFitCoordsDlg(QWidget* parent) : QDialog(parent)
     grid->addWidget(WestRe, 3, 0);
     grid->addWidget(new QLabel(QStringLiteral("East Edge (x max)"), this), 2, 2);
     grid->addWidget(EastRe, 3, 2);
+    grid->addWidget(new EdgesPicture(EdgesPicture::Kind::Fit, this), 2, 1, 2, 1, Qt::AlignCenter);
     grid->addWidget(new QLabel(QStringLiteral("South Edge (y min)"), this), 4, 1);
     grid->addWidget(SouthRe, 5, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);

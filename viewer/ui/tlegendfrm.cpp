@@ -4,7 +4,7 @@
 
 #include "base/error.h"
 #include "kit/fileutil.h"
-#include "kit/numbertext.h"
+#include "kit/ui/trealedit.h"
 #include "platform/codecs/bmpio.h"
 #include "platform/codepage.h"
 #include "platform/prompter.h"
@@ -36,6 +36,13 @@ QString real(double v)
     return QString::number(v, 'g', 15);
 }
 
+kit::TRealEdit* realEdit(double v)
+{
+    auto* e = new kit::TRealEdit;
+    e->SetValue(real(v));
+    return e;
+}
+
 QString fromBytes(const QByteArray& b)
 {
     return platform::fromWindows1252(b);
@@ -48,12 +55,13 @@ QByteArray toBytes(const QString& s, int capacity)
 
 }  // namespace
 
-QLineEdit* TLegendFrm::sizeEdit(QWidget* page, const char* caption, double value, const char* small,
-                                const char* medium, const char* large)
+kit::TRealEdit* TLegendFrm::sizeEdit(QWidget* page, const char* caption, double value, const char* small,
+                                     const char* medium, const char* large)
 {
     auto* box = new QWidget;
     auto* l = new QHBoxLayout(box);
-    auto* e = new QLineEdit(real(value));
+    auto* e = new kit::TRealEdit;
+    e->SetValue(real(value));
     l->addWidget(new QLabel(QString::fromLatin1(caption)));
     l->addWidget(e);
     QList<QPair<QRadioButton*, QString>> presets;
@@ -62,7 +70,7 @@ QLineEdit* TLegendFrm::sizeEdit(QWidget* page, const char* caption, double value
         r->setAutoExclusive(false);
         l->addWidget(r);
         presets.append({r, QString::fromLatin1(text)});
-        connect(r, &QRadioButton::clicked, e, [e, t = QString::fromLatin1(text)] { e->setText(t); });
+        connect(r, &QRadioButton::clicked, e, [e, t = QString::fromLatin1(text)] { e->SetValue(t); });
     }
     auto sync = [e, presets] {
         for (const auto& [r, t] : presets)
@@ -99,13 +107,19 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
         auto* b = new QPushButton(QString::fromLatin1(captions[i]));
         pageButtons.append(b);
         column->addWidget(b, i, 1);
+        b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { showPage(i); });
         QCheckBox* c = nullptr;
         if (checks[i]) {
             c = new QCheckBox(QString::fromLatin1(checks[i]));
             c->setChecked(on[i] != 0);
             column->addWidget(c, i, 0);
-            connect(c, &QCheckBox::clicked, this, [this, i] { showPage(i); });
+            // A click refused for a box put right on the page on show
+            // changes nothing.
+            connect(c, &QCheckBox::clicked, this, [this, i, c] {
+                if (!showPage(i))
+                    c->setChecked(!c->isChecked());
+            });
         }
         boxes.append(c);
         auto* page = new QWidget;
@@ -201,10 +215,10 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
     pages[5]->layout()->addWidget(hTicks);
     auto* hv = new QWidget;
     auto* hf = new QFormLayout(hv);
-    MinimumRe = new QLineEdit(real(m_o.legendHMinimum));
-    MaximumRe = new QLineEdit(real(m_o.legendHMaximum));
-    MajorRe = new QLineEdit(real(m_o.legendHMajor));
-    MinorRe = new QLineEdit(real(m_o.legendHMinor));
+    MinimumRe = realEdit(m_o.legendHMinimum);
+    MaximumRe = realEdit(m_o.legendHMaximum);
+    MajorRe = realEdit(m_o.legendHMajor);
+    MinorRe = realEdit(m_o.legendHMinor);
     hf->addRow(QStringLiteral("Minimum"), MinimumRe);
     hf->addRow(QStringLiteral("Maximum"), MaximumRe);
     hf->addRow(QStringLiteral("Major"), MajorRe);
@@ -220,7 +234,7 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
     PercentWidthSe->setRange(0, 1000);
     PercentWidthSe->setSingleStep(5);
     PercentWidthSe->setValue(m_o.legendWidthPercent);
-    WidthRe = new QLineEdit;
+    WidthRe = new kit::TRealEdit;
     MapSumMe = new QPlainTextEdit;
     MapSumMe->setReadOnly(true);
     for (QWidget* w : std::initializer_list<QWidget*>{AutoWidthRb, PercentageRb, PercentWidthSe, MapUnitsRb, WidthRe,
@@ -245,10 +259,10 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
     pages[7]->layout()->addWidget(vPos);
     auto* vv = new QWidget;
     auto* vf = new QFormLayout(vv);
-    TopVScaleRe = new QLineEdit(real(m_o.legendVTop));
-    BottomVScaleRe = new QLineEdit(real(m_o.legendVBottom));
-    MajorVScaleRe = new QLineEdit(real(m_o.legendVMajor));
-    MinorVScaleRe = new QLineEdit(real(m_o.legendVMinor));
+    TopVScaleRe = realEdit(m_o.legendVTop);
+    BottomVScaleRe = realEdit(m_o.legendVBottom);
+    MajorVScaleRe = realEdit(m_o.legendVMajor);
+    MinorVScaleRe = realEdit(m_o.legendVMinor);
     vf->addRow(QStringLiteral("Top"), TopVScaleRe);
     vf->addRow(QStringLiteral("Bottom"), BottomVScaleRe);
     vf->addRow(QStringLiteral("Major"), MajorVScaleRe);
@@ -270,6 +284,8 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
     buttons->addStretch();
     OKBtn = new QPushButton(QStringLiteral("OK"));
     OKBtn->setToolTip(QStringLiteral("Create the legend."));
+    // Enter in a box creates the legend, as in every other dialog.
+    OKBtn->setDefault(true);
     CancelBtn = new QPushButton(QStringLiteral("Cancel"));
     HelpBtn = new QPushButton(QStringLiteral("&Help"));
     for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
@@ -287,7 +303,7 @@ TLegendFrm::TLegendFrm(const QString& fileName, const viewer::LegendExtents& ext
     PercentWidthSeChange();
     drawArrow();
     drawLogoPreview();
-    showPage(0);
+    turnTo(0);
 }
 
 void TLegendFrm::drawLogoPreview()
@@ -314,7 +330,15 @@ void TLegendFrm::drawLogoPreview()
     PreviewImg->setPixmap(preview);
 }
 
-void TLegendFrm::showPage(int page)
+bool TLegendFrm::showPage(int page)
+{
+    if (!kit::ConfirmNumberBoxes(*DialogNb->currentWidget()))
+        return false;
+    turnTo(page);
+    return true;
+}
+
+void TLegendFrm::turnTo(int page)
 {
     DialogNb->setCurrentIndex(page);
     for (int i = 0; i < pageButtons.size(); ++i)
@@ -324,7 +348,7 @@ void TLegendFrm::showPage(int page)
 
 void TLegendFrm::PercentWidthSeChange()
 {
-    WidthRe->setText(real((m_e.xmax - m_e.xmin) * PercentWidthSe->value() * 0.01));
+    WidthRe->SetValue(real((m_e.xmax - m_e.xmin) * PercentWidthSe->value() * 0.01));
 }
 
 void TLegendFrm::drawArrow()
@@ -352,7 +376,7 @@ void TLegendFrm::drawArrow()
 viewer::TGeneralOptions TLegendFrm::choices() const
 {
     viewer::TGeneralOptions o = m_o;
-    auto r = [](const QLineEdit* e) { return kit::TextToReal(e->text()); };
+    auto r = [](const kit::TRealEdit* e) { return e->numericValue(); };
     o.legendWidthMode = AutoWidthRb->isChecked() ? 1 : PercentageRb->isChecked() ? 2 : 3;
     o.legendWidthPercent = std::int16_t(PercentWidthSe->value());
     o.legendNorthArrow = NorthArrowCb->isChecked();
@@ -388,15 +412,34 @@ viewer::TGeneralOptions TLegendFrm::choices() const
     return o;
 }
 
+bool TLegendFrm::confirmNumberBoxes()
+{
+    if (!kit::ConfirmNumberBoxes(*DialogNb->currentWidget()))
+        return false;
+    for (int page = 0; page < DialogNb->count(); ++page) {
+        for (kit::TRealEdit* box : DialogNb->widget(page)->findChildren<kit::TRealEdit*>()) {
+            if (!box->isEnabled() || (!box->text().isEmpty() && box->IsValidText(box->Value())))
+                continue;
+            // Put right where the user sees it.
+            turnTo(page);
+            box->confirmValue();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TLegendFrm::OKBtnClick()
 {
+    if (!confirmNumberBoxes())
+        return;
     const viewer::TGeneralOptions o = choices();
-    const double width = viewer::LegendWidth(o, m_e, kit::TextToReal(WidthRe->text()));
+    const double width = viewer::LegendWidth(o, m_e, WidthRe->numericValue());
     if (const auto problem = viewer::legendProblem(o, m_e, width)) {
         platform::prompter().warning(problem->message);
-        showPage(problem->page == viewer::LegendProblem::Width       ? 6
-                 : problem->page == viewer::LegendProblem::HScaleBar ? 5
-                                                                     : 7);
+        turnTo(problem->page == viewer::LegendProblem::Width       ? 6
+               : problem->page == viewer::LegendProblem::HScaleBar ? 5
+                                                                   : 7);
         return;
     }
     // The logo is read while the legend is written: a legend file of its
@@ -405,7 +448,7 @@ void TLegendFrm::OKBtnClick()
         if (const auto clash = kit::OutputClash({{QStringLiteral("the logo"), platform::fromWindows1252(o.legendLogoFile)}},
                                                 {{QStringLiteral("the legend file"), m_file}})) {
             platform::prompter().error(*clash);
-            showPage(1);
+            turnTo(1);
             return;
         }
     }

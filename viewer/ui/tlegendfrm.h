@@ -19,6 +19,10 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 
+namespace kit {
+class TRealEdit;
+}
+
 namespace viewer {
 
 class TLegendFrm : public QDialog {
@@ -31,26 +35,34 @@ public:
     QCheckBox *NorthArrowCb, *LogoCb, *MainTitleCb, *SecondTitleCb, *NotesCb, *HScaleBarCb, *VScaleBarCb;
     QSpinBox *NorthAngleSe, *PercentWidthSe;
     QLabel *ArrowImg, *PreviewImg;
-    QLineEdit *ArrowSzRe, *LogoEd, *LogoSzRe, *MainTitleEd, *MainTextSzRe, *SecondTitleEd, *TextSz2Re, *NotesSzRe;
+    QLineEdit *LogoEd, *MainTitleEd, *SecondTitleEd;
+    kit::TRealEdit *ArrowSzRe, *LogoSzRe, *MainTextSzRe, *TextSz2Re, *NotesSzRe;
     QList<QLineEdit*> Notes;
-    QLineEdit *ScaleSzRe, *MinimumRe, *MaximumRe, *MajorRe, *MinorRe;
+    kit::TRealEdit *ScaleSzRe, *MinimumRe, *MaximumRe, *MajorRe, *MinorRe;
     QRadioButton *HScaleUpRb, *HScaleDownRb, *HScaleBothRb;
     QRadioButton *AutoWidthRb, *PercentageRb, *MapUnitsRb;
     QPlainTextEdit* MapSumMe;
-    QLineEdit* WidthRe;
+    kit::TRealEdit* WidthRe;
     QRadioButton *LeftSideRb, *CenteredRb, *RightSideRb;
-    QLineEdit *TextSzVScaleRe, *TopVScaleRe, *BottomVScaleRe, *MajorVScaleRe, *MinorVScaleRe;
+    kit::TRealEdit *TextSzVScaleRe, *TopVScaleRe, *BottomVScaleRe, *MajorVScaleRe, *MinorVScaleRe;
     QPushButton *OKBtn, *CancelBtn, *HelpBtn, *FontBtn, *Browse;
 
     // The dialog's choices as viewer options (the others as they were).
     viewer::TGeneralOptions choices() const;
     void OKBtnClick();
-    void showPage(int page);
+    // Shows a page when the number boxes of the page on show allow the user
+    // to leave it (a typo put right is seen first); false otherwise.
+    bool showPage(int page);
     void PercentWidthSeChange();
 
 private:
-    QLineEdit* sizeEdit(QWidget* page, const char* caption, double value, const char* small, const char* medium,
+    kit::TRealEdit* sizeEdit(QWidget* page, const char* caption, double value, const char* small, const char* medium,
                         const char* large);
+    // OK's reading of the number boxes of every page, the page on show
+    // first; a page whose box holds no number is shown with it.
+    bool confirmNumberBoxes();
+    // Shows a page without asking the boxes of the page on show.
+    void turnTo(int page);
     void drawArrow();
     // The named bitmap over grey, scaled to fit with its proportions kept;
     // only grey when there is no such bitmap.

@@ -1,12 +1,12 @@
 #include "viewer/ui/twmfoptsdlg.h"
 
+#include "kit/ui/trealedit.h"
 #include "platform/prompter.h"
 #include "viewer/exchange/dxfoptions.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -29,14 +29,14 @@ TWMFOptsDlg::TWMFOptsDlg(QWidget* parent) : QDialog(parent)
         m_group->addButton(Items[i], i);
         boxLayout->addWidget(Items[i]);
     }
-    OtherDensityEDIT = new QLineEdit(box);
+    OtherDensityEDIT = new kit::TRealEdit(box);
     boxLayout->addWidget(OtherDensityEDIT);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     auto* all = new QVBoxLayout(this);
     all->addWidget(box);
     all->addWidget(buttons);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { itemClick(id); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TWMFOptsDlg::OKBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
         platform::prompter().information(QStringLiteral("No help file is installed with this program (help topic 41)."));
@@ -50,8 +50,8 @@ void TWMFOptsDlg::load(double density)
         if (density == Densities[i])
             item = i;
     Items[item]->setChecked(true);
-    OtherDensityEDIT->setText(item < 3 ? QString::fromLatin1(DensityTexts[item])
-                                       : QString::asprintf("%0.2f", density));
+    OtherDensityEDIT->SetValue(item < 3 ? QString::fromLatin1(DensityTexts[item])
+                                        : QString::asprintf("%0.2f", density));
     OtherDensityEDIT->setEnabled(item == 3);
 }
 
@@ -59,7 +59,7 @@ void TWMFOptsDlg::itemClick(int item)
 {
     OtherDensityEDIT->setEnabled(item == 3);
     if (item < 3) {
-        OtherDensityEDIT->setText(QString::fromLatin1(DensityTexts[item]));
+        OtherDensityEDIT->SetValue(QString::fromLatin1(DensityTexts[item]));
         return;
     }
     OtherDensityEDIT->selectAll();
@@ -71,7 +71,22 @@ double TWMFOptsDlg::density() const
     const int item = m_group->checkedId();
     if (item >= 0 && item < 3)
         return Densities[item];
-    return viewer::realOrZero(OtherDensityEDIT->text());
+    return viewer::realOrZero(OtherDensityEDIT->Value());
+}
+
+void TWMFOptsDlg::OKBtnClick()
+{
+    if (!kit::ConfirmNumberBoxes(*this))
+        return;
+    // A density of 0 or less shrinks every pattern's tile to one device
+    // unit: a metafile of millions of strokes.
+    if (!(density() > 0)) {
+        platform::prompter().warning(QStringLiteral("The pattern density must be a number greater than 0."));
+        OtherDensityEDIT->setFocus();
+        OtherDensityEDIT->selectAll();
+        return;
+    }
+    accept();
 }
 
 bool ShowWmfOptions(double& density, QWidget* parent)

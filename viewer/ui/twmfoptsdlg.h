@@ -5,8 +5,11 @@
 #include <QDialog>
 
 class QButtonGroup;
-class QLineEdit;
 class QRadioButton;
+
+namespace kit {
+class TRealEdit;
+}
 
 namespace viewer {
 
@@ -20,12 +23,15 @@ public:
     // The density the dialog returns: the item's, or the edit's number (0
     // when it holds none).
     double density() const;
+    // Goes on only with a density greater than 0: a typo is put right in
+    // its box first, and 0 or less is refused with a message.
+    void OKBtnClick();
     // Puts the chosen item's value into the edit; "Other..." selects the
     // edit's text for typing.
     void itemClick(int item);
 
     QRadioButton* Items[4] = {};
-    QLineEdit* OtherDensityEDIT = nullptr;
+    kit::TRealEdit* OtherDensityEDIT = nullptr;
 
 private:
     QButtonGroup* m_group = nullptr;
