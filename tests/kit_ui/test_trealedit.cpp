@@ -115,13 +115,7 @@ struct NumberDialog {
             if (kit::ConfirmNumberBoxes(dialog))
                 dialog.accept();
         });
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        box->setFocus();
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("5-"));
+        testfix::typeIntoShownBox(dialog, box, QStringLiteral("5-"));
     }
     void click() { QTest::mouseClick(ok, Qt::LeftButton); }
     void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
