@@ -118,9 +118,9 @@ compiled_logs() {
   sum=$(sha1sum "$bin/kernav-compile" | cut -c1-12)
   dir=$inputs/knv-$sum
   mkdir -p "$dir"
-  local name fmt scale
-  for spec in "d1k user 10" "d100k user 10" "l1m curve 1" "d1m user 10"; do
-    read -r name fmt scale <<<"$spec"
+  local name fmt scale row
+  for row in "d1k user 10" "d100k user 10" "l1m curve 1" "d1m user 10"; do
+    read -r name fmt scale <<<"$row"
     [[ $name == d1m && $long == 0 ]] && continue
     [[ -s $dir/$name.knv ]] && continue
     echo "compiling $name with $bin ..." >&2
