@@ -660,6 +660,13 @@ TEST(KernavCompileTool, UnderAFileSizeLimitTheIndexIsSkippedAndAnAskedForOutputF
 // drawing the page.
 TEST(KernavCompileTool, MemoryRunningOutIsSaidAndEndsTheRunWithAnError)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address space limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address space limit";
+#endif
+#endif
     QTemporaryDir dir;
     const QString knv = compileSample(dir);
     ASSERT_FALSE(knv.isEmpty());
