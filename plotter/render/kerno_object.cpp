@@ -475,17 +475,23 @@ void kerno_object::DrawPolygon(std::int32_t, double, double, std::uint8_t)
             const platform::Point corner{firstX, p.y};
             points[count] = corner;
             points[count + 1] = points[0];
-            c.polygon(std::span<const platform::Point>(points.data(), count + 2));
+            if (!PolygonUnseen(std::span<const platform::Point>(points.data(), count + 2)))
+                c.polygon(std::span<const platform::Point>(points.data(), count + 2));
             points[0] = corner;
             points[1] = p;
             count = 2;
         }
     }
-    if (count > 0)
+    if (count > 0 && !PolygonUnseen(std::span<const platform::Point>(points.data(), count)))
         c.polygon(std::span<const platform::Point>(points.data(), count));
     brush = c.brush();
     brush.color = 0xFFFFFF;
     c.setBrush(brush);
+}
+
+bool kerno_object::PolygonUnseen(std::span<const platform::Point>) const
+{
+    return false;
 }
 
 void kerno_object::drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize)

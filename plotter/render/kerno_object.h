@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace platform {
@@ -127,6 +128,10 @@ protected:
     // that clips by itself selects none.
     virtual void selectBody() const;
     virtual void selectPage() const;
+    // A filled polygon's chunk that shows nothing on this surface; a
+    // polygon neither reads nor moves the current position, so leaving
+    // one out changes nothing else.
+    virtual bool PolygonUnseen(std::span<const platform::Point> points) const;
     void drawSymbolAt(std::uint16_t symbol, int px, int py, double xSize);
     platform::Font rotatedFont(std::int32_t angle) const;
     // The box in log units of a rotated text drawn at (x, y), for the

@@ -248,6 +248,16 @@ bool logmf_object::TextBlockUnseen(const knv::TextBlock& b)
     return bottom >= m_clipTop && std::min(top, bottom) - canvas().pen().width - 2 > m_frameHeight;
 }
 
+bool logmf_object::PolygonUnseen(std::span<const platform::Point> points) const
+{
+    if (!m_metafile || m_frameHeight >= CoordMax || points.empty())
+        return false;
+    int top = points.front().y;
+    for (const platform::Point& p : points)
+        top = std::min(top, p.y);
+    return top - canvas().pen().width - 2 > m_frameHeight;
+}
+
 void logmf_object::paintWhiteBand(int width, int height)
 {
     if (height <= 0)

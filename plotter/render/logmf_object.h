@@ -112,6 +112,9 @@ public:
     // record reads the font it only sets the font its last line leaves,
     // without a record of its own.
     bool TextBlockUnseen(const knv::TextBlock& block) override;
+    // So is a chunk of a filled polygon wholly below the frame: the fills
+    // of runs that reach onto the page would otherwise be written whole.
+    bool PolygonUnseen(std::span<const platform::Point> points) const override;
 
     // Makes the metafile and draws the page into it (two passes for a page
     // with the following-page header). Throws base::Error on failure; the

@@ -1126,6 +1126,7 @@ class WholeReplay : public logmf_object {
 public:
     RunPass PassRun(const RecordRun&) override { return RunPass::Draw; }
     bool TextBlockUnseen(const knv::TextBlock&) override { return false; }
+    bool PolygonUnseen(std::span<const platform::Point>) const override { return false; }
 };
 
 QByteArray exportPage(logmf_object& mf, const QString& knv, int pageIndex, int headerMode, double scale = 50.0)
@@ -1292,6 +1293,44 @@ TEST(LogMetafile, FirstPageOfALongDescribedLogHoldsOnlyItsPage)
         EXPECT_FALSE(libwmfPage.isNull());
         EXPECT_TRUE(libwmfPage == libwmfAll);
     }
+}
+
+// The fills of a user's log reach from far below page 1 onto it: the page's
+// metafile holds only the parts of them that reach the frame, and draws
+// what every part drawn gives.
+TEST(LogMetafile, FirstPageHoldsNoFillBelowItsFrame)
+{
+    WorkFolder work;
+    platform::ScriptedPrompter prompter(false);
+    platform::ScopedPrompter scoped(prompter);
+    testfix::CompileFixture fx;
+    testfix::useUserLogFormat(fx);
+    fx.settings.topDepth = 0;
+    fx.settings.bottomDepth = -1000;
+    const testfix::CompileRun run = fx.compile(testfix::userLogData(10000, 1000));
+    ASSERT_EQ(run.result.errorCode, 0) << run.result.text().toStdString();
+    const QString knv = fx.dir.filePath(QStringLiteral("log.knv"));
+    logmf_object page;
+    WholeReplay whole;
+    const QByteArray left = exportPage(page, knv, 0, 1, 10.0);
+    const QByteArray all = exportPage(whole, knv, 0, 1, 10.0);
+    auto polygonsBelowFrame = [](const QByteArray& wmf) {
+        const platform::MetafileInfo info = platform::readMetafileInfo(wmf);
+        const int frameBottom = std::max(info.bounds.top, info.bounds.bottom);
+        int below = 0;
+        for (const platform::MetafileRecord& r : recordsOf(wmf)) {
+            if (r.function != platform::wmf::Polygon)
+                continue;
+            int top = INT_MAX;
+            for (int i = 0; i < word(r, 0); ++i)
+                top = std::min(top, word(r, 2 + 2 * i));
+            below += top > frameBottom;
+        }
+        return below;
+    };
+    EXPECT_GT(polygonsBelowFrame(all), 0);
+    EXPECT_EQ(polygonsBelowFrame(left), 0);
+    EXPECT_TRUE(playedImage(left) == playedImage(all));
 }
 
 TEST(LogMetafile, CompileToolExportsEachChoice)
